@@ -7,27 +7,27 @@
 
 /// One combat unit: its battle values and its running statuses. Rates are percent points.
 struct BattleUnitSnapshot {
-    std::string id;  ///< "player", a fellow id, or the encounter id and a position
-    std::string name;
-    std::string type;
-    std::string element;
-    std::string skill;  ///< empty: the unit never takes a skill turn
-    std::string enemyRole;
-    std::string targetMode;
-    std::string artId;
-    std::string appliedEffects;  ///< once-marks joined by ";", weekly guard keys joined by "|"
-    std::string quality;
-    std::string burnSourceName;
-    std::string poisonSourceName;
-    std::string techniqueId;
-    std::string techniqueBranch;
-    std::string artifactId;
-    std::string artifactName;
-    std::string artifactEffect;
-    std::string artifactBranch;
-    std::string innerCoreEffects;  ///< "effect:value:branch:full:category" entries joined by "|"
-    std::string daoSealType;
-    std::string daoSealLastCleansedStatus;
+    std::string id{};  ///< "player", a fellow id, or the encounter id and a position
+    std::string name{};
+    std::string type{};
+    std::string element{};
+    std::string skill{};  ///< empty: the unit never takes a skill turn
+    std::string enemyRole{};
+    std::string targetMode{};
+    std::string artId{};
+    std::string appliedEffects{};  ///< once-marks joined by ";", weekly guard keys joined by "|"
+    std::string quality{};
+    std::string burnSourceName{};
+    std::string poisonSourceName{};
+    std::string techniqueId{};
+    std::string techniqueBranch{};
+    std::string artifactId{};
+    std::string artifactName{};
+    std::string artifactEffect{};
+    std::string artifactBranch{};
+    std::string innerCoreEffects{};  ///< "effect:value:branch:full:category" entries joined by "|"
+    std::string daoSealType{};
+    std::string daoSealLastCleansedStatus{};
 
     int maxHp = 0;
     int hp = 0;
@@ -221,11 +221,11 @@ struct BattleAction {
     bool ultimate = false;  ///< part of a fellow's skill turn
     bool revive = false;
 
-    std::string actorName;
-    std::string targetName;
-    std::string skillName;   ///< the entry's log text
-    std::string statusAdds;  ///< status tags joined by "|"
-    std::string statusRemoves;
+    std::string actorName{};
+    std::string targetName{};
+    std::string skillName{};   ///< the entry's log text
+    std::string statusAdds{};  ///< status tags joined by "|"
+    std::string statusRemoves{};
 
     bool operator==(const BattleAction&) const = default;
 
@@ -269,13 +269,13 @@ struct AutoBattleResult {
     bool roundLimitReached = false;  ///< both sides still stood at the end
     int rounds = 0;                  ///< the last round begun
     int battleSeed = 0;
-    std::string outcomeReason;
+    std::string outcomeReason{};
 
-    BattleUnits allies;  ///< after the pre-battle modifiers, before the opening
-    BattleUnits enemies;
-    BattleUnits finalAllies;
-    BattleUnits finalEnemies;
-    std::vector<BattleAction> actions;
+    BattleUnits allies{};  ///< after the pre-battle modifiers, before the opening
+    BattleUnits enemies{};
+    BattleUnits finalAllies{};
+    BattleUnits finalEnemies{};
+    std::vector<BattleAction> actions{};
 
     int allyDamage = 0;
     int enemyDamage = 0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class Battle;
+struct EncounterConfig;
+
+/// The mechanic keys of every encounter whose id begins with "tower_", and the two rules of the floors above 120.
+/// Each hook does nothing in other battles.
+namespace TowerBattleMechanicService {
+
+/// Whether the encounter's mechanic keys act.
+bool Active(const EncounterConfig& encounter);
+
+/// One line for each known key of a list joined by ";".
+std::string Description(std::string_view mechanics);
+
+/// Above floor 120, doubles the enemies' hit points.
+void ApplyFormationStats(Battle& battle);
+
+void ApplyOpening(Battle& battle);
+
+/// Above floor 120, strikes the heaviest unit of either side.
+void BeforeRound(Battle& battle);
+
+void OnRoundStart(Battle& battle);
+
+/// `actionStart` is the length of the log when the round began.
+void OnRoundEnd(Battle& battle, std::size_t actionStart);
+
+/// Revives or replaces newly fallen enemies, or lets the others avenge them.
+void ResolveEnemyDeaths(Battle& battle);
+
+}  // namespace TowerBattleMechanicService

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/battle_records.h"
+
+namespace AutoBattleEngine {
+
+/// The one number that rates a unit; at least 1.
+int BattlePower(const BattleUnitSnapshot& unit);
+
+/// The sum of `BattlePower` over the units, fallen ones included.
+int TotalPower(const BattleUnits& units);
+
+/// Scales stats and rates toward a total power, to within 1.5% if eight passes get there. A scaled unit is at full
+/// health. Nothing happens for a target below 1.
+void ScaleFormationToPower(BattleUnits& units, int targetPower);
+
+/// A rate times `scale`, rounded and kept within 0..100.
+int ScaleProb(int value, float scale);
+
+}  // namespace AutoBattleEngine
