@@ -1,0 +1,8 @@
+# Saves and transfer codes are sealed with these two: a build with other values cannot read earlier ones.
+set(AMBREVAST_SAVE_INTEGRITY_KEY "Ambrevast.Save.Integrity.2026" CACHE STRING "Key of the save file's checksum")
+set(AMBREVAST_TRANSFER_PASSPHRASE_PREFIX "AMBREVAST_SAVE_TRANSFER_CODE_V001|"
+    CACHE STRING "Start of a transfer code's passphrase")
+
+set(AMBREVAST_PACKAGE_ID "com.ambrevast.game" CACHE STRING "The application's identifier")
+
+configure_file(src/base/build_settings.cpp.in build_settings.cpp @ONLY)

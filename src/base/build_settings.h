@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+/// Values fixed when the game is configured; see cmake/settings.cmake.
+namespace BuildSettings {
+
+std::string_view AppVersion();
+std::string_view PackageId();
+std::string_view SaveIntegrityKey();
+std::string_view TransferPassphrasePrefix();
+
+}  // namespace BuildSettings

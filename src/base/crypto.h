@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Binary data. It is a std::string so that text needs no conversion.
+using Bytes = std::string;
+
+Bytes Sha256(std::string_view data);
+Bytes HmacSha256(std::string_view key, std::string_view data);
+Bytes Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, int length);
+
+/// AES-256-CBC with PKCS7 padding. The key has 32 bytes and the IV 16.
+Bytes AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+/// Nothing when the length or the padding is wrong.
+std::optional<Bytes> AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+
+/// Takes the same time wherever the two differ.
+bool FixedTimeEquals(std::string_view a, std::string_view b);
+
+/// In lower case.
+std::string ToHex(std::string_view data);
+
+/// Standard base64 with padding.
+std::string ToBase64(std::string_view data);
+std::optional<Bytes> FromBase64(std::string_view text);
+
+/// Base64 with "-" and "_", without padding.
+std::string ToBase64Url(std::string_view data);
+std::optional<Bytes> FromBase64Url(std::string_view text);

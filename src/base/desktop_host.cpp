@@ -1,0 +1,184 @@
+#include "base/desktop_host.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path) { throw FileError(fmt::format("{}: {}", path, std::strerror(errno))); }
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (descriptor < 0) Fail(path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    const int descriptor;
+};
+
+std::string ReadAll(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string contents;
+    for (;;) {
+        char chunk[65536];
+        const auto count = read(file.descriptor, chunk, sizeof chunk);
+        if (count == 0) return contents;
+        if (count > 0) contents.append(chunk, count);
+        if (count < 0 && errno != EINTR) Fail(path);
+    }
+}
+
+/// A fact that the kernel publishes as a file, or `fallback`.
+std::string SystemFact(const std::string& path, const char* fallback) {
+    try {
+        return Trim(ReadAll(path));
+    } catch (const FileError&) {
+        return fallback;
+    }
+}
+
+Ticks SpanOf(const timespec& time) { return Seconds(time.tv_sec) + time.tv_nsec / 100; }
+
+Ticks ReadClock(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return SpanOf(time);
+}
+
+bool HasDefaultRoute() {
+    for (const auto& line : Split(SystemFact("/proc/net/route", ""), "\n")) {
+        if (const auto cells = Split(line, "\t"); cells.size() > 1 && cells[1] == "00000000") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(std::string dataFolder, std::string resourceFolder)
+    : dataFolder(std::move(dataFolder)), resourceFolder(std::move(resourceFolder)) {
+    DesktopHost::CreateFolder(this->dataFolder);
+}
+
+DesktopHost::~DesktopHost() {
+    if (folderLock >= 0) close(folderLock);
+}
+
+std::string DesktopHost::DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return fmt::format("{}/ambrevast", data);
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/.local/share/ambrevast", home ? home : ".");
+}
+
+std::string DesktopHost::DefaultResourceFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "resources";
+}
+
+bool DesktopHost::LockDataFolder() {
+    if (folderLock < 0) folderLock = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock < 0) Fail(dataFolder);
+    // A file system without locks is no reason to refuse to play.
+    return flock(folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+Ticks DesktopHost::UtcNow() { return kUnixEpoch + ReadClock(CLOCK_REALTIME); }
+int64_t DesktopHost::UptimeMilliseconds() { return ReadClock(CLOCK_BOOTTIME) / kTicksPerMillisecond; }
+std::string DesktopHost::BootId() { return SystemFact("/proc/sys/kernel/random/boot_id", ""); }
+
+std::string DesktopHost::RandomBytes(int count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1) {
+        throw std::runtime_error("the system has no entropy to give");
+    }
+    return bytes;
+}
+
+bool DesktopHost::FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::string DesktopHost::ReadFile(const std::string& path) { return ReadAll(path); }
+
+void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!contents.empty()) {
+        const auto count = write(file.descriptor, contents.data(), contents.size());
+        if (count > 0) contents.remove_prefix(count);
+        if (count < 0 && errno != EINTR) Fail(path);
+    }
+    if (durable && fsync(file.descriptor) != 0) Fail(path);
+}
+
+void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+    // The new name survives a power cut only once the folder is flushed. The move itself stands either way.
+    if (durable) fsync(OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+}
+
+void DesktopHost::DeleteFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+}
+
+Ticks DesktopHost::LastWriteTime(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) Fail(path);
+    return kUnixEpoch + SpanOf(status.st_mtim);
+}
+
+void DesktopHost::CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw FileError(fmt::format("{}: {}", path, error.message()));
+}
+
+std::optional<std::string> DesktopHost::ResourcePath(std::string_view name) {
+    const bool escapes = name.starts_with('/') || Contains(name, "..") || name.find_first_of("\\\0", 0, 2) != name.npos;
+    auto path = fmt::format("{}/{}", resourceFolder, name);
+    if (escapes || !DesktopHost::FileExists(path)) return std::nullopt;
+    return path;
+}
+
+std::optional<std::string> DesktopHost::ReadResource(std::string_view name) {
+    const auto path = ResourcePath(name);
+    if (!path) return std::nullopt;
+    return ReadAll(*path);
+}
+
+bool DesktopHost::OpenUrl(const std::string& url) {
+    if (!Contains(url, "://") || url.starts_with('-')) return false;
+    const char* arguments[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return false;
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+DeviceFacts DesktopHost::Device() {
+    utsname system{};
+    uname(&system);
+    return {
+        .model = SystemFact("/sys/devices/virtual/dmi/id/product_name", "PC"),
+        .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
+        .processor = system.machine,
+        .reachability = HasDefaultRoute() ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable};
+}

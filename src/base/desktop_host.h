@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/host.h"
+
+/// The real Linux machine. The window adds the system's clipboard on top.
+class DesktopHost : public Host {
+public:
+    /// Creates `dataFolder` if need be; throws FileError when it cannot.
+    DesktopHost(std::string dataFolder, std::string resourceFolder);
+    ~DesktopHost() override;
+
+    /// "ambrevast" under the XDG data home.
+    static std::string DefaultDataFolder();
+    /// "resources" beside the running program.
+    static std::string DefaultResourceFolder();
+
+    /// Claims the data folder for as long as this host lives. False when another copy of the game has it.
+    bool LockDataFolder();
+
+    Ticks UtcNow() override;
+    int64_t UptimeMilliseconds() override;
+    std::string BootId() override;
+    std::string RandomBytes(int count) override;
+
+    const std::string& DataFolder() const override { return dataFolder; }
+    bool FileExists(const std::string& path) override;
+    std::string ReadFile(const std::string& path) override;
+    void WriteFile(const std::string& path, std::string_view contents) override;
+    void MoveFile(const std::string& from, const std::string& to) override;
+    void DeleteFile(const std::string& path) override;
+    Ticks LastWriteTime(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
+
+    std::optional<std::string> ResourcePath(std::string_view name) override;
+    std::optional<std::string> ReadResource(std::string_view name) override;
+
+    bool OpenUrl(const std::string& url) override;
+    DeviceFacts Device() override;
+
+protected:
+    /// Whether writes wait for the storage device.
+    bool durable = true;
+
+private:
+    std::string dataFolder;
+    std::string resourceFolder;
+    int folderLock = -1;
+};

@@ -1,0 +1,48 @@
+#include "base/gzip.h"
+
+#include <memory>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace {
+
+constexpr int kGzipWindow = MAX_WBITS + 16;
+constexpr int kMemoryLevel = 8;
+
+using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+/// Runs `step` (deflate or inflate) over all of `input`.
+std::string Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string_view input, size_t limit) {
+    stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+    std::string output;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        char chunk[16384];
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = step(&stream, flush);
+        if (status != Z_OK && status != Z_STREAM_END) throw GzipError("gzip data is damaged");
+        output.append(chunk, sizeof chunk - stream.avail_out);
+        if (output.size() > limit) throw GzipTooLarge("gzip data is too large");
+    }
+    return output;
+}
+
+}  // namespace
+
+std::string Gzip(std::string_view data) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
+        throw GzipError("gzip could not start");
+    }
+    const StreamCloser closer(&stream, deflateEnd);
+    return Pump(stream, deflate, Z_FINISH, data, std::string::npos);
+}
+
+std::string Gunzip(std::string_view data, size_t limit) {
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindow)) throw GzipError("gzip could not start");
+    const StreamCloser closer(&stream, inflateEnd);
+    return Pump(stream, inflate, Z_NO_FLUSH, data, limit);
+}

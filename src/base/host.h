@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/http.h"
+#include "base/settings_store.h"
+#include "base/ticks.h"
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+struct DeviceFacts {
+    std::string model;
+    std::string operatingSystem;
+    std::string processor;
+    Reachability reachability = Reachability::NotReachable;
+};
+
+/// Everything the game asks of the machine. Creating a host makes it the current one until it is destroyed.
+class Host {
+public:
+    static Host& Get();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    /// The device's wall clock, which the player can set. Rules read the trusted clock instead.
+    virtual Ticks UtcNow() = 0;
+    /// Since boot, counting through suspend.
+    virtual int64_t UptimeMilliseconds() = 0;
+    /// Differs after every reboot.
+    virtual std::string BootId() = 0;
+    virtual bool AutomaticTimeEnabled() { return true; }
+
+    /// Secure random bytes.
+    virtual std::string RandomBytes(int count) = 0;
+
+    /// The game's private folder, which exists.
+    virtual const std::string& DataFolder() const = 0;
+
+    // File operations throw FileError.
+    virtual bool FileExists(const std::string& path) = 0;
+    virtual std::string ReadFile(const std::string& path) = 0;
+    /// Creates or truncates the file and flushes it through to the storage device.
+    virtual void WriteFile(const std::string& path, std::string_view contents) = 0;
+    /// Atomic; replaces `to`.
+    virtual void MoveFile(const std::string& from, const std::string& to) = 0;
+    /// A file that is not there is no failure.
+    virtual void DeleteFile(const std::string& path) = 0;
+    virtual Ticks LastWriteTime(const std::string& path) = 0;
+    virtual void CreateFolder(const std::string& path) = 0;
+    void CopyFile(const std::string& from, const std::string& to, bool overwrite);
+
+    /// The file of a resource such as "Veyrhold/Art/Panel.png". Nothing when there is none, or when the name would
+    /// lead out of the resource folder.
+    virtual std::optional<std::string> ResourcePath(std::string_view name) = 0;
+    virtual std::optional<std::string> ReadResource(std::string_view name) = 0;
+
+    SettingsStore& Settings();
+
+    virtual std::string Clipboard() { return clipboard; }
+    virtual void SetClipboard(std::string_view text) { clipboard = text; }
+
+    /// Hands a link to the system; false when it could not.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual std::unique_ptr<HttpCall> SendHttp(const HttpRequest& request) { return StartHttpCall(request); }
+    virtual DeviceFacts Device() = 0;
+
+    /// Asks the main loop to end the game after this frame.
+    void Quit() { quitRequested = true; }
+
+    bool quitRequested = false;
+    bool developmentBuild = false;
+
+protected:
+    Host();
+
+    /// Drops the settings held in memory, as the end of the process would.
+    void ForgetSettings() { settings.reset(); }
+
+private:
+    Host* previous;
+    std::optional<SettingsStore> settings;
+    std::string clipboard;
+};

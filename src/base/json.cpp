@@ -1,0 +1,169 @@
+#include "base/json.h"
+
+#include <cmath>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace {
+
+constexpr int kDeepestNesting = 64;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+
+const rapidjson::Value& Node(const void* node) {
+    static const rapidjson::Value null;
+    return node ? *static_cast<const rapidjson::Value*>(node) : null;
+}
+
+std::string_view StringOf(const rapidjson::Value& value) { return {value.GetString(), value.GetStringLength()}; }
+
+bool NestsWithin(const rapidjson::Value& value, int depth) {
+    if (depth < 0) return false;
+    if (value.IsArray()) {
+        for (const auto& element : value.GetArray()) {
+            if (!NestsWithin(element, depth - 1)) return false;
+        }
+    } else if (value.IsObject()) {
+        for (const auto& member : value.GetObject()) {
+            if (!NestsWithin(member.value, depth - 1)) return false;
+        }
+    }
+    return true;
+}
+
+rapidjson::Pointer PointerTo(std::string_view path) {
+    return rapidjson::Pointer(path.empty() ? "" : ('/' + ReplaceAll(path, ".", "/")).c_str());
+}
+
+}  // namespace
+
+bool JsonValue::IsNull() const { return Node(node).IsNull(); }
+bool JsonValue::IsObject() const { return Node(node).IsObject(); }
+bool JsonValue::IsArray() const { return Node(node).IsArray(); }
+
+bool JsonValue::HasKey(std::string_view key) const { return (*this)[key].node != nullptr; }
+
+JsonValue JsonValue::operator[](std::string_view key) const {
+    unsigned cursor = 0;
+    return Member(key, cursor);
+}
+
+JsonValue JsonValue::Member(std::string_view key, unsigned& cursor) const {
+    const auto& object = Node(node);
+    const unsigned count = object.IsObject() ? object.MemberCount() : 0;
+    for (unsigned step = 0; step < count; ++step) {
+        const unsigned at = (cursor + step) % count;
+        const auto& member = *(object.MemberBegin() + at);
+        if (StringOf(member.name) != key) continue;
+        cursor = at + 1;
+        return JsonValue(&member.value);
+    }
+    return {};
+}
+
+std::vector<std::string> JsonValue::Keys() const {
+    std::vector<std::string> keys;
+    if (!IsObject()) return keys;
+    for (const auto& member : Node(node).GetObject()) keys.emplace_back(StringOf(member.name));
+    return keys;
+}
+
+int JsonValue::Size() const { return IsArray() ? static_cast<int>(Node(node).Size()) : 0; }
+
+JsonValue JsonValue::Element(int index) const {
+    return index >= 0 && index < Size() ? JsonValue(&Node(node)[index]) : JsonValue();
+}
+
+std::optional<bool> JsonValue::AsBool() const {
+    if (!Node(node).IsBool()) return std::nullopt;
+    return Node(node).GetBool();
+}
+
+std::optional<int64_t> JsonValue::AsInteger() const {
+    const auto& value = Node(node);
+    if (!value.IsNumber()) return std::nullopt;
+    return value.IsInt64() ? value.GetInt64() : TruncateToInt64(value.GetDouble());
+}
+
+std::optional<double> JsonValue::AsNumber() const {
+    if (!Node(node).IsNumber()) return std::nullopt;
+    return Node(node).GetDouble();
+}
+
+std::optional<std::string_view> JsonValue::AsString() const {
+    if (!Node(node).IsString()) return std::nullopt;
+    return StringOf(Node(node));
+}
+
+std::string JsonValue::Text() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    Node(node).Accept(writer);
+    return {buffer.GetString(), buffer.GetSize()};
+}
+
+bool JsonValue::operator==(const JsonValue& other) const { return Node(node).operator==(Node(other.node)); }
+
+struct JsonDocument::Tree : rapidjson::Document {};
+
+JsonDocument::JsonDocument(std::string_view text) : tree(std::make_unique<Tree>()) {
+    if (tree->Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
+        throw JsonError(fmt::format("JSON parse error at byte {}: {}", tree->GetErrorOffset(),
+                                    rapidjson::GetParseError_En(tree->GetParseError())));
+    }
+    if (!NestsWithin(*tree, kDeepestNesting)) throw JsonError("JSON nests too deep");
+}
+
+JsonDocument::~JsonDocument() = default;
+
+JsonValue JsonDocument::Root() const { return JsonValue(static_cast<const rapidjson::Value*>(tree.get())); }
+
+std::optional<JsonValue> JsonDocument::Find(std::string_view path) const {
+    const auto pointer = PointerTo(path);
+    const rapidjson::Value* found = pointer.IsValid() ? pointer.Get(*tree) : nullptr;
+    if (!found) return std::nullopt;
+    return JsonValue(found);
+}
+
+void JsonDocument::Replace(std::string_view path, JsonValue value) {
+    if (!Find(path)) throw JsonError(fmt::format("no such field: {}", path));
+    PointerTo(path).Get(*tree)->CopyFrom(Node(value.node), tree->GetAllocator());
+}
+
+struct JsonWriter::Output {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+};
+
+JsonWriter::JsonWriter() : output(std::make_unique<Output>()) {}
+JsonWriter::~JsonWriter() = default;
+
+void JsonWriter::BeginObject() { output->writer.StartObject(); }
+void JsonWriter::Key(std::string_view key) { String(key); }
+void JsonWriter::EndObject() { output->writer.EndObject(); }
+void JsonWriter::BeginArray() { output->writer.StartArray(); }
+void JsonWriter::EndArray() { output->writer.EndArray(); }
+void JsonWriter::Null() { output->writer.Null(); }
+void JsonWriter::Bool(bool value) { output->writer.Bool(value); }
+void JsonWriter::Integer(int64_t value) { output->writer.Int64(value); }
+
+void JsonWriter::Number(float value) {
+    // The float's shortest digits, unless reading them as a double first would land on its neighbour.
+    const double shortest = ParseDouble(fmt::format("{}", value)).value_or(0);
+    Number(static_cast<float>(shortest) == value ? shortest : static_cast<double>(value));
+}
+
+void JsonWriter::Number(double value) { output->writer.Double(std::isfinite(value) ? value : 0); }
+
+void JsonWriter::String(std::string_view value) {
+    output->writer.String(value.empty() ? "" : value.data(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+std::string JsonWriter::Text() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }

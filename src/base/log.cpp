@@ -1,0 +1,33 @@
+#include "base/log.h"
+
+#include <cstdio>
+
+namespace Log {
+namespace {
+
+Level echoedFrom = Level::Warning;
+
+Event<Level, std::string_view>& Written() {
+    static Event<Level, std::string_view> written;
+    return written;
+}
+
+void Write(Level level, const char* label, std::string_view message) {
+    if (level >= echoedFrom)
+        std::fprintf(stderr, "%s: %.*s\n", label, static_cast<int>(message.size()), message.data());
+    Written().Raise(level, message);
+}
+
+}  // namespace
+
+void Info(std::string_view message) { Write(Level::Info, "info", message); }
+void Warning(std::string_view message) { Write(Level::Warning, "warning", message); }
+void Error(std::string_view message) { Write(Level::Error, "error", message); }
+
+Subscription Listen(std::function<void(Level, std::string_view)> listener) {
+    return Written().Subscribe(std::move(listener));
+}
+
+void EchoFrom(Level level) { echoedFrom = level; }
+
+}  // namespace Log

@@ -1,0 +1,103 @@
+#include "base/test_host.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/crypto.h"
+#include "base/process_wide.h"
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "ambrevast-XXXXXX";
+    if (!mkdtemp(path.data())) throw FileError(path + ": cannot be created");
+    return path;
+}
+
+}  // namespace
+
+TestHost::TestHost(const std::string& dataFolder, int seed)
+    : DesktopHost(dataFolder.empty() ? MakeTemporaryFolder() : dataFolder, DefaultResourceFolder()),
+      temporary(dataFolder.empty()),
+      entropy(seed) {
+    durable = false;
+    Reboot();
+}
+
+TestHost::~TestHost() {
+    ResetProcessWide();
+    std::error_code ignored;
+    if (temporary) std::filesystem::remove_all(DataFolder(), ignored);
+}
+
+void TestHost::Advance(Ticks span) {
+    utc += span;
+    uptime += span;
+}
+
+void TestHost::Reboot() {
+    // True entropy: a run on a kept folder must not be taken for the boot of the run before it.
+    bootId = ToHex(DesktopHost::RandomBytes(16));
+    uptime = Minutes(10);
+}
+
+void TestHost::EndProcess() {
+    ResetProcessWide();
+    ForgetSettings();
+    quitRequested = false;
+}
+
+std::string TestHost::RandomBytes(int count) {
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(entropy.Next(256));
+    return bytes;
+}
+
+FileFault TestHost::Check(FileOperation operation, const std::string& path) const {
+    const auto fault = fileFault ? fileFault(operation, path) : FileFault::None;
+    const bool partial = operation == FileOperation::Write && fault != FileFault::Fail;
+    if (fault != FileFault::None && !partial) throw FileError(path + ": Input/output error");
+    return fault;
+}
+
+std::string TestHost::ReadFile(const std::string& path) {
+    Check(FileOperation::Read, path);
+    return DesktopHost::ReadFile(path);
+}
+
+void TestHost::WriteFile(const std::string& path, std::string_view contents) {
+    const auto fault = Check(FileOperation::Write, path);
+    DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, contents.size() / 2));
+    writeTimes[path] = utc;
+    if (fault == FileFault::DiskFull) throw FileError(path + ": No space left on device");
+}
+
+void TestHost::MoveFile(const std::string& from, const std::string& to) {
+    Check(FileOperation::Move, from);
+    DesktopHost::MoveFile(from, to);
+    writeTimes.erase(to);
+    if (const auto moved = writeTimes.extract(from)) writeTimes[to] = moved.mapped();
+}
+
+void TestHost::DeleteFile(const std::string& path) {
+    Check(FileOperation::Delete, path);
+    DesktopHost::DeleteFile(path);
+}
+
+Ticks TestHost::LastWriteTime(const std::string& path) {
+    Check(FileOperation::Stat, path);
+    const Ticks real = DesktopHost::LastWriteTime(path);
+    return writeTimes.contains(path) ? writeTimes[path] : real;
+}
+
+std::optional<std::string> TestHost::ReadResource(std::string_view name) {
+    const auto standIn = resources.find(name);
+    return standIn == resources.end() ? DesktopHost::ReadResource(name) : standIn->second;
+}
+
+bool TestHost::OpenUrl(const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+DeviceFacts TestHost::Device() { return {"Test PC", "Linux", "x86_64", Reachability::ReachableViaLocalAreaNetwork}; }
