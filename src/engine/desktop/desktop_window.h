@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene.h"
+
+struct DesktopOptions {
+    std::string title;
+    /// The resource path of the window's icon.
+    std::string icon;
+};
+
+/// Opens the window and plays the scene that `build` makes, until the window is closed, SIGINT or SIGTERM arrives or
+/// the game asks to quit. The `Host` must be installed. Returns the process's exit code: 1, after one line on standard
+/// error, when there is no display.
+int RunDesktop(const DesktopOptions& options, const Scene::Builder& build);

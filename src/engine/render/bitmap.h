@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/color.h"
+
+/// Pixels in memory, the top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Rgba fill = {})
+        : width(columns), height(rows), pixels(static_cast<size_t>(columns * rows), fill) {}
+
+    bool Empty() const { return pixels.empty(); }
+    Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
+    Rgba At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    /// Half as wide and half as high.
+    Bitmap Halved() const;
+};
