@@ -1,0 +1,64 @@
+#include "base/json.h"
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+
+namespace {
+
+struct Spring {
+    int depth = 3;
+
+    static void Fields(auto& self, auto& field) { field("depth", self.depth); }
+};
+
+struct Well {
+    std::string keeper = "无名";
+    int64_t dugAt = 0;
+    float purity = 0;
+    std::vector<int> levels{1, 2};
+    std::optional<Spring> spring;
+
+    static void Fields(auto& self, auto& field) {
+        field("keeper", self.keeper);
+        field("dugAt", self.dugAt);
+        field("purity", self.purity);
+        field("levels", self.levels);
+        field("spring", self.spring);
+    }
+};
+
+TEST(Json, WritesInOrderAndReadsBackExactly) {
+    const Well well{.dugAt = 639'031'824'000'000'001, .purity = 0.1f};
+    const auto text = ToJson(well);
+    EXPECT_EQ(text, R"({"keeper":"无名","dugAt":639031824000000001,"purity":0.1,"levels":[1,2]})");
+    const auto read = FromJson<Well>(text);
+    EXPECT_EQ(read.dugAt, well.dugAt);
+    EXPECT_EQ(read.purity, well.purity);
+    EXPECT_FALSE(read.spring);
+}
+
+TEST(Json, KeepsDefaultsAndReplacesLists) {
+    const auto well = FromJson<Well>(R"({"spring":{},"levels":[7],"keeper":null,"purity":"high","unknown":[{}]})");
+    EXPECT_EQ(well.keeper, "无名");
+    EXPECT_EQ(well.purity, 0);
+    EXPECT_THAT(well.levels, testing::ElementsAre(7));
+    EXPECT_EQ(well.spring->depth, 3);
+}
+
+TEST(Json, RefusesWhatIsNotARecord) {
+    const auto abyss = "{\"a\":" + Repeat("[", 200'000) + Repeat("]", 200'000) + "}";
+    for (const std::string& bad :
+         std::vector<std::string>{"", "[]", "{\"a\":", "{}x", "{\"keeper\":\"\xff\"}", abyss}) {
+        EXPECT_THROW(FromJson<Well>(bad), JsonError);
+    }
+}
+
+TEST(Json, ReplacesAValueByPath) {
+    JsonDocument document(R"({"wells":[{"depth":1}]})");
+    document.Replace("wells.0.depth", JsonDocument("9").Root());
+    EXPECT_EQ(document.Root().Text(), R"({"wells":[{"depth":9}]})");
+    EXPECT_THROW(document.Replace("wells.1.depth", {}), JsonError);
+}
+
+}  // namespace
