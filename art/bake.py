@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Bakes every picture and sound of the game into OUT_DIR/Veyrhold.
+
+Finished files are cached by the hash of their source, in $AMBREVAST_ART_CACHE or else in OUT_DIR/.art-cache.
+"""
+import argparse
+import filecmp
+import hashlib
+import importlib
+import multiprocessing
+import os
+import pkgutil
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+from studio.registry import ASSETS
+
+SOURCE_PACKAGES = ("pictures", "sounds")
+
+
+def load_sources():
+    """Imports every source module, which registers its assets."""
+    for package in SOURCE_PACKAGES:
+        for module in pkgutil.iter_modules([str(Path(__file__).parent / package)]):
+            importlib.import_module(f"{package}.{module.name}")
+
+
+def replace_file(target, write):
+    """Has `write` fill a neighbouring file and renames it, so that nobody ever reads half a file."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    draft = target.with_name(f".{target.name}.{os.getpid()}")
+    write(draft)
+    draft.replace(target)
+
+
+def bake(job):
+    """Brings one asset up to date and says whether it had to be rendered."""
+    name, root, cache = job
+    asset = ASSETS[name]
+    source = asset.source()
+    cached = cache / f"{hashlib.sha256(source).hexdigest()[:32]}.{asset.suffix}"
+    rendered = not cached.exists()
+    if rendered:
+        try:
+            data = asset.render(source)
+        except (OSError, subprocess.CalledProcessError) as error:
+            raise RuntimeError(f"cannot bake {name}: {error}") from None
+        replace_file(cached, lambda draft: draft.write_bytes(data))
+    target = root / f"{name}.{asset.suffix}"
+    if not target.exists() or not filecmp.cmp(cached, target, shallow=False):
+        replace_file(target, lambda draft: shutil.copyfile(cached, draft))
+    borders = root / f"{name}.slice"
+    if asset.borders:
+        borders.write_text(" ".join(map(str, asset.borders)) + "\n")
+    else:
+        borders.unlink(missing_ok=True)
+    return rendered
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out_dir", type=Path, metavar="OUT_DIR")
+    parser.add_argument("filter", nargs="?", default="", help="bake only the names that match this regular expression")
+    options = parser.parse_args()
+    cache = Path(os.environ.get("AMBREVAST_ART_CACHE") or options.out_dir / ".art-cache")
+
+    load_sources()
+    names = [name for name in ASSETS if re.search(options.filter, name)]
+    names.sort(key=lambda name: ASSETS[name].suffix != "ogg")  # Music takes longest, so it starts first.
+    jobs = [(name, options.out_dir / "Veyrhold", cache) for name in names]
+    with multiprocessing.get_context("fork").Pool() as pool:
+        try:
+            rendered = sum(pool.imap_unordered(bake, jobs))
+        except RuntimeError as error:
+            sys.exit(str(error))
+    print(f"Art: {len(jobs)} files, {rendered} newly baked")
+
+
+if __name__ == "__main__":
+    main()

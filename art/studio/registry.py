@@ -1,0 +1,63 @@
+"""The list of everything to bake. Names are resource paths below "Veyrhold/", without a suffix."""
+import subprocess
+from dataclasses import dataclass
+from typing import Callable
+
+from studio import svg
+
+ASSETS = {}
+ICON_SPAN = 108
+
+
+def pipe(data, *commands):
+    """Sends `data` through each command in turn."""
+    for command in commands:
+        data = subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
+    return data
+
+
+def register(name, asset):
+    if name in ASSETS:
+        raise ValueError(f"{name} is defined twice")
+    ASSETS[name] = asset
+
+
+@dataclass
+class Picture:
+    draw: Callable[[], str]
+    width: int
+    height: int
+    view: tuple
+    borders: tuple
+    suffix: str
+
+    def source(self):
+        return svg.document(self.draw(), self.width, self.height, self.view).encode()
+
+    def render(self, source):
+        png = pipe(source, ["rsvg-convert"])
+        return pipe(png, ["pngtopnm"], ["cjpeg", "-quality", "88"]) if self.suffix == "jpg" else png
+
+
+def picture(name, width, height, *, view=None, borders=None, suffix="png"):
+    """Registers a function that returns SVG elements.
+
+    `view` is the (x, y, width, height) that it draws in, by default the pixels. `borders` makes the picture sliced:
+    one number, or (left, bottom, right, top).
+    """
+    if isinstance(borders, int):
+        borders = (borders,) * 4
+
+    def decorate(draw):
+        register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix))
+        return draw
+    return decorate
+
+
+def icon(*names, size=192):
+    """Registers a square picture, under each name, that is drawn within 50 units of the origin."""
+    def decorate(draw):
+        for name in names:
+            picture(name, size, size, view=(-ICON_SPAN / 2, -ICON_SPAN / 2, ICON_SPAN, ICON_SPAN))(draw)
+        return draw
+    return decorate
