@@ -26,8 +26,6 @@ struct SectConfigs {
 
     /// The tables in use, read and validated on the first call. Throws TableError, and tries again next time.
     static const SectConfigs& Load();
-    /// Forgets the tables in use; references to them die.
-    static void ResetCache();
 
     /// Throws TableError, beginning "[宗门配置] ", at the first rule that the tables break.
     void Validate() const;

@@ -14,6 +14,8 @@ bool ReservedForReorganization(const SectState& sect, std::string_view kind, std
 bool MemberInRetreat(const SectState& sect, std::string_view kind, std::string_view id);
 /// The member is a disciple on leave.
 bool IsOnLeave(const SectState& sect, std::string_view kind, std::string_view id);
+/// Hurt in battle or, for a disciple, in any other way.
+bool IsInjured(const SectState& sect, std::string_view kind, std::string_view id);
 
 /// Whether the member is free for a new duty; if not, the message is a short reason such as "已上阵".
 Outcome IsAvailableFor(const SectState& sect, std::string_view kind, std::string_view id);

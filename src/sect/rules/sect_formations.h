@@ -11,8 +11,6 @@ const SectFormationState& Formation(const SectState& sect, int index);
 const SectFormationState& ActiveFormation(const SectState& sect);
 /// Needs a normalised sect.
 SectFormationState& EditActiveFormation(SectState& sect);
-/// Renews `expeditionMembers` and `expeditionNodeId` from the active formation.
-void MirrorActiveFormation(SectState& sect);
 
 /// The seats that edits change: the pending ones while the formation is reorganising.
 const SectSeats& EditedSeats(const SectFormationState& formation);

@@ -33,6 +33,8 @@ std::optional<SectMemberView> Member(const GameState& state, const GameConfigs& 
                                      std::string_view kind, std::string_view id);
 /// Whether `Member` would find one, without rating it.
 bool MemberExists(const GameState& state, const GameConfigs& gameConfigs, std::string_view kind, std::string_view id);
+/// `SectMemberView::Fit` of an existing member, without rating it.
+bool IsFit(const GameState& state, const GameConfigs& gameConfigs, std::string_view kind, std::string_view id);
 
 /// Fellows, then disciples, each from the strongest down. The leader is not listed.
 std::vector<SectMemberView> Members(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs);

@@ -10,8 +10,6 @@ BattleUnits BuildAllies(const GameState& state, const GameConfigs& gameConfigs, 
                         const SectFormationState& formation);
 /// The same for the active formation.
 BattleUnits BuildAllies(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs);
-/// The summed battle power of the units.
-int TotalPower(const BattleUnits& units);
 
 /// The seats as the synergy rules see them: disciples and free seats are empty texts.
 std::vector<std::string> FormationIds(const SectSeats& seats);

@@ -1,0 +1,182 @@
+#include "sect/rules/sect_state.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "sect/rules/sect_history_service.h"
+#include "sect/rules/sect_repair.h"
+#include "sect/world/sect_world_terms.h"
+
+using namespace SectRepair;
+
+namespace {
+
+constexpr int kWorldHistoryLimit = 40;
+constexpr int kResponseHistoryLimit = 80;
+
+void NormalizeEach(auto&... lists) {
+    (std::ranges::for_each(lists, [](auto& record) { record.Normalize(); }), ...);
+}
+
+/// Keeps the entries that `accept` takes; it is asked in order and sees those kept so far.
+template <class T>
+void KeepInOrder(std::vector<T>& list, auto accept) {
+    std::vector<T> kept;
+    for (T& entry : list) {
+        if (accept(entry, kept)) kept.push_back(std::move(entry));
+    }
+    list = std::move(kept);
+}
+
+void TrimFinished(auto& list, int limit, std::string_view doneStatus) {
+    while (Count(list) > limit) {
+        const auto oldest = std::ranges::find_if(list, [&](const auto& entry) {
+            return entry.status == doneStatus || entry.status == SectStatus::kCancelled ||
+                   entry.status == SectStatus::kFailed;
+        });
+        if (oldest == list.end()) return;
+        list.erase(oldest);
+    }
+}
+
+void RepairCounters(SectState& sect) {
+    AtLeast(1, sect.turnNumber, sect.nextDiscipleSerial, sect.nextSectBattleSerial, sect.nextWorldConflictSerial,
+            sect.nextWorldResponseSerial);
+    AtLeast(0, sect.actionPoints, sect.actionReserve, sect.freeTurnsRemaining, sect.lastReserveUtcTicks);
+    AtLeast(0, sect.funds, sect.materials, sect.prestige, sect.supplies, sect.contribution);
+    AtLeast(0, sect.totalRecruited, sect.completedMissions, sect.claimedNodes, sect.failedMissions,
+            sect.personalFoundationClaimMask);
+    AtLeast(0, sect.policyChoiceTurn, sect.lastResolvedWorldTurn, sect.lastGeneratedWorldTurn, sect.responseChoiceTurn,
+            sect.responseChoicesThisTurn, sect.factionBattleTurn, sect.factionBattleCount);
+    if (sect.rngState == 0) sect.rngState = kSectDefaultRngState;
+    if (sect.currentPolicyId.empty()) sect.currentPolicyId = "balanced";
+    sect.humanRealmChapterCompleted |= sect.humanRealmChapterRewardClaimed;
+    sect.humanRealmUnificationCompleted |= sect.humanRealmUnificationRewardClaimed;
+}
+
+/// Whether the duty names a member who has none of the `earlier` ones.
+bool IsFirstDuty(const auto& duty, const auto& earlier) {
+    return !duty.memberKind.empty() && !duty.memberId.empty() &&
+           !AnyOf(earlier, [&](const auto& other) { return other.Holds(duty.memberKind, duty.memberId); });
+}
+
+void RemoveDuplicateDuties(SectState& sect) {
+    KeepInOrder(sect.assignments, [](const auto& office, const auto& kept) {
+        return IsFirstDuty(office, kept) && !AnyOf(kept, [&](const auto& other) {
+                   return other.buildingId == office.buildingId && other.slotIndex == office.slotIndex;
+               });
+    });
+    KeepInOrder(sect.activeMissions, [](const auto& run, const auto& kept) { return IsFirstDuty(run, kept); });
+    KeepInOrder(sect.trainingPlans, [](const auto& plan, const auto& kept) {
+        return !plan.discipleId.empty() && !FindBy(kept, &SectTrainingPlanState::discipleId, plan.discipleId);
+    });
+}
+
+void RepairWorldLists(SectState& sect) {
+    sect.sectBattleSession.Normalize();
+    sect.tournament.Normalize();
+    NormalizeEach(sect.reconStates, sect.factionIntents, sect.diplomacy, sect.shopPurchases, sect.nodeEvents,
+                  sect.worldResponses, sect.combatConditions);
+    KeepInOrder(sect.realmGateMaterials, [](std::string& token, const auto& kept) {
+        token = Trim(token);
+        return !token.empty() && !Has(kept, token);
+    });
+    SectState::TrimWorldHistory(sect.factionIntents, kWorldHistoryLimit);
+    SectState::TrimWorldHistory(sect.nodeEvents, kWorldHistoryLimit);
+    SectState::TrimResponseHistory(sect.worldResponses, kResponseHistoryLimit);
+}
+
+void RepairFormation(SectFormationState& formation, int index, int turn) {
+    formation.name = index == 0 ? "主编队" : fmt::format("编队{}", index + 1);
+    if (formation.nodeId.empty()) formation.nodeId = kSectHomeNodeId;
+    RepairRow(formation.firstSlotBattleRow);
+    formation.members.resize(kSectSeatCount);
+    if (formation.Reorganizing() && !formation.Retreating()) {
+        formation.pendingMembers.resize(kSectSeatCount);
+        RepairRow(formation.pendingFirstSlotBattleRow);
+        AtLeast(turn, formation.reorganizationReadyTurn);
+        AtLeast(0, formation.reorganizationActionCost, formation.reorganizationSupplyCost);
+    } else {
+        formation.ClearReorganization();
+    }
+    if (formation.Retreating()) {
+        AtLeast(turn, formation.retreatArrivalTurn);
+    } else {
+        formation.ClearRetreat();
+    }
+}
+
+void RepairFormations(SectState& sect) {
+    // The single expedition of the oldest saves becomes the first formation.
+    if (sect.formations.empty()) {
+        sect.formations.push_back({.nodeId = sect.expeditionNodeId, .members = sect.expeditionMembers});
+    }
+    sect.formations.resize(kSectFormationCount);
+    if (auto* active = At(sect.formations, sect.activeFormationIndex);
+        active && sect.dataVersion <= 1 && !sect.expeditionNodeId.empty()) {
+        active->nodeId = sect.expeditionNodeId;
+    }
+    for (int index = 0; index < kSectFormationCount; ++index) {
+        RepairFormation(sect.formations[index], index, sect.turnNumber);
+    }
+    Within(0, kSectFormationCount - 1, sect.activeFormationIndex);
+    sect.expeditionMembers = sect.formations[sect.activeFormationIndex].members;
+    sect.expeditionNodeId = sect.formations[sect.activeFormationIndex].nodeId;
+}
+
+/// Up to version 3 only its disposition showed that a node had been conquered.
+void MigrateFirstClears(SectState& sect) {
+    if (sect.dataVersion > 3) return;
+    for (auto& node : sect.nodes) {
+        if (node.PlayerOwned() && (node.dispositionTurn > 0 || !node.dispositionId.empty())) {
+            node.firstClearClaimed = true;
+        }
+    }
+}
+
+}  // namespace
+
+void SectState::Normalize() {
+    RepairCounters(*this);
+    std::erase_if(missionOffers, IsBlank);
+    RemoveDuplicateDuties(*this);
+    SectHistoryService::NormalizeAndMigrate(*this);
+    RepairWorldLists(*this);
+    RepairFormations(*this);
+    MigrateFirstClears(*this);
+    dataVersion = kSectDataVersion;
+    NormalizeEach(buildings, disciples, recruitCandidates, activeMissions, trainingPlans, factions, nodes);
+    std::erase_if(trainingPlans, [](const auto& plan) { return plan.remainingTurns <= 0; });
+}
+
+void SectState::TrimWorldHistory(std::vector<SectFactionIntentState>& intents, int limit) {
+    TrimFinished(intents, limit, SectStatus::kResolved);
+}
+
+void SectState::TrimWorldHistory(std::vector<SectNodeEventState>& events, int limit) {
+    TrimFinished(events, limit, SectStatus::kResolved);
+}
+
+void SectState::TrimResponseHistory(std::vector<SectWorldResponseState>& responses, int limit) {
+    TrimFinished(responses, limit, SectStatus::kApplied);
+}
+
+SectBuildingState* SectState::Building(std::string_view id) { return FindBy(buildings, &SectBuildingState::id, id); }
+SectDiscipleState* SectState::Disciple(std::string_view id) { return FindBy(disciples, &SectDiscipleState::id, id); }
+SectWorldNodeState* SectState::Node(std::string_view id) { return FindBy(nodes, &SectWorldNodeState::id, id); }
+SectFactionState* SectState::Faction(std::string_view id) { return FindBy(factions, &SectFactionState::id, id); }
+
+const SectBuildingState* SectState::Building(std::string_view id) const {
+    return FindBy(buildings, &SectBuildingState::id, id);
+}
+
+const SectDiscipleState* SectState::Disciple(std::string_view id) const {
+    return FindBy(disciples, &SectDiscipleState::id, id);
+}
+
+const SectWorldNodeState* SectState::Node(std::string_view id) const {
+    return FindBy(nodes, &SectWorldNodeState::id, id);
+}
+
+const SectFactionState* SectState::Faction(std::string_view id) const {
+    return FindBy(factions, &SectFactionState::id, id);
+}
