@@ -6,3 +6,4 @@ set(AMBREVAST_TRANSFER_PASSPHRASE_PREFIX "AMBREVAST_SAVE_TRANSFER_CODE_V001|"
 set(AMBREVAST_PACKAGE_ID "com.ambrevast.game" CACHE STRING "The application's identifier")
 
 configure_file(src/base/build_settings.cpp.in build_settings.cpp @ONLY)
+set(AMBREVAST_TIME_REPAIR_CODE "RELOGAP1958" CACHE STRING "The redeem code that clears a device-clock anomaly")

@@ -9,5 +9,6 @@ std::string_view AppVersion();
 std::string_view PackageId();
 std::string_view SaveIntegrityKey();
 std::string_view TransferPassphrasePrefix();
+std::string_view TimeRepairCode();
 
 }  // namespace BuildSettings

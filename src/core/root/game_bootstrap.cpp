@@ -1,0 +1,278 @@
+#include "core/root/game_bootstrap.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "base/build_settings.h"
+#include "base/host.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/process_wide.h"
+#include "companions/rules/fellow_dan_service.h"
+#include "core/rewards/offline_reward_service.h"
+#include "core/root/state_migration.h"
+#include "core/save/tamper_easter_egg_service.h"
+#include "core/time/calendar_reset_service.h"
+#include "core/time/device_time_guard_service.h"
+#include "core/time/game_clock.h"
+#include "equipment/rules/equipment_slot_growth_service.h"
+#include "growth/rules/cultivation_economy.h"
+#include "modes/adventure/rules/progression_service.h"
+#include "modes/adventure/rules/treasure_map_recovery.h"
+#include "modes/realms/rules/realm_calendar.h"
+#include "modes/trade_story/rules/auction_service.h"
+#include "platform/analytics/tap_db_analytics.h"
+
+namespace {
+
+constexpr float kCalendarSeconds = 30.f;
+constexpr float kAutosaveSeconds = 60.f;
+constexpr float kClockToastSeconds = 1.05f;
+
+ProcessWide<GameBootstrap*> instance;
+
+Ticks Uptime() { return Milliseconds(DeviceTimeGuardService::CurrentUptimeMilliseconds()); }
+
+/// Adds a frame to a timer, and restarts it when its period is over.
+bool Elapses(float& timer, float seconds, float period) {
+    timer += seconds;
+    if (timer < period) return false;
+    timer = 0.f;
+    return true;
+}
+
+void StartUnsetClocks(GameState& state, Ticks now) {
+    for (Ticks* clock : {&state.lastCultivationUtcTicks, &state.lastStaminaUtcTicks, &state.fieldLastCollectUtcTicks,
+                         &state.stoneLastCollectUtcTicks, &state.fateTokenLastCollectUtcTicks}) {
+        if (*clock <= 0) *clock = now;
+    }
+}
+
+/// How far an interval had run when the player left.
+Ticks PhaseAt(Ticks departure, Ticks clock, Ticks interval) {
+    return clock > 0 && clock < departure ? (departure - clock) % interval : 0;
+}
+
+/// What a daily counter gained since it was last observed. One that fell was reset and counts from 0.
+int GrowthSince(int observed, int daily) { return std::max(0, daily < observed ? daily : daily - observed); }
+
+}  // namespace
+
+GameBootstrap* GameBootstrap::Instance() { return *instance; }
+
+GameBootstrap::~GameBootstrap() { Release(); }
+
+bool GameBootstrap::Start(const std::function<GameConfigs()>& loadConfigs) {
+    if (*instance) return false;
+    *instance = this;
+    try {
+        configs = loadConfigs();
+        RunStartUp();
+        initialized = true;
+        Log::Info("[启动] Ambrevast 数据初始化完成。");
+    } catch (const std::exception& error) {
+        Release();
+        startupError = error.what();
+        Log::Error("[启动] GameBootstrap初始化失败，已停止后续模块生命周期，避免半初始化状态继续写档：\n" +
+                   startupError);
+    }
+    return initialized;
+}
+
+void GameBootstrap::RunStartUp() {
+    state = saves.emplace().Load();
+    DeviceTimeGuardService::ForgetUptimeOfEarlierBoot(state);
+    EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
+    // Before the first reading of the trusted time, which moves one of the clocks that this looks at.
+    const Ticks offlineStart = ResolveOfflineStartTicks();
+    GameClock::SetSource([this] { return TrustedUtcNow(); });
+    TapDBAnalytics::Observe(&state, &configs);
+
+    const Ticks now = TrustedUtcNow();
+    MigrateState(state, configs, now);
+    ObserveDailyProgress();
+    RefreshCalendarState(now);
+    StartUnsetClocks(state, now);
+    SettleOfflineReward(now, offlineStart);
+    ProcessDanQueues();
+    AuctionService::Advance(state, configs, TrustedUtcNow());
+    SyncWeeklyProgress();
+
+    const std::string today = GameClock::CurrentDateKey();
+    TamperEasterEggService::InitializeVersion(BuildSettings::AppVersion(), today);
+    if (saves->LastLoadHadParseableIntegrityFailure()) {
+        TamperEasterEggService::RecordSignal(BuildSettings::AppVersion(), today);
+    }
+    if (saves->Save(state)) DeviceTimeGuardService::NoteBoot();
+}
+
+void GameBootstrap::Release() {
+    initialized = false;
+    if (*instance != this) return;
+    *instance = nullptr;
+    GameClock::SetSource(nullptr);
+    TapDBAnalytics::Observe(nullptr, nullptr);
+}
+
+void GameBootstrap::FinishChange(bool save) {
+    state.Normalize();
+    EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
+    CultivationEconomy::ClampStoredCultivation(state, configs);
+    if (save) SaveNow();
+    StateChanged.Raise();
+}
+
+void GameBootstrap::Notify() {
+    if (initialized) StateChanged.Raise();
+}
+
+bool GameBootstrap::SaveNow() { return initialized && saves->Save(state); }
+
+Outcome GameBootstrap::ImportMigratedState(GameState imported) {
+    if (!initialized) return Failure("游戏存档系统尚未就绪");
+    const Ticks now = TrustedUtcNow();
+    const auto backupName = SaveNow() ? saves->BackupBeforeMigration() : std::nullopt;
+    if (!backupName) return Failure("当前存档备份失败，已取消迁移");
+
+    GameState previous = std::exchange(state, std::move(imported));
+    try {
+        AdoptImportedState(now);
+    } catch (const std::exception& error) {
+        state = std::move(previous);
+        EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
+        SaveNow();
+        StateChanged.Raise();
+        Log::Error(fmt::format("[存档迁移] 导入失败：{}", error.what()));
+        return Failure("迁移存档写入失败，原存档备份仍然保留");
+    }
+    ObserveDailyProgress();
+    StateChanged.Raise();
+    const std::string message = "存档迁移成功，原存档已备份为 " + *backupName;
+    Log::Info("[存档迁移] " + message);
+    return Success(message);
+}
+
+void GameBootstrap::AdoptImportedState(Ticks now) {
+    state.Normalize();
+    EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
+    MigrateState(state, configs, now);
+    TreasureMapService::RecoverInterruptedBattle(state);
+    CalendarResetService::RestartClocks(state, now, DeviceTimeGuardService::CurrentUptimeMilliseconds());
+    RefreshCalendarState(now);
+    AuctionService::Advance(state, configs, now);
+    if (!SaveNow()) throw FileError(saves->MainPath() + ": was not written");
+}
+
+void GameBootstrap::Update(float unscaledSeconds) {
+    if (!initialized) return;
+    const Ticks now = TrustedUtcNow();
+    const bool calendarChanged = Elapses(calendarTimer, unscaledSeconds, kCalendarSeconds) && RefreshCalendarState(now);
+    SyncWeeklyProgress();
+    if (clocks.Advance(state, configs, now, Uptime()) || calendarChanged) {
+        state.Normalize();
+        StateChanged.Raise();
+    }
+    ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");
+    ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
+    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveNow();
+}
+
+void GameBootstrap::ShowPendingToast(bool& pending, std::string_view text) {
+    if (pending && showToast && showToast(text, kClockToastSeconds)) pending = false;
+}
+
+void GameBootstrap::OnPause() {
+    applicationWasPaused = true;
+    PersistExit();
+}
+
+void GameBootstrap::OnResume() {
+    if (!initialized || !std::exchange(applicationWasPaused, false)) return;
+    const Ticks start = ResolveOfflineStartTicks();
+    const Ticks now = TrustedUtcNow();
+    RefreshCalendarState(now);
+    const bool added = SettleOfflineReward(now, start);
+    SaveNow();
+    StateChanged.Raise();
+    if (added) OfflineRewardAvailable.Raise();
+}
+
+void GameBootstrap::OnQuit() { PersistExit(); }
+
+void GameBootstrap::PersistExit() {
+    if (!initialized) return;
+    state.lastExitUtcTicks = TrustedUtcNow();
+    SaveNow();
+}
+
+Ticks GameBootstrap::TrustedUtcNow() {
+    using namespace DeviceTimeGuardService;
+    const Reading reading =
+        Evaluate(state, Host::Get().UtcNow(), CurrentUptimeMilliseconds(), IsAutomaticTimeEnabled());
+    if (reading.anomalyStarted) {
+        clockWarningPending = true;
+        saveTimer = kAutosaveSeconds;
+        Log::Warning("[时间] 检测到设备时钟异常，已忽略系统时间差，所有时间玩法继续使用可信时间。");
+    }
+    if (reading.anomalyRecovered) {
+        clockRecoveryPending = true;
+        saveTimer = kAutosaveSeconds;
+        Log::Info("[时间] 设备时钟已恢复正常。");
+    }
+    return reading.trustedUtc;
+}
+
+Ticks GameBootstrap::ResolveOfflineStartTicks() const {
+    return OfflineRewardService::PersistedOfflineStartTicks(state,
+                                                            Host::Get().UtcNow() + DeviceTimeGuardService::kTolerance);
+}
+
+/// Fills the pools for the time since `start`, pays their stamina, and lets the online clocks go on in the phase
+/// they had when the player left.
+bool GameBootstrap::SettleOfflineReward(Ticks now, Ticks start) {
+    if (start <= 0) start = ResolveOfflineStartTicks();
+    const Ticks staminaInterval = Seconds(CultivationEconomy::StaminaRecoverySeconds(state));
+    const int elapsedSeconds = start > 0 ? std::max(0, SaturateToInt((now - start) / kTicksPerSecond)) : 0;
+
+    const bool added = OfflineRewardService::Capture(state, configs, now, elapsedSeconds);
+    state.lastCultivationUtcTicks =
+        now - PhaseAt(start, state.lastCultivationUtcTicks, OnlineClocks::kCultivationCycle);
+    state.lastStaminaUtcTicks = now - PhaseAt(start, state.lastStaminaUtcTicks, staminaInterval);
+    state.lastExitUtcTicks = now;
+    if (added) {
+        Log::Info(
+            fmt::format("[离线结算] 已生成待领快照，离线时长 {} 秒；关闭弹框不会丢失，可从洞府离线收益入口重新打开。",
+                        elapsedSeconds));
+    }
+    OfflineRewardService::ClaimStaminaOnly(state);
+    clocks.Rebase(state, now, Uptime());
+    return added;
+}
+
+bool GameBootstrap::RefreshCalendarState(Ticks now) {
+    const Ticks chinaNow = ToChinaTime(now);
+    const std::string today = DateKey(chinaNow);
+    bool changed = CalendarResetService::Refresh(state, chinaNow);
+    changed |= SecretRogueService::RefreshDate(state, today);
+    changed |= EndlessSecretRealmService::RefreshDate(state, today);
+    if (changed) ProcessDanQueues();
+    return changed;
+}
+
+void GameBootstrap::ProcessDanQueues() {
+    for (auto& fellow : state.fellows) FellowDanService::ProcessQueue(state, configs, fellow, state.dailyKey);
+}
+
+void GameBootstrap::ObserveDailyProgress() {
+    observed = {state.dailyCultivationProgress, state.dailyAdventureProgress, state.dailyGrowthProgress};
+}
+
+void GameBootstrap::SyncWeeklyProgress() {
+    ProgressionService::RefreshWeek(state, ToChinaTime(TrustedUtcNow()));
+    state.weeklyCultivation += GrowthSince(observed.cultivation, state.dailyCultivationProgress);
+    state.weeklyBattles += GrowthSince(observed.adventure, state.dailyAdventureProgress);
+    state.weeklyGrowth += GrowthSince(observed.growth, state.dailyGrowthProgress);
+    ObserveDailyProgress();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/ticks.h"
+#include "core/state/game_state.h"
+
+/// The text of a save file: the state's JSON, the time of writing and a keyed checksum over both.
+namespace SaveEnvelope {
+
+enum class Damage {
+    None,
+    NoState,
+    BadChecksum,
+    /// The keyed checksum fails although the state still parses, as after an edit by hand.
+    Edited,
+};
+
+struct Contents {
+    /// Present exactly when there is no damage.
+    std::optional<GameState> state{};
+    Damage damage = Damage::None;
+    /// Absent in the oldest saves, which are a bare state.
+    std::optional<Ticks> writtenUtcTicks{};
+    /// An envelope with an unkeyed checksum, or a bare state.
+    bool legacy = false;
+};
+
+std::string Seal(const GameState& state, Ticks writtenUtcTicks);
+
+/// Reads every form that a save has ever had. Throws JsonError when the text is not JSON.
+Contents Open(std::string_view text);
+
+}  // namespace SaveEnvelope

@@ -1,0 +1,150 @@
+#include "core/state/game_state.h"
+
+#include "base/lists.h"
+#include "core/state/repairs.h"
+#include "growth/rules/realm_progression_service.h"
+
+using namespace repairs;
+
+namespace {
+
+void RepairCharacter(GameState& s) {
+    if (s.playerSkin.empty()) s.playerSkin = "default";
+    FloorAt(0, s.realmIndex, s.stamina, s.breathingCycles);
+    s.realmStage = RealmProgressionService::ClampStage(s.realmIndex, s.realmStage);
+    ClampTo(s.meridian, 0, 36);
+    FloorAt(10, s.maxStamina);
+    FloorAt(1, s.maxHp);
+    ClampTo(s.hp, 1, s.maxHp);
+    RepairEquipmentSlots(s, 100);
+    if (s.playerBattleRow != "前排") s.playerBattleRow = "后排";
+    if (s.battleSpeedPreference != 2 && s.battleSpeedPreference != 4) s.battleSpeedPreference = 1;
+}
+
+void RepairResources(GameState& s) {
+    FloorAt(0, s.cultivation, s.spiritStones, s.herbs, s.ore, s.artifactSand, s.fateTokens, s.companionEssence,
+            s.breakthroughJade, s.sectContribution, s.storyClues, s.mapFragments);
+    FloorAt(0, s.recruitPity, s.recruitImmortalPity, s.recruitDivinePity, s.recruitCount);
+    if (s.recruitRngState == 0) s.recruitRngState = GameState::kInitialRecruitRngState;
+}
+
+void RepairTechniques(GameState& s) {
+    s.equippedTechniques.resize(GameState::kTechniqueSlots);
+    auto& main = s.equippedTechniques.front();
+    if (main.empty()) main = s.equippedTechnique.empty() ? "skill_basic_sword" : s.equippedTechnique;
+    s.equippedTechnique = main;
+
+    auto& progress = s.techniqueProgress;
+    std::erase_if(progress, [](const TechniqueProgressState& entry) { return entry.skillId.empty(); });
+    RemoveRepeats(progress, &TechniqueProgressState::skillId);
+    for (auto& entry : progress) {
+        ClampTo(entry.level, 1, 100);
+        ClampTo(entry.breakthrough, 0, entry.level / 10);
+        KeepBranch(entry.branch, "A", "B");
+        KeepBranch(entry.advancedBranch, "A", "B");
+    }
+    for (const auto& id : s.learnedSkills) {
+        if (id.empty() || FindBy(progress, &TechniqueProgressState::skillId, id)) continue;
+        progress.emplace_back().skillId = id;
+    }
+}
+
+void RepairModes(GameState& s) {
+    ClampTo(s.currentRegion, 0, 29);
+    FloorAt(0, s.mainStageClears, s.repeatBattleWins, s.sweepCount, s.towerHighestFloor, s.towerWins);
+    s.mortalJourneyRun.Normalize();
+    FloorAt(0, s.mortalJourneyRuns, s.mortalJourneyChoices, s.mortalJourneyRareEndings, s.mortalJourneyHiddenEndings,
+            s.mortalJourneyDailyRewards, s.mortalJourneyRewardedRun);
+    s.treasureMapRun.Normalize();
+    ClampTo(s.treasureTierUnlocked, 0, 2);
+    FloorAt(0, s.treasureMapAttemptSerial);
+    s.secretRealmRun.Normalize();
+    RemoveBlanksAndRepeats(s.claimedSecretRealmSoulRewards);
+    s.secretRogueRun.Normalize();
+    s.endlessSecretRealmRun.Normalize();
+    s.weeklyGuardRun.Normalize();
+}
+
+void RepairTrade(GameState& s) {
+    ClampTo(s.marketRefreshCount, 0, 500);
+    FloorAt(0, s.marketPurchaseMask, s.ghostPurchaseMask, s.marketBountyMask, s.marketBountyWins);
+    std::erase_if(s.marketDailyPurchases, [](const auto& purchase) { return purchase.offerId.empty(); });
+    for (auto& purchase : s.marketDailyPurchases) FloorAt(0, purchase.count);
+    FloorAt(0, s.auctionWins, s.auctionBargains);
+    for (auto& lot : s.auctionLots) lot.Normalize();
+}
+
+void RepairDailyCounters(GameState& s) {
+    FloorAt(1, s.loginDay);
+    FloorAt(0, s.dailyCultivationProgress, s.dailyAdventureProgress, s.dailyGrowthProgress, s.sweepRewardCountToday,
+            s.dailyPracticeWins);
+    ClampTo(s.dailyClaimMask, 0, 7);
+    ClampTo(s.dailyActivityClaimMask, 0, 15);
+    ClampTo(s.tianjiUsesToday, 0, 10);
+    ClampTo(s.adViewsToday, 0, 10);
+    ClampTo(s.meditationBonusCyclesToday, 0, MeditationBonusService::RoundCycleCap);
+    ClampTo(s.meditationBonusClaimedCyclesToday, 0, MeditationBonusService::DailyCycleCap);
+}
+
+void RepairClocks(GameState& s) {
+    FloorAt(0, s.lastTrustedUtcTicks, s.timeGuardUptimeMilliseconds, s.timeAnomalySystemUtcTicks, s.timeAnomalyCount,
+            s.fateTokenLastCollectUtcTicks);
+    ClampTo(s.timeAnomalyDirection, -1, 1);
+}
+
+void RepairOfflinePools(GameState& s) {
+    FloorAt(0, s.pendingOfflineCultivationBonus, s.pendingOfflineStaminaBonus, s.pendingCaveStoneBonus,
+            s.pendingCaveHerbBonus, s.pendingCaveTokenBonus);
+    FloorAt(0, s.pendingOfflineSeconds, s.pendingOfflineCultivationCycles, s.pendingOfflineCultivationReward,
+            s.pendingOfflineStaminaReward, s.pendingOfflineStoneReward, s.pendingOfflineHerbReward,
+            s.pendingOfflineTokenReward);
+    FloorAt(0, s.pendingOfflineBonusSeconds, s.pendingOfflineCultivationAdBonus, s.pendingOfflineStaminaAdBonus,
+            s.pendingOfflineStoneAdBonus, s.pendingOfflineHerbAdBonus, s.pendingOfflineTokenAdBonus);
+}
+
+void RepairFormation(std::vector<std::string>& formation) {
+    if (formation.empty()) formation.emplace_back("player");
+    formation.resize(GameState::kFormationSlots);
+    for (auto slot = formation.begin(); slot != formation.end(); ++slot) {
+        if (std::find(formation.begin(), slot, *slot) != slot) slot->clear();
+    }
+}
+
+void GiveStarterKit(GameState& s) {
+    s.inventory = {
+        {"eq_wood_sword", 1, "gear_1"},
+        {"armor_cloth", 1, "gear_2"},
+        {"pill_gather_qi", 2},
+        {"pill_beast", 1},
+    };
+    s.equippedWeaponInstanceId = "gear_1";
+    s.equippedArmorInstanceId = "gear_2";
+    s.nextEquipmentInstanceId = 3;
+}
+
+}  // namespace
+
+bool GameState::HasFlag(std::string_view id) const { return Has(flags, id); }
+
+void GameState::AddFlag(std::string_view id) {
+    if (!id.empty()) AddUnique(flags, id);
+}
+
+const FellowState* GameState::FindFellow(std::string_view id) const { return FindBy(fellows, &FellowState::id, id); }
+
+FellowState* GameState::FindFellow(std::string_view id) { return FindBy(fellows, &FellowState::id, id); }
+
+void GameState::Normalize() {
+    RepairCharacter(*this);
+    RepairResources(*this);
+    sect.Normalize();
+    for (auto& fellow : fellows) fellow.Normalize();
+    RepairTechniques(*this);
+    RepairModes(*this);
+    RepairTrade(*this);
+    RepairDailyCounters(*this);
+    RepairClocks(*this);
+    RepairOfflinePools(*this);
+    RepairFormation(formation);
+    if (inventory.empty()) GiveStarterKit(*this);
+}

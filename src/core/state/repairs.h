@@ -1,0 +1,59 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/text.h"
+
+/// The steps that the records' Normalize functions are made of. None allocates.
+namespace repairs {
+
+template <class Number>
+void ClampTo(Number& value, std::type_identity_t<Number> low, std::type_identity_t<Number> high) {
+    value = std::max(low, std::min(high, value));
+}
+
+template <class... Numbers>
+void FloorAt(int low, Numbers&... values) {
+    ((values = std::max<Numbers>(low, values)), ...);
+}
+
+/// Empties a branch that is neither of the two that exist.
+inline void KeepBranch(std::string& branch, std::string_view first, std::string_view second) {
+    if (branch != first && branch != second) branch.clear();
+}
+
+/// Of the entries that share a key, keeps the earliest.
+template <class Entry, class Key = std::identity>
+void RemoveRepeats(std::vector<Entry>& entries, Key key = {}) {
+    auto kept = entries.begin();
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (std::ranges::find(entries.begin(), kept, std::invoke(key, *entry), key) != kept) continue;
+        if (kept != entry) *kept = std::move(*entry);
+        ++kept;
+    }
+    entries.erase(kept, entries.end());
+}
+
+inline void RemoveBlanksAndRepeats(std::vector<std::string>& ids) {
+    std::erase_if(ids, [](const std::string& id) { return IsBlank(id); });
+    RemoveRepeats(ids);
+}
+
+/// Clamps the equipment-slot levels that the character and the fellows both have.
+void RepairEquipmentSlots(auto& owner, int maxRefineLevel) {
+    ClampTo(owner.weaponSlotRefineLevel, 0, maxRefineLevel);
+    ClampTo(owner.armorSlotRefineLevel, 0, maxRefineLevel);
+    ClampTo(owner.artifactSlotLevel, 0, 20);
+    ClampTo(owner.artifactSlotBreakthrough, 0, 4);
+    ClampTo(owner.artifactSlotTemperLevel, 0, 100);
+    ClampTo(owner.artifactSlotTemperFails, 0, 4);
+    FloorAt(0, owner.artifactSlotTemperAttempts);
+    KeepBranch(owner.artifactSlotBranch, "a", "b");
+}
+
+}  // namespace repairs

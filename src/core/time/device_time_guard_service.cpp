@@ -1,0 +1,98 @@
+#include "core/time/device_time_guard_service.h"
+
+#include <algorithm>
+
+#include "base/host.h"
+#include "core/state/economy_value_service.h"
+#include "core/state/game_state.h"
+
+namespace DeviceTimeGuardService {
+namespace {
+
+constexpr Ticks kLongestAbsence = Days(180);
+constexpr std::string_view kBootKey = "Veyrhold.TimeGuardBootId";
+
+void SetAnchor(GameState& state, Ticks trusted, int64_t uptimeMilliseconds) {
+    state.lastTrustedUtcTicks = std::max<Ticks>(0, trusted);
+    state.timeGuardUptimeMilliseconds = std::max<int64_t>(0, uptimeMilliseconds);
+}
+
+void ClearAnomaly(GameState& state) {
+    state.timeAnomalyDetected = false;
+    state.timeAnomalyDirection = 0;
+    state.timeAnomalySystemUtcTicks = 0;
+}
+
+/// Serves `trusted` in place of the device clock, opening an anomaly or continuing the open one.
+Reading Distrust(GameState& state, Ticks system, Ticks trusted) {
+    const bool started = !state.timeAnomalyDetected;
+    if (started) state.timeAnomalyCount = EconomyValueService::Add(state.timeAnomalyCount, 1);
+    state.timeAnomalyDetected = true;
+    state.timeAnomalyDirection = system >= trusted ? 1 : -1;
+    state.timeAnomalySystemUtcTicks = system;
+    return {.trustedUtc = trusted, .anomalyStarted = started};
+}
+
+/// Believes the device clock, though game time never runs backwards.
+Reading Trust(GameState& state, Ticks system) {
+    const bool recovered = state.timeAnomalyDetected;
+    if (recovered) ClearAnomaly(state);
+    return {.trustedUtc = std::max(state.lastTrustedUtcTicks, system), .anomalyRecovered = recovered};
+}
+
+/// Whether the device clock has moved in the direction that undoes the open anomaly, to a believable time.
+bool RecoveredAfterRestart(const GameState& state, Ticks system) {
+    const Ticks seen = state.timeAnomalySystemUtcTicks;
+    const Ticks ahead = system - state.lastTrustedUtcTicks;
+    if (ahead < -kTolerance) return false;
+    if (seen <= 0) return ahead <= kTolerance;
+    if (state.timeAnomalyDirection <= 0) return system - seen > kTolerance;
+    return seen - system > kTolerance && ahead <= kLongestAbsence;
+}
+
+Reading Judge(GameState& state, Ticks system, int64_t uptime, bool automaticTime) {
+    const Ticks lastTrusted = state.lastTrustedUtcTicks;
+    if (lastTrusted <= 0) return automaticTime ? Reading{.trustedUtc = system} : Distrust(state, system, system);
+
+    const int64_t storedUptime = state.timeGuardUptimeMilliseconds;
+    const bool restarted = storedUptime <= 0 || storedUptime > uptime;
+    const Ticks expected =
+        restarted ? lastTrusted : EconomyValueService::Add(lastTrusted, Milliseconds(uptime - storedUptime));
+    if (!automaticTime) return Distrust(state, system, expected);
+    if (state.timeAnomalyDetected && RecoveredAfterRestart(state, system)) return Trust(state, system);
+    if (state.timeAnomalyDetected && restarted) return {.trustedUtc = lastTrusted};
+
+    const Ticks ahead = system - expected;
+    const bool believable = ahead >= -kTolerance && ahead <= (restarted ? kLongestAbsence : kTolerance);
+    return believable ? Trust(state, system) : Distrust(state, system, expected);
+}
+
+}  // namespace
+
+int64_t CurrentUptimeMilliseconds() { return std::max<int64_t>(0, Host::Get().UptimeMilliseconds()); }
+
+bool IsAutomaticTimeEnabled() { return Host::Get().AutomaticTimeEnabled(); }
+
+Reading Evaluate(GameState& state, Ticks systemUtc, int64_t uptimeMilliseconds, bool automaticTimeEnabled) {
+    const Reading reading = Judge(state, systemUtc, uptimeMilliseconds, automaticTimeEnabled);
+    SetAnchor(state, reading.trustedUtc, uptimeMilliseconds);
+    return reading;
+}
+
+void ResetForImportedDevice(GameState& state, Ticks trustedUtc, int64_t uptimeMilliseconds) {
+    ClearAnomaly(state);
+    SetAnchor(state, trustedUtc, uptimeMilliseconds);
+}
+
+void ForgetUptimeOfEarlierBoot(GameState& state) {
+    auto& host = Host::Get();
+    if (host.Settings().GetString(kBootKey) != host.BootId()) state.timeGuardUptimeMilliseconds = 0;
+}
+
+void NoteBoot() {
+    auto& host = Host::Get();
+    host.Settings().SetString(kBootKey, host.BootId());
+    host.Settings().Save();
+}
+
+}  // namespace DeviceTimeGuardService

@@ -1,0 +1,55 @@
+#include "support/running_game.h"
+
+#include <stdexcept>
+
+GameState NewState() {
+    GameState state;
+    state.Normalize();
+    return state;
+}
+
+GameConfigs SmallConfigs() {
+    GameConfigs configs;
+    for (const int need : {1'000, 10'000, 100'000}) configs.Realms.emplace_back().need = need;
+    return configs;
+}
+
+RunningGame::RunningGame() : loadConfigs(GameConfigs::Load) {
+    if (!Start()) throw std::runtime_error(root->StartupError());
+}
+
+RunningGame::RunningGame(GameConfigs configs) : loadConfigs([configs = std::move(configs)] { return configs; }) {
+    if (!Start()) throw std::runtime_error(root->StartupError());
+}
+
+void RunningGame::Wait(Ticks span) {
+    host.Advance(span);
+    root->Update(static_cast<float>(TotalSeconds(span)));
+}
+
+void RunningGame::Away(Ticks span) {
+    root->OnPause();
+    host.Advance(span);
+    root->OnResume();
+}
+
+void RunningGame::Restart(Ticks later) {
+    root->OnQuit();
+    Kill();
+    host.Advance(later);
+    if (!Start()) throw std::runtime_error(root->StartupError());
+}
+
+void RunningGame::Kill() {
+    root.reset();
+    host.EndProcess();
+}
+
+bool RunningGame::Start() {
+    root = std::make_unique<GameBootstrap>();
+    root->showToast = [this](std::string_view text, float) {
+        toasts.emplace_back(text);
+        return true;
+    };
+    return root->Start(loadConfigs);
+}
