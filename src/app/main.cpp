@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+
+#include "app/game_app.h"
+#include "base/build_settings.h"
+#include "base/desktop_host.h"
+#include "base/process_wide.h"
+#include "base/text.h"
+#include "engine/desktop/desktop_window.h"
+
+namespace {
+
+int Play(const std::string& dataFolder) {
+    DesktopHost host(dataFolder, DesktopHost::DefaultResourceFolder());
+    if (!host.LockDataFolder()) {
+        fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);
+        return 1;
+    }
+    const int exitCode = RunDesktop({.title = "Ambrevast", .icon = "Veyrhold/Art/AppIcon"}, GameApp::Install);
+    host.Settings().Save();
+    ResetProcessWide();
+    return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App options("Ambrevast, an idle cultivation RPG.");
+    std::string dataFolder = DesktopHost::DefaultDataFolder();
+    options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();
+    options.set_version_flag("--version", fmt::format("Ambrevast {}", BuildSettings::AppVersion()));
+    CLI11_PARSE(options, argc, argv);
+    return Play(dataFolder);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "Ambrevast cannot run: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,46 @@
+#include "app/main_scene.h"
+
+#include "ui/kit/kit.h"
+#include "ui/shell/common_confirm_window.h"
+#include "ui/shell/game_screen.h"
+#include "ui/shell/main_screen_layout.h"
+#include "ui/shell/module_help_ui.h"
+#include "ui/shell/panel_tabs_ui.h"
+#include "ui/shell/toast_ui.h"
+#include "ui/shell/ui_experience_system.h"
+
+namespace {
+
+/// The cave's three rooms belong to three features.
+void BuildCave(Node& panel) {
+    Node& overview = panel.AddChild("Overview");
+    Node& pillRoom = panel.AddChild("PillRoom");
+    Node& forgeRoom = panel.AddChild("ForgeRoom");
+    PanelTabsUI::Attach(panel, kit::PanelTabs(panel, {"洞府", "丹房", "器室"}, "洞府"),
+                        {overview, pillRoom, forgeRoom});
+}
+
+void BuildPanels(const MainScreenView& main) { BuildCave(*main.cave); }
+
+/// Screens that cover the main one.
+void BuildPages([[maybe_unused]] Node& canvas) {}
+
+void BuildWindows(Node& canvas) {
+    CommonConfirmWindow::Build(canvas);
+    ModuleHelpUI::Build(canvas);
+    ToastUI::Build(canvas);
+}
+
+}  // namespace
+
+void BuildMainScene([[maybe_unused]] Scene& scene, Node& canvas) {
+    canvas.Add<Image>(kit::kNight);
+    BuildPanels(BuildMainScreen(canvas));
+    BuildPages(canvas);
+    BuildWindows(canvas);
+}
+
+void InstallFirstFrameModules(Node& canvas) {
+    ModuleHelpUI::Install(Game::Configs());
+    UIExperienceSystem::Install(canvas);
+}

@@ -1,0 +1,19 @@
+#include "app/startup_failure_layout.h"
+
+#include "base/host.h"
+#include "ui/kit/kit.h"
+
+void BuildStartupFailure(Node& root, std::string_view reason) {
+    kit::Backdrop(root, "startup");
+    const auto window = kit::Window(root.AddChild("Notice"), "无法启动", {920, 820});
+    kit::Body(window.body->AddChild("Advice").DockTop(110),
+              "游戏数据未能载入，存档没有被改动。\n请重新安装游戏后再试。", Align::Center);
+    Node& well = kit::Well(window.body->AddChild("Reason").Fill({.bottom = 130, .top = 126}));
+    kit::Body(well.AddChild("Text").Fill(Insets::All(kit::kMargin)), reason).SetMarkup(false);
+
+    const auto quit = [] { Host::Get().Quit(); };
+    Node& button = window.body->AddChild("Quit").PlaceAt(Anchor::Bottom, {}, {380, kit::kButtonHeight});
+    kit::PrimaryButton(button, "退出游戏").OnClick(quit);
+    window.close->OnClick(quit);
+    kit::Open(*window.card->Parent());
+}

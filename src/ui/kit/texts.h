@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/text.h"
+#include "ui/kit/theme.h"
+
+// Every builder of the kit dresses the node that it is given, so the caller names and places it:
+//
+//     kit::Heading(card.AddChild("Level").DockTop(60), "灵泉");
+namespace kit {
+
+/// A short text that shrinks, if it must, to fit its node: names, figures, labels.
+Text& Label(Node& node, std::string_view value = {}, int size = kBodySize, Color color = kInk,
+            Align align = Align::Center);
+
+Text& Title(Node& node, std::string_view value = {}, Align align = Align::Center);
+Text& Heading(Node& node, std::string_view value = {}, Align align = Align::Left);
+Text& Caption(Node& node, std::string_view value = {}, Align align = Align::Left);
+
+/// Running text. In a column it is as tall as its lines; in a box of fixed height it shrinks to fit.
+Text& Body(Node& node, std::string_view value = {}, Align align = Align::TopLeft);
+
+/// Pale with a dark edge, to read on any picture.
+Text& SceneryLabel(Node& node, std::string_view value = {}, int size = kBodySize, Align align = Align::Center);
+
+}  // namespace kit

@@ -1,0 +1,105 @@
+#include "ui/kit/widgets.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "engine/widgets/layouts.h"
+#include "ui/kit/buttons.h"
+#include "ui/kit/item_display.h"
+#include "ui/kit/surfaces.h"
+#include "ui/kit/texts.h"
+#include "ui/kit/vertical_text_scroll.h"
+
+namespace kit {
+namespace {
+
+constexpr Color kNoQuality = Color::Hex(0xb9a77e);
+
+ScrollView& ScrollContent(Node& node, Node& content) {
+    content.DockTop(0).Add<SizeFitter>();
+    return node.Add<ScrollView>(content);
+}
+
+}  // namespace
+
+void Bar::Show(double current, double total, std::string_view text) const {
+    slider->SetValue(current, total);
+    label->SetText(text);
+}
+
+Bar ProgressBar(Node& node, Color color) {
+    Ornament(node, "Kit/bar_track");
+    Image& fill = Ornament(node.AddChild("FillArea").Fill(Insets::All(4)).AddChild("Fill"), "Kit/bar_fill", color);
+    Text& label = SceneryLabel(node.AddChild("Label"), "", 26).SetOutline(kNight, 2);
+    return {.slider = node.Add<Slider>(fill.GetNode()), .fill = fill, .label = label};
+}
+
+void Slot::Show(const Sprite* picture, int rank, std::string_view countText) const {
+    frame->SetColor(rank > 0 ? Lerp(QualityColor(rank), kWhite, 0.25f) : kNoQuality);
+    icon->SetSprite(picture).SetActive(picture != nullptr);
+    count->SetText(countText);
+}
+
+Slot ItemSlot(Node& node) {
+    return {.node = node,
+            .frame = Ornament(node.AddChild("Quality"), "Kit/slot", kNoQuality),
+            .icon = Icon(node.AddChild("Icon").Place(0.1f, 0.1f, 0.9f, 0.9f)),
+            .count = SceneryLabel(node.AddChild("Count").DockBottom(36, {6, 6, 10, 0}), "", 28, Align::Right)};
+}
+
+Text& Amount(Node& node, std::string_view picture, Color color) {
+    Icon(node.SetMinSize({0, 52}).AddChild("Icon").DockLeft(52), picture);
+    return Label(node.AddChild("Value").Fill({.left = 60}), "", kBodySize, color, Align::Left);
+}
+
+Text& StatRow(Node& node, std::string_view name) {
+    Label(node.SetMinSize({0, 46}).AddChild("Label").Place(0, 0, 0.48f, 1), name, 30, kFadedInk, Align::Left);
+    return Label(node.AddChild("Value").Place(0.48f, 0, 1, 1), "", kBodySize, kInk, Align::Right);
+}
+
+void Stars::Show(int lit) const {
+    for (int i = 0; i < Count(stars); ++i) stars[i]->SetPicture(Picture(i < lit ? "Kit/star_on" : "Kit/star_off"));
+}
+
+Stars StarRow(Node& node, int count) {
+    node.Add<RowLayout>(StackOptions{.equal = true});
+    Stars row;
+    for (int i = 0; i < count; ++i)
+        row.stars.emplace_back(Icon(node.AddChild(fmt::format("Star{}", i)), "Kit/star_off"));
+    return row;
+}
+
+void Pager::Show(int page, int pageCount) const {
+    label->SetText(fmt::format("{} / {}", page + 1, pageCount));
+    previous->SetInteractable(page > 0);
+    next->SetInteractable(page + 1 < pageCount);
+}
+
+Pager PagerRow(Node& node) {
+    constexpr Vec2 kArrow{110, 72};
+    node.SetMinSize({0, kArrow.y});
+    return {
+        .previous = IconButton(node.AddChild("Previous").PlaceAt(Anchor::Center, {-150, 0}, kArrow), "Kit/arrow_left"),
+        .label = Label(node.AddChild("Page").PlaceAt(Anchor::Center, {}, {186, 60})),
+        .next = IconButton(node.AddChild("Next").PlaceAt(Anchor::Center, {150, 0}, kArrow), "Kit/arrow_right")};
+}
+
+ScrollView& ScrollColumn(Node& node, float spacing, Insets padding) {
+    return ScrollContent(node, node.AddChild("Content").Add<ColumnLayout>(spacing, padding));
+}
+
+ScrollView& ScrollGrid(Node& node, int columns, float cellHeight, float spacing) {
+    const GridOptions options{columns, {0, cellHeight}, {spacing, spacing}, Insets::All(10)};
+    return ScrollContent(node, node.AddChild("Content").Add<GridLayout>(options));
+}
+
+void LongText::Show(std::string_view value) const {
+    text->SetText(value);
+    scroll->ScrollToTop();
+}
+
+LongText ScrollingBody(Node& node) {
+    Text& text = Body(node.AddChild("Text"));
+    return {.text = text, .scroll = VerticalTextScroll::Ensure(text, "Viewport")};
+}
+
+}  // namespace kit

@@ -1,0 +1,35 @@
+#include "ui/shell/common_confirm_window.h"
+
+#include "ui/kit/windows.h"
+#include "ui/shell/game_screen.h"
+
+CommonConfirmWindow& CommonConfirmWindow::Build(Node& canvas) {
+    Node& root = canvas.AddChild("通用确认弹框");
+    return root.Add<CommonConfirmWindow>(BuildCommonConfirm(root));
+}
+
+CommonConfirmWindow* CommonConfirmWindow::Find() { return Scene::Current().First<CommonConfirmWindow>(); }
+
+void CommonConfirmWindow::OnCreate() {
+    view.confirmButton->OnClick([this] { Answer(onConfirm); });
+    view.cancelButton->OnClick([this] { Answer(onCancel); });
+    view.closeButton->OnClick([this] { Answer(onCancel); });
+}
+
+void CommonConfirmWindow::Show(std::string_view title, std::string_view content, std::string_view confirmText,
+                               std::string_view cancelText, Action confirmed, Action cancelled) {
+    view.titleText->SetText(title);
+    view.contentText->SetText(content);
+    view.confirmButton->SetLabel(confirmText);
+    view.cancelButton->SetLabel(cancelText);
+    onConfirm = std::move(confirmed);
+    onCancel = std::move(cancelled);
+    kit::Open(*this);
+    Game::ReportPopupOpened("common_confirm");
+}
+
+void CommonConfirmWindow::Answer(Action chosen) {
+    onConfirm = onCancel = nullptr;
+    SetActive(false);
+    if (chosen) chosen();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "ui/shell/common_confirm_layout.h"
+
+/// The question asked before something that is hard to undo.
+class CommonConfirmWindow final : public Behaviour {
+public:
+    using Action = std::function<void()>;
+
+    static CommonConfirmWindow& Build(Node& canvas);
+    /// Null in a scene without one.
+    static CommonConfirmWindow* Find();
+
+    explicit CommonConfirmWindow(CommonConfirmView view) : view(view) {}
+
+    /// Replaces any question that is still open. The chosen action runs after the window has closed, so it may ask
+    /// again.
+    void Show(std::string_view title, std::string_view content, std::string_view confirmText,
+              std::string_view cancelText, Action confirmed, Action cancelled = {});
+
+private:
+    void OnCreate() override;
+    void Answer(Action chosen);
+
+    CommonConfirmView view;
+    Action onConfirm;
+    Action onCancel;
+};
