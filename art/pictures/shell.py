@@ -1,7 +1,7 @@
 """Icons of the top bar, the navigation, the modes and the battle; the logo and the result seals."""
 from functools import partial
 
-from pictures.controls import medallion, taiji, trigram_ring
+from pictures.controls import medallion
 from studio import buildings, props
 from studio.buildings import ICON_STYLE
 from studio.paint import GILT, cloud, cord, flat, orb, rays, solid, sparkle, sparkles, tassel
@@ -11,6 +11,7 @@ from studio.palette import (AMBER, AZURE, BONE, BRIGHT_GOLD, BRONZE, CINNABAR, D
 from studio.registry import icon, picture
 from studio.svg import (around, box, brush, clipped, fill, glow, hoop, line, linear, mirrored, oval, place, polar, polygon,
                         spiral, star, taper, text)
+from studio.symbols import taiji, trigram_ring
 
 
 def on_cloud(body):

@@ -1,8 +1,9 @@
 """The painted look shared by icons and ornaments: lit from the upper left, with an outline of the shape's own hue."""
 import random
+import re
 
 from studio.palette import BRIGHT_GOLD, GOLD, IVORY, PALE_GOLD, WHITE, darker, lighter
-from studio.svg import (around, clipped, define, fill, glow, line, linear, oval, place, polar, polygon, radial, spiral)
+from studio.svg import (around, clipped, corners, define, fill, glow, line, linear, oval, place, polar, polygon, radial, spiral)
 
 GILT = linear("#f9e9b4", "#d9b25c", "#a87c32")
 
@@ -31,6 +32,11 @@ def orb(x, y, radius, colour, inside=""):
     bounce = glow(x + radius * .35, y + radius * .8, radius * .7, lighter(colour, .6), .6, .55)
     shine = place(fill(oval(0, 0, radius * .24, radius * .13), WHITE, .85), x - radius * .42, y - radius * .54, turn=-38)
     return line(d, darker(colour, .72), min(3.2, radius * .5)) + body + clipped(bounce + inside, d) + shine
+
+
+def fine(body):
+    """The body with thinner lines, for an icon that a scene shows many times its size."""
+    return re.sub(r'stroke-width="([\d.]+)"', lambda width: f'stroke-width="{float(width[1]) * .4:.2f}"', body)
 
 
 def sparkle(x, y, size, colour=IVORY):
@@ -66,11 +72,11 @@ def tassel(colour, length=22):
 
 
 def texture(frequency, tint, strength, tile=256, octaves=2):
-    """A seamless mottling to fill with. The noise filter is slow, so it runs on one small tile only."""
+    """A seamless mottling to fill with. The noise filter is slow, so it runs on a small tile, which is mirrored."""
     red, green, blue = (int(tint[i:i + 2], 16) / 255 for i in (1, 3, 5))
     matrix = f"0 0 0 0 {red:.2f} 0 0 0 0 {green:.2f} 0 0 0 0 {blue:.2f} {strength:.3f} 0 0 0 {-strength * .36:.3f}"
     noise = define("filter", 'x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB"',
-                   f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" '
-                   f'stitchTiles="stitch"/><feColorMatrix values="{matrix}"/>')
-    return define("pattern", f'width="{tile}" height="{tile}" patternUnits="userSpaceOnUse"',
-                  f'<rect width="{tile}" height="{tile}" filter="{noise}"/>')
+                   f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}"/>'
+                   f'<feColorMatrix values="{matrix}"/>')
+    return define("pattern", f'width="{2 * tile}" height="{2 * tile}" patternUnits="userSpaceOnUse"',
+                  corners(f'<rect width="{tile}" height="{tile}" filter="{noise}"/>', 2 * tile, 2 * tile))
