@@ -8,6 +8,7 @@
 #include "battle/battle_records.h"
 
 struct BattleProfileConfig;
+struct FellowSkillConfig;
 struct GameConfigs;
 struct GameState;
 
@@ -33,7 +34,13 @@ BattleUnitSnapshot CreatePlayerSnapshot(const GameState& state, const GameConfig
 /// The player's character as it is rated alone: with the skill estimate, without bonds or synergies.
 BattleUnitSnapshot BuildPlayerSnapshot(const GameState& state, const GameConfigs& configs);
 
+/// A profile's spell power in percent of attack; 100 without a profile.
+int SpellPowerRate(const BattleProfileConfig* profile);
+
 /// Gives the unit a profile's rates and derives its spell power from its attack; nothing without a profile.
 void ApplyBattleProfile(BattleUnitSnapshot& unit, const BattleProfileConfig* profile);
+
+/// Applies the profile of a fellow unit's type, on either side, and adds its skill's power (`skill` may be null).
+void ApplyFellowProfile(const GameConfigs& configs, const FellowSkillConfig* skill, BattleUnitSnapshot& unit);
 
 }  // namespace AutoBattleEngine

@@ -14,11 +14,8 @@ namespace AutoBattleEngine {
 
 inline constexpr int kRoundLimit = 30;
 
-/// The next value of a counter that starts somewhere new in every process.
+/// The next value of a counter that starts from the host's entropy.
 int CreateBattleSeed();
-
-/// Makes `CreateBattleSeed` go on from `last`, so that a whole run of the game can be repeated.
-void ResetBattleSeeds(int last);
 
 /// The player's saved formation against the encounter's enemies.
 AutoBattleResult Resolve(const GameState& state, const GameConfigs& configs, const EncounterConfig& encounter,

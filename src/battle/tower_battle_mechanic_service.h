@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,8 @@ struct EncounterConfig;
 /// The mechanic keys of every encounter whose id begins with "tower_", and the two rules of the floors above 120.
 /// Each hook does nothing in other battles.
 namespace TowerBattleMechanicService {
+
+inline constexpr int kLastOrdinaryFloor = 120;
 
 /// Whether the encounter's mechanic keys act.
 bool Active(const EncounterConfig& encounter);
@@ -27,8 +28,7 @@ void BeforeRound(Battle& battle);
 
 void OnRoundStart(Battle& battle);
 
-/// `actionStart` is the length of the log when the round began.
-void OnRoundEnd(Battle& battle, std::size_t actionStart);
+void OnRoundEnd(Battle& battle);
 
 /// Revives or replaces newly fallen enemies, or lets the others avenge them.
 void ResolveEnemyDeaths(Battle& battle);

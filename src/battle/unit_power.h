@@ -7,6 +7,9 @@ namespace AutoBattleEngine {
 /// The one number that rates a unit; at least 1.
 int BattlePower(const BattleUnitSnapshot& unit);
 
+/// `BattlePower` with attack and spell power times `offense`, and hit points and defence times `toughness`.
+int WeightedPower(const BattleUnitSnapshot& unit, float offense, float toughness);
+
 /// The sum of `BattlePower` over the units, fallen ones included.
 int TotalPower(const BattleUnits& units);
 
