@@ -251,11 +251,13 @@ private:
     std::unique_ptr<Node> Detach();
     std::unique_ptr<Node> CopyTree(CloneMap& copies) const;
     void RefreshShown();
-    void SpreadShown(bool value, std::vector<Component*>& affected);
+    void SpreadShown(std::vector<Component*>& affected);
     void NotifyDestroyed();
     Node& SetBox(const Box& value);
     Node& Dock(Axis axis, float edge, float length, Insets margins);
     void RefreshSize();
+    Node& SetFixedSize(std::optional<float> width, std::optional<float> height);
+    void InvalidateParentLayout();
     template <class T>
     Node& SetLook(T& field, const T& value);
 

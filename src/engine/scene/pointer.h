@@ -23,6 +23,8 @@ class DragHandler {
 public:
     /// Whether it wants a drag that sets out mainly along this axis. If none does, the nearest handler gets it.
     virtual bool DragsAlong(Axis) const { return true; }
+    /// The pointer went down on the node or below it, which may or may not become a drag.
+    virtual void OnGrab() {}
     virtual void OnDragStart(Vec2) {}
     virtual void OnDrag(Vec2) {}
     virtual void OnDragEnd() {}

@@ -51,7 +51,7 @@ public:
 
     /// Runs `build` with nothing shown, so that no hook sees a half-built tree, then shows it all, in tree order.
     void Load(Builder build);
-    /// One frame, `seconds` after the last: queued work, starts, updates, routines, late updates, destruction, layout.
+    /// One frame, `seconds` after the last: starts, updates, routines, late updates, destruction, layout.
     void RunFrame(double seconds);
     void SetPaused(bool value);
     bool Paused() const { return paused; }
@@ -76,6 +76,7 @@ private:
     friend class Node;
 
     void Build();
+    void Schedule(Behaviour& behaviour);
     void Unload(bool keepSurvivors);
     void RunUpdates();
     void FreeDestroyed();

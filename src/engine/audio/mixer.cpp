@@ -1,0 +1,86 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kFullScale = 32767;
+
+int16_t ToSample(float value) { return static_cast<int16_t>(std::clamp(value, -kFullScale, kFullScale)); }
+
+}  // namespace
+
+const Pcm& Mixer::Decoded(const Sound& sound) {
+    const auto [entry, isNew] = decoded.try_emplace(&sound);
+    if (isNew && decode && !sound.file.empty()) entry->second = decode(sound.file);
+    if (isNew && decode) {
+        for (const float sample : sound.samples) entry->second.samples.push_back(ToSample(sample * kFullScale));
+    }
+    return entry->second;
+}
+
+VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
+    started.Raise(sound, gain);
+    if (!decode && !loop) return {};
+    const Voice voice{&Decoded(sound), gain, std::max(pitch, 0.01f), loop};
+    const std::lock_guard lock(mutex);
+    return voices.emplace(VoiceId{++lastId}, voice).first->first;
+}
+
+void Mixer::SetGain(VoiceId id, float gain) {
+    const std::lock_guard lock(mutex);
+    if (const auto voice = voices.find(id); voice != voices.end()) voice->second.gain = gain;
+}
+
+void Mixer::SetPaused(VoiceId id, bool paused) {
+    const std::lock_guard lock(mutex);
+    if (const auto voice = voices.find(id); voice != voices.end()) voice->second.paused = paused;
+}
+
+void Mixer::Stop(VoiceId id) {
+    const std::lock_guard lock(mutex);
+    voices.erase(id);
+}
+
+bool Mixer::Has(VoiceId id) const {
+    const std::lock_guard lock(mutex);
+    return voices.contains(id);
+}
+
+void Mixer::SetSuspended(bool value) {
+    const std::lock_guard lock(mutex);
+    suspended = value;
+}
+
+void Mixer::Mix(std::span<int16_t> stereo, int rate) {
+    const std::lock_guard lock(mutex);
+    sum.assign(stereo.size(), 0);
+    for (auto voice = voices.begin(); !suspended && voice != voices.end();) {
+        voice = voice->second.AddTo(sum, rate) ? std::next(voice) : voices.erase(voice);
+    }
+    std::ranges::transform(sum, stereo.begin(), ToSample);
+}
+
+bool Mixer::Voice::AddTo(std::span<float> sum, int rate) {
+    if (paused) return true;
+    const size_t channels = static_cast<size_t>(pcm->channels);
+    const size_t frames = pcm->samples.size() / channels;
+    if (frames == 0) return loop;
+    const double step = static_cast<double>(pitch) * pcm->rate / rate;
+    for (size_t out = 0; out + 1 < sum.size(); out += 2) {
+        const auto frame = static_cast<size_t>(position);
+        const size_t next = frame + 1 < frames ? frame + 1 : loop ? 0 : frame;
+        const auto blend = static_cast<float>(position - static_cast<double>(frame));
+        for (size_t side = 0; side < 2; ++side) {
+            const float from = pcm->samples[frame * channels + side % channels];
+            const float to = pcm->samples[next * channels + side % channels];
+            sum[out + side] += (from + (to - from) * blend) * gain;
+        }
+        position += step;
+        if (position < static_cast<double>(frames)) continue;
+        if (!loop) return false;
+        position = std::fmod(position, static_cast<double>(frames));
+    }
+    return true;
+}

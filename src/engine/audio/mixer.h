@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "engine/audio/sound.h"
+
+/// Names a sound while it plays. The default value names none.
+enum class VoiceId : int {};
+
+/// Interleaved samples.
+struct Pcm {
+    int rate = kSoundRate;
+    int channels = 1;
+    std::vector<int16_t> samples;
+};
+
+/// Adds up the sounds that play, each resampled to its pitch. `Mix` may be called from another thread.
+/// Until a device is connected nothing is heard: a loop counts as playing, and any other sound is over at once.
+class Mixer {
+public:
+    using Decoder = std::function<Pcm(const std::string& file)>;
+
+    /// A device will call `Mix` from now on; `decoder` reads sound files for it.
+    void Connect(Decoder decoder) { decode = std::move(decoder); }
+
+    VoiceId Play(const Sound& sound, float gain, float pitch, bool loop);
+    void SetGain(VoiceId id, float gain);
+    void SetPaused(VoiceId id, bool paused);
+    void Stop(VoiceId id);
+    /// Playing or paused.
+    bool Has(VoiceId id) const;
+    /// Holds every sound where it is.
+    void SetSuspended(bool value);
+
+    /// Fills `stereo` with the next stretch of sound at `rate` frames a second.
+    void Mix(std::span<int16_t> stereo, int rate);
+
+    /// Raised for each sound that starts, with its gain.
+    Event<const Sound&, float> started;
+
+private:
+    struct Voice {
+        const Pcm* pcm;
+        float gain;
+        float pitch;
+        bool loop;
+        bool paused = false;
+        double position = 0;
+
+        /// Adds itself to `sum`; false once it has ended.
+        bool AddTo(std::span<float> sum, int rate);
+    };
+
+    const Pcm& Decoded(const Sound& sound);
+
+    Decoder decode;
+    std::map<const Sound*, Pcm> decoded;
+    mutable std::mutex mutex;
+    std::map<VoiceId, Voice> voices;
+    std::vector<float> sum;
+    int lastId = 0;
+    bool suspended = false;
+};

@@ -1,0 +1,198 @@
+#include "engine/desktop/desktop_window.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/host.h"
+#include "engine/desktop/sdl_devices.h"
+#include "engine/desktop/sdl_renderer.h"
+#include "engine/desktop/sdl_speaker.h"
+#include "engine/scene/input.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Clock::duration kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr float kShareOfDesktop = 0.9f;
+constexpr float kSmallestScale = 0.25f;
+
+/// SDL's video, for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event.
+struct VideoSystem {
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // Left to itself SDL falls back to a driver that shows nothing. The environment still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open the window on");
+        SDL_StopTextInput();
+    }
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow(const DesktopOptions& options) {
+    SDL_Rect desktop{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const float fitting = std::min(desktop.w / kScreenSize.x, desktop.h / kScreenSize.y) * kShareOfDesktop;
+    const Vec2 size = kScreenSize * std::clamp(fitting, kSmallestScale, 1.0f);
+    SDL_Window* window = SdlChecked(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+        "open the window");
+    SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x * kSmallestScale),
+                             static_cast<int>(kScreenSize.y * kSmallestScale));
+    if (const auto file = Host::Get().ResourcePath(options.icon + ".png")) {
+        if (const SurfaceHandle icon{IMG_Load(file->c_str())}) SDL_SetWindowIcon(window, icon.get());
+    }
+    return window;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
+    const bool control = key.mod & KMOD_CTRL;
+    switch (key.sym) {
+        case SDLK_LEFT: return EditKey::Left;
+        case SDLK_RIGHT: return EditKey::Right;
+        case SDLK_HOME: return EditKey::Home;
+        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE: return EditKey::Backspace;
+        case SDLK_DELETE: return EditKey::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return EditKey::Enter;
+        case SDLK_ESCAPE: return EditKey::Escape;
+        case SDLK_a: return control ? std::optional(EditKey::SelectAll) : std::nullopt;
+        case SDLK_c: return control ? std::optional(EditKey::Copy) : std::nullopt;
+        case SDLK_x: return control ? std::optional(EditKey::Cut) : std::nullopt;
+        case SDLK_v: return control ? std::optional(EditKey::Paste) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+class GameWindow final : public SdlDevices {
+public:
+    explicit GameWindow(const DesktopOptions& options)
+        : window(OpenWindow(options)), renderer(CreateRenderer(window.get())), speaker(mixer) {
+        FitToWindow();
+    }
+
+    void Play(const Scene::Builder& build) {
+        Scene scene(*this);
+        scene.Load(build);
+        SDL_ShowWindow(window.get());
+        Clock::time_point previous = Clock::now(), due = previous;
+        while (HandleEvents(scene)) {
+            const Clock::time_point now = Clock::now();
+            scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+            if (std::exchange(damaged, false) || scene.NeedsPaint()) Present(scene);
+            // After a slow frame the schedule starts afresh: there is nothing to catch up on.
+            due = std::max(due + kFramePeriod, Clock::now());
+            std::this_thread::sleep_until(due);
+        }
+        scene.Quit();
+    }
+
+    void SetTypingArea(std::optional<Rect> area) override {
+        if (!area) return SDL_StopTextInput();
+        const PixelRect pixels = list.ToPixels(*area);
+        const auto toPoints = [this](int length) { return static_cast<int>(length / pixelsPerPoint); };
+        SDL_Rect points{toPoints(pixels.x), toPoints(pixels.y), toPoints(pixels.width), toPoints(pixels.height)};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&points);
+    }
+
+private:
+    /// Handles what has happened, and while the game is paused waits for more. False when it is time to quit.
+    bool HandleEvents(Scene& scene) {
+        for (SDL_Event event; scene.Paused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return false;
+            Handle(event, scene);
+        }
+        return !Host::Get().quitRequested;
+    }
+
+    void Handle(const SDL_Event& event, Scene& scene) {
+        Input& input = scene.GetInput();
+        switch (event.type) {
+            case SDL_WINDOWEVENT: return HandleWindowEvent(event.window, scene);
+            case SDL_MOUSEMOTION: return input.PointerMove(MovePointer(event.motion.x, event.motion.y));
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(MovePointer(event.button.x, event.button.y));
+                return;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(MovePointer(event.button.x, event.button.y));
+                return;
+            case SDL_MOUSEWHEEL: return input.Wheel(pointer, {event.wheel.preciseX, event.wheel.preciseY});
+            case SDL_TEXTINPUT: return input.Type(event.text.text);
+            case SDL_TEXTEDITING: return input.Compose(event.edit.text);
+            case SDL_TEXTEDITING_EXT: input.Compose(event.editExt.text); return SDL_free(event.editExt.text);
+            case SDL_KEYDOWN:
+                if (const auto key = EditKeyOf(event.key.keysym)) input.Key(*key);
+                return;
+            case SDL_RENDER_DEVICE_RESET: renderer.DropTextures(); [[fallthrough]];
+            case SDL_RENDER_TARGETS_RESET: damaged = true;
+        }
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event, Scene& scene) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: return scene.SetPaused(true);
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: scene.SetPaused(false); [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: FitToWindow();
+        }
+    }
+
+    void FitToWindow() {
+        int width = 0, height = 0, points = 0;
+        SDL_GetRendererOutputSize(renderer.Get(), &width, &height);
+        SDL_GetWindowSize(window.get(), &points, nullptr);
+        pixelsPerPoint = static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(points, 1));
+        list = DrawList(width, height);
+        damaged = true;
+    }
+
+    Vec2 MovePointer(int x, int y) {
+        return pointer = list.WorldToPixels().Unapply(Vec2{x + 0.5f, y + 0.5f} * pixelsPerPoint);
+    }
+
+    void Present(Scene& scene) {
+        scene.Paint(list);
+        renderer.Draw(list, font.Atlas());
+        SDL_RenderPresent(renderer.Get());
+    }
+
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+    SdlRenderer renderer;
+    SdlSpeaker speaker;
+    DrawList list{1, 1};
+    Vec2 pointer;
+    float pixelsPerPoint = 1;
+    /// The window needs painting although the scene has not changed.
+    bool damaged = true;
+};
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options, const Scene::Builder& build) {
+    try {
+        const VideoSystem video;
+        GameWindow(options).Play(build);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", options.title, error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,29 @@
+#include "engine/desktop/offscreen_display.h"
+
+#include "engine/desktop/sdl_renderer.h"
+#include "engine/scene/scene.h"
+
+struct OffscreenDisplay::Target {
+    Target(int width, int height)
+        : surface(SdlChecked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                             "create a surface")),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
+
+    SurfaceHandle surface;
+    SdlRenderer renderer;
+};
+
+OffscreenDisplay::OffscreenDisplay(int pixelsWide, int pixelsHigh)
+    : width(pixelsWide), height(pixelsHigh), list(pixelsWide, pixelsHigh) {}
+
+OffscreenDisplay::~OffscreenDisplay() = default;
+
+Bitmap OffscreenDisplay::Capture(Scene& scene) {
+    if (!target) target = std::make_unique<Target>(width, height);
+    scene.Paint(list);
+    target->renderer.Draw(list, font.Atlas());
+    Bitmap picture(width, height);
+    SDL_RenderReadPixels(target->renderer.Get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         width * sizeof(Rgba));
+    return picture;
+}

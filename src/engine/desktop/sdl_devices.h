@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/devices.h"
+
+/// The game's font and pictures through SDL. It needs no display, and has no sound until a speaker connects.
+class SdlDevices : public Devices {
+public:
+    /// Throws when there is no font at all.
+    SdlDevices();
+
+    Bitmap DecodePicture(const std::string& file) override;
+};
+
+/// Throws when the file cannot be written.
+void SavePng(const Bitmap& bitmap, const std::string& file);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/desktop/sdl_handle.h"
+#include "engine/render/draw_list.h"
+
+class GlyphAtlas;
+
+/// Draws draw lists with an SDL renderer, and keeps the textures they need.
+class SdlRenderer {
+public:
+    /// Takes `target` over.
+    explicit SdlRenderer(SDL_Renderer* target);
+
+    SDL_Renderer* Get() const { return renderer.get(); }
+    /// Paints the whole target; it does not present it.
+    void Draw(const DrawList& list, GlyphAtlas& atlas);
+    /// For when the device has lost them.
+    void DropTextures();
+
+private:
+    using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
+    struct Picture {
+        TextureHandle texture;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    TextureHandle CreateTexture(int width, int height);
+    SDL_Texture* TextureFor(const TextureKey& key);
+    void Upload(GlyphAtlas& atlas);
+    void DropIdlePictures();
+
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    TextureHandle glyphs;
+    std::map<TextureKey, Picture> pictures;
+    size_t pictureBytes = 0;
+    uint64_t frame = 0;
+};

@@ -1,0 +1,47 @@
+#include "engine/desktop/sdl_speaker.h"
+
+#include <SDL_mixer.h>
+
+#include "base/log.h"
+#include "engine/audio/mixer.h"
+#include "engine/desktop/sdl_handle.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+Pcm Decode(const std::string& file) {
+    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
+    if (!chunk) {
+        Log::Error("[引擎] 声音无法读取：" + file);
+        return {};
+    }
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    return {kRate, kChannels, {samples, samples + chunk->alen / sizeof(int16_t)}};
+}
+
+void Feed(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t)}, kRate);
+}
+
+}  // namespace
+
+SdlSpeaker::SdlSpeaker(Mixer& source) {
+    // No change of format is allowed, so SDL converts to whatever the device needs.
+    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+    if (!open) {
+        Log::Info(std::string("[引擎] 没有可用的声音设备：") + SDL_GetError());
+        return;
+    }
+    source.Connect(Decode);
+    Mix_HookMusic(Feed, &source);
+}
+
+SdlSpeaker::~SdlSpeaker() {
+    if (!open) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+}

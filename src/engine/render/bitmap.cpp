@@ -1,0 +1,22 @@
+#include "engine/render/bitmap.h"
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    Rgba* out = half.pixels.data();
+    for (int y = 0; y < height; y += 2) {
+        const Rgba* upper = pixels.data() + y * width;
+        const Rgba* lower = y + 1 < height ? upper + width : upper;
+        for (int x = 0; x < width; x += 2, ++out) {
+            const int next = x + 1 < width ? x + 1 : x;
+            const Rgba p = upper[x], q = upper[next], s = lower[x], t = lower[next];
+            // Weighted by alpha, so that the colour of transparent pixels does not darken an edge.
+            const int weight = p.a + q.a + s.a + t.a;
+            if (weight == 0) continue;
+            *out = {static_cast<uint8_t>((p.r * p.a + q.r * q.a + s.r * s.a + t.r * t.a) / weight),
+                    static_cast<uint8_t>((p.g * p.a + q.g * q.a + s.g * s.a + t.g * t.a) / weight),
+                    static_cast<uint8_t>((p.b * p.a + q.b * q.a + s.b * s.a + t.b * t.a) / weight),
+                    static_cast<uint8_t>((weight + 2) / 4)};
+        }
+    }
+    return half;
+}

@@ -1,0 +1,80 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <sstream>
+
+#include "base/host.h"
+#include "base/log.h"
+#include "engine/scene/devices.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using SpriteTable = std::map<std::string, Sprite, std::less<>>;
+
+SpriteTable loaded;
+SpriteTable made;
+
+Insets ReadBorder(const std::string& path) {
+    Insets border;
+    if (const auto text = Host::Get().ReadResource(path + ".slice")) {
+        std::istringstream(*text) >> border.left >> border.bottom >> border.right >> border.top;
+    }
+    return border;
+}
+
+Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
+
+}  // namespace
+
+Sprite::Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder)
+    : name(std::move(spriteName)), file(std::move(sourceFile)), border(sliceBorder) {}
+
+Sprite::Sprite(std::string spriteName, Bitmap madePixels)
+    : name(std::move(spriteName)), pixels(std::move(madePixels)), size(SizeOf(pixels)) {}
+
+Vec2 Sprite::Size() const {
+    if (size == Vec2{}) Decode();
+    return size;
+}
+
+float Sprite::Aspect() const { return Size().x / Size().y; }
+
+Bitmap Sprite::TakePixels() const {
+    if (file.empty()) return pixels;
+    if (pixels.Empty()) Decode();
+    return std::exchange(pixels, {});
+}
+
+void Sprite::Decode() const {
+    pixels = Scene::Current().GetDevices().DecodePicture(file);
+    if (pixels.Empty()) {
+        Log::Error("[引擎] 图片无法读取：" + name);
+        pixels = Bitmap(1, 1);
+    }
+    size = SizeOf(pixels);
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+    if (const auto found = loaded.find(path); found != loaded.end()) return &found->second;
+    const std::string name(path);
+    for (const char* extension : {".png", ".jpg"}) {
+        if (const auto file = Host::Get().ResourcePath(name + extension)) {
+            return &loaded.try_emplace(name, name, *file, ReadBorder(name)).first->second;
+        }
+    }
+    return nullptr;
+}
+
+const Sprite* MakeSprite(std::string_view name, int width, int height,
+                         const std::function<Color(float, float)>& pixel) {
+    if (const auto found = made.find(name); found != made.end()) return &found->second;
+    Bitmap bitmap(std::max(width, 1), std::max(height, 1));
+    const Vec2 size = SizeOf(bitmap);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.At(x, bitmap.height - 1 - y) = pixel((x + 0.5f) / size.x, (y + 0.5f) / size.y).ToRgba();
+        }
+    }
+    return &made.try_emplace(std::string(name), std::string(name), std::move(bitmap)).first->second;
+}

@@ -1,0 +1,72 @@
+#include "engine/text/shaping.h"
+
+#include <linebreak.h>
+
+#include "base/text.h"
+#include "engine/text/font.h"
+
+namespace {
+
+/// The tags that are open at some point of a text.
+struct OpenTags {
+    std::vector<Color> colors;
+    int bold = 0;
+
+    /// Takes a known tag off the front of `text`, if there is one.
+    bool Consume(std::string_view& text) {
+        constexpr std::string_view kColorTag = "<color=#";
+        constexpr size_t kLongestTag = std::string_view("<color=#rrggbbaa>").size();
+        const std::string_view tag = text.substr(0, text.substr(0, kLongestTag).find('>') + 1);
+        if (tag == "<b>") {
+            ++bold;
+        } else if (tag == "</b>") {
+            bold = std::max(bold - 1, 0);
+        } else if (tag == "</color>") {
+            if (!colors.empty()) colors.pop_back();
+        } else if (tag.starts_with(kColorTag)) {
+            const auto color = Color::Parse(tag.substr(kColorTag.size(), tag.size() - kColorTag.size() - 1));
+            if (!color) return false;
+            colors.push_back(*color);
+        } else {
+            return false;
+        }
+        text.remove_prefix(tag.size());
+        return true;
+    }
+};
+
+/// Control characters, joiners and variation selectors.
+bool TakesNoRoom(char32_t codePoint) {
+    return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
+           (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
+}
+
+void MarkBreaks(std::vector<Letter>& letters) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    if (letters.empty()) return;
+    std::vector<utf32_t> codePoints;
+    for (const Letter& letter : letters) codePoints.push_back(letter.codePoint);
+    std::vector<char> breaks(letters.size());
+    set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());
+    for (size_t i = 0; i < letters.size(); ++i) letters[i].breakable = breaks[i] == LINEBREAK_ALLOWBREAK;
+}
+
+}  // namespace
+
+std::vector<Letter> Shape(std::string_view text, bool markup, Font& font) {
+    std::vector<Letter> letters;
+    OpenTags tags;
+    for (std::string_view rest = text; !rest.empty();) {
+        if (markup && rest.front() == '<' && tags.Consume(rest)) continue;
+        Letter letter{.offset = text.size() - rest.size(), .bold = tags.bold > 0};
+        letter.codePoint = PopCodePoint(rest);
+        if (letter.codePoint == '\t') letter.codePoint = U'\u3000';
+        const bool takesNoRoom = TakesNoRoom(letter.codePoint);
+        letter.advance = takesNoRoom ? 0 : font.Advance(letter.codePoint);
+        letter.blank = takesNoRoom || IsWhiteSpace(letter.codePoint);
+        if (!tags.colors.empty()) letter.color = tags.colors.back();
+        letters.push_back(letter);
+    }
+    MarkBreaks(letters);
+    return letters;
+}

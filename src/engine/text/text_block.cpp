@@ -1,0 +1,69 @@
+#include "engine/text/text_block.h"
+
+#include "engine/text/font.h"
+
+namespace {
+
+/// A box measured from the text itself must hold it, whatever the rounding.
+constexpr float kSlack = 0.5f;
+
+/// How many of the leading `letters` go on one line of `width` ems. A line feed belongs to the line it ends.
+size_t LineLength(std::span<const Letter> letters, float width) {
+    float used = 0;
+    size_t lastBreak = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].codePoint == '\n') return i + 1;
+        used += letters[i].advance;
+        if (used > width && i > 0 && !letters[i].blank) return lastBreak > 0 ? lastBreak : i;
+        if (letters[i].breakable) lastBreak = i + 1;
+    }
+    return letters.size();
+}
+
+float InkedWidth(std::span<const Letter> letters) {
+    float pen = 0, inked = 0;
+    for (const Letter& letter : letters) {
+        pen += letter.advance;
+        if (!letter.blank) inked = pen;
+    }
+    return inked;
+}
+
+}  // namespace
+
+Rect TextBlock::InkOf(const TextLine& line) const {
+    const float middle = line.box.Center().y;
+    return {line.box.left, middle - size / 2, line.box.right, middle + size / 2};
+}
+
+TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Vec2 box) {
+    TextBlock block{.size = style.size};
+    const float widthInEms = style.wrap ? (box.x + kSlack) / style.size : INFINITY;
+    const float lineHeight = style.size * Font::kLineHeight;
+    const float pitch = lineHeight * style.lineSpacing;
+    const auto heightOf = [&](size_t lineCount) { return lineHeight + pitch * static_cast<float>(lineCount - 1); };
+    // The air above the first line and below the last may hang over.
+    const float room = box.y + (lineHeight - style.size) + kSlack;
+
+    for (auto rest = letters; !rest.empty(); rest = rest.subspan(block.lines.back().letters.size())) {
+        const auto line = rest.first(LineLength(rest, widthInEms));
+        block.lines.push_back({line, Rect::At({}, {InkedWidth(line) * style.size, lineHeight})});
+        block.extent = {std::max(block.extent.x, block.lines.back().box.Width()), heightOf(block.lines.size())};
+    }
+    if (block.lines.empty()) return block;
+    block.fits = block.extent.x <= box.x + kSlack && block.extent.y <= room;
+
+    while (!style.overflow && block.lines.size() > 1 && heightOf(block.lines.size()) > room) {
+        if (block.droppedLines > 0 || !block.lines.back().box.Empty()) ++block.droppedLines;
+        block.lines.pop_back();
+    }
+
+    const Vec2 anchor = AnchorOf(style.align);
+    float top = -(box.y - heightOf(block.lines.size())) * (1 - anchor.y);
+    for (TextLine& line : block.lines) {
+        line.box = Rect::At({(box.x - line.box.Width()) * anchor.x, top - lineHeight}, line.box.Size());
+        line.baseline = top - lineHeight / 2 - style.size * Font::kBaselineDrop;
+        top -= pitch;
+    }
+    return block;
+}
