@@ -41,10 +41,11 @@ SDL_Window* OpenWindow(const DesktopOptions& options) {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const float fitting = std::min(desktop.w / kScreenSize.x, desktop.h / kScreenSize.y) * kShareOfDesktop;
     const Vec2 size = kScreenSize * std::clamp(fitting, kSmallestScale, 1.0f);
-    SDL_Window* window = SdlChecked(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-        "open the window");
+    SDL_Window* window =
+        SdlChecked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(size.x), static_cast<int>(size.y),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                   "open the window");
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x * kSmallestScale),
                              static_cast<int>(kScreenSize.y * kSmallestScale));
     if (const auto file = Host::Get().ResourcePath(options.icon + ".png")) {
@@ -126,10 +127,12 @@ private:
             case SDL_WINDOWEVENT: return HandleWindowEvent(event.window, scene);
             case SDL_MOUSEMOTION: return input.PointerMove(MovePointer(event.motion.x, event.motion.y));
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(MovePointer(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.PointerDown(MovePointer(event.button.x, event.button.y));
                 return;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(MovePointer(event.button.x, event.button.y));
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    input.PointerUp(MovePointer(event.button.x, event.button.y));
                 return;
             case SDL_MOUSEWHEEL: return input.Wheel(pointer, {event.wheel.preciseX, event.wheel.preciseY});
             case SDL_TEXTINPUT: return input.Type(event.text.text);

@@ -27,7 +27,9 @@ size_t Aligned(std::string_view text, size_t offset) {
     return offset;
 }
 
-size_t Back(std::string_view text, size_t offset, size_t bytes) { return Aligned(text, offset - std::min(offset, bytes)); }
+size_t Back(std::string_view text, size_t offset, size_t bytes) {
+    return Aligned(text, offset - std::min(offset, bytes));
+}
 
 std::string_view Slice(std::string_view text, size_t from, size_t to) {
     return text.substr(from, Aligned(text, to) - from);
