@@ -15,3 +15,6 @@ constexpr int WithoutSignBit(int hash) { return hash & 0x7FFFFFFF; }
 
 /// Fnv1a without its top bit.
 inline int PositiveHash(std::string_view text) { return WithoutSignBit(static_cast<int>(Fnv1a(text))); }
+
+/// Hash31 from 17, without its top bit.
+inline int StableHash(std::string_view text) { return WithoutSignBit(Hash31(text, 17)); }

@@ -62,7 +62,7 @@ ChallengeSettlement SettleChallenge(GameState& state, const GameConfigs& configs
 
 Outcome CanSweep(const GameState& state, const EncounterConfig& stage);
 /// Sweeps a cleared stage `requested` times, or as often as the stamina allows.
-SweepResult Sweep(GameState& state, const EncounterConfig& stage, int requested);
+SweepResult Sweep(GameState& state, const GameConfigs& configs, const EncounterConfig& stage, int requested);
 /// The foot of the sweep result: what was spent, and what further sweeps pay today.
 std::string SweepTip(const GameState& state, const SweepResult& sweep);
 
