@@ -24,6 +24,8 @@ struct FellowGrowthStats {
 /// How fellows grow and what they are worth in a fight. Soul stars are in soul_stars.h.
 namespace CompanionService {
 
+/// Ranks 1 to 5.
+inline constexpr std::string_view kQualityNames[] = {"玄阶", "地阶", "天阶", "仙阶", "神阶"};
 inline constexpr int kMaxStars = 8;
 inline constexpr int kSoulTransmutationLevel = 50;
 
