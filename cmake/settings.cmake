@@ -5,5 +5,11 @@ set(AMBREVAST_TRANSFER_PASSPHRASE_PREFIX "AMBREVAST_SAVE_TRANSFER_CODE_V001|"
 
 set(AMBREVAST_PACKAGE_ID "com.ambrevast.game" CACHE STRING "The application's identifier")
 
+# Links out of the game. One that is left empty opens nothing.
+set(AMBREVAST_GROUP_JOIN_LINK "" CACHE STRING "Scheme and authority of the link that joins the players' group")
+set(AMBREVAST_GROUP_JOIN_HOST "" CACHE STRING "Percent-encoded scheme and host of the group's join page")
+set(AMBREVAST_REPORT_PAGE "" CACHE STRING "HTTPS address of the page for problem reports")
+set(AMBREVAST_REPORT_HOST "" CACHE STRING "The host that the report page must be on")
+
 configure_file(src/base/build_settings.cpp.in build_settings.cpp @ONLY)
 set(AMBREVAST_TIME_REPAIR_CODE "RELOGAP1958" CACHE STRING "The redeem code that clears a device-clock anomaly")

@@ -2,15 +2,15 @@
 
 #include "app/game_app.h"
 #include "base/build_settings.h"
-#include "base/desktop_host.h"
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "engine/desktop/desktop_window.h"
+#include "engine/desktop/window_host.h"
 
 namespace {
 
 int Play(const std::string& dataFolder) {
-    DesktopHost host(dataFolder, DesktopHost::DefaultResourceFolder());
+    WindowHost host(dataFolder, DesktopHost::DefaultResourceFolder());
     if (!host.LockDataFolder()) {
         fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);
         return 1;

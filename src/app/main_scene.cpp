@@ -1,11 +1,16 @@
 #include "app/main_scene.h"
 
+#include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
+#include "ui/red_dots/red_dot_system.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
+#include "ui/shell/global_utility_module.h"
 #include "ui/shell/main_screen_layout.h"
 #include "ui/shell/module_help_ui.h"
 #include "ui/shell/panel_tabs_ui.h"
+#include "ui/shell/qq_group_window.h"
+#include "ui/shell/settings_window.h"
 #include "ui/shell/toast_ui.h"
 #include "ui/shell/ui_experience_system.h"
 
@@ -26,8 +31,11 @@ void BuildPanels(const MainScreenView& main) { BuildCave(*main.cave); }
 void BuildPages([[maybe_unused]] Node& canvas) {}
 
 void BuildWindows(Node& canvas) {
+    SettingsWindow::Build(canvas);
+    QQGroupWindow::Build(canvas);
     CommonConfirmWindow::Build(canvas);
     ModuleHelpUI::Build(canvas);
+    GuideModule::Build(canvas);
     ToastUI::Build(canvas);
 }
 
@@ -41,6 +49,8 @@ void BuildMainScene([[maybe_unused]] Scene& scene, Node& canvas) {
 }
 
 void InstallFirstFrameModules(Node& canvas) {
+    GlobalUtilityModule::InstallOrUpgrade(canvas);
     ModuleHelpUI::Install(Game::Configs());
+    RedDotSystem::Install(canvas);
     UIExperienceSystem::Install(canvas);
 }

@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include "base/ticks.h"
+
+struct GameConfigs;
 struct GameState;
+struct GuideConfig;
 
 namespace GuideActionService {
 
@@ -10,5 +14,11 @@ namespace GuideActionService {
 void Report(std::string_view action);
 
 bool Has(const GameState& state, std::string_view action);
+
+/// Whether a step's condition is met, by a recorded action or by the state itself.
+bool IsComplete(const GameState& state, std::string_view condition);
+
+/// Gives a new player what the step about to be shown needs, and says whether that changed anything.
+bool PrepareStep(GameState& state, const GameConfigs& configs, const GuideConfig& step, Ticks utcNow);
 
 }  // namespace GuideActionService

@@ -55,10 +55,10 @@ Node& BuildTopBar(Node& canvas) {
     view.staminaRecoveryText = kit::Label(countdown.PlaceAt(Anchor::Bottom, {6, -31}, {220, 30}), "", 22, kit::kMist);
     bar.Add<MobileTopBarUI>(view);
 
-    Node& entries = bar.AddChild("Entries").PlaceAt(Anchor::TopRight, {-18, -112}, {624, 116});
-    entries.Add<RowLayout>(StackOptions{.spacing = 4, .equal = true});
-    for (const auto& entry : kTopEntries) {
-        kit::EntryButton(entries.AddChild(entry.name), entry.picture, entry.caption).Label()->SetBestFit(22, 26);
+    for (float left = 438; const auto& entry : kTopEntries) {
+        Node& cell = bar.AddChild(entry.name).PlaceAt(Anchor::TopLeft, {left, -112}, {100, 116});
+        kit::EntryButton(cell, entry.picture, entry.caption).Label()->SetBestFit(22, 26);
+        left += 104;
     }
     return bar;
 }
@@ -96,7 +96,7 @@ MainScreenView BuildMainScreen(Node& canvas) {
 
     const Node& topBar = BuildTopBar(canvas);
     for (const char* name : {"Story", "Daily", "Naji"}) {
-        navigation.utilityButtons.emplace_back(topBar.FindDeep(name)->Get<Button>());
+        navigation.utilityButtons.emplace_back(topBar.Find<Button>(name));
     }
 
     Node& bottomBar = canvas.AddChild("底部导航").DockBottom(kit::kBottomBarHeight + kBarOverlap);
