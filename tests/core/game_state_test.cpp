@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "base/text.h"
+#include "core/save/state_json.h"
+#include "core/state/economy_value_service.h"
+#include "base/numbers.h"
+#include "support/running_game.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+GameState Normalized(std::string_view json) {
+    GameState state = StateFromJson(JsonDocument(json).Root());
+    state.Normalize();
+    return state;
+}
+
+TEST(EconomyValue, SaturatesAndNeverGoesNegative) {
+    using namespace EconomyValueService;
+    EXPECT_EQ(Add(-5, 3), 3);
+    EXPECT_EQ(Add(7, -2), 7);
+    EXPECT_EQ(Add(2'147'483'000, 1'000), kIntMax);
+    EXPECT_EQ(Add(kInt64Max - 1, 5), kInt64Max);
+    EXPECT_EQ(ScalePositive(199, 50), 99);
+    EXPECT_EQ(ScalePositive(2'000'000'000, 200), kIntMax);
+    EXPECT_EQ(ScalePositive(-100, -100), 0);
+}
+
+TEST(GameState, ANewGameHasTheStarterKit) {
+    const GameState state = NewState();
+    EXPECT_EQ(ToJson(state.inventory), R"([{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},)"
+                                       R"({"id":"armor_cloth","instanceId":"gear_2","amount":1},)"
+                                       R"({"id":"pill_gather_qi","instanceId":"","amount":2},)"
+                                       R"({"id":"pill_beast","instanceId":"","amount":1}])");
+    EXPECT_EQ(state.equippedArmorInstanceId, "gear_2");
+    EXPECT_EQ(state.nextEquipmentInstanceId, 3);
+    EXPECT_THAT(state.formation, ElementsAre("player", "", "", "", ""));
+    EXPECT_EQ(Normalized(R"({"inventory":[{"id":"x"}]})").inventory.size(), 1u);
+}
+
+TEST(GameState, JsonKeepsOrderWidthsAndDefaults) {
+    GameState state = Normalized(R"({"lastExitUtcTicks":639031824000000001,"herbs":null,"learnedSkills":["a"],"x":1})");
+    const std::string json = StateToJson(state);
+    EXPECT_TRUE(json.starts_with(R"({"saveVersion":75,"playerName":"无名","playerSkin":"default","loginDay":1,)"));
+    EXPECT_TRUE(Contains(json, R"("lastExitUtcTicks":639031824000000001,)"));
+    EXPECT_TRUE(Contains(json, R"("recruitRngState":-1556008596,)"));
+    EXPECT_EQ(state.herbs, 8);
+    EXPECT_THAT(state.learnedSkills, ElementsAre("a"));
+    EXPECT_EQ(StateToJson(Normalized(json)), json);
+}
+
+TEST(GameState, ADefenceReportWithoutItsBattleStaysWithout) {
+    const JsonDocument saved(StateToJson(StateFromJson(JsonDocument(R"({"sect":{"defenseReports":[{}]}})").Root())));
+    ASSERT_TRUE(saved.Find("sect.defenseReports.0"));
+    EXPECT_FALSE(saved.Find("sect.defenseReports.0.encounter"));
+    EXPECT_FALSE(saved.Find("sect.defenseReports.0.result"));
+}
+
+TEST(GameState, NormalizeRepairsInOnePass) {
+    const struct {
+        std::string_view stored, field, repaired;
+    } cases[] = {
+        {R"({"maxHp":0,"hp":-5})", "hp", "1"},
+        {R"({"stamina":48,"maxStamina":3})", "stamina", "48"},
+        {R"({"maxStamina":3})", "maxStamina", "10"},
+        {R"({"realmIndex":3,"realmStage":9})", "realmStage", "3"},
+        {R"({"realmIndex":4,"realmStage":99})", "realmStage", "39"},
+        {R"({"battleSpeedPreference":3})", "battleSpeedPreference", "1"},
+        {R"({"timeAnomalyDirection":-7})", "timeAnomalyDirection", "-1"},
+        {R"({"recruitRngState":0})", "recruitRngState", "-1556008596"},
+        {R"({"weaponSlotRefineLevel":200})", "weaponSlotRefineLevel", "100"},
+        {R"({"equippedTechnique":"a","equippedTechniques":["","b"]})", "equippedTechniques", R"(["a","b",""])"},
+        {R"({"equippedTechnique":"","equippedTechniques":[]})", "equippedTechnique", R"("skill_basic_sword")"},
+        {R"({"formation":["a","a","player","b","a","c"]})", "formation", R"(["a","","player","b",""])"},
+        {R"({"formation":[]})", "formation", R"(["player","","","",""])"},
+        {R"({"formation":[""]})", "formation", R"(["","","","",""])"},
+        {R"({"learnedSkills":["a"],"techniqueProgress":[{},{"skillId":"a","level":35,"breakthrough":9,"branch":"a"},
+            {"skillId":"a"}]})",
+         "techniqueProgress", R"([{"skillId":"a","level":35,"breakthrough":3,"branch":"","advancedBranch":""}])"},
+        {R"({"fellows":[{"weaponSlotRefineLevel":200}]})", "fellows.0.weaponSlotRefineLevel", "120"},
+        {R"({"fellows":[{"danSlots":[{"totalEssence":99999}]}]})", "fellows.0.danSlots.0.totalEssence", "88000"},
+        {R"({"fellows":[{"danQueue":[{"slotIndex":3,"pillId":"p","count":1}]}]})", "fellows.0.danQueue", "[]"},
+        {R"({"fellows":[{"soulStarEffects":[{"effect":"Speed","value":2},{"effect":"speed","value":9},{}]}]})",
+         "fellows.0.soulStarEffects", R"([{"effect":"","value":0},{"effect":"speed","value":4}])"},
+        {R"({"fellows":[{"pendingSoulStarEffectCount":1}]})", "fellows.0.pendingSoulStarEffects.1.value", "0"},
+        {R"({"auctionLots":[{"playerBidCap":9}]})", "auctionLots.0.playerBidCap", "0"},
+        {R"({"auctionLots":[{"playerBidCap":9,"playerEscrow":1}]})", "auctionLots.0.playerBidCap", "9"},
+        {R"({"claimedSecretRealmSoulRewards":["b"," ","a","b"]})", "claimedSecretRealmSoulRewards", R"(["b","a"])"},
+        {R"({"secretRealmRun":{"unitVitals":[{},{"unitId":"a","hpPercent":0,"lastHp":5},{"unitId":"a"}]}})",
+         "secretRealmRun.unitVitals", R"([{"unitId":"a","hpPercent":0,"lastHp":0,"lastMaxHp":0,"defeated":true}])"},
+        {R"({"secretRogueRun":{"selectedTier":0,"rewardedStages":[3,-1,3,12]}})", "secretRogueRun.rewardedStages", "[3]"},
+        {R"({"secretRogueRun":{"active":true}})", "secretRogueRun.active", "false"},
+        {R"({"endlessSecretRealmRun":{"active":true,"difficultyVersion":2,"selectedDomain":7,"bracket":3}})",
+         "endlessSecretRealmRun.bracket", "7"},
+        {R"({"endlessSecretRealmRun":{"rewardedCheckpoints":[4,5,12,30,35]}})",
+         "endlessSecretRealmRun.rewardedCheckpoints", "[5,30]"},
+        {R"({"weeklyGuardRun":{"highestStage":12,"currentStage":3}})", "weeklyGuardRun.currentStage", "13"},
+        {R"({"weeklyGuardRun":{"highestStage":45}})", "weeklyGuardRun.currentStage", "30"},
+        {R"({"weeklyGuardRun":{"claimedChoiceStages":[3,4,8,3]}})", "weeklyGuardRun.claimedChoiceStages", "[3,8]"},
+        {R"({"mortalJourneyRun":{"karma":-35}})", "mortalJourneyRun.karma", "-20"},
+    };
+    for (const auto& [stored, field, repaired] : cases) {
+        SCOPED_TRACE(stored);
+        const std::string json = StateToJson(Normalized(stored));
+        EXPECT_EQ(JsonDocument(json).Find(field).value().Text(), repaired);
+        EXPECT_EQ(StateToJson(Normalized(json)), json);
+    }
+}
+
+TEST(GameState, ATreasureHuntIsPaddedWhenSoundAndDiscardedWhenNot) {
+    TreasureMapRunState sound{.active = true, .rulesVersion = 3, .size = 6, .currentIndex = 20};
+    sound.cellType.resize(36);
+    auto outdated = sound, offGrid = sound;
+    outdated.rulesVersion = 2;
+    offGrid.currentIndex = 36;
+    for (auto* run : {&sound, &outdated, &offGrid}) run->Normalize();
+    EXPECT_TRUE(sound.active);
+    EXPECT_EQ(sound.revealed.size(), 36u);
+    EXPECT_FALSE(outdated.active);
+    EXPECT_FALSE(offGrid.active);
+}
+
+}  // namespace
