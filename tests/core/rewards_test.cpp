@@ -56,6 +56,7 @@ TEST_F(Rewards, ExpressionsAreValidatedDescribedAndApplied) {
 
 TEST_F(Rewards, EveryKeyPaysItsOwnResource) {
     state.stamina = 0;
+    state.realmIndex = 2;
     EXPECT_EQ(RewardUtility::Apply(state, "cultivation:1|stone:2|stamina:3|herb:4|ore:5|sand:6|token:7|essence:8|jade:9|"
                                           "clue:10|contribution:11|pill:12|meridian:1|heart:1|body:2|soul:3|luck:4"),
               "修为+1、灵石+2、真元+3、灵草+4、玄铁+5、太初灵砂+6、契缘符+7、契灵精魄+8、破境玉+9、"

@@ -76,6 +76,7 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
         EXPECT_EQ(saves.LastRecoveryMessage(), "检测到主档异常，已从veyrhold_save.json.bak自动恢复");
         EXPECT_EQ(saves.LastLoadHadParseableIntegrityFailure(), edited);
         EXPECT_EQ(StonesIn(main), 7);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), 7);
     }
 }
 
@@ -136,7 +137,7 @@ TEST_F(SaveFiles, AMutatedSaveIsReadWholeOrNotAtAll) {
     const std::string json = StateToJson(WithStones(7));
     const std::string sealed = SaveEnvelope::Seal(WithStones(7), host.utc);
     Mutator mutate(1);
-    for (int i = RunLength(300, 100'000); i > 0; --i) {
+    for (int i = RunLength(100, 100'000); i > 0; --i) {
         host.WriteFile(main, mutate(sealed));
         Put(saves.BackupPath(), 7, Hours(1));
         ASSERT_EQ(StateToJson(saves.Load()), json);

@@ -99,10 +99,11 @@ bool KeepAside(const std::string& path) {
 SaveService::SaveService(std::string_view directory) {
     const std::string folder(IsBlank(directory) ? Host::Get().DataFolder() : directory);
     Host::Get().CreateFolder(folder);
-    mainPath = fmt::format("{}/{}", folder, FileName);
+    soundPath = mainPath = fmt::format("{}/{}", folder, FileName);
 }
 
 GameState SaveService::Load() {
+    soundPath = mainPath;
     lastRecoveryMessage.clear();
     parseableIntegrityFailure = false;
     try {
@@ -137,6 +138,7 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy() {
 }
 
 void SaveService::Restore(Candidate& copy) {
+    soundPath = copy.path;
     copy.state.Normalize();
     if (TreasureMapService::RecoverInterruptedBattle(copy.state)) {
         lastRecoveryMessage = "检测到未完成的探宝凶兽战斗，已返还真元与行动力";
@@ -147,10 +149,9 @@ void SaveService::Restore(Candidate& copy) {
     }
     if (!lastRecoveryMessage.empty()) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
-        // Saving begins by overwriting the temporary file, which may be the only sound copy.
-        if (copy.path == TempPath() && !PromoteTemporaryFile()) return;
         Save(copy.state);
     }
+    if (soundPath == TempPath()) return;
     Attempt(
         "[存档] 清理过期临时档失败：", [&] { Host::Get().DeleteFile(TempPath()); }, Log::Warning);
 }
@@ -166,6 +167,7 @@ void SaveService::KeepDamagedFiles() {
 bool SaveService::Save(GameState& state) {
     try {
         state.Normalize();
+        if (soundPath == TempPath() && !PromoteTemporaryFile()) return false;
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
         if (!Write(TempPath(), SaveEnvelope::Seal(state, written)))
             return Refuse("[存档] 临时档写入失败，保留现有主档。");
@@ -179,9 +181,14 @@ bool SaveService::Save(GameState& state) {
 }
 
 bool SaveService::PromoteTemporaryFile() {
-    // The move replaces the old backup in one step, so there is never a moment without one.
-    if (Exists(mainPath) && !Move(mainPath, BackupPath())) return Refuse("[存档] 旧主档备份失败，保留现有主档。");
-    if (Move(TempPath(), mainPath)) return true;
+    if (Exists(mainPath) && soundPath != BackupPath()) {
+        if (!Move(mainPath, BackupPath())) return Refuse("[存档] 旧主档备份失败，保留现有主档。");
+        if (soundPath == mainPath) soundPath = BackupPath();
+    }
+    if (Move(TempPath(), mainPath)) {
+        soundPath = mainPath;
+        return true;
+    }
     Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
     RestoreMissingMain();
     return false;

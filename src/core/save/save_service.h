@@ -45,6 +45,8 @@ private:
     void RestoreMissingMain();
 
     std::string mainPath;
+    /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
+    std::string soundPath;
     std::string lastRecoveryMessage;
     bool parseableIntegrityFailure = false;
 };
