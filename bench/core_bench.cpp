@@ -8,6 +8,13 @@
 
 namespace {
 
+/// Aim: 20 ms.
+void LoadAllTables(benchmark::State& run) {
+    TestHost host;
+    for (auto _ : run) benchmark::DoNotOptimize(GameConfigs::Load());
+}
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+
 /// A save of 1 MB, with its read-back. Aim: 15 ms. The test host does not wait for the disk.
 void SaveLargeState(benchmark::State& run) {
     TestHost host;

@@ -46,6 +46,18 @@ TEST_F(Root, ASecondRootStandsAside) {
     EXPECT_EQ(GameClock::CurrentUtc(), game.host.utc);
 }
 
+TEST(FirstStart, OnTheShippedTablesIsQuietAndSaved) {
+    LogCapture log;
+    RunningGame game;
+    game.Kill();
+    const GameState saved = SaveService().Load();
+    EXPECT_EQ(std::tuple(saved.spiritStones, saved.stamina, saved.inventory.size()), std::tuple(500, 24, 4));
+    EXPECT_EQ(saved.dailyKey, "2026-01-05");
+    EXPECT_FALSE(saved.auctionLots.empty());
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST(FailedStart, NamesTheTableAndNeverWrites) {
     TestHost host;
     host.resources["Veyrhold/Configs/realms.csv"] = std::nullopt;
@@ -127,7 +139,8 @@ TEST_F(Root, AClockSetAheadWarnsPaysNothingAndRecovers) {
     game.host.utc -= Days(1);
     game.Wait(Seconds(1));
     EXPECT_FALSE(Saved().timeAnomalyDetected);
-    EXPECT_THAT(game.toasts, ElementsAre("检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间", "设备时间已恢复正常，时间类玩法继续运行"));
+    EXPECT_THAT(game.toasts, ElementsAre("检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间",
+                                         "设备时间已恢复正常，时间类玩法继续运行"));
 }
 
 TEST_F(Root, ARebootIsNoticedEvenAtAHigherUptime) {
@@ -166,7 +179,8 @@ TEST_F(Root, AnImportMigratesBacksUpAndPaysNothingForTheOtherDevicesTime) {
     imported.lastExitUtcTicks = imported.stoneLastCollectUtcTicks = game.host.utc - Days(3);
     imported.timeAnomalyDetected = true;
     game.State().herbs = 77;
-    EXPECT_EQ(game.Root().ImportMigratedState(imported).message, "存档迁移成功，原存档已备份为 veyrhold_save.json.before_migration");
+    EXPECT_EQ(game.Root().ImportMigratedState(imported).message,
+              "存档迁移成功，原存档已备份为 veyrhold_save.json.before_migration");
 
     game.Restart();
     EXPECT_EQ(game.State().playerName, "远客");

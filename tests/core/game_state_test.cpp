@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "base/json.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "core/save/state_json.h"
 #include "core/state/economy_value_service.h"
-#include "base/numbers.h"
 #include "support/running_game.h"
 
 using testing::ElementsAre;
@@ -91,7 +91,8 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"claimedSecretRealmSoulRewards":["b"," ","a","b"]})", "claimedSecretRealmSoulRewards", R"(["b","a"])"},
         {R"({"secretRealmRun":{"unitVitals":[{},{"unitId":"a","hpPercent":0,"lastHp":5},{"unitId":"a"}]}})",
          "secretRealmRun.unitVitals", R"([{"unitId":"a","hpPercent":0,"lastHp":0,"lastMaxHp":0,"defeated":true}])"},
-        {R"({"secretRogueRun":{"selectedTier":0,"rewardedStages":[3,-1,3,12]}})", "secretRogueRun.rewardedStages", "[3]"},
+        {R"({"secretRogueRun":{"selectedTier":0,"rewardedStages":[3,-1,3,12]}})", "secretRogueRun.rewardedStages",
+         "[3]"},
         {R"({"secretRogueRun":{"active":true}})", "secretRogueRun.active", "false"},
         {R"({"endlessSecretRealmRun":{"active":true,"difficultyVersion":2,"selectedDomain":7,"bracket":3}})",
          "endlessSecretRealmRun.bracket", "7"},

@@ -17,9 +17,10 @@ public:
     }
 
 private:
-    static constexpr std::string_view kTokens[] = {
-        "-1", "0", "2147483647", "-2147483648", "9223372036854775807", "1e400", "null", "true", "[]", "{}", "\"",
-        "\\", "|",  ":", "&", ".", "　", "\xff"};
+    static constexpr std::string_view kTokens[] = {"-1",    "0",    "2147483647", "-2147483648", "9223372036854775807",
+                                                   "1e400", "null", "true",       "[]",          "{}",
+                                                   "\"",    "\\",   "|",          ":",           "&",
+                                                   ".",     "　",   "\xff"};
 
     void Edit(std::string& text, size_t at) {
         const auto token = kTokens[random.Next(Count(kTokens))];

@@ -57,14 +57,28 @@ TEST_F(Rewards, ExpressionsAreValidatedDescribedAndApplied) {
 TEST_F(Rewards, EveryKeyPaysItsOwnResource) {
     state.stamina = 0;
     state.realmIndex = 2;
-    EXPECT_EQ(RewardUtility::Apply(state, "cultivation:1|stone:2|stamina:3|herb:4|ore:5|sand:6|token:7|essence:8|jade:9|"
-                                          "clue:10|contribution:11|pill:12|meridian:1|heart:1|body:2|soul:3|luck:4"),
+    EXPECT_EQ(RewardUtility::Apply(state,
+                                   "cultivation:1|stone:2|stamina:3|herb:4|ore:5|sand:6|token:7|essence:8|jade:9|"
+                                   "clue:10|contribution:11|pill:12|meridian:1|heart:1|body:2|soul:3|luck:4"),
               "修为+1、灵石+2、真元+3、灵草+4、玄铁+5、太初灵砂+6、契缘符+7、契灵精魄+8、破境玉+9、"
               "尘缘线索+10、四海声望+11、聚气散+12、经脉+1、道心+1、肉身+2、神魂+3、气运+4");
-    const std::vector<int64_t> held = {
-        state.cultivation, state.spiritStones, state.stamina, state.herbs, state.ore, state.artifactSand,
-        state.fateTokens, state.companionEssence, state.breakthroughJade, state.storyClues, state.sectContribution,
-        state.inventory[2].amount, state.meridian, state.daoHeart, state.body, state.soul, state.luck};
+    const std::vector<int64_t> held = {state.cultivation,
+                                       state.spiritStones,
+                                       state.stamina,
+                                       state.herbs,
+                                       state.ore,
+                                       state.artifactSand,
+                                       state.fateTokens,
+                                       state.companionEssence,
+                                       state.breakthroughJade,
+                                       state.storyClues,
+                                       state.sectContribution,
+                                       state.inventory[2].amount,
+                                       state.meridian,
+                                       state.daoHeart,
+                                       state.body,
+                                       state.soul,
+                                       state.luck};
     EXPECT_THAT(held, ElementsAre(1, 502, 3, 12, 10, 6, 8, 38, 10, 10, 11, 14, 2, 6, 7, 8, 9));
 }
 
@@ -115,12 +129,19 @@ TEST_F(Rewards, APackPaysEachPartAndRepeatsTurnIntoShards) {
     configs.Pills.push_back({.id = "pill_beast", .name = "饲灵丹"});
     configs.Fellows.push_back({.id = "crane", .name = "白鹤"});
     configs.RewardPacks = {
-        {.id = "all", .rewards = "stone:100", .itemId = "blade", .fellowId = "crane", .skillId = "art", .flag = "paid", .itemAmount = 2},
+        {.id = "all",
+         .rewards = "stone:100",
+         .itemId = "blade",
+         .fellowId = "crane",
+         .skillId = "art",
+         .flag = "paid",
+         .itemAmount = 2},
         {.id = "again", .itemId = "pill_beast", .fellowId = "crane", .skillId = "art", .itemAmount = 3},
         {.id = "nothing", .description = "一无所获"},
     };
     const auto apply = [&](std::string_view id) { return EventRuleService::ApplyRewardPack(state, configs, id, id); };
-    EXPECT_THAT(apply("all"), MatchesRegex("灵石\\+100、获得「<color=#.{6}>青锋</color>」×2、结缘「白鹤」、领悟「art」"));
+    EXPECT_THAT(apply("all"),
+                MatchesRegex("灵石\\+100、获得「<color=#.{6}>青锋</color>」×2、结缘「白鹤」、领悟「art」"));
     EXPECT_EQ(apply("again"), "获得「饲灵丹」×3、「白鹤」命魂 +1");
     EXPECT_EQ(apply("nothing"), "一无所获");
     EXPECT_EQ(apply("missing"), "命途发生变化");

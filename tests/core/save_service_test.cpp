@@ -5,11 +5,11 @@
 
 #include "base/crypto.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "mutator.h"
-#include "base/log.h"
 #include "support/run_length.h"
 #include "support/running_game.h"
 
@@ -28,7 +28,9 @@ struct SaveFiles : testing::Test {
     void Put(const std::string& path, int64_t stones, Ticks age) {
         host.WriteFile(path, SaveEnvelope::Seal(WithStones(stones), host.utc - age));
     }
-    int64_t StonesIn(const std::string& path) { return SaveEnvelope::Open(host.ReadFile(path)).state.value().spiritStones; }
+    int64_t StonesIn(const std::string& path) {
+        return SaveEnvelope::Open(host.ReadFile(path)).state.value().spiritStones;
+    }
 
     TestHost host;
     SaveService saves;
@@ -82,7 +84,8 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
 
 TEST_F(SaveFiles, OlderFormsAreUpgraded) {
     const std::string bare = R"({"saveVersion":75,"spiritStones":9})";
-    const std::string unkeyed = fmt::format(R"({{"formatVersion":1,"payload":{},"checksum":"{}"}})", ToJson(bare), ToHex(Sha256(bare)));
+    const std::string unkeyed =
+        fmt::format(R"({{"formatVersion":1,"payload":{},"checksum":"{}"}})", ToJson(bare), ToHex(Sha256(bare)));
     for (const auto& text : {bare, unkeyed}) {
         host.WriteFile(main, text);
         host.DeleteFile(saves.BackupPath());
@@ -117,8 +120,14 @@ TEST_F(SaveFiles, AnInterruptedBeastBattleIsTakenBack) {
     GameState state = NewState();
     state.stamina = 23;
     auto& run = state.treasureMapRun;
-    run = {.active = true, .rulesVersion = 3, .size = 5, .stepsLeft = 4, .currentIndex = 0, .stepsTaken = 2,
-           .pendingTrueYuanRefund = 6, .pendingBeastIndex = 1};
+    run = {.active = true,
+           .rulesVersion = 3,
+           .size = 5,
+           .stepsLeft = 4,
+           .currentIndex = 0,
+           .stepsTaken = 2,
+           .pendingTrueYuanRefund = 6,
+           .pendingBeastIndex = 1};
     run.Resize(25);
     run.cellType[1] = 4;
     run.revealed[1] = true;
@@ -175,8 +184,8 @@ struct Mishap {
 };
 
 constexpr Mishap kMishaps[] = {
-    {FileFault::Fail, false, false},      {FileFault::DiskFull, false, false}, {FileFault::ShortWrite, false, false},
-    {FileFault::DiskFull, true, false},   {FileFault::Fail, false, true},      {FileFault::ShortWrite, false, true},
+    {FileFault::Fail, false, false},    {FileFault::DiskFull, false, false}, {FileFault::ShortWrite, false, false},
+    {FileFault::DiskFull, true, false}, {FileFault::Fail, false, true},      {FileFault::ShortWrite, false, true},
     {FileFault::None, false, true},
 };
 
@@ -219,7 +228,9 @@ TEST(SaveMishaps, ASaveLeavesTheOldStateOrTheNew) {
                        game.State().spiritStones = 2000;
                        written = game.Root().SaveNow();
                    },
-                   [&](int64_t stones) { EXPECT_THAT(stones, AnyOfArray({written ? 2000 : 1000, 2000})); });
+                   [&](int64_t stones) {
+                       EXPECT_THAT(stones, AnyOfArray({written ? 2000 : 1000, 2000}));
+                   });
 }
 
 TEST(SaveMishaps, AStartKeepsTheOnlySoundCopyWhereverItLies) {
@@ -238,14 +249,15 @@ TEST(SaveMishaps, AStartKeepsTheOnlySoundCopyWhereverItLies) {
 
 TEST(SaveMishaps, AnImportIsKeptExactlyWhenItSaysSo) {
     std::optional<bool> imported;
-    ForEveryMishap([&](RunningGame&) { imported.reset(); },
-                   [&](RunningGame& game) {
-                       imported = game.Root().ImportMigratedState(WithStones(2000)).ok;
-                       EXPECT_EQ(game.State().spiritStones, *imported ? 2000 : 1000);
-                   },
-                   [&](int64_t stones) {
-                       EXPECT_THAT(stones, AnyOfArray({imported == true ? 2000 : 1000, imported == false ? 1000 : 2000}));
-                   });
+    ForEveryMishap(
+        [&](RunningGame&) { imported.reset(); },
+        [&](RunningGame& game) {
+            imported = game.Root().ImportMigratedState(WithStones(2000)).ok;
+            EXPECT_EQ(game.State().spiritStones, *imported ? 2000 : 1000);
+        },
+        [&](int64_t stones) {
+            EXPECT_THAT(stones, AnyOfArray({imported == true ? 2000 : 1000, imported == false ? 1000 : 2000}));
+        });
 }
 
 }  // namespace

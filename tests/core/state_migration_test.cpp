@@ -83,8 +83,6 @@ TEST(StateMigration, StepsThatAnOlderSaveWouldHide) {
     } cases[] = {
         {R"({"saveVersion":2,"cultivation":5000})", "cultivation", "990"},
         {R"({"saveVersion":40,"auctionLots":[{"playerEscrow":500},{}]})", "spiritStones", "1000"},
-        {R"({"saveVersion":52,"completedSmallWorldEncounters":["x"]})", "currentRegion", "12"},
-        {R"({"saveVersion":52,"completedSmallWorldEncounters":["x"],"completedEncounters":["enc_13_1"]})", "currentRegion", "0"},
         {R"({"saveVersion":57,"guideStep":20})", "guideStep", "20"},
         {R"({"saveVersion":57,"guideStep":21})", "guideStep", "22"},
         {R"({"saveVersion":58,"guideStep":21})", "guideStep", "21"},

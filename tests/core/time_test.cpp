@@ -24,10 +24,14 @@ TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
         {"closed for hours", {{Hours(3) + Seconds(10), Hours(4), Hours(3) + Seconds(10), 0}}},
         {"slightly behind", {{-Seconds(5), Hours(1), 0, 0}}},
         {"just too far ahead", {{Seconds(10) + 1, Hours(1), 0, 1}}},
-        {"ahead and back", {{Days(1), Hours(4), Hours(3), 1}, {Days(1) + Hours(1), Hours(5), Hours(4), 1}, {Hours(5), Hours(6), Hours(5), 0}}},
+        {"ahead and back",
+         {{Days(1), Hours(4), Hours(3), 1},
+          {Days(1) + Hours(1), Hours(5), Hours(4), 1},
+          {Hours(5), Hours(6), Hours(5), 0}}},
         {"behind and forward", {{-Hours(1), Hours(1), 0, -1}, {Seconds(1), Hours(1) + Seconds(1), Seconds(1), 0}}},
         {"rebooted", {{Days(180), Minutes(1), Days(180), 0}}},
-        {"rebooted far ahead", {{Days(200), Minutes(2), 0, 1}, {Days(201), Minutes(1), 0, 1}, {Days(2), Seconds(9), Days(2), 0}}},
+        {"rebooted far ahead",
+         {{Days(200), Minutes(2), 0, 1}, {Days(201), Minutes(1), 0, 1}, {Days(2), Seconds(9), Days(2), 0}}},
         {"rebooted behind", {{-Minutes(1), Minutes(1), 0, -1}}},
         {"manual time", {{Hours(1), Hours(2), Hours(1), 1, false}, {Days(1), Minutes(1), Hours(1), 1, false}}},
     };
@@ -37,7 +41,8 @@ TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
         DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
         for (const auto& look : looks) {
             const bool wasOpen = state.timeAnomalyDetected;
-            const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device, look.uptime / kTicksPerMillisecond, look.automatic);
+            const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
+                                                                  look.uptime / kTicksPerMillisecond, look.automatic);
             EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
             EXPECT_EQ(state.timeAnomalyDirection, look.anomaly);
             EXPECT_EQ(reading.anomalyStarted, !wasOpen && look.anomaly != 0);
@@ -63,20 +68,36 @@ struct Calendar : testing::Test {
         state.weeklyBattles = state.weeklyGuardRun.highestStage = state.fellows[0].daoSealWeekPoints = 1;
     }
 
-    bool Refresh(std::string_view day, Ticks time = 0) { return CalendarResetService::Refresh(state, *ParseDateKey(day) + time); }
+    bool Refresh(std::string_view day, Ticks time = 0) {
+        return CalendarResetService::Refresh(state, *ParseDateKey(day) + time);
+    }
 
     std::vector<int*> DailyCounters() {
-        return {&state.dailyQuestProgress, &state.sweepRewardCountToday, &state.dailyPracticeWins,
-                &state.dailyCultivationProgress, &state.dailyAdventureProgress, &state.dailyGrowthProgress,
-                &state.dailyClaimMask, &state.dailyActivityClaimMask, &state.meditationBonusCyclesToday,
-                &state.meditationBonusClaimedCyclesToday, &state.tianjiUsesToday, &state.adViewsToday,
-                &state.marketRefreshCount, &state.marketPurchaseMask, &state.ghostPurchaseMask, &state.marketBountyMask,
-                &state.mortalJourneyRewardClaimsToday, &state.pillUsages[0].dayCount, &state.fellows[0].danAbsorbedToday};
+        return {&state.dailyQuestProgress,
+                &state.sweepRewardCountToday,
+                &state.dailyPracticeWins,
+                &state.dailyCultivationProgress,
+                &state.dailyAdventureProgress,
+                &state.dailyGrowthProgress,
+                &state.dailyClaimMask,
+                &state.dailyActivityClaimMask,
+                &state.meditationBonusCyclesToday,
+                &state.meditationBonusClaimedCyclesToday,
+                &state.tianjiUsesToday,
+                &state.adViewsToday,
+                &state.marketRefreshCount,
+                &state.marketPurchaseMask,
+                &state.ghostPurchaseMask,
+                &state.marketBountyMask,
+                &state.mortalJourneyRewardClaimsToday,
+                &state.pillUsages[0].dayCount,
+                &state.fellows[0].danAbsorbedToday};
     }
 
     void ExpectCounters(int daily, int weekly) {
         for (const int* counter : DailyCounters()) EXPECT_EQ(*counter, daily);
-        for (const int counter : {state.weeklyBattles, state.weeklyGuardRun.highestStage, state.fellows[0].daoSealWeekPoints}) {
+        for (const int counter :
+             {state.weeklyBattles, state.weeklyGuardRun.highestStage, state.fellows[0].daoSealWeekPoints}) {
             EXPECT_EQ(counter, weekly);
         }
     }

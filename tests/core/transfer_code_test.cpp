@@ -60,7 +60,8 @@ TEST_F(TransferCode, TravelsInShuffledSegmentsToTheSameAccountOnly) {
 TEST_F(TransferCode, ReadsACodeBuiltByHand) {
     const Bytes salt(16, 's'), iv(16, 'i');
     const Bytes keys = Pbkdf2Sha256("AMBREVAST_SAVE_TRANSFER_CODE_V001|" + kOwner, salt, 60'000, 64);
-    const Bytes sealed = "\x01" + salt + iv + AesEncrypt(Gzip(Payload(StateWith(R"("ore":3)"))), keys.substr(0, 32), iv);
+    const Bytes sealed =
+        "\x01" + salt + iv + AesEncrypt(Gzip(Payload(StateWith(R"("ore":3)"))), keys.substr(0, 32), iv);
     const auto read = TryRead("QRVT1-" + ToBase64Url(sealed + HmacSha256(keys.substr(32), sealed)), kOwner);
     ASSERT_TRUE(read) << read.message;
     EXPECT_EQ(read.value->state.ore, 3);
@@ -71,19 +72,18 @@ TEST_F(TransferCode, RefusesMalformedCodes) {
     EXPECT_EQ(TryCreate(NewState(), std::string(64, 'a')).message, "好游快爆账号尚未完成认证");
     EXPECT_EQ(TryRead("x", kOwner + "a").message, "请先完成好游快爆账号认证");
     const std::pair<std::string, std::string> cases[] = {
-        {CodeOfLength(79), "迁移码格式不正确"},
-        {CodeOfLength(2'097'147), "迁移码格式不正确"},
-        {ToLower(CodeOfLength(200)), "迁移码格式不正确"},
-        {CodeOfLength(80), "迁移码版本不受支持"},
-        {CodeOfLength(200), "迁移码版本不受支持"},
-        {CodeOfLength(81), "迁移码无法读取"},
+        {CodeOfLength(79), "迁移码格式不正确"},           {CodeOfLength(2'097'147), "迁移码格式不正确"},
+        {ToLower(CodeOfLength(200)), "迁移码格式不正确"}, {CodeOfLength(80), "迁移码版本不受支持"},
+        {CodeOfLength(200), "迁移码版本不受支持"},        {CodeOfLength(81), "迁移码无法读取"},
         {"QRVT1-AQ" + std::string(198, 'A'), kForeign},
     };
     for (const auto& [code, message] : cases) EXPECT_EQ(TryRead(code, kOwner).message, message) << code.size();
 }
 
 TEST_F(TransferCode, ValidatesWhatItDecrypts) {
-    const auto list = [](const char* key, int size) { return fmt::format(R"("{}":[{}0])", key, Repeat("0,", size - 1)); };
+    const auto list = [](const char* key, int size) {
+        return fmt::format(R"("{}":[{}0])", key, Repeat("0,", size - 1));
+    };
     const auto name = [](int length) { return fmt::format(R"("playerName":"{}")", Repeat("道", length)); };
     const std::pair<std::string, std::string> states[] = {
         {R"("saveVersion":0)", "该存档版本高于当前游戏版本，请先更新游戏"},

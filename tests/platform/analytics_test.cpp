@@ -48,8 +48,11 @@ TEST(Analytics, SendsOnlyWithPermissionAndNeverTheAccountId) {
     ASSERT_EQ(sdk.events.size(), 2u);
     EXPECT_EQ(std::get<std::string>(sdk.events[0].properties["#startup_type"]), "returning");
     EXPECT_EQ(sdk.events[1].name, "#growth_action");
-    const AnalyticsProperties growth = {
-        {"#system", "cave"}, {"#action", "upgrade"}, {"#target_id", Repeat("道", 128)}, {"#amount", 3}, {"#event_schema", 1}};
+    const AnalyticsProperties growth = {{"#system", "cave"},
+                                        {"#action", "upgrade"},
+                                        {"#target_id", Repeat("道", 128)},
+                                        {"#amount", 3},
+                                        {"#event_schema", 1}};
     EXPECT_EQ(sdk.events[1].properties, growth);
     EXPECT_EQ(std::get<int>(sdk.events[1].common["#realm_index"]), 2);
 
@@ -63,7 +66,8 @@ TEST(Analytics, AFailingServiceNeverReachesTheGame) {
     TestHost host;
     FailingSdk sdk;
     LogCapture log;
-    Enable(sdk, [] { return true; }, true);
+    Enable(
+        sdk, [] { return true; }, true);
     Authorize("abc", false);
     EXPECT_FALSE(IsReady());
     sdk.loginFails = false;
