@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "battle/battle_records.h"
 #include "battle/battle_synergy_service.h"

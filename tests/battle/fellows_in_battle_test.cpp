@@ -1,0 +1,299 @@
+#include "battle/dao_seal_service.h"
+#include "battle/fellow_inner_core_battle_service.h"
+#include "battle/seal_effects.h"
+#include "battle/turns/fellow_skill_turn.h"
+#include "battle/turns/physical_turn.h"
+#include "battle_fixtures.h"
+
+using namespace AutoBattleEngine;
+namespace Cores = FellowInnerCoreBattleService;
+
+namespace {
+
+void Cast(Arena& arena, const FellowSkillConfig& skill, const GameConfigs& configs = {}) {
+    ResolveFellowSkill(arena.battle, configs, arena.Ally(), skill);
+}
+
+}  // namespace
+
+TEST(FellowSkills, ChooseTheirEnemiesByTargetMode) {
+    const std::pair<const char*, Lines> cases[] = {
+        {"enemy_front", {"1 f>guard 技 100 hp900"}},
+        {"enemy_back", {"1 f>strong 技 100 hp900"}},
+        {"enemy_weakest", {"1 f>hurt 技 100 hp400"}},
+        {"enemy_highest_attack", {"1 f>strong 技 100 hp900"}},
+        {"enemy_all", {"1 f>guard 技 100 hp900", "1 f>hurt 技 100 hp400", "1 f>strong 技 100 hp900"}},
+        {"self", {"1 f>f 技 0 hp1000"}},
+    };
+    for (const auto& [mode, log] : cases) {
+        Arena arena({Unit({.id = "f", .spellPower = 100})},
+                    {Unit({.id = "guard", .taunt = true}), Unit({.id = "hurt", .hp = 500}),
+                     Unit({.id = "strong", .attack = 9, .row = "后排"})});
+        Cast(arena, {.name = "技", .target = mode});
+        EXPECT_EQ(arena.Log(), log) << mode;
+    }
+}
+
+TEST(FellowSkills, APhysicalFinisherExecutesBreaksShieldsAndStealsLife) {
+    Arena arena({Unit({.id = "f", .hp = 500, .attack = 90, .speed = 10})},
+                {Unit({.id = "e", .hp = 351, .defense = 20, .shield = 40})});
+    const FellowSkillConfig skill{.name = "斩",
+                                  .effects = "physical_skill|execute|break_shield|kill_haste|lifesteal|hunt_mark",
+                                  .powerBase = 11,
+                                  .effectValue = 50};
+    for (int i = 0; i < 3; ++i) Cast(arena, skill);
+    // 101 - 10 against half the shield; then 101 x 1.4 x 1.25 - 10 on the marked target below 35%.
+    EXPECT_THAT(arena.Log(),
+                ElementsAre("1 f>e 斩·追命 71+20 hp280", "1 f>f 斩·归元 35 hp535", "1 f>e 斩·追命 166 hp114",
+                            "1 f>f 斩·归元 83 hp618", "1 f>e 斩·追命 114 hp0", "1 f>f 斩·归元 57 hp675"));
+    EXPECT_EQ(std::pair(arena.Ally().attack, arena.Ally().speed), std::pair(100, 22));
+}
+
+TEST(FellowSkills, DebuffsAndBuffsActOnceHoweverOftenTheyAreCast) {
+    Arena arena({Unit({.id = "f", .speed = 10, .spellPower = 50}), Unit({.id = "mate"})},
+                {Unit({.id = "e", .attack = 100, .defense = 80, .speed = 100})});
+    const FellowSkillConfig skill{
+        .name = "咒",
+        .effects = "poison|burn|slow|def_down|attack_down|steal_speed|def_all|dodge_self|taunt_self",
+        .effectValue = 60};
+    Cast(arena, skill);
+    Cast(arena, skill);
+
+    const auto& enemy = arena.Enemy();
+    EXPECT_EQ(std::tuple(enemy.attack, enemy.defense, enemy.speed), std::tuple(60, 20, 1));
+    EXPECT_EQ(std::tuple(enemy.burnRounds, enemy.burnDamage, enemy.poisonRounds, enemy.poisonDamage),
+              std::tuple(2, 30, 3, 600));
+    EXPECT_EQ(std::tuple(arena.Ally().speed, arena.Ally().dodgeRate, arena.Ally(1).defense), std::tuple(49, 60, 60));
+    EXPECT_EQ(arena.Ally().appliedEffects, "self:taunt;self:dodge;aura:def");
+    EXPECT_EQ(arena.battle.result.actions[0].skillName, "咒·灼烧");
+    EXPECT_EQ(arena.battle.result.actions[0].statusAdds, "burn|poison|slow");
+}
+
+TEST(FellowSkills, SupportLogsEveryRecipientAndAnArmorSealPassesAShareOnFirst) {
+    Arena arena({Unit({.id = "f", .daoSealType = "玄甲印", .skillHealBonusPercent = 50, .daoSealRank = 10}),
+                 Unit({.id = "mate", .hp = 100, .shield = 500, .burnRounds = 1, .stunnedTurns = 1})},
+                {});
+    Cast(arena, {.name = "泽", .target = "ally_all", .effects = "cleanse_all", .healPercent = 10, .shieldPercent = 50});
+    EXPECT_THAT(arena.Log(),
+                ElementsAre("1 f>f 泽·净化 0 hp1000", "1 f>mate 泽·回春 150 hp250", "1 f>mate 玄甲印·护盾传递 40 hp250",
+                            "1 f>f 泽·护盾 500 hp1000", "1 f>mate 泽·护盾 0 hp250"));
+    EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn|stun");
+
+    GrantShieldWithDao(arena.battle, arena.Ally(), 100, ShieldMode::Add);
+    EXPECT_EQ(arena.Ally(1).shield, 540) << "a second transfer in one round";
+}
+
+TEST(FellowSkills, TheTwoFastestRaidersAnswerAnAssaultCall) {
+    GameConfigs configs;
+    for (const char* id : {"f", "slow", "fast", "faster"})
+        configs.FellowRoles.push_back({.fellowId = id, .role = "突袭"});
+    Arena arena({Unit({.id = "f", .speed = 99, .spellPower = 10}), Unit({.id = "slow", .speed = 1}),
+                 Unit({.id = "fast", .attack = 101, .speed = 5}), Unit({.id = "faster", .attack = 201, .speed = 9}),
+                 Unit({.id = "other", .speed = 50})},
+                {Unit({.id = "e"})});
+    Cast(arena, {.name = "令", .effects = "assault_call"}, configs);
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 令 10 hp990", "1 faster>e 协击 96 hp894", "1 fast>e 协击 48 hp846"));
+}
+
+TEST(DaoSeals, PointsAreCappedByWeekAndInAll) {
+    const GameConfigs configs;
+    FellowState fellow("f", true);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(DaoSealService::AddPoint(fellow, configs, "w1"));
+    EXPECT_FALSE(DaoSealService::AddPoint(fellow, configs, "w1"));
+    EXPECT_FALSE(DaoSealService::AddPoint(fellow, configs, " "));
+    EXPECT_EQ(fellow.daoSealRank, 3);
+
+    fellow.daoSealPoints = 199;
+    EXPECT_TRUE(DaoSealService::AddPoint(fellow, configs, "w2"));
+    EXPECT_FALSE(DaoSealService::AddPoint(fellow, configs, "w2"));
+    EXPECT_EQ(std::pair(fellow.daoSealRank, fellow.daoSealWeekPoints), std::pair(20, 1));
+
+    EXPECT_EQ(DaoSealService::MechanicSummary("玄甲印", 12), "新增护盾传递10%，单次不超过受益者最大生命4%");
+    EXPECT_EQ(DaoSealService::MechanicSummary("连锋印", 0), "连击上限3段，追加段不递归触发控制与连锁效果");
+    EXPECT_EQ(DaoSealService::MechanicSummary("清灵印", 20),
+              "治疗或辅助技能可额外净化一个负面状态，冷却3回合；净化后获得3回合控制保护");
+}
+
+TEST(DaoSeals, ControlIsLimitedOnTheEnemySideAndAgainstStrongTargets) {
+    BattleUnits enemies;
+    for (const char* type : {"乱心印", "乱心印", "玄甲印", "镇魂印", "镇魂印"})
+        enemies.push_back({.daoSealType = type, .daoSealRank = 5});
+    EXPECT_EQ(DaoSealService::NormalizeEnemySources(enemies), 2);
+    std::vector<int> ranks;
+    for (const auto& enemy : enemies) ranks.push_back(enemy.daoSealRank);
+    EXPECT_THAT(ranks, ElementsAre(5, 0, 5, 5, 0));
+
+    EXPECT_EQ(DaoSealService::ControlChance("乱心印", 20, {.daoSealIsBoss = true}), 2);
+    EXPECT_EQ(DaoSealService::ControlChance("乱心印", 20, {.daoSealIsElite = true}), 4);
+    EXPECT_EQ(DaoSealService::ControlChance("镇魂印", 20, {.daoSealIsElite = true, .daoSealIsBoss = true}), 4);
+}
+
+TEST(DaoSeals, AStunSealSlowsABossForOneRoundAndThenLeavesItAloneForThree) {
+    int seed = 0;
+    while (DeterministicRoll(seed, "", 1, "f", "boss", "dao-seal-镇魂印", 0) >= 8) ++seed;
+    Arena arena({Unit({.id = "f", .daoSealType = "镇魂印", .spellPower = 10, .daoSealRank = 20})},
+                {Unit({.id = "boss", .enemyRole = "首领", .speed = 100})}, 1, {}, seed);
+    Cast(arena, {.name = "定"});
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>boss 定 · 镇魂印·首领迟滞 10 hp990"));
+    EXPECT_EQ(arena.Enemy().speed, 85);
+
+    for (const int rollsMade : {1, 1, 1, 2}) {
+        TickSeal(arena.Enemy());
+        EXPECT_EQ(arena.Enemy().speed, 100);
+        Cast(arena, {.name = "定"});
+        EXPECT_EQ(arena.Ally().daoSealTriggerCount, rollsMade);
+    }
+}
+
+TEST(DaoSeals, ACleanseSealLiftsOneStatusAndThenCoolsDown) {
+    Arena arena({Unit({.id = "f", .daoSealType = "清灵印", .daoSealRank = 20}),
+                 Unit({.id = "mate", .burnRounds = 2, .confusedTurns = 1})},
+                {});
+    for (int i = 0; i < 2; ++i) Cast(arena, {.name = "清", .target = "ally_all"});
+    EXPECT_THAT(arena.Log(),
+                ElementsAre("1 f>mate 清 · 清灵印净化 0 hp1000", "1 f>f 清 0 hp1000", "1 f>f 清 0 hp1000"));
+    const auto& mate = arena.Ally(1);
+    EXPECT_EQ(std::tuple(mate.confusedTurns, mate.burnRounds, mate.daoSealControlProtectionTurns), std::tuple(0, 2, 4));
+}
+
+TEST(InnerCores, ThreeDifferentCategoriesResonateAfterTheSlotEffects) {
+    GameConfigs configs;
+    configs.InnerCores = {{.id = "x", .category = "甲", .effect = "precision", .baseValue = 5},
+                          {.id = "y", .category = "乙", .effect = "speed_dodge", .baseValue = 4},
+                          {.id = "z", .category = "丙", .effect = "cleanse", .baseValue = 3}};
+    FellowState fellow("f", true);
+    fellow.danSlots = {{.coreId = "x", .branch = "a"}, {.coreId = "y"}, {.coreId = "z", .breakthrough = 4}};
+    auto unit = Unit({.attack = 100, .speed = 59});
+    Cores::ApplySnapshot(configs, fellow, unit);
+    EXPECT_EQ(unit.innerCoreEffects, "precision:5:a:0:甲|speed_dodge:4::0:乙|cleanse:3::1:丙|resonance_all:6::0");
+    EXPECT_EQ(std::tuple(unit.hitRate, unit.counterSuppression, unit.dodgeRate), std::tuple(107, 5, 5));
+    EXPECT_EQ(std::tuple(unit.hp, unit.attack, unit.speed), std::tuple(1060, 106, 62));
+
+    configs.InnerCores[2].category = "甲";
+    Cores::ApplySnapshot(configs, fellow, unit);
+    EXPECT_THAT(unit.innerCoreEffects, testing::EndsWith("|resonance_pair:10:甲:0"));
+}
+
+TEST(InnerCores, APhysicalTurnAddsABonusHitASplashAndACounterShield) {
+    // Of two splash cores the larger value counts, on the branch of the first.
+    Arena arena(
+        {Unit({.id = "f",
+               .innerCoreEffects = "physical_splash:4:a:0:x|physical_splash:10:b:0:x|spell_hunter:20:a:0:x",
+               .attack = 100})},
+        {Unit({.id = "far"}), Unit({.id = "left"}),
+         Unit({.id = "e", .innerCoreEffects = "counter:10:b:0:x", .attack = 10, .spellPower = 11, .counterRate = 100}),
+         Unit({.id = "right"})});
+    ResolvePhysicalTurn(arena.battle, arena.Ally(), arena.Enemy(2));
+    EXPECT_THAT(arena.Log(),
+                ElementsAre("1 f>e 物理攻击 100 hp900", "1 f>e 破军浩气·裂阵 45 hp855", "1 f>left 破军丹·摧阵 15 hp985",
+                            "1 e>f 反击 7 hp993", "1 e>e 借力丹·卸力护元 20 hp855"));
+    EXPECT_EQ(Cores::ExpectedPowerValue(arena.Ally()), 28);
+}
+
+TEST(InnerCores, ASpellCanBurstEchoAndBeReflected) {
+    int seed = 0;
+    while (StableRoll(seed, "|1|f|e|dan_burst") >= 20 || StableRoll(seed, "|1|f|e|dan_echo") >= 12)
+        ASSERT_LT(++seed, 100'000);
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "spell_burst:25:b:0:x|spell_echo:1:a:0:x", .spellPower = 200})},
+                {Unit({.id = "e", .innerCoreEffects = "spell_reflect:10:a:0:x"})}, 1, {}, seed);
+    Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp950", "1 f>e 三华丹·法术追加 60 hp890",
+                                         "1 e>f 万相丹·返照 30 hp970"));
+}
+
+TEST(InnerCores, TheStunGuardActsOnceAndTheCleanseOnItsRounds) {
+    Arena arena(
+        {Unit({.id = "f", .innerCoreEffects = "stun_guard:5:b:0:x|cleanse:5:a:0:x", .hp = 500, .burnRounds = 9})}, {},
+        0);
+    while (arena.battle.Round() < 8) {
+        arena.battle.BeginRound();
+        arena.Ally().stunnedTurns = 1;
+        Cores::OnRoundStart(arena.battle);
+    }
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>f 定魂丹·破除震慑 50 hp550", "4 f>f 清净丹·澄明 0 hp550",
+                                         "8 f>f 清净丹·澄明 0 hp550"));
+    EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn");
+    EXPECT_EQ(arena.battle.result.actions[2].statusRemoves, "stun");
+}
+
+class FiveFellows : public testing::Test {
+protected:
+    FiveFellows() {
+        configs.BattleProfiles = {
+            {.unitType = "敌", .hitRate = 100, .comboRate = 100, .spellPowerRate = 100, .spellHitRate = 100}};
+        configs.InnerCores = {{.id = "core", .effect = "physical_splash", .baseValue = 10}};
+        state.formation.clear();
+        Field("fox", "灵兽", "火", "输出", {.name = "狐火", .effects = "burn"}).danSlots = {{.coreId = "core"}};
+        Field("golem", "傀儡", "火", "守御", {.name = "铁壁", .target = "self", .damageRate = 0, .shieldPercent = 20});
+        Field("lady", "道侣", "水", "治疗", {.name = "甘霖", .target = "ally_all", .damageRate = 0, .healPercent = 5});
+        Field("bell", "器灵", "金", "辅助", {.name = "号令", .effects = "assault_call|cleanse_self"});
+        Field("hawk", "灵兽", "木", "突袭", {.name = "俯冲", .effects = "physical_skill"});
+    }
+
+    FellowState& Field(const char* id, const char* type, const char* element, const char* role,
+                       FellowSkillConfig skill) {
+        configs.Fellows.push_back({.id = id,
+                                   .name = id,
+                                   .type = type,
+                                   .element = element,
+                                   .hp = 1000,
+                                   .attack = 50,
+                                   .defense = 30,
+                                   .speed = 24});
+        configs.FellowRoles.push_back({.fellowId = id, .role = role});
+        skill.fellowId = id;
+        configs.FellowSkills.push_back(skill);
+        state.formation.push_back(id);
+        state.fellows.emplace_back(id, true).daoSealPoints = 25;
+        return state.fellows.back();
+    }
+
+    GameConfigs configs;
+    GameState state;
+};
+
+TEST_F(FiveFellows, StandInPositionOrderWithTheirSynergies) {
+    state.playerBattleRow = "后排";
+    const auto allies = BuildAllies(state, configs);
+    Lines order;
+    for (const auto& unit : allies) order.push_back(fmt::format("{} {} {}", unit.id, unit.row, unit.defense));
+    EXPECT_THAT(order, ElementsAre("golem 前排 34", "bell 后排 30", "hawk 后排 30", "fox 后排 30", "lady 前排 30"));
+    const auto& fox = allies[3];
+    EXPECT_EQ(std::tuple(fox.skill, fox.hp, fox.attack, fox.speed, fox.daoSealRank, fox.comboCount),
+              std::tuple("狐火·1", 1100, 54, 27, 2, 4));
+    // Two targets of 50 every third round; a fifth of 1,100; a twentieth of it for all five.
+    EXPECT_EQ(std::tuple(fox.skillExpectedValue, allies[0].skillExpectedValue, allies[4].skillExpectedValue),
+              std::tuple(33, 73, 92));
+    EXPECT_EQ(BattleSynergyService::Evaluate(state, configs).description,
+              "灵契：全队攻击 +8%   器鸣：主角绝技伤害 +12%   同心：每3回合治疗最低气血单位12.5%   玄甲：首位契灵防御 "
+              "+15%   同源：所有契灵气血 +10%   百炼：全队速度 +8%");
+
+    for (auto& fellow : state.fellows) fellow.acquired = false;
+    EXPECT_EQ(BattleSynergyService::Evaluate(state, configs).description, "尚未激活阵势");
+}
+
+TEST_F(FiveFellows, APreparedUnitTakesItsSlotAndAnUnknownIdLeavesAGap) {
+    const std::optional<BattleUnitSnapshot> custom[] = {std::nullopt,
+                                                        Unit({.id = "disciple", .spellPower = 100, .row = "后排"})};
+    const auto units = BuildFormationSnapshots(state, configs, {"bell", "", "nobody", "", "", "fox"}, custom, "前排");
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(std::tuple(units[0].id, units[0].row, units[0].playerSide, units[0].skillExpectedValue),
+              std::tuple("disciple", "前排", true, 45));
+    EXPECT_EQ(std::pair(units[1].id, units[1].row), std::pair(std::string("bell"), std::string("前排")));
+    EXPECT_FALSE(BuildAllySnapshot(state, configs, "player"));
+}
+
+TEST_F(FiveFellows, ShowTheirSkillsSynergiesSealsAndCoresInTheLog) {
+    const auto ogre = Unit({.id = "ogre",
+                            .element = "火",
+                            .skill = "焰",
+                            .maxHp = 90'000,
+                            .attack = 40,
+                            .spellPower = 40,
+                            .skillInterval = 2});
+    const auto result = Resolve(state, configs, {.id = "trial"}, 1, std::nullopt, BattleUnits{ogre});
+    for (const char* text : {"狐火·灼烧", "铁壁·护盾", "甘霖·回春", "hawk>ogre 协击", "俯冲", "同心灵契", "连击·第4击",
+                             "玄甲印·护盾传递", "清灵印净化", "破军丹·破阵"}) {
+        EXPECT_THAT(Script(result, text), testing::Not(IsEmpty())) << text;
+    }
+}
