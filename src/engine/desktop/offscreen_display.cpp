@@ -19,8 +19,18 @@ OffscreenDisplay::OffscreenDisplay(int pixelsWide, int pixelsHigh)
 OffscreenDisplay::~OffscreenDisplay() = default;
 
 Bitmap OffscreenDisplay::Capture(Scene& scene) {
-    if (!target) target = std::make_unique<Target>(width, height);
     scene.Paint(list);
+    return Rasterize();
+}
+
+Bitmap OffscreenDisplay::CaptureWithoutText(Scene& scene) {
+    scene.Paint(list);
+    list.DropGlyphs();
+    return Rasterize();
+}
+
+Bitmap OffscreenDisplay::Rasterize() {
+    if (!target) target = std::make_unique<Target>(width, height);
     target->renderer.Draw(list, font.Atlas());
     Bitmap picture(width, height);
     SDL_RenderReadPixels(target->renderer.Get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),

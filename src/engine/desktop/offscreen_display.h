@@ -15,10 +15,14 @@ public:
 
     /// What a window of this size would show now.
     Bitmap Capture(Scene& scene);
+    /// The same, with no text: what lies behind it.
+    Bitmap CaptureWithoutText(Scene& scene);
     PixelRect ToPixels(const Rect& world) const { return list.ToPixels(world); }
 
 private:
     struct Target;
+
+    Bitmap Rasterize();
 
     int width;
     int height;

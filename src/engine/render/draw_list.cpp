@@ -22,6 +22,10 @@ void DrawList::Clear() {
     batches.clear();
 }
 
+void DrawList::DropGlyphs() {
+    std::erase_if(batches, [](const Batch& batch) { return batch.texture.glyphs; });
+}
+
 DrawList::Vertex* DrawList::Append(const TextureKey& texture, const PixelRect& clip, int count) {
     const int first = static_cast<int>(vertices.size());
     if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {

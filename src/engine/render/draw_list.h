@@ -49,6 +49,7 @@ public:
     PixelRect ToPixels(const Rect& world) const;
 
     void Clear();
+    void DropGlyphs();
     /// Room for `count` more vertices, valid until the next call.
     Vertex* Append(const TextureKey& texture, const PixelRect& clip, int count);
 

@@ -1,0 +1,207 @@
+#include "drive/audit.h"
+
+#include <array>
+#include <map>
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "drive/game_session.h"
+#include "drive/sight.h"
+#include "engine/text/text_block.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+
+namespace {
+
+/// How far, in design units, a thing may reach past a mask or the screen's edge.
+constexpr float kTextTolerance = 4;
+constexpr float kButtonTolerance = 12;
+/// Text that is fainter than this is fading in or out.
+constexpr float kSettledAlpha = 0.95f;
+/// Luminance ratios as they are measured on thin strokes, which is well below those of the pure colours.
+constexpr float kLeastContrast = 1.7f;
+constexpr float kLeastDisabledContrast = 1.25f;
+
+/// The mask that cuts `bounds` off for good, or the root for the screen's edge. Scrolling can bring back what is cut
+/// along a scroll view's axis.
+const Node* CuttingMask(const Node& node, const Rect& bounds, float tolerance) {
+    bool scrollsX = false, scrollsY = false, masked = true;
+    for (const Node* inner = &node; inner->Parent(); inner = inner->Parent()) {
+        const Node& outer = *inner->Parent();
+        masked = masked && !inner->SortOrder();
+        if (const auto* scroll = outer.FirstAbove<ScrollView>(); scroll && &scroll->Content() == inner) {
+            scrollsX |= scroll->Scrolls(Axis::X);
+            scrollsY |= scroll->Scrolls(Axis::Y);
+        }
+        if (outer.Parent() && !(masked && outer.ClipsChildren())) continue;
+        const Rect room = outer.WorldRect().Grown(tolerance);
+        if (!scrollsX && (bounds.left < room.left || bounds.right > room.right)) return &outer;
+        if (!scrollsY && (bounds.bottom < room.bottom || bounds.top > room.top)) return &outer;
+    }
+    return nullptr;
+}
+
+std::string NameOfMask(const Node& mask) { return mask.Parent() ? "the mask " + mask.Path() : "the screen's edge"; }
+
+std::string Describe(const SeenText& seen) {
+    constexpr int kQuoted = 24;
+    return fmt::format("{} \"{}\"", seen.placement->node->Path(), GraphemePrefix(OneLine(*seen.text), kQuoted));
+}
+
+/// The middle of a letter's box: punctuation and the corners of most characters leave the rest empty.
+Rect CoreOf(const SeenLetter& seen) { return Rect::At(seen.box.Min() + seen.box.Size() * 0.18f, seen.box.Size() * 0.64f); }
+
+Rect BoundsOf(const SeenText& seen) {
+    Rect bounds = seen.letters.front().box;
+    for (const SeenLetter& letter : seen.letters) {
+        bounds = {std::min(bounds.left, letter.box.left), std::min(bounds.bottom, letter.box.bottom),
+                  std::max(bounds.right, letter.box.right), std::max(bounds.top, letter.box.top)};
+    }
+    return bounds;
+}
+
+bool Collide(const SeenText& a, const SeenText& b) {
+    // A higher layer is meant to lie over the others, and the same words twice are a shadow.
+    if (a.placement->sortOrder != b.placement->sortOrder || a.text->GetText() == b.text->GetText()) return false;
+    return AnyOf(a.letters, [&](const SeenLetter& first) {
+        return AnyOf(b.letters, [core = CoreOf(first)](const SeenLetter& second) { return core.Overlaps(CoreOf(second)); });
+    });
+}
+
+float Luminance(Rgba pixel) {
+    static const std::array<float, 256> linear = [] {
+        std::array<float, 256> table{};
+        for (size_t i = 0; i < table.size(); ++i) table[i] = std::pow(static_cast<float>(i) / 255, 2.2f);
+        return table;
+    }();
+    return 0.2126f * linear[pixel.r] + 0.7152f * linear[pixel.g] + 0.0722f * linear[pixel.b];
+}
+
+/// The largest contrast between the two pictures inside `area`.
+float StrongestContrast(const Bitmap& with, const Bitmap& without, PixelRect area) {
+    float strongest = 1;
+    for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, with.height); ++y) {
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, with.width); ++x) {
+            const float ratio = (Luminance(with.At(x, y)) + 0.05f) / (Luminance(without.At(x, y)) + 0.05f);
+            strongest = std::max({strongest, ratio, 1 / ratio});
+        }
+    }
+    return strongest;
+}
+
+class Auditor {
+public:
+    explicit Auditor(GameSession& audited)
+        : session(audited),
+          withText(audited.Display().Capture(audited.GetScene())),
+          withoutText(audited.Display().CaptureWithoutText(audited.GetScene())),
+          sight(audited.GetScene()) {}
+
+    std::vector<std::string> Run() {
+        std::vector<SeenText> texts = sight.Texts();
+        std::erase_if(texts, [](const SeenText& seen) { return seen.placement->alpha < kSettledAlpha; });
+        for (const SeenText& seen : texts) {
+            CheckClipping(seen);
+            CheckGlyphs(seen);
+            CheckContrast(seen);
+        }
+        CheckOverlaps(texts);
+        for (const Placement& placement : sight.Foreground()) {
+            CheckPicture(placement);
+            CheckControl(*placement.node);
+        }
+        for (const std::string& error : session.TakeErrors()) findings.push_back("logged error: " + error);
+        return findings;
+    }
+
+private:
+    void CheckClipping(const SeenText& seen) {
+        const Node& node = *seen.placement->node;
+        if (node.FirstAbove<InputField>()) return;
+        const TextBlock& block = seen.text->Block();
+        if (block.droppedLines > 0) {
+            findings.push_back(fmt::format("clipped text: {} loses {} line(s); it needs a height of {:.0f} and has {:.0f}",
+                                           Describe(seen), block.droppedLines, block.extent.y, node.Height()));
+            return;
+        }
+        const Vec2 corner{node.LocalRect().left, node.LocalRect().top};
+        for (const TextLine& line : block.lines) {
+            const Rect ink = Rect::At(corner + block.InkOf(line).Min(), block.InkOf(line).Size());
+            if (ink.Empty()) continue;
+            if (const Node* mask = CuttingMask(node, seen.placement->toWorld.Bounds(ink), kTextTolerance)) {
+                findings.push_back(fmt::format("clipped text: {} is cut by {}", Describe(seen), NameOfMask(*mask)));
+                return;
+            }
+        }
+    }
+
+    void CheckGlyphs(const SeenText& seen) {
+        const SeenLetter* missing = FindIf(seen.letters, [this](const SeenLetter& letter) {
+            return !session.Display().font.Has(letter.letter->codePoint);
+        });
+        if (!missing) return;
+        findings.push_back(
+            fmt::format("missing glyph: U+{:04X} in {}", static_cast<uint32_t>(missing->letter->codePoint), Describe(seen)));
+    }
+
+    /// Each colour of a text is judged by its median letter, so that one thin stroke does not decide.
+    void CheckContrast(const SeenText& seen) {
+        if (seen.text->ShownColor().a < 0.5f) return;
+        std::map<std::string, std::vector<float>> byColor;
+        for (const auto& [letter, box] : seen.letters) {
+            if (!IsLetterOrDigit(letter->codePoint) || sight.Veiled(*seen.placement, box.Center())) continue;
+            const PixelRect area = session.Display().ToPixels(box.Intersection(seen.placement->clip));
+            byColor[letter->color.value_or(seen.text->ShownColor()).ToHex()].push_back(
+                StrongestContrast(withText, withoutText, area));
+        }
+        const Control* control = seen.placement->node->FirstAbove<Control>();
+        const float least = control && !control->Interactable() ? kLeastDisabledContrast : kLeastContrast;
+        for (auto& [color, contrasts] : byColor) {
+            std::ranges::sort(contrasts);
+            const float median = contrasts[contrasts.size() / 2];
+            if (median >= least) continue;
+            findings.push_back(fmt::format("low contrast: {} in #{} has {:.2f}:1", Describe(seen), color, median));
+        }
+    }
+
+    void CheckOverlaps(const std::vector<SeenText>& texts) {
+        std::vector<Rect> bounds;
+        for (const SeenText& seen : texts) bounds.push_back(BoundsOf(seen));
+        for (size_t a = 0; a < texts.size(); ++a) {
+            for (size_t b = a + 1; b < texts.size(); ++b) {
+                if (!bounds[a].Overlaps(bounds[b]) || !Collide(texts[a], texts[b])) continue;
+                findings.push_back(fmt::format("overlapping text: {} and {}", Describe(texts[a]), Describe(texts[b])));
+            }
+        }
+    }
+
+    void CheckPicture(const Placement& placement) {
+        const Image* image = placement.node->Get<Image>();
+        if (!image || !image->Enabled() || image->GetSprite() || image->ShownColor().a * placement.alpha <= 0) return;
+        // An image that keeps its proportions was meant to have a picture; any other may be a plain colour.
+        if (image->MissingPicture().empty() && !image->KeepsAspect()) return;
+        const Rect area = placement.node->WorldRect().Intersection(placement.clip);
+        if (area.Empty() || sight.Covered(placement, area.Center())) return;
+        findings.push_back(Trim(fmt::format("missing picture: {} {}", placement.node->Path(), image->MissingPicture())));
+    }
+
+    void CheckControl(const Node& node) {
+        const Control* control = node.Get<Control>();
+        if (!control || !control->Enabled()) return;
+        if (const Node* mask = CuttingMask(node, node.WorldRect(), kButtonTolerance)) {
+            findings.push_back(fmt::format("button off screen: {} is cut by {}", node.Path(), NameOfMask(*mask)));
+        }
+    }
+
+    GameSession& session;
+    Bitmap withText;
+    Bitmap withoutText;
+    Sight sight;
+    std::vector<std::string> findings;
+};
+
+}  // namespace
+
+std::vector<std::string> Audit(GameSession& session) { return Auditor(session).Run(); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class GameSession;
+
+/// Everything that is wrong with the screen as it is now, one finding to a line, each with its node's path: clipped or
+/// overlapping text, unreadable contrast, a missing picture or glyph, a button off the screen. Errors that were logged
+/// since the previous audit are findings too. What is covered, or scrolled out of view, is not judged.
+std::vector<std::string> Audit(GameSession& session);

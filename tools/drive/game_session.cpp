@@ -1,0 +1,92 @@
+#include "drive/game_session.h"
+
+#include "base/json.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "core/save/save_envelope.h"
+#include "core/save/save_service.h"
+#include "drive/drive_failure.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+/// Enough for what the game installs on its first frame to have had a frame of its own, and faded in.
+constexpr int kOpeningFrames = 12;
+
+Ticks ToTicks(double seconds) { return RoundToInt64(seconds * kTicksPerSecond); }
+
+/// Only reads: repairing a damaged save is for the game to do.
+std::optional<Ticks> TimeOfSave(Host& host) {
+    const SaveService saves;
+    std::optional<Ticks> latest;
+    for (const std::string& path : {saves.MainPath(), saves.TempPath(), saves.BackupPath()}) {
+        try {
+            if (!host.FileExists(path)) continue;
+            const auto state = SaveEnvelope::Open(host.ReadFile(path)).state;
+            const Ticks time = state ? std::max(state->lastTrustedUtcTicks, state->lastExitUtcTicks) : 0;
+            if (time > latest.value_or(0)) latest = time;
+        } catch (const JsonError&) {
+        }
+    }
+    return latest;
+}
+
+}  // namespace
+
+GameSession::GameSession(SessionOptions options)
+    : build(std::move(options.build)),
+      host(options.dataFolder),
+      logListener(Log::Listen([this](Log::Level level, std::string_view message) {
+          if (level == Log::Level::Error) errors.emplace_back(message);
+      })),
+      display(options.width, options.height) {
+    if (!host.LockDataFolder()) throw DriveFailure("the game is already running in " + host.DataFolder());
+    host.utc = options.utc ? *options.utc : TimeOfSave(host).value_or(TestHost::kDefaultUtc);
+    if (options.arrange) options.arrange(host);
+    Start();
+}
+
+GameSession::~GameSession() { Quit(); }
+
+Scene& GameSession::GetScene() {
+    if (!scene) throw DriveFailure("the game has quit");
+    return *scene;
+}
+
+void GameSession::Start() {
+    scene.emplace(display).Load(build);
+    RunFrames(kOpeningFrames);
+}
+
+void GameSession::RunFrames(int count) {
+    for (; count > 0 && scene; --count, ++framesRun) {
+        // A frame is not a whole number of ticks, but sixty of them must be exactly a second.
+        host.Advance(Seconds(framesRun + 1) / kFramesPerSecond - Seconds(framesRun) / kFramesPerSecond);
+        scene->RunFrame(1.0 / kFramesPerSecond);
+        if (host.quitRequested) Quit();
+    }
+}
+
+void GameSession::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds * kFramesPerSecond)); }
+
+void GameSession::Away(double seconds) {
+    GetScene().SetPaused(true);
+    host.Advance(ToTicks(seconds));
+    scene->SetPaused(false);
+    scene->RunFrame(seconds);
+    RunFrames(kOpeningFrames);
+}
+
+void GameSession::Restart(double seconds) {
+    Quit();
+    host.Advance(ToTicks(seconds));
+    Start();
+}
+
+void GameSession::Quit() {
+    if (!scene) return;
+    scene->Quit();
+    scene.reset();
+    host.Settings().Save();
+    host.EndProcess();
+}
