@@ -51,7 +51,9 @@ std::string Describe(const SeenText& seen) {
 }
 
 /// The middle of a letter's box: punctuation and the corners of most characters leave the rest empty.
-Rect CoreOf(const SeenLetter& seen) { return Rect::At(seen.box.Min() + seen.box.Size() * 0.18f, seen.box.Size() * 0.64f); }
+Rect CoreOf(const SeenLetter& seen) {
+    return Rect::At(seen.box.Min() + seen.box.Size() * 0.18f, seen.box.Size() * 0.64f);
+}
 
 Rect BoundsOf(const SeenText& seen) {
     Rect bounds = seen.letters.front().box;
@@ -66,7 +68,8 @@ bool Collide(const SeenText& a, const SeenText& b) {
     // A higher layer is meant to lie over the others, and the same words twice are a shadow.
     if (a.placement->sortOrder != b.placement->sortOrder || a.text->GetText() == b.text->GetText()) return false;
     return AnyOf(a.letters, [&](const SeenLetter& first) {
-        return AnyOf(b.letters, [core = CoreOf(first)](const SeenLetter& second) { return core.Overlaps(CoreOf(second)); });
+        return AnyOf(b.letters,
+                     [core = CoreOf(first)](const SeenLetter& second) { return core.Overlaps(CoreOf(second)); });
     });
 }
 
@@ -122,8 +125,9 @@ private:
         if (node.FirstAbove<InputField>()) return;
         const TextBlock& block = seen.text->Block();
         if (block.droppedLines > 0) {
-            findings.push_back(fmt::format("clipped text: {} loses {} line(s); it needs a height of {:.0f} and has {:.0f}",
-                                           Describe(seen), block.droppedLines, block.extent.y, node.Height()));
+            findings.push_back(
+                fmt::format("clipped text: {} loses {} line(s); it needs a height of {:.0f} and has {:.0f}",
+                            Describe(seen), block.droppedLines, block.extent.y, node.Height()));
             return;
         }
         const Vec2 corner{node.LocalRect().left, node.LocalRect().top};
@@ -142,8 +146,8 @@ private:
             return !session.Display().font.Has(letter.letter->codePoint);
         });
         if (!missing) return;
-        findings.push_back(
-            fmt::format("missing glyph: U+{:04X} in {}", static_cast<uint32_t>(missing->letter->codePoint), Describe(seen)));
+        findings.push_back(fmt::format("missing glyph: U+{:04X} in {}",
+                                       static_cast<uint32_t>(missing->letter->codePoint), Describe(seen)));
     }
 
     /// Each colour of a text is judged by its median letter, so that one thin stroke does not decide.
@@ -184,7 +188,8 @@ private:
         if (image->MissingPicture().empty() && !image->KeepsAspect()) return;
         const Rect area = placement.node->WorldRect().Intersection(placement.clip);
         if (area.Empty() || sight.Covered(placement, area.Center())) return;
-        findings.push_back(Trim(fmt::format("missing picture: {} {}", placement.node->Path(), image->MissingPicture())));
+        findings.push_back(
+            Trim(fmt::format("missing picture: {} {}", placement.node->Path(), image->MissingPicture())));
     }
 
     void CheckControl(const Node& node) {

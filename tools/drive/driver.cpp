@@ -73,11 +73,18 @@ void Drag(Call& call) {
 }
 
 void PressKey(Call& call) {
-    static const std::map<std::string_view, EditKey> kKeys = {
-        {"left", EditKey::Left},     {"right", EditKey::Right},         {"home", EditKey::Home},
-        {"end", EditKey::End},       {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete},
-        {"enter", EditKey::Enter},   {"escape", EditKey::Escape},       {"selectall", EditKey::SelectAll},
-        {"copy", EditKey::Copy},     {"cut", EditKey::Cut},             {"paste", EditKey::Paste}};
+    static const std::map<std::string_view, EditKey> kKeys = {{"left", EditKey::Left},
+                                                              {"right", EditKey::Right},
+                                                              {"home", EditKey::Home},
+                                                              {"end", EditKey::End},
+                                                              {"backspace", EditKey::Backspace},
+                                                              {"delete", EditKey::Delete},
+                                                              {"enter", EditKey::Enter},
+                                                              {"escape", EditKey::Escape},
+                                                              {"selectall", EditKey::SelectAll},
+                                                              {"copy", EditKey::Copy},
+                                                              {"cut", EditKey::Cut},
+                                                              {"paste", EditKey::Paste}};
     const auto key = kKeys.find(call.arguments.Phrase());
     if (key == kKeys.end()) throw DriveFailure("there is no such key");
     Input& input = call.session.GetScene().GetInput();
@@ -154,7 +161,8 @@ void Shot(Call& call) {
 
 void RunAudit(Call& call) {
     const std::vector<std::string> findings = Audit(call.session);
-    if (!findings.empty()) throw DriveFailure(fmt::format("{} finding(s)\n  {}", findings.size(), Join(findings, "\n  ")));
+    if (!findings.empty())
+        throw DriveFailure(fmt::format("{} finding(s)\n  {}", findings.size(), Join(findings, "\n  ")));
 }
 
 void Monkey(Call& call) {
@@ -184,9 +192,11 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"enter", "", "taps its way to the main screen", [](Call& call) { Enter(call.session); }},
-    {"tap", "TARGET", "a label, or the end of a path", [](Call& call) { Hands::Tap(call.session, call.arguments.Phrase()); }},
+    {"tap", "TARGET", "a label, or the end of a path",
+     [](Call& call) { Hands::Tap(call.session, call.arguments.Phrase()); }},
     {"drag", "TARGET DX DY", "in design units; y points up", Drag},
-    {"type", "TEXT", "into the field being edited", [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
+    {"type", "TEXT", "into the field being edited",
+     [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
     {"key", "NAME", "enter, backspace, selectall, copy, paste...", PressKey},
     {"wait", "SECONDS", "runs frames", [](Call& call) { call.session.RunSeconds(call.arguments.TakeSeconds()); }},
     {"waitfor", "TEXT [SECONDS]", "runs frames until the text shows, 30 seconds at most", WaitFor},
@@ -214,7 +224,8 @@ std::string_view WithoutComment(std::string_view line) {
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '"' && (i == 0 || line[i - 1] != '\\')) quoted = !quoted;
-        if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+        if (line[i] == '#' && !quoted && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
     }
     return line;
 }

@@ -34,7 +34,8 @@ std::string SavedFields::Read(std::string_view path) {
 
 void SavedFields::Expect(std::string_view path, std::string_view json) {
     const std::string actual = Read(path);
-    if (JsonDocument(actual).Root() != JsonDocument(json).Root()) throw DriveFailure(fmt::format("{} is {}", path, actual));
+    if (JsonDocument(actual).Root() != JsonDocument(json).Root())
+        throw DriveFailure(fmt::format("{} is {}", path, actual));
 }
 
 void SavedFields::Set(std::string_view path, std::string_view json) {

@@ -112,7 +112,8 @@ std::vector<SeenText> Sight::Texts() const {
 
 bool Sight::Shows(std::string_view wanted) const {
     const std::string bare = RemoveWhiteSpace(wanted);
-    return AnyOf(Texts(), [&](const SeenText& seen) { return Contains(RemoveWhiteSpace(seen.text->PlainText()), bare); });
+    return AnyOf(Texts(),
+                 [&](const SeenText& seen) { return Contains(RemoveWhiteSpace(seen.text->PlainText()), bare); });
 }
 
 std::vector<Vec2> SamplePoints(const Node& node) {
