@@ -29,13 +29,13 @@ NIGHT = "#252a48"
 
 def mix(first, second, share):
     """The colour `share` of the way from `first` to `second`."""
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 
-def lighter(colour, share=.4):
+def lighter(colour, share=0.4):
     return mix(colour, "#fffbe8", share)
 
 
-def darker(colour, share=.4):
+def darker(colour, share=0.4):
     return mix(colour, "#171420", share)

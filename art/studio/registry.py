@@ -1,9 +1,11 @@
 """The list of everything to bake. Names are resource paths below "Veyrhold/", without a suffix."""
+import inspect
 import subprocess
 from dataclasses import dataclass
+from pathlib import Path
 from typing import Callable
 
-from studio import svg
+from studio import svg, synth
 
 ASSETS = {}
 ICON_SPAN = 108
@@ -51,13 +53,42 @@ def picture(name, width, height, *, view=None, borders=None, suffix="png"):
     def decorate(draw):
         register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix))
         return draw
+
     return decorate
 
 
 def icon(*names, size=192):
     """Registers a square picture, under each name, that is drawn within 50 units of the origin."""
+
     def decorate(draw):
         for name in names:
             picture(name, size, size, view=(-ICON_SPAN / 2, -ICON_SPAN / 2, ICON_SPAN, ICON_SPAN))(draw)
         return draw
+
+    return decorate
+
+
+@dataclass
+class Sound:
+    compose: Callable[[], list]
+    suffix: str
+    borders = None
+
+    def source(self):
+        """Synthesis is slow, so a sound is known by the code that makes it."""
+        files = (inspect.getfile(self.compose), synth.__file__)
+        return self.compose.__name__.encode() + b"".join(Path(file).read_bytes() for file in files)
+
+    def render(self, _source):
+        wav = synth.wav_file(self.compose())
+        return pipe(wav, ["oggenc", "--quiet", "--quality=4", "--serial=1", "-"]) if self.suffix == "ogg" else wav
+
+
+def sound(name, suffix="wav"):
+    """Registers a function that returns a list of channels, each a list of samples from -1 to 1."""
+
+    def decorate(compose):
+        register(name, Sound(compose, suffix))
+        return compose
+
     return decorate

@@ -22,9 +22,11 @@ def document(body, width, height, view):
             used.add(key)
             waiting += _REFERENCE.findall(_DEFINITIONS[key])
     definitions = "".join(_DEFINITIONS[key] for key in sorted(used))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="{" ".join(map(str, view))}" stroke-linejoin="round" stroke-linecap="round">'
-            f"<defs>{definitions}</defs>{body}</svg>")
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'viewBox="{" ".join(map(str, view))}" stroke-linejoin="round" stroke-linecap="round">'
+        f"<defs>{definitions}</defs>{body}</svg>"
+    )
 
 
 def _stops(stops):
@@ -32,7 +34,7 @@ def _stops(stops):
     body = ""
     for index, stop in enumerate(stops):
         given = (stop,) if isinstance(stop, str) else stop
-        colour, opacity, offset = given + (None, 1, index / (len(stops) - 1))[len(given):]
+        colour, opacity, offset = given + (None, 1, index / (len(stops) - 1))[len(given) :]
         body += f'<stop offset="{offset:.3f}" stop-color="{colour}" stop-opacity="{opacity:.3f}"/>'
     return body
 
@@ -46,7 +48,7 @@ def linear(*stops, to=(0, 1), span=None):
     return define("linearGradient", axis, _stops(stops))
 
 
-def radial(*stops, centre=(.5, .5), radius=.5):
+def radial(*stops, centre=(0.5, 0.5), radius=0.5):
     return define("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{radius}"', _stops(stops))
 
 
@@ -56,22 +58,29 @@ def fill(d, paint, opacity=1):
 
 def line(d, paint, width=2, opacity=1, dash=None):
     dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return f'<path d="{d}" fill="none" stroke="{paint}" stroke-width="{width:.3g}" stroke-opacity="{opacity:.3g}"{dashes}/>'
+    pen = f'stroke="{paint}" stroke-width="{width:.3g}" stroke-opacity="{opacity:.3g}"'
+    return f'<path d="{d}" fill="none" {pen}{dashes}/>'
 
 
 def text(x, y, words, size, paint, edge=None, edge_width=0):
     """Brush lettering centred on (x, y)."""
+
     def layer(style):
-        return (f'<text x="{x}" y="{y + size * .36:.1f}" font-family="LXGW WenKai" font-weight="bold" '
-                f'font-size="{size}" text-anchor="middle" {style}>{words}</text>')
+        return (
+            f'<text x="{x}" y="{y + size * .36:.1f}" font-family="LXGW WenKai" font-weight="bold" '
+            f'font-size="{size}" text-anchor="middle" {style}>{words}</text>'
+        )
+
     outline = layer(f'fill="{edge}" stroke="{edge}" stroke-width="{edge_width}"') if edge else ""
     return outline + layer(f'fill="{paint}"')
 
 
 def place(body, x=0, y=0, scale=1, turn=0, flip=False, squash=1):
     across = -scale if flip else scale
-    return (f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({across:.3f} {scale * squash:.3f})">'
-            f"{body}</g>")
+    return (
+        f'<g transform="translate({x:.1f} {y:.1f}) rotate({turn:.1f}) scale({across:.3f} {scale * squash:.3f})">'
+        f"{body}</g>"
+    )
 
 
 def faded(body, opacity):
@@ -98,12 +107,13 @@ def corners(body, width, height):
     return top + place(top, 0, height, squash=-1)
 
 
-def glow(x, y, radius, colour, opacity=.8, squash=1):
-    paint = radial((colour, opacity), (colour, opacity * .62, .35), (colour, opacity * .18, .7), (colour, 0))
+def glow(x, y, radius, colour, opacity=0.8, squash=1):
+    paint = radial((colour, opacity), (colour, opacity * 0.62, 0.35), (colour, opacity * 0.18, 0.7), (colour, 0))
     return fill(oval(x, y, radius, radius * squash), paint)
 
 
 # The rest return path data, which can be joined with + and given to `fill` and `line`.
+
 
 def oval(x, y, across, down=None):
     arc = f"a{across:.2f} {across if down is None else down:.2f} 0 1 1"
@@ -121,8 +131,10 @@ def box(x, y, width, height, radius=0, notched=False):
         return f"M{x:.1f} {y:.1f}h{width:.1f}v{height:.1f}h{-width:.1f}Z"
     r, arc = radius, f"a{radius} {radius} 0 0 {int(not notched)}"
     across, down = width - 2 * r, height - 2 * r
-    return (f"M{x + r:.1f} {y:.1f}h{across:.1f}{arc} {r} {r}v{down:.1f}{arc} {-r} {r}"
-            f"h{-across:.1f}{arc} {-r} {-r}v{-down:.1f}{arc} {r} {-r}Z")
+    return (
+        f"M{x + r:.1f} {y:.1f}h{across:.1f}{arc} {r} {r}v{down:.1f}{arc} {-r} {r}"
+        f"h{-across:.1f}{arc} {-r} {-r}v{-down:.1f}{arc} {r} {-r}Z"
+    )
 
 
 def polyline(points):
@@ -154,8 +166,12 @@ def spline(points, steps=8):
     for quad in zip(padded, padded[1:], padded[2:], padded[3:]):
         for step in range(steps):
             t = step / steps
-            curve.append(tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
-                               for a, b, c, d in zip(*quad)))
+            curve.append(
+                tuple(
+                    b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                    for a, b, c, d in zip(*quad)
+                )
+            )
     return curve + [points[-1]]
 
 
@@ -172,7 +188,7 @@ def ribbon(points, width_at):
 
 def brush(points, width, steps=8):
     """A brush stroke, pointed at both ends."""
-    return ribbon(spline(points, steps), lambda t: width * max(math.sin(math.pi * t), 0) ** .7)
+    return ribbon(spline(points, steps), lambda t: width * max(math.sin(math.pi * t), 0) ** 0.7)
 
 
 def taper(points, width, end=0, steps=8):
@@ -184,5 +200,5 @@ def spiral(x, y, radius, turns=1.5, start=0, clockwise=True):
     """A curl that winds inwards from the angle `start`."""
     count = int(turns * 20)
     sweep = 360 * turns * (1 if clockwise else -1)
-    offsets = (polar(radius * (1 - .85 * i / count), start + sweep * i / count) for i in range(count + 1))
+    offsets = (polar(radius * (1 - 0.85 * i / count), start + sweep * i / count) for i in range(count + 1))
     return polyline((x + dx, y + dy) for dx, dy in offsets)
