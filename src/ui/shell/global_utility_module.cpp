@@ -1,5 +1,6 @@
 #include "ui/shell/global_utility_module.h"
 
+#include "companions/screens/companion_card_view.h"
 #include "ui/shell/missing_widget.h"
 #include "ui/shell/qq_group_window.h"
 #include "ui/shell/settings_window.h"
@@ -27,4 +28,6 @@ void GlobalUtilityModule::Bind() {
     OpenOnClick<QQGroupWindow>(*this, "QQGroup", "仙友会窗口尚未绑定");
 }
 
-void GlobalUtilityModule::RefreshTopBarAvatar() {}
+void GlobalUtilityModule::RefreshTopBarAvatar() {
+    GetNode().Find<Image>("Avatar")->SetSprite(CompanionCardView::LoadPlayerAvatar());
+}
