@@ -1,8 +1,9 @@
 """Full-screen landscapes. Landmarks keep to the edges and the upper half, where panels cover them least."""
-from studio import buildings, figures, landmarks, moods, props
+from studio import buildings, figures, flora, landmarks, moods, props
+from studio.paint import texture
 from studio.palette import BRIGHT_GOLD, CINNABAR, ICE, JADE, PALE_GOLD
 from studio.scene import scene
-from studio.svg import fill, glow, line, linear, oval, place, polygon
+from studio.svg import box, fill, glow, line, linear, oval, polygon
 from studio.symbols import taiji, trigram_ring
 
 PEACH = "#f0a0ac"
@@ -25,7 +26,7 @@ def main(s):
     s.peak(90, 2000, 330, 560, flat=0.5)
     s.add(buildings.pavilion(s.style()), 150, 1446, 2.2)
     s.boulders(1010, 1930, 240)
-    s.pine(1040, 1780, 460, flip=True)
+    s.pine(1010, 1720, 440, flip=True)
     s.wisp(420, 560)
     s.add(figures.crane(), 600, 300, 0.9, -10)
     s.add(figures.crane(), 480, 370, 0.6, -6)
@@ -74,21 +75,30 @@ def meditation(s):
     s.add(figures.crane(), 760, 290, 0.7, 6, flip=True)
 
 
-@scene("Backdrops/battlefield", moods.MARSH)
+@scene("Backdrops/battlefield", moods.NIGHT)
 def battlefield(s):
-    s.sun(540, 250, 90, "#e6c890")
-    s.skyline(520, 260, 0.1)
-    s.peak(110, 660, 260, 560, 0.15)
-    s.peak(980, 660, 260, 500, 0.15)
-    s.add(buildings.gateway(s.style(0.3)), 540, 540, 2)
-    s.ground(530, "#66756a")
-    s.mist(540, 60, 0.7)
-    s.add(place(landmarks.sigil(470, "#d9d2a8"), squash=0.86), 540, 1150, opacity=0.2)
-    for x, flip, colour in ((50, False, JADE), (1030, True, CINNABAR)):
-        s.add(buildings.pillar(s.style(), 80, True), 540 + (x - 540) * 0.62, 590, 1.4)
-        s.add(buildings.banner(colour, s.style()), x, 680, 2.8, flip=flip)
-        s.boulders(x, 1930, 170)
-    s.reeds(8, (0, 1900, 1080, 1940), 150)
+    s.stars(70, 380)
+    s.moon(540, 290, 130)
+    s.skyline(560, 260)
+    s.peak(110, 720, 260, 620, 0.1)
+    s.peak(980, 720, 260, 540, 0.1)
+    s.cloud_sea(520, 1, 50)
+    floor = box(0, 570, 1080, 1350)
+    s.add(
+        fill(floor, linear("#5f8088", "#3a5a66", "#1e3442"))
+        + fill(floor, texture("0.01 0.03", s.mood.ink, 0.6, 270, 3))
+    )
+    s.add(landmarks.paving(570, s.height, s.mood.ink) + glow(540, 1080, 620, ICE, 0.22))
+    s.add(landmarks.sigil(500, PALE_GOLD), 540, 1160, opacity=0.3)
+    for x in (190, 890):
+        s.add(buildings.railing(0, 46, s.style(), s.style().stone), x, 574, 4.6)
+    s.add(buildings.gateway(s.style()), 540, 580, 3)
+    for x, flip, colour in ((40, False, JADE), (1040, True, CINNABAR)):
+        s.add(landmarks.brazier(s.style()), 540 + (x - 540) * 0.42, 620, 1.4)
+        s.add(buildings.banner(colour, s.style()), x, 680, 3, flip=flip)
+        s.boulders(x, 1960, 170)
+    s.mist(1900, 110, 0.45)
+    s.motes(22, (0, 400, 1080, 1800), PALE_GOLD, 2.4)
 
 
 @scene("Backdrops/formation", moods.PAPER_DAY)
@@ -183,18 +193,25 @@ def ghost_market(s):
 
 @scene("Backdrops/daily", moods.SPRING)
 def daily(s):
-    s.sun(300, 470, 90, "#f08a50")
-    s.skyline(700, 300, 0.3)
-    s.peak(850, 1050, 330, 600, 0.12, flat=0.5)
+    s.sun(300, 400, 90, "#f08a50")
+    s.skyline(760, 300, 0.3)
+    s.peak(260, 1000, 260, 400, 0.35)
+    s.peak(850, 1150, 330, 700, 0.12, flat=0.5)
     s.add(landmarks.bell_tower(s.style()), 850, 454, 3)
-    s.mist(950)
-    for y, colour in ((1000, "#b4cc94"), (1130, "#c9d290"), (1280, "#9cc08c"), (1470, "#bccb84")):
-        s.ground(y, colour, 30, (y % 200) - 100)
-    s.add(buildings.cottage(s.style()), 190, 1120, 2)
-    s.tree(60, 1130, 260, PEACH)
-    s.willow(1010, 1900, 700, True)
-    s.birds(480, 300, 7)
-    s.wisp(170, 230, 1.7, True)
+    s.mist(1050)
+    s.water(1080)
+    s.peak(90, 1420, 340, 260, 0.1, flat=0.7, folds=4)
+    s.add(buildings.cottage(s.style()), 200, 1166, 1.9)
+    s.tree(60, 1170, 280, PEACH)
+    s.add(buildings.boat(s.style()), 640, 1300, 1.3)
+    for x, y, size in s.scatter(16, (0, 1560, 700, 1900)):
+        s.add(flora.lily_pad("#5f9c74"), x, y, 0.8 + (y - 1500) / 300)
+        if size > 0.7:
+            s.add(props.lotus(), x, y - 30, 0.9)
+    s.willow(1030, 1860, 760, True)
+    s.boulders(1020, 1960, 190)
+    s.birds(520, 260, 7)
+    s.wisp(170, 210, 1.7, True)
 
 
 @scene("Backdrops/tower", moods.HEAVEN)

@@ -135,7 +135,7 @@ def furnace(s):
         + glow(700, 780, 190, "#fff0a0", 1, 0.36)
     )
     s.add(fine(props.cauldron(BRONZE, lid=False)), 470, 470, 6, 52)
-    s.boulders(330, 860, 190)
+    s.boulders(330, 905, 220)
     s.boulders(930, 900, 100)
     cave_mouth(s)
     s.motes(50, (100, 150, 980, 800), "#ffb050")

@@ -1,7 +1,7 @@
 """Icons of the top bar, the navigation, the modes and the battle; the logo and the result seals."""
 
 from pictures.controls import medallion
-from studio import buildings, props
+from studio import buildings, landmarks, props
 from studio.buildings import ICON_STYLE
 from studio.paint import GILT, cloud, cord, flat, orb, rays, solid, sparkle, sparkles, tassel
 from studio.palette import (
@@ -196,6 +196,33 @@ def settings():
         for radius, offset in ((37, -15), (48, -9), (48, 9), (37, 15))
     )
     return solid(teeth, BRIGHT_GOLD) + flat(oval(0, 0, 28), JADE) + taiji(21, DEEP_JADE)
+
+
+@icon("Icons/music")
+def music():
+    """A lute."""
+    body = "M-4-40H4C6-14 28 2 28 26C28 54-28 54-28 26C-28 2-6-14-4-40Z"
+    frets = line("M-8-18H8M-9-10H9M-10-2H10M-11 6H11", IVORY, 2) + fill(box(-11, 30, 22, 6, 2), darker(WOOD))
+    pegs = cord("M-12-48L12-42M-12-39L12-34", IVORY, 2.4)
+    strings = line("M-2-40L-6 32M0-40V32M2-40L6 32", INK, 0.7)
+    return place(pegs + solid(body, "#d9a060", frets) + solid(box(-6, -58, 12, 20, 5), CINNABAR) + strings, turn=36)
+
+
+@icon("Icons/sound")
+def sound():
+    ringing = mirrored(cord("M-34-24Q-46-6-41 12", PALE_JADE, 3.4))
+    return ringing + orb(3, 38, 8, VERMILION) + place(landmarks.bell(BRIGHT_GOLD), 0, 0, 0.92)
+
+
+@icon("Icons/notice")
+def notice():
+    ribs = line(oval(0, -4, 12, 28) + oval(0, -4, 25, 28), darker(VERMILION), 1.2)
+    frame = (
+        cord("M0-48V-36", BRIGHT_GOLD)
+        + place(tassel(VERMILION, 20), 0, 28)
+        + solid(box(-14, -38, 28, 68, 3), BRIGHT_GOLD)
+    )
+    return frame + solid(oval(0, -4, 36, 28), VERMILION, glow(0, -2, 28, PALE_GOLD) + ribs)
 
 
 @icon("Icons/community")

@@ -9,6 +9,7 @@ from operator import add
 
 RATE = 22050
 TAU = 2 * math.pi
+DULLING = 0.12  # The share of each sample that a string blends into the next, which also lengthens it by as much.
 
 
 def frequency(pitch):
@@ -33,10 +34,10 @@ def _string(period, length, softness):
     ]
     for _ in range(softness):
         burst = [(burst[i - 2] + 2 * burst[i - 1] + burst[i]) / 4 for i in range(period)]
-    mean, loss = sum(burst) / period, 0.5 * math.exp(-1.3 * period / RATE)
+    mean, loss = sum(burst) / period, math.exp(-1.3 * period / RATE)
     signal = [0.0] + [sample - mean for sample in burst]
     while len(signal) < length:
-        signal += [loss * (a + b) for a, b in zip(signal[-period - 1 :], signal[-period:])]
+        signal += [loss * (DULLING * a + (1 - DULLING) * b) for a, b in zip(signal[-period - 1 :], signal[-period:])]
     return signal
 
 
@@ -44,7 +45,7 @@ def _string(period, length, softness):
 def zither(pitch, seconds=2.6, slide=0, vibrato=0.0, softness=2):
     """A plucked note, pressed up from `slide` semitones below; `vibrato` is in semitones."""
     period = round(RATE / frequency(pitch))
-    speed = frequency(pitch) * (period + 0.5) / RATE  # The averaging filter lengthens the string by half a sample.
+    speed = frequency(pitch) * (period + DULLING) / RATE
     string, position, note = _string(period, int(seconds * RATE * 1.1), softness), 0.0, []
     for t in times(seconds):
         index = int(position)
