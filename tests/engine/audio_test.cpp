@@ -1,0 +1,51 @@
+#include "engine/scene_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Audio : SceneFixture {
+    Audio() {
+        display.mixer.Connect([](const std::string&) { return Pcm{}; });
+    }
+
+    /// The next samples of the left channel, in tenths of full scale.
+    std::vector<int> Hear(int count) {
+        std::vector<int16_t> stereo(2 * count);
+        display.mixer.Mix(stereo, kSoundRate);
+        std::vector<int> left;
+        for (int i = 0; i < count; ++i) left.push_back(static_cast<int>(std::lround(stereo[2 * i] / 3276.7)));
+        return left;
+    }
+
+    const Sound* ramp = MakeSound("ramp", {0.2f, 0.4f, 0.6f, 0.8f});
+    AudioSource& source = root.AddChild("Source").Add<AudioSource>();
+};
+
+TEST_F(Audio, CuesOverlapAtTheirOwnPitchAndClip) {
+    source.SetPitch(0.5f).PlayOnce(ramp);
+    EXPECT_THAT(Hear(4), ElementsAre(2, 3, 4, 5));
+    source.SetPitch(2).PlayOnce(ramp);
+    EXPECT_THAT(Hear(5), ElementsAre(8, 10, 8, 8, 0));
+}
+
+TEST_F(Audio, ALoopResumesInPlaceAndEndsWithItsNode) {
+    source.SetVolume(0.5f).SetClip(ramp, true).Play();
+    EXPECT_THAT(Hear(5), ElementsAre(1, 2, 3, 4, 1));
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(Hear(1), ElementsAre(0));
+    source.Play();
+    EXPECT_THAT(Hear(1), ElementsAre(2));
+    source.SetMuted(true);
+    EXPECT_THAT(Hear(1), ElementsAre(0));
+    source.SetMuted(false);
+    scene.SetPaused(true);
+    EXPECT_THAT(Hear(1), ElementsAre(0));
+    scene.SetPaused(false);
+    EXPECT_THAT(Hear(1), ElementsAre(4));
+    source.SetActive(false);
+    EXPECT_THAT(Hear(1), ElementsAre(0));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "base/text.h"
+#include "engine/scene_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Pointer : SceneFixture {
+    Button& AddButton(Node& parent, Rect rect, const std::string& name) {
+        return Box(parent, rect, name).Add<Button>([this, name] { trace.push_back(name); });
+    }
+};
+
+TEST_F(Pointer, TheTopmostNodeThatTakesItGetsIt) {
+    AddButton(root, {0, 0, 100, 100}, "layer").GetNode().SetSortOrder(5);
+    Button& wide = AddButton(root, {0, 0, 600, 100}, "wide");
+    Box(wide, {100, 0, 200, 100}, "Icon").Add<Image>();
+    Box(root, {200, 0, 300, 100}, "Blocker").Add<Image>(kClear);
+    Box(root, {300, 0, 400, 100}, "Decoration").Add<Image>().SetTakesPointer(false);
+    AddButton(root, {400, 0, 500, 100}, "disabled").SetInteractable(false);
+    AddButton(Box(root, {0, 0, 10, 10}, "Mask").SetClipsChildren(true), {500, 0, 600, 100}, "masked");
+    AddButton(root.AddChild("Ghost").SetBlocksPointer(false), {0, 0, 600, 100}, "ghost");
+
+    std::vector<std::string> reached;
+    for (float x = 50; x < 600; x += 100) {
+        Tap({x, 50});
+        reached.push_back(Join(std::exchange(trace, {}), "+"));
+    }
+    EXPECT_THAT(reached, ElementsAre("layer", "wide", "", "wide", "", "wide"));
+}
+
+TEST_F(Pointer, LettingGoElsewhereIsNoTap) {
+    AddButton(root, {0, 0, 100, 100}, "a");
+    AddButton(root, {100, 0, 200, 100}, "b");
+    input.PointerDown({50, 50});
+    input.PointerUp({150, 50});
+    EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(Pointer, AListenerMayRebindOrDestroyItsButton) {
+    Button& button = Box(root, {0, 0, 100, 100}).Add<Button>();
+    button.RemoveListener(button.OnClick([&] { trace.push_back("removed"); }));
+    Node& owner = root.AddChild("Owner");
+    button.OnClick(owner, [&] { trace.push_back("orphan"); });
+    owner.Destroy();
+    Frames();
+    button.OnClick([&, name = std::string(40, 'x')] {
+        button.SetOnClick([&] {
+            root.DestroyChildren();
+            trace.push_back("second");
+        });
+        trace.push_back(name);
+    });
+    for (int i = 0; i < 3; ++i) {
+        Tap({50, 50});
+        Frames();
+    }
+    EXPECT_THAT(trace, ElementsAre(std::string(40, 'x'), "second"));
+}
+
+struct Scrolling : Pointer {
+    Scrolling() {
+        content.Add<ColumnLayout>();
+        content.Add<SizeFitter>();
+        for (int i = 0; i < 30; ++i) AddButton(content, {0, 0, 500, 100}, std::to_string(i));
+        Frames();
+    }
+    float Scrolled() const { return content.Position().y; }
+
+    Node& viewport = Box(root, {0, 0, 500, 1000});
+    Node& content = viewport.AddChild("Content").DockTop(0);
+    ScrollView& scroll = viewport.Add<ScrollView>(content);
+};
+
+TEST_F(Scrolling, ADragFromAButtonScrollsGlidesAndDoesNotClick) {
+    input.PointerDown({250, 100});
+    for (float y = 130; y <= 400; y += 30) {
+        input.PointerMove({250, y});
+        Frames();
+    }
+    EXPECT_FLOAT_EQ(Scrolled(), 300);
+    input.PointerUp({250, 400});
+    Frames(300);
+    EXPECT_GT(Scrolled(), 800);
+    EXPECT_THAT(trace, IsEmpty());
+
+    display.Capture(scene);
+    Frames();
+    EXPECT_FALSE(scene.NeedsPaint());
+}
+
+TEST_F(Scrolling, ItStaysInsideItsEdges) {
+    input.Wheel({250, 500}, {0, 3});
+    EXPECT_EQ(Scrolled(), 0);
+    input.Wheel({250, 500}, {0, -100});
+    EXPECT_EQ(scroll.NormalizedPosition().y, 0);
+    Tap({250, 50});
+    scroll.Reveal(content.Child(4));
+    Tap({250, 950});
+    EXPECT_THAT(trace, ElementsAre("29", "4"));
+
+    AddButton(content, {0, 0, 500, 100}, "new");
+    scroll.ScrollToBottom();
+    EXPECT_EQ(Scrolled(), 2100);
+    while (content.ChildCount() > 3) content.Child(0).Destroy();
+    Frames();
+    EXPECT_EQ(Scrolled(), 0);
+}
+
+struct Typing : SceneFixture {
+    Typing() { Tap({10, 10}); }
+
+    Node& box = Box(root, {0, 0, 300, 110});
+    Text& shown = box.AddChild("Text").Add<Text>("", 30, kBlack, Align::TopLeft);
+    Text& hint = box.AddChild("Hint").Add<Text>("请输入");
+    InputField& field = box.Add<InputField>(shown, &hint);
+};
+
+TEST_F(Typing, EditsWholeCharactersAtTheCaretUpToTheLimit) {
+    field.SetCharacterLimit(6).OnSubmit([&](const std::string& text) { trace.push_back(text); });
+    input.Type("青e\u0301\n云");
+    input.Key(EditKey::Left);
+    input.Key(EditKey::Backspace);
+    input.Compose("shan");
+    EXPECT_EQ(shown.GetText(), "青shan云");
+    EXPECT_EQ(field.GetText(), "青云");
+    EXPECT_FALSE(hint.Enabled());
+
+    input.Type("山一二😀");
+    input.Key(EditKey::Enter);
+    input.Type("ignored");
+    EXPECT_THAT(trace, ElementsAre("青山一二云"));
+    EXPECT_EQ(field.GetText(), "青山一二云");
+}
+
+TEST_F(Typing, AHugePasteShowsOnlyTheEndAndCopiesWhole) {
+    const std::string code = Repeat("QRVT1-abcd", 20'000) + "尾";
+    for (const bool multiLine : {false, true}) {
+        field.SetText("old").SetMultiLine(multiLine);
+        host.SetClipboard(code);
+        input.Key(EditKey::SelectAll);
+        input.Key(EditKey::Paste);
+        EXPECT_THAT(shown.GetText(), testing::EndsWith("尾"));
+        EXPECT_LT(shown.GetText().size(), 100u);
+    }
+    const std::string end = shown.GetText();
+    input.Wheel({10, 10}, {0, 1});
+    EXPECT_GT(shown.GetText().size(), end.size());
+
+    field.SetReadOnly();
+    host.SetClipboard("");
+    input.Key(EditKey::SelectAll);
+    input.Key(EditKey::Cut);
+    EXPECT_TRUE(host.Clipboard() == code && field.GetText() == code);
+}
+
+TEST_F(Typing, EndsOnATapElsewhereAndWhenHidden) {
+    Tap({900, 900});
+    EXPECT_FALSE(field.Editing());
+    Tap({10, 10});
+    box.SetActive(false);
+    EXPECT_FALSE(field.Editing() || input.Focus());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "base/text.h"
+#include "engine/scene_fixture.h"
+#include "engine/text/text_block.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Layout = SceneFixture;
+
+std::vector<std::string> LinesOf(const Text& text) {
+    std::vector<std::string> lines;
+    for (const TextLine& line : text.Block().lines) {
+        lines.emplace_back();
+        for (const Letter& letter : line.letters) AppendCodePoint(lines.back(), letter.codePoint);
+    }
+    return lines;
+}
+
+TEST_F(Layout, AnchorsFollowTheParentFromTheBottomLeft) {
+    Node& parent = Box(root, {100, 200, 500, 1000});
+    Node& quarter = parent.AddChild("Quarter").Place(0.5f, 0.5f, 1, 1);
+    Node& strip = parent.AddChild("Strip").DockTop(50, {.left = 10, .right = 30, .top = 5});
+    Node& badge = parent.AddChild("Badge").PlaceAt(Anchor::BottomRight, {-10, 10}, {40, 20});
+    Node& inner = parent.AddChild("Inner").SetPivot(Anchor::Top).Fill({1, 2, 3, 4});
+    parent.SetWidth(800);
+
+    EXPECT_EQ(quarter.WorldRect(), (Rect{500, 600, 900, 1000}));
+    EXPECT_EQ(strip.WorldRect(), (Rect{110, 945, 870, 995}));
+    EXPECT_EQ(badge.WorldRect(), (Rect{850, 210, 890, 230}));
+    EXPECT_EQ(inner.WorldRect(), (Rect{101, 202, 897, 996}));
+    EXPECT_EQ(badge.RectIn(quarter), (Rect{150, -590, 190, -570}));
+
+    parent.SetScale(2).SetRotation(90);
+    EXPECT_LT((parent.ToWorld({10, 0}) - Vec2{100, 220}).Length(), 0.01f);
+    EXPECT_LT((badge.ToLocal(badge.ToWorld({3, 4})) - Vec2{3, 4}).Length(), 0.01f);
+}
+
+TEST_F(Layout, ARowGivesFixedContentAndFlexTheirShares) {
+    Node& row = Box(root, {0, 0, 1000, 100});
+    row.Add<RowLayout>(StackOptions{.spacing = 10, .padding = Insets::All(20), .align = Align::Left});
+    Node& icon = row.AddChild("Icon").SetSize({40, 40});
+    Node& label = row.AddChild("Label").Add<Text>("灵石", 30);
+    row.AddChild("Hidden").SetWidth(500).SetActive(false);
+    Node& overlay = row.AddChild("Overlay").SetIgnoresLayout(true);
+    Node& one = row.AddChild("One").SetFlex(1);
+    Node& four = row.AddChild("Four").SetFlex(4);
+    Frames();
+
+    EXPECT_EQ(icon.WorldRect(), (Rect{20, 30, 60, 70}));
+    EXPECT_EQ(label.WorldRect(), (Rect{70, 20, 130, 80}));
+    EXPECT_EQ(one.WorldRect(), (Rect{140, 20, 306, 80}));
+    EXPECT_EQ(four.WorldRect(), (Rect{316, 20, 980, 80}));
+    EXPECT_EQ(overlay.WorldRect(), row.WorldRect());
+}
+
+TEST_F(Layout, NestedListsGrowWithTheirWrappedTextEvenWhileHidden) {
+    Node& list = Box(root, {0, 0, 400, 1000}).SetActive(false).AddChild("List").DockTop(0);
+    list.Add<ColumnLayout>(10);
+    list.Add<SizeFitter>();
+    Node& row = list.AddChild("Row");
+    row.Add<RowLayout>();
+    row.AddChild("Icon").SetSize({100, 20});
+    Text& story = row.AddChild("Story").Add<Text>("一二三四", 100);
+    Node& grid = list.AddChild("Grid");
+    grid.Add<GridLayout>(GridOptions{.columns = 3, .spacing = {20, 5}});
+    for (int i = 0; i < 4; ++i) grid.AddChild("Cell");
+
+    list.LayoutNow();
+    EXPECT_FLOAT_EQ(list.Height(), 2 * 118 + 10 + 245);
+
+    list.Parent()->SetActive(true);
+    Frames();
+    story.SetText("一");
+    Frames();
+    EXPECT_EQ(grid.Child(3).WorldRect(), (Rect{0, 627, 120, 747}));
+}
+
+TEST_F(Layout, AnAspectFitterFollowsItsParent) {
+    Node& frame = Box(root, {0, 0, 100, 100});
+    Node& portrait = frame.AddChild("Portrait").SetPivot(Anchor::Top);
+    portrait.Add<AspectFitter>(AspectFitter::Mode::Cover, 0.5f);
+    Frames();
+    frame.SetWidth(200);
+    Frames();
+    EXPECT_EQ(portrait.WorldRect(), (Rect{0, -300, 200, 100}));
+}
+
+TEST_F(Layout, LinesBreakAsTheyShould) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"一二三四，五六", {"一二三", "四，五六"}},
+        {"一二三（四）", {"一二三", "（四）"}},
+        {"灵石 12345", {"灵石 ", "12345"}},
+        {"一\n\n二", {"一\n", "\n", "二"}},
+        {"<b>一</b><color=#ff0000>二三四五</color>", {"一二三四", "五"}},
+        {"<i>一", {"<i>一"}},
+    };
+    Text& text = Box(root, {0, 0, 120, 500}).Add<Text>("", 30);
+    for (const auto& [source, lines] : cases) EXPECT_EQ(LinesOf(text.SetText(source)), lines);
+    EXPECT_GT(LinesOf(text.SetText("WWWWWWWWWWWW")).size(), 2u);
+    EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
+}
+
+TEST_F(Layout, TextThatIsTooLongIsCutOverflowsOrShrinks) {
+    Text& text = Box(root, {0, 0, 120, 20}).Add<Text>("一二三四五六", 30);
+    EXPECT_THAT(LinesOf(text), ElementsAre("一二三四"));
+    EXPECT_EQ(text.Block().droppedLines, 1);
+    EXPECT_THAT(LinesOf(text.SetOverflow()), ElementsAre("一二三四", "五六"));
+    EXPECT_EQ(text.SetBestFit(10, 30).Block().size, 20);
+    EXPECT_EQ(text.SetBestFit(25, 30).Block().size, 25);
+}
+
+}  // namespace

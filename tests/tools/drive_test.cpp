@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "base/log.h"
+#include "drive/audit.h"
+#include "drive/driver.h"
+#include "engine/ui.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Flaw = std::function<void(Node& page)>;
+
+Node& Box(Node& parent, std::string_view name, Vec2 at, Vec2 size = {300, 80}) {
+    return parent.AddChild(name).PlaceAt(Anchor::BottomLeft, at, size);
+}
+
+Button& AddButton(Node& node, std::string_view label, std::function<void()> action) {
+    node.Add<Image>(Color::Hex(0xd8c8a0));
+    node.AddChild("Label").Add<Text>(label);
+    return node.Add<Button>(std::move(action));
+}
+
+/// A sound page: a status line, a long list, an input field, and a modal window whose text lies over the page's.
+void BuildPage(Node& page) {
+    page.Add<Image>(kWhite);
+    Text& status = Box(page, "Status", {390, 900}).Add<Text>("尚未选择");
+
+    Node& list = Box(page, "List", {0, 0}, {400, 500});
+    Node& content = list.AddChild("Content").DockTop(0);
+    content.Add<ColumnLayout>();
+    content.Add<SizeFitter>();
+    list.Add<ScrollView>(content);
+    for (int i = 0; i < 40; ++i) {
+        AddButton(content.AddChild(fmt::format("Row{}", i)).SetHeight(90), fmt::format("第{}行", i),
+                  [&status, i] { status.SetText(fmt::format("选了{}", i)); });
+    }
+    Node& field = Box(page, "Field", {600, 100});
+    field.Add<InputField>(field.AddChild("Text").Add<Text>());
+
+    Node& window = page.AddChild("Window").SetActive(false);
+    window.Add<Image>(kBlack.WithAlpha(0.6f));
+    Box(window, "Question", {390, 900}).Add<Text>("是否继续", 30, kWhite);
+    AddButton(Box(window, "Close", {390, 700}), "关 闭", [&window] { window.SetActive(false); });
+    AddButton(Box(page, "Open", {600, 300}), "打开", [&window] { window.BringToFront().SetActive(true); });
+}
+
+SessionOptions PageWith(Flaw flaw = {}) {
+    return {.build = [flaw](Scene& scene) {
+        Node& page = scene.Root().AddChild("Page");
+        BuildPage(page);
+        if (flaw) flaw(page);
+    }};
+}
+
+std::string FailureOf(std::string_view script, Flaw flaw = {}) { return Driver(PageWith(flaw)).Run(script).message; }
+
+TEST(Drive, PlaysThroughRealInput) {
+    EXPECT_EQ(FailureOf(R"(
+        not 第30行   # scrolled out of view
+        tap 第30行
+        see 选了30
+        drag Page/List 0 -3000
+        see 第0行
+        tap Content/Row2
+        type "青 #云"
+        see "青 #云"
+        audit
+        tap 打开
+        not 选了2
+        audit
+        tap 关闭
+        waitfor 选了2 1
+        restart
+        see 尚未选择
+        monkey 1 150)"),
+              "");
+}
+
+TEST(Drive, SaysWhichCommandFailedAndWhy) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"tap 打开\n\ntap 第1行\nfly", "line 3: tap 第1行: Page/List/Content/Row1/Label is covered by Page/Window"},
+        {"tap 关闭", "nothing that is shown"},
+        {"tap ow2", "nothing that is shown"},
+        {"see 是否继续", "which shows: 尚未选择"},
+        {"not 尚未", "it is on the screen"},
+        {"waitfor 选了 2", "not on the screen"},
+        {"wait soon", "a number is expected"},
+        {"drag 打开 5", "a number is expected"},
+        {"fly", "no such command"},
+    };
+    for (const auto& [script, reason] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(reason));
+}
+
+TEST(Drive, MovesTheClocksExactly) {
+    Driver driver(PageWith());
+    TestHost& host = driver.Session().GetHost();
+    const Ticks utc = host.utc, uptime = host.uptime;
+    ASSERT_TRUE(driver.Run("wait 7"));
+    EXPECT_EQ(host.utc - utc, Seconds(7));
+    ASSERT_TRUE(driver.Run("clock -3600"));
+    EXPECT_EQ((host.utc - utc) - (host.uptime - uptime), -Hours(1));
+}
+
+TEST(Audit, FindsEachKindOfFlaw) {
+    const std::pair<std::string_view, Flaw> cases[] = {
+        {"clipped text", [](Node& page) { Box(page, "Bad", {0, 1200}, {100, 40}).Add<Text>("一二三四五六"); }},
+        {"clipped text", [](Node& page) { Box(page, "Bad", {900, 1200}).Add<Text>("一二三四五六"); }},
+        {"overlapping text", [](Node& page) { Box(page, "Bad", {400, 905}).Add<Text>("压在上面"); }},
+        {"low contrast", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Text>("黑色字<color=#eeeedd>淡</color>"); }},
+        {"missing glyph", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Text>("字\U0010FFFD"); }},
+        {"missing picture", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Image>("No/Such/Picture"); }},
+        {"button off screen", [](Node& page) { Box(page, "Bad", {0, 1900}).Add<Button>(); }},
+        {"logged error", [](Node&) { Log::Error("Page/Bad"); }},
+    };
+    for (const auto& [kind, flaw] : cases) {
+        GameSession session(PageWith(flaw));
+        EXPECT_THAT(Audit(session), ElementsAre(AllOf(HasSubstr(kind), HasSubstr("Page/Bad"))));
+    }
+}
+
+TEST(Monkey, FindsAHandlerThatThrowsAndAWindowWithNoWayOut) {
+    const std::pair<std::string_view, Flaw> cases[] = {
+        {"tap Page/Open", [](Node& page) { page.Find<Button>("Open")->OnClick([] { Ref<Node>()->Destroy(); }); }},
+        {"no way out of Page/Window", [](Node& page) { page.Find<Button>("Window/Close")->ClearListeners(); }},
+        {"nothing can be tapped", [](Node& page) { page.Find("Window/Close")->Destroy(); }},
+    };
+    for (const auto& [reason, flaw] : cases) EXPECT_THAT(FailureOf("monkey 1 300", flaw), HasSubstr(reason));
+}
+
+TEST(Drive, ArrangesTheRealGameAndGoesOnFromItsSave) {
+    const TestHost folder;
+    std::ostringstream printed;
+    {
+        Driver driver({.dataFolder = folder.DataFolder(), .utc = TestHost::kDefaultUtc + Days(40)}, printed);
+        const Outcome played = driver.Run("set spiritStones 5\ngrant stone:100\nexpect spiritStones 105");
+        EXPECT_TRUE(played) << played.message;
+        for (const char* wrong : {"expect spiritStones 6", "set spiritStones \"x\"", "state nothing", "grant nothing:1"}) {
+            EXPECT_FALSE(driver.Run(wrong)) << wrong;
+        }
+    }
+    Driver driver({.dataFolder = folder.DataFolder()}, printed);
+    EXPECT_TRUE(driver.Run("state spiritStones"));
+    EXPECT_EQ(printed.str(), "105\n");
+    EXPECT_GE(driver.Session().GetHost().utc, TestHost::kDefaultUtc + Days(40));
+}
+
+}  // namespace

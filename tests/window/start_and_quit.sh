@@ -1,0 +1,51 @@
+#!/bin/bash
+# Opens the game's real window on a virtual display, clicks and resizes it, and checks that SIGTERM saves and quits.
+# Usage: start_and_quit.sh GAME
+set -euo pipefail
+
+game=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$1" >&2
+    cat "$work/log" >&2
+    exit 1
+}
+
+# Tries a command ten times a second, for a minute.
+await() {
+    for _ in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    return 1
+}
+
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+# The display's and the graphics driver's libraries keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
+
+XDG_RUNTIME_DIR=$work "$game" --data "$work/data" 2>"$work/log" && fail "it ran with no display"
+grep -q "no display" "$work/log" || fail "it did not say that there is no display"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/log" &
+await test -s "$work/display" || fail "Xvfb did not start"
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+
+"$game" --data "$work/data" 2>"$work/log" &
+pid=$!
+await xdotool search --onlyvisible --name Ambrevast >"$work/window" || fail "no window appeared"
+window=$(head -1 "$work/window")
+
+timeout 20 "$game" --data "$work/data" 2>"$work/second" && fail "a second copy ran on the same folder"
+grep -q "already running" "$work/second" || fail "the second copy did not say why it refused"
+
+xdotool windowsize "$window" 700 600 mousemove --window "$window" 20 20 click 1 sleep 0.5
+touch "$work/before_quit"
+sleep 0.1
+kill -TERM "$pid" || fail "the game died"
+wait "$pid" || fail "the game ended with status $?"
+[ "$work/data/veyrhold_save.json" -nt "$work/before_quit" ] || fail "quitting did not save"
