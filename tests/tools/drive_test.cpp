@@ -108,13 +108,34 @@ TEST(Drive, MovesTheClocksExactly) {
 
 TEST(Audit, FindsEachKindOfFlaw) {
     const std::pair<std::string_view, Flaw> cases[] = {
-        {"clipped text", [](Node& page) { Box(page, "Bad", {0, 1200}, {100, 40}).Add<Text>("一二三四五六"); }},
-        {"clipped text", [](Node& page) { Box(page, "Bad", {900, 1200}).Add<Text>("一二三四五六"); }},
-        {"overlapping text", [](Node& page) { Box(page, "Bad", {400, 905}).Add<Text>("压在上面"); }},
-        {"low contrast", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Text>("黑色字<color=#eeeedd>淡</color>"); }},
-        {"missing glyph", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Text>("字\U0010FFFD"); }},
-        {"missing picture", [](Node& page) { Box(page, "Bad", {0, 1200}).Add<Image>("No/Such/Picture"); }},
-        {"button off screen", [](Node& page) { Box(page, "Bad", {0, 1900}).Add<Button>(); }},
+        {"clipped text",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}, {100, 40}).Add<Text>("一二三四五六");
+         }},
+        {"clipped text",
+         [](Node& page) {
+             Box(page, "Bad", {900, 1200}).Add<Text>("一二三四五六");
+         }},
+        {"overlapping text",
+         [](Node& page) {
+             Box(page, "Bad", {400, 905}).Add<Text>("压在上面");
+         }},
+        {"low contrast",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}).Add<Text>("黑色字<color=#eeeedd>淡</color>");
+         }},
+        {"missing glyph",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}).Add<Text>("字\U0010FFFD");
+         }},
+        {"missing picture",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}).Add<Image>("No/Such/Picture");
+         }},
+        {"button off screen",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1900}).Add<Button>();
+         }},
         {"logged error", [](Node&) { Log::Error("Page/Bad"); }},
     };
     for (const auto& [kind, flaw] : cases) {
@@ -139,7 +160,8 @@ TEST(Drive, ArrangesTheRealGameAndGoesOnFromItsSave) {
         Driver driver({.dataFolder = folder.DataFolder(), .utc = TestHost::kDefaultUtc + Days(40)}, printed);
         const Outcome played = driver.Run("set spiritStones 5\ngrant stone:100\nexpect spiritStones 105");
         EXPECT_TRUE(played) << played.message;
-        for (const char* wrong : {"expect spiritStones 6", "set spiritStones \"x\"", "state nothing", "grant nothing:1"}) {
+        for (const char* wrong :
+             {"expect spiritStones 6", "set spiritStones \"x\"", "state nothing", "grant nothing:1"}) {
             EXPECT_FALSE(driver.Run(wrong)) << wrong;
         }
     }
