@@ -10,6 +10,8 @@ bool IsOnMission(const SectState& sect, std::string_view kind, std::string_view 
 bool IsAssigned(const SectState& sect, std::string_view kind, std::string_view id);
 /// Seated in a formation, or staged for one that is reorganising.
 bool IsInAnyFormation(const SectState& sect, std::string_view kind, std::string_view id);
+/// The formation in which the member is seated now, or null.
+const SectFormationState* FormationOf(const SectState& sect, std::string_view kind, std::string_view id);
 bool ReservedForReorganization(const SectState& sect, std::string_view kind, std::string_view id);
 bool MemberInRetreat(const SectState& sect, std::string_view kind, std::string_view id);
 /// The member is a disciple on leave.
@@ -23,6 +25,8 @@ Outcome IsAvailableFor(const SectState& sect, std::string_view kind, std::string
 bool HoldsSeat(const SectSeats& seats, std::string_view kind, std::string_view id);
 /// The member keys of the occupied seats, in order.
 std::vector<std::string> SeatKeys(const SectSeats& seats);
+/// The members that the keys name, each once.
+SectSeats SeatsFromKeys(const std::vector<std::string>& keys);
 
 /// The member's battle wear; null for a fresh member.
 const SectCombatConditionState* Condition(const SectState& sect, std::string_view kind, std::string_view id);

@@ -30,6 +30,8 @@ void ApplySectReward(SectState& sect, std::string_view reward, int percent = 100
 
 /// Grants the milestones newly reached and returns their line; empty when there are none.
 std::string CheckMilestones(SectState& sect);
+/// Logs the message, then checks the milestones and appends their line to it.
+Outcome LoggedSuccessWithMilestones(SectState& sect, std::string message);
 /// The first milestone still to reach, with its progress.
 std::string NextMilestone(const SectState& sect);
 

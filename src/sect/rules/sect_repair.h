@@ -8,6 +8,8 @@
 /// The small steps of which the records' `Normalize` functions are made.
 namespace SectRepair {
 
+inline constexpr size_t kStoredSupplyPathLength = 32;
+
 void AtLeast(int minimum, auto&... values) { ((values = values < minimum ? minimum : values), ...); }
 
 void Within(int low, int high, auto&... values) { ((values = Clamp(values, low, high)), ...); }

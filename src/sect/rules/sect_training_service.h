@@ -10,6 +10,9 @@ namespace SectTrainingService {
 inline constexpr std::array<std::string_view, 3> PlanIds = {"lecture", "specialty", "trial"};
 inline constexpr std::array<std::string_view, 3> PathIds = {"guardian", "walker", "steward"};
 
+/// From this fatigue on a disciple neither trains nor learns from its duty.
+inline constexpr int kExhaustedFatigue = 80;
+
 struct PlanView {
     std::string id;
     std::string name;

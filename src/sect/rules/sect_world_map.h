@@ -14,6 +14,9 @@ bool SynchronizeWorld(SectState& sect, const SectConfigs& configs);
 /// Whether the node exists and is the player's.
 bool Owns(const SectState& sect, std::string_view nodeId);
 int OwnedNodeCount(const SectState& sect, std::string_view ownerId = SectOwner::kPlayer);
+/// The table rows of the nodes that an owner holds.
+std::vector<const SectNodeConfig*> OwnedNodeRows(const SectState& sect, const SectConfigs& configs,
+                                                 std::string_view ownerId = SectOwner::kPlayer);
 /// Any owner but the player and "neutral".
 bool IsRival(std::string_view ownerId);
 

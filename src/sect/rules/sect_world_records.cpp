@@ -15,7 +15,7 @@ void SectWorldNodeState::Normalize() {
     AtLeast(0, repeatBattleWins, battleCooldownUntilTurn);
     AtLeast(0, supplyRiskPercent, supplyYieldPercent, supplyDefensePercent, lastSupplyEvaluatedTurn);
     AtLeast(-1, supplyDistance);
-    KeepFirst(supplyPath, 32);
+    KeepFirst(supplyPath, kStoredSupplyPathLength);
 }
 
 void SectFactionState::Normalize() {

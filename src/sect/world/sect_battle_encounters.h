@@ -11,6 +11,7 @@ inline constexpr char kNeutralClaim[] = "neutral_claim";
 inline constexpr char kRepeat[] = "repeat";
 inline constexpr char kFactionConflict[] = "faction_conflict";
 inline constexpr char kFullEnemyFormation[] = "首领|守卫|输出|治疗|控制";
+inline constexpr char kNoSuchSession[] = "没有匹配的宗门战斗会话。";
 
 /// A battle was begun and is neither settled nor cancelled.
 bool HasActiveSession(const SectState& sect);

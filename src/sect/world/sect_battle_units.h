@@ -5,6 +5,8 @@
 /// The sect's side of a battle: its units, its tactic and its supply.
 namespace SectBattleService {
 
+inline constexpr char kDiscipleUnitType[] = "弟子";
+
 /// The units of the members fit to fight, scaled by their condition; so there may be fewer than five.
 BattleUnits BuildAllies(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs,
                         const SectFormationState& formation);
@@ -14,6 +16,7 @@ BattleUnits BuildAllies(const GameState& state, const GameConfigs& gameConfigs, 
 /// The seats as the synergy rules see them: disciples and free seats are empty texts.
 std::vector<std::string> FormationIds(const SectSeats& seats);
 
+std::string TacticName(const SectConfigs& configs, std::string_view tacticId);
 /// 10 when the tactic counters the enemy's, else 0.
 int TacticCounterBonusPercent(const SectConfigs& configs, std::string_view tacticId, std::string_view enemyTacticId);
 std::string TacticCounterPreview(const SectConfigs& configs, const SectState& sect, std::string_view nodeId,

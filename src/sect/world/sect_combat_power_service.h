@@ -29,8 +29,6 @@ namespace SectCombatPowerService {
 std::optional<SectCombatSnapshot> Rate(const GameState& state, const GameConfigs& gameConfigs,
                                        const SectConfigs& configs, std::string_view kind, std::string_view id);
 
-/// The rating of one combat unit, at least 1.
-int SnapshotPower(const BattleUnitSnapshot& unit);
 /// Weakens a unit to `percent` of its strength; 100 or more changes nothing.
 void ApplyCondition(BattleUnitSnapshot& unit, int percent);
 /// 1500 for each role of an enemy formation.

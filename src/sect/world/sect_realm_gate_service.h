@@ -23,6 +23,8 @@ bool IsUnlocked(const SectState& sect, std::string_view targetNodeId);
 int CollectedCount(const SectState& sect, std::string_view targetNodeId);
 bool IsLockedGatewayTarget(const SectState& sect, std::string_view nodeId);
 std::string ProgressText(const SectState& sect, std::string_view targetNodeId);
+/// The progress of the locked gate that leads into the node; `otherwise` when no such gate is in the way.
+std::string ExplainUnreachable(const SectState& sect, std::string_view nodeId, std::string_view otherwise);
 std::string MaterialName(std::string_view id);
 
 /// The node's listed neighbours, then the far ends of its open gates. The ids live as long as the tables.

@@ -22,6 +22,8 @@ int EventMitigationPercent(const GameState& state, const GameConfigs& gameConfig
 bool HasPendingEvent(const SectState& sect, std::string_view nodeId);
 int AnnouncedIntentCount(const SectState& sect);
 int AnnouncedEventCount(const SectState& sect);
+/// Whether the faction's probe of the node still holds.
+bool IsProbedBy(const SectWorldNodeState& node, std::string_view factionId, int turn);
 
 /// The nodes that border the faction's territory, whoever owns them, in the order first met.
 std::vector<const SectWorldNodeState*> BorderNodes(const SectState& sect, const SectConfigs& configs,
