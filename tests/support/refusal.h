@@ -18,3 +18,5 @@ testing::AssertionResult Refuses(const GameState& state, auto rule, std::string_
     if (StateToJson(state) != before) return testing::AssertionFailure() << "refused, but changed the state";
     return testing::AssertionSuccess();
 }
+
+#define EXPECT_REFUSED(state, call, message) EXPECT_TRUE(Refuses(state, [&] { return call; }, message))

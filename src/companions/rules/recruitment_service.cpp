@@ -29,7 +29,7 @@ enum Rank { Xuan = 1, Di, Tian, Xian, Shen };
 
 using Weights = std::array<int64_t, Shen>;
 
-constexpr uint32_t kGeneratorStart = 0xA341316C;
+constexpr uint32_t kGeneratorStart = GameState::kInitialRecruitRngState;
 constexpr int kRecommendationWave = 2;
 constexpr int kDuplicateShardsByRank[] = {2, 4, 6, 10, 16};
 

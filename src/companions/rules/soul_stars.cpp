@@ -44,7 +44,7 @@ constexpr int kEntryCount = 2;
 constexpr double kSingleEntryChance = 0.8;
 constexpr double kRolePoolChance = 0.7;
 
-const SoulStar* FindSoulStar(std::string_view id) { return FindBy(CommonSoulStars, &SoulStar::id, id); }
+const SoulStar* StarOf(std::string_view id) { return FindBy(CommonSoulStars, &SoulStar::id, id); }
 
 std::vector<std::string_view> RoleEffectIds(std::string_view role) {
     if (role == "守御") return {"hp_pct", "defense_pct", "counter", "spell_res", "shield_power"};
@@ -68,6 +68,12 @@ FellowSoulStarEffect RollSoulStar(Pool pool, std::string_view excludedId, Seeded
 }
 
 }  // namespace
+
+std::optional<SoulStarDefinition> FindSoulStar(std::string_view id) {
+    const SoulStar* star = StarOf(id);
+    if (!star) return std::nullopt;
+    return SoulStarDefinition{star->id, star->min, star->max};
+}
 
 Pool SoulStarPool(const GameConfigs& configs, const FellowConfig& config) {
     const FellowRoleConfig* row = configs.FellowRole(config.id);
@@ -130,14 +136,14 @@ Outcome ResolveSoulStarRefine(FellowState& fellow, bool keepNew) {
 }
 
 std::string SoulStarEffectDescription(const FellowSoulStarEffect& entry) {
-    const SoulStar* star = FindSoulStar(entry.effect);
+    const SoulStar* star = StarOf(entry.effect);
     return star ? star->Text(entry.value) : fmt::format("{} +{}", entry.effect, entry.value);
 }
 
 void ApplySoulStars(const FellowState& fellow, Unit& unit) {
     if (fellow.stars < kMaxStars) return;
     for (const auto& entry : fellow.soulStarEffects) {
-        if (const SoulStar* star = FindSoulStar(entry.effect)) star->Apply(unit, entry.value);
+        if (const SoulStar* star = StarOf(entry.effect)) star->Apply(unit, entry.value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ struct SoulStarDefinition {
     int max = 0;
 };
 
+/// The entry with that effect id, if there is one.
+std::optional<SoulStarDefinition> FindSoulStar(std::string_view id);
 /// The entries that suit the fellow's role.
 std::vector<SoulStarDefinition> SoulStarPool(const GameConfigs& configs, const FellowConfig& config);
 /// Soul shards per refinement.

@@ -1,7 +1,7 @@
 #include "core/state/fellow_state.h"
 
-#include "base/lists.h"
 #include "companions/rules/fellow_dan_service.h"
+#include "companions/rules/soul_stars.h"
 #include "core/state/repairs.h"
 
 using namespace repairs;
@@ -9,29 +9,6 @@ using namespace repairs;
 namespace {
 
 constexpr size_t kSoulStarSlots = 2;
-
-struct EffectCap {
-    std::string_view effect;
-    int cap;
-};
-
-constexpr EffectCap kEffectCaps[] = {
-    {"speed", 4},
-    {"hit", 5},
-    {"dodge", 5},
-    {"crit", 5},
-    {"counter", 5},
-    {"spell_crit", 5},
-    {"spell_penetration", 5},
-    {"spell_res", 5},
-    {"attack_pct", 6},
-    {"defense_pct", 6},
-    {"hp_pct", 6},
-    {"spell_pct", 6},
-    {"skill_damage", 8},
-    {"shield_power", 8},
-    {"heal_power", 8},
-};
 
 void RepairSoulStars(FellowState& fellow) {
     ClampTo(fellow.pendingSoulStarEffectCount, 0, kSoulStarSlots);
@@ -45,12 +22,12 @@ void RepairSoulStars(FellowState& fellow) {
 }  // namespace
 
 void FellowSoulStarEffect::Normalize() {
-    const auto* known = FindBy(kEffectCaps, &EffectCap::effect, effect);
+    const auto known = CompanionService::FindSoulStar(effect);
     if (!known) {
         *this = {};
         return;
     }
-    ClampTo(value, 0, known->cap);
+    ClampTo(value, 0, known->max);
 }
 
 void FellowState::Normalize() {
@@ -63,5 +40,4 @@ void FellowState::Normalize() {
     ClampTo(daoSealRank, 0, 20);
     ClampTo(daoSealWeekPoints, 0, 30);
     FellowDanService::Normalize(*this);
-    FloorAt(0, danAbsorbedToday);
 }
