@@ -19,4 +19,6 @@ testing::AssertionResult Refuses(const GameState& state, auto rule, std::string_
     return testing::AssertionSuccess();
 }
 
-#define EXPECT_REFUSED(state, call, message) EXPECT_TRUE(Refuses(state, [&] { return call; }, message))
+#define EXPECT_REFUSED(state, call, message) \
+    EXPECT_TRUE(Refuses(                     \
+        state, [&] { return call; }, message))
