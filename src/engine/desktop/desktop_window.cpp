@@ -17,6 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr Clock::duration kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr int kPausedWaitMilliseconds = 250;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 
@@ -114,10 +115,14 @@ public:
 private:
     /// Handles what has happened, and while the game is paused waits for more. False when it is time to quit.
     bool HandleEvents(Scene& scene) {
-        for (SDL_Event event; scene.Paused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) return false;
-            Handle(event, scene);
-        }
+        do {
+            // A wait with no limit would sleep through a signal that another thread caught.
+            if (scene.Paused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (event.type == SDL_QUIT) return false;
+                Handle(event, scene);
+            }
+        } while (scene.Paused());
         return !Host::Get().quitRequested;
     }
 

@@ -1,6 +1,8 @@
 #include "engine/desktop/sdl_speaker.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "engine/audio/mixer.h"
@@ -11,6 +13,30 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
+
+/// With no sound card, the system's sound library prints a screenful of complaints that mean nothing to a player.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+    const MutedStandardError muted;
+    // No change of format is allowed, so SDL converts to whatever the device needs.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+}
 
 Pcm Decode(const std::string& file) {
     const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
@@ -28,10 +54,7 @@ void Feed(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-SdlSpeaker::SdlSpeaker(Mixer& source) {
-    // No change of format is allowed, so SDL converts to whatever the device needs.
-    open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+SdlSpeaker::SdlSpeaker(Mixer& source) : open(OpenDevice()) {
     if (!open) {
         Log::Info(std::string("[引擎] 没有可用的声音设备：") + SDL_GetError());
         return;

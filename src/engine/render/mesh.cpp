@@ -18,9 +18,17 @@ void Mesh::AddPolygon(const std::vector<Vec2>& points, Color color) {
 void Mesh::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     if (width <= 0) return;
     const Vec2 along = (to - from).Normalized();
-    const Vec2 side = Vec2{-along.y, along.x} * (width / 2);
-    AddTriangle({from - side, color}, {from + side, color}, {to + side, color});
-    AddTriangle({from - side, color}, {to + side, color}, {to - side, color});
+    const Vec2 side{-along.y, along.x};
+    const auto addStrip = [&](float near, Color nearColor, float far, Color farColor) {
+        AddTriangle({from + side * near, nearColor}, {from + side * far, farColor}, {to + side * far, farColor});
+        AddTriangle({from + side * near, nearColor}, {to + side * far, farColor}, {to + side * near, nearColor});
+    };
+    // Triangles are not antialiased, so both edges fade out over about a pixel of a small window.
+    constexpr float kFade = 2;
+    const float core = std::max(width - kFade, 0.0f) / 2;
+    addStrip(-core, color, core, color);
+    addStrip(core, color, core + kFade, color.WithAlpha(0));
+    addStrip(-core, color, -core - kFade, color.WithAlpha(0));
 }
 
 void Mesh::AddBorder(const std::vector<Vec2>& points, float width, Color color) {

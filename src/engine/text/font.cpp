@@ -6,7 +6,10 @@ namespace {
 
 /// Outlines are cached in steps of a quarter pixel.
 constexpr float kOutlineSteps = 4;
-constexpr float kBoldGrowthPerEm = 0.018f;
+constexpr float kBoldGrowthPerEm = 0.021f;
+/// Growing a glyph by part of a pixel only blurs it, so a small one is grown at a multiple of its size.
+constexpr int kOversampling = 3;
+constexpr int kLargestOversampled = 48;
 
 /// `image` with its edge pushed out by `radius` pixels.
 GlyphImage Grown(const GlyphImage& image, float radius) {
@@ -21,11 +24,30 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
             for (int y = 0; y < image.height; ++y) {
                 const uint8_t* from = &image.coverage[y * image.width];
                 uint8_t* to = &grown.coverage[(y + dy + reach) * grown.width + dx + reach];
-                for (int x = 0; x < image.width; ++x) to[x] += (255 - to[x]) * from[x] * weight / (255 * 255);
+                for (int x = 0; x < image.width; ++x) {
+                    const int covered = from[x] * weight / 255;
+                    if (covered > to[x]) to[x] = static_cast<uint8_t>(covered);
+                }
             }
         }
     }
     return grown;
+}
+
+/// `image` at one `factor`th of its size, with the pen still on a pixel's corner.
+GlyphImage Reduced(const GlyphImage& image, int factor) {
+    if (factor == 1 || image.coverage.empty()) return image;
+    const int padLeft = PositiveMod(image.left, factor), padTop = PositiveMod(-image.top, factor);
+    GlyphImage reduced{(padLeft + image.width + factor - 1) / factor, (padTop + image.height + factor - 1) / factor,
+                       (image.left - padLeft) / factor, (image.top + padTop) / factor};
+    std::vector<int> sums(static_cast<size_t>(reduced.width * reduced.height));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            sums[(y + padTop) / factor * reduced.width + (x + padLeft) / factor] += image.coverage[y * image.width + x];
+        }
+    }
+    for (const int sum : sums) reduced.coverage.push_back(static_cast<uint8_t>(sum / (factor * factor)));
+    return reduced;
 }
 
 }  // namespace
@@ -42,5 +64,7 @@ const AtlasGlyph& Font::Glyph(char32_t codePoint, const GlyphStyle& style) {
     const uint64_t key = codePoint | size << 32 | outline << 48 | uint64_t{style.bold} << 56;
     if (const AtlasGlyph* cached = atlas.Find(key)) return *cached;
     const float growth = outline / kOutlineSteps + (style.bold ? style.size * kBoldGrowthPerEm : 0);
-    return atlas.Add(key, Grown(face->Rasterize(codePoint, static_cast<int>(size)), growth));
+    const int factor = growth > 0 && size <= kLargestOversampled ? kOversampling : 1;
+    const GlyphImage image = face->Rasterize(codePoint, static_cast<int>(size) * factor);
+    return atlas.Add(key, Reduced(Grown(image, growth * static_cast<float>(factor)), factor));
 }
