@@ -157,6 +157,13 @@ TEST_F(EquipmentTest, OldStacksBecomePiecesAndEveryWearerGetsTheirOwn) {
     EXPECT_EQ(std::tuple(state.inventory.size(), state.equipmentRolls.size()), std::tuple(5u, 4u));
 }
 
+TEST(StarterKitTest, ItsRollsAreFixedFromTheFirstStart) {
+    RunningGame game(ArmouryConfigs());
+    const std::string before = Description(game.State(), game.Configs(), "gear_1");
+    game.Root().Change([](GameState& state) { ++state.worldProgress; });
+    EXPECT_EQ(Description(game.State(), game.Configs(), "gear_1"), before);
+}
+
 /// Plays at random with the equipment while keeping its own account of what there should be.
 class RandomArmourer {
 public:

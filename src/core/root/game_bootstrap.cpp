@@ -17,6 +17,7 @@
 #include "core/time/calendar_reset_service.h"
 #include "core/time/device_time_guard_service.h"
 #include "core/time/game_clock.h"
+#include "equipment/rules/equipment_build_service.h"
 #include "equipment/rules/equipment_slot_growth_service.h"
 #include "growth/rules/cultivation_economy.h"
 #include "modes/adventure/rules/progression_service.h"
@@ -92,6 +93,8 @@ void GameBootstrap::RunStartUp() {
 
     const Ticks now = TrustedUtcNow();
     MigrateState(state, configs, now);
+    // The starter kit comes without rolls, and a roll that is not stored would drift with the world progress.
+    EquipmentBuildService::EnsureRolls(state, configs);
     ObserveDailyProgress();
     RefreshCalendarState(now);
     StartUnsetClocks(state, now);
