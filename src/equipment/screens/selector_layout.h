@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui/kit/widgets.h"
+
+/// Something that is worn or could be: its picture and a text that scrolls.
+struct SelectorCard {
+    Ref<Node> node;
+    kit::Slot slot;
+    kit::LongText detail;
+
+    void Show(const Sprite* picture, int rank, std::string_view text) const;
+};
+
+/// What is in use, over four candidates to replace it. It serves equipment and techniques alike.
+struct SelectorView {
+    static constexpr int PageSize = 4;
+
+    Ref<Text> title;
+    Ref<Button> close;
+    SelectorCard current;
+    Ref<Text> hint;
+    /// "Item0" to "Item3", and their buttons.
+    std::vector<SelectorCard> cards;
+    std::vector<Ref<Button>> cardButtons;
+    /// Hidden at first: stands where the cards would be.
+    Ref<Node> empty;
+    kit::Pager pager;
+    Ref<Button> unequip;
+};
+
+/// Makes `root` a hidden modal window whose card is "SelectorPanel". `header` stands over what is in use.
+SelectorView BuildSelector(Node& root, std::string_view header, std::string_view emptyPicture,
+                           std::string_view emptyMessage, std::string_view helpTitle = {});
