@@ -9,23 +9,19 @@ file(GLOB table_sources CONFIGURE_DEPENDS assets/Veyrhold/Configs/*.csv)
 add_custom_command(
     OUTPUT tables.stamp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RESOURCES}/Veyrhold/Configs
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${table_sources} ${PROJECT_SOURCE_DIR}/.gitignore ${RESOURCES}/Veyrhold/Configs
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${table_sources} ${RESOURCES}/Veyrhold/Configs
     COMMAND ${CMAKE_COMMAND} -E touch tables.stamp
     DEPENDS ${table_sources}
     COMMENT "Copying the design tables")
 add_custom_target(tables ALL DEPENDS tables.stamp)
 
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS art/*.py)
-if(art_sources)
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    add_custom_command(
-        OUTPUT art.stamp
-        COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/bake.py ${RESOURCES}
-        COMMAND ${CMAKE_COMMAND} -E touch art.stamp
-        DEPENDS ${art_sources}
-        COMMENT "Baking pictures and sounds"
-        USES_TERMINAL)
-    add_custom_target(art ALL DEPENDS art.stamp)
-else()
-    add_custom_target(art)
-endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(
+    OUTPUT art.stamp
+    COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/art/bake.py ${RESOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch art.stamp
+    DEPENDS ${art_sources}
+    COMMENT "Baking pictures and sounds"
+    USES_TERMINAL)
+add_custom_target(art ALL DEPENDS art.stamp)

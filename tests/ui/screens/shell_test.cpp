@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "ui/shell/common_confirm_window.h"
+#include "ui/shell/community_links.h"
+#include "ui/shell/toast_ui.h"
+
+namespace {
+
+class Shell : public testing::Test {
+protected:
+    void SetUp() override { Play("enter \n wait 3"); }
+
+    void Play(std::string_view script) {
+        const Outcome played = driver.Run(script);
+        ASSERT_TRUE(played) << played.message;
+    }
+
+    Driver driver;
+};
+
+TEST_F(Shell, ToastsQueueUpAndAreNotRepeated) {
+    Toast("  甲甲 ", 5);
+    Toast("甲甲");
+    Toast(" ", 0.1f);
+    Play(
+        "wait 1.6 \n see 甲甲 \n not 操作已完成 \n wait 0.55 \n see 操作已完成 \n wait 1 \n not 操作已完成 \n not "
+        "甲甲");
+    Toast("甲甲");
+    Play("see 甲甲");
+}
+
+TEST_F(Shell, AConfirmedActionMayAskAgainAndAReplacedOneNeverRuns) {
+    std::string ran;
+    CommonConfirmWindow& window = *CommonConfirmWindow::Find();
+    window.Show("旧问", "", "是", "否", [&] { ran += "old "; });
+    window.Show("一问", "", "是", "否", [&] {
+        ran += "first ";
+        window.Show(
+            "再问", "", "是", "否", [&] { ran += "second "; }, [&] { ran += "cancelled"; });
+    });
+    Play("tap 是 \n see 再问 \n tap 通用确认弹框/Card/Close \n not 再问");
+    EXPECT_EQ(ran, "first cancelled");
+}
+
+TEST(CommunityLinks, OpenOnlyWhatIsConfigured) {
+    TestHost host;
+    for (const char* page :
+         {"", "http://help.example/a", "https://other.example/", "https://help.example@evil.example/"}) {
+        EXPECT_EQ(TapTapBugReportLauncher::TryOpen({.reportPage = page, .reportHost = "help.example"}).message,
+                  "TapTap BUG反馈地址配置无效");
+    }
+    EXPECT_EQ(QQGroupLauncher::TryJoin("待配置").message, "QQ群Key尚未配置");
+    EXPECT_EQ(QQGroupLauncher::TryJoin("key", {}).message, "未安装手机QQ，或当前QQ版本不支持一键加群");
+    EXPECT_THAT(host.openedUrls, testing::IsEmpty());
+
+    EXPECT_TRUE(
+        TapTapBugReportLauncher::TryOpen({.reportPage = "https://HELP.example/a", .reportHost = "help.example"}));
+    EXPECT_TRUE(QQGroupLauncher::TryJoin("key", {.joinLink = "app://open", .encodedJoinHost = "host"}));
+    EXPECT_THAT(host.openedUrls,
+                testing::ElementsAre("https://HELP.example/a",
+                                     "app://open/qm/qr?url=host%2Fcgi-bin%2Fqm%2Fqr%3Ffrom%3Dapp%26p%3Dandroid%26"
+                                     "jump_from%3Dwebapi%26k%3Dkey"));
+}
+
+}  // namespace
