@@ -1,0 +1,22 @@
+#pragma once
+
+#include "growth/screens/player_detail_layout.h"
+#include "ui/shell/game_screen.h"
+
+/// The sheet of the player's own character: a header over three pages. Its popups are the other children of its node.
+class PlayerDetailWindow final : public GameScreen {
+public:
+    static PlayerDetailWindow& Build(Node& canvas);
+
+    explicit PlayerDetailWindow(PlayerDetailView view) : view(std::move(view)) {}
+
+    /// Always on the overview, with no popup over it.
+    void Open();
+    void Close() { SetActive(false); }
+    void Refresh() override;
+
+private:
+    void Bind() override;
+
+    PlayerDetailView view;
+};
