@@ -51,6 +51,10 @@ TEST_F(Layout, ARowGivesFixedContentAndFlexTheirShares) {
     EXPECT_EQ(one.WorldRect(), (Rect{140, 20, 306, 80}));
     EXPECT_EQ(four.WorldRect(), (Rect{316, 20, 980, 80}));
     EXPECT_EQ(overlay.WorldRect(), row.WorldRect());
+
+    one.Fill();
+    Frames();
+    EXPECT_EQ(one.WorldRect(), (Rect{140, 20, 306, 80}));
 }
 
 TEST_F(Layout, NestedListsGrowWithTheirWrappedTextEvenWhileHidden) {

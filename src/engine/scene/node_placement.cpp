@@ -4,6 +4,8 @@
 
 Node& Node::SetBox(const Box& value) {
     if (box == value) return *this;
+    // A layout owns its children's anchors, and takes them back.
+    if (box.anchorMin != value.anchorMin || box.anchorMax != value.anchorMax) InvalidateParentLayout();
     box = value;
     RefreshSize();
     InvalidatePaint();
