@@ -1,5 +1,7 @@
 #include "sect/rules/sect_state.h"
 
+#include <span>
+
 #include "base/lists.h"
 #include "base/text.h"
 #include "sect/rules/sect_history_service.h"
@@ -17,14 +19,13 @@ void NormalizeEach(auto&... lists) {
     (std::ranges::for_each(lists, [](auto& record) { record.Normalize(); }), ...);
 }
 
-/// Keeps the entries that `accept` takes; it is asked in order and sees those kept so far.
+/// Keeps the entries that `accept` takes; it is asked in order and sees those kept so far. A sound list stays where it
+/// is, so that references into it survive a repair.
 template <class T>
 void KeepInOrder(std::vector<T>& list, auto accept) {
-    std::vector<T> kept;
-    for (T& entry : list) {
-        if (accept(entry, kept)) kept.push_back(std::move(entry));
+    for (auto entry = list.begin(); entry != list.end();) {
+        entry = accept(*entry, std::span<const T>(list.begin(), entry)) ? entry + 1 : list.erase(entry);
     }
-    list = std::move(kept);
 }
 
 void TrimFinished(auto& list, int limit, std::string_view doneStatus) {

@@ -1,0 +1,276 @@
+#include "base/json.h"
+#include "sect/rules/sect_guide_service.h"
+#include "sect/rules/sect_policy_service.h"
+#include "sect/rules/sect_progression_service.h"
+#include "sect/sect_fixture.h"
+#include "support/log_capture.h"
+
+using namespace SectService;
+
+namespace {
+
+struct SectManagement : SectTest {
+    SectManagement() { DrawMap("node_home-a a-b b-c"); }
+
+    SectBuildingConfig& BuildingRow(std::string_view id) {
+        return *FindBy(configs.Buildings, &SectBuildingConfig::id, id);
+    }
+    SectTurnIncome Income() { return PreviewIncome(state, gameConfigs, configs); }
+    SectTurnIncome Stocks() const { return {sect.funds, sect.materials, sect.prestige, sect.supplies}; }
+
+    Outcome Appoint(std::string_view building, int seat, std::string_view id) {
+        return AssignBuildingMember(state, gameConfigs, configs, building, seat, kDisciple, id);
+    }
+
+    void OfferMission() {
+        configs.Missions.push_back({.id = "hunt",
+                                    .name = "除妖",
+                                    .category = "讨伐",
+                                    .duration = 2,
+                                    .requiredPower = 1520,
+                                    .risk = 30,
+                                    .reward = "funds:200|stone:5|materials:x"});
+        sect.missionOffers[0] = "hunt";
+    }
+};
+
+TEST_F(SectManagement, FoundingChecksThePlayerAndTheName) {
+    const auto found = [&](std::string_view name) { return Found(state, gameConfigs, configs, name, "?", host.utc); };
+    EXPECT_REFUSED(found("再立"), "宗门已经建立。");
+    sect = {};
+    state.mainStageClears = 7;
+    EXPECT_REFUSED(found("青岚"), "需要完成落霞山主线（7/8）");
+    state.mainStageClears = 8;
+    EXPECT_REFUSED(found(" 宗 "), "宗门名称需要2至8个汉字。");
+    EXPECT_REFUSED(found("一二三四五六七八九"), "宗门名称需要2至8个汉字。");
+
+    ASSERT_TRUE(found(" 一二三四五六七八 "));
+    EXPECT_EQ(sect.tenet, "清静无为");
+    EXPECT_EQ(Stocks(), (SectTurnIncome{1800, 1000, 120, 720}));
+    EXPECT_EQ(BuiltBuildingCount(sect), 1);
+    EXPECT_THAT(SeatKeys(sect.expeditionMembers), ElementsAre("player:player"));
+    EXPECT_EQ(sect.recruitCandidates.size(), 3u);
+    EXPECT_EQ(sect.missionOffers.size(), 3u);
+    EXPECT_FALSE(SynchronizeWorld(sect, configs));
+    EXPECT_EQ(Rename(sect, "青岚").message, "一二三四五六七八正式更名为青岚。");
+    EXPECT_REFUSED(Rename(sect, "青岚 "), "宗门名称没有变化。");
+}
+
+TEST_F(SectManagement, ThreeSupportedTurnsThenTheReserve) {
+    EXPECT_THAT(EndTurn().message, StartsWith("未使用的6点宗令已随本轮结束失效\n"));
+    EXPECT_THAT(EndTurn().message, EndsWith("开宗扶持生效，下一回合直接获得完整宗令"));
+    EXPECT_THAT(EndTurn().message, Not(HasSubstr("开宗扶持")));
+    EXPECT_EQ(sect.historyEntries.back().turn, 3);
+    EXPECT_REFUSED(EndTurn(), "请先等待宗令恢复并开启回合。");
+    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "当前不在玩家回合，请先开启新回合。");
+
+    sect.actionReserve = 3;
+    EXPECT_FALSE(RefreshReserve(sect, configs, host.utc - Hours(5)));
+    host.Advance(Minutes(75));
+    EXPECT_EQ(StartTurn(sect, configs, host.utc).message, "宗令储备不足，需要6点后才能开启完整回合。");
+    EXPECT_EQ(sect.actionReserve, 5);
+    EXPECT_EQ(ReserveSecondsRemaining(sect, configs, host.utc), 900);
+    host.Advance(Minutes(15));
+    EXPECT_EQ(StartTurn(sect, configs, host.utc).message, "第4回合开始。");
+    EXPECT_FALSE(RefreshReserve(sect, configs, host.utc + Days(1)));
+    EXPECT_EQ(std::pair(sect.actionPoints, sect.actionReserve), std::pair(6, 0));
+}
+
+TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
+    ASSERT_TRUE(UpgradeBuilding(sect, configs, "gate"));
+    AddDisciple();
+    sect.activeMissions.push_back({"unknown", "player", "player"});
+    LogCapture log;
+    EXPECT_REFUSED(EndTurn(), "宗门回合结算失败，已恢复结算前状态。");
+    EXPECT_THAT(log.errors, ElementsAre(EndsWith("，已回滚。")));
+    EXPECT_TRUE(SynchronizeWorld(sect, configs));
+    EXPECT_TRUE(EndTurn());
+}
+
+TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
+    auto& gate = BuildingRow("gate") = {.id = "gate", .name = "山门", .baseFunds = 300, .costGrowthPercent = 150};
+    SetStocks(10'000);
+    SetBuildingLevel("gate", 2);
+    SetBuildingLevel("hall", 2);
+    EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 680);
+    sect.tenet = "清静无为";
+    EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 612);
+    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "需要先将宗门大殿提升至3级。");
+
+    SetBuildingLevel("gate", 3);
+    SetBuildingLevel("hall", 5);
+    EXPECT_EQ(UpgradeBuilding(sect, configs, "gate").message, "已下令将山门升至4级，预计2回合完成。");
+    EXPECT_EQ(sect.funds, 10'000 - 918);
+    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "山门正在建设中。");
+    EXPECT_THAT(NextTurn(), Not(HasSubstr("山门升至")));
+    EXPECT_THAT(NextTurn(), HasSubstr("山门升至4级"));
+}
+
+TEST_F(SectManagement, TheGateAndThreeRecruitsReachTheFirstMilestone) {
+    for (auto& candidate : sect.recruitCandidates) candidate.quality = "凡品";
+    EXPECT_REFUSED(Recruit(sect, configs, 0), "招募凡品弟子需要山门达到1级。");
+    ASSERT_TRUE(UpgradeBuilding(sect, configs, "gate"));
+    while (BuildingLevel(sect, "gate") == 0) NextTurn();
+
+    SetStocks(1200);
+    ASSERT_TRUE(Recruit(sect, configs, 0) && Recruit(sect, configs, 0));
+    EXPECT_EQ(NextMilestone(sect), "招收3名弟子（2/3）");
+    EXPECT_THAT(Recruit(sect, configs, 0).message,
+                EndsWith("灵资400、灵粮100。\n基业目标完成：门庭初成：灵资+500、灵材+200"));
+    EXPECT_EQ(Stocks(), (SectTurnIncome{500, 1400, 1200, 900}));
+    EXPECT_EQ(sect.disciples.back().id, "disciple_0003");
+    EXPECT_EQ(CheckMilestones(sect), "");
+    EXPECT_REFUSED(Recruit(sect, configs, 0), "该候选弟子已离开山门。");
+}
+
+TEST_F(SectManagement, OfficesAddUpToTheCapAndSkipTheUnfit) {
+    BuildingRow("hall").roleTags = "外门弟子|平常";
+    const std::string ids[] = {AddDisciple(), AddDisciple(), AddDisciple()};
+    for (auto& disciple : sect.disciples) disciple.power = 3600;
+    const auto bonus = [&] { return AssignmentBonus(state, gameConfigs, configs, "hall"); };
+    EXPECT_REFUSED(Appoint("gate", 0, ids[0]), "该建筑尚未建成。");
+    ASSERT_TRUE(Appoint("hall", 0, ids[0]) && Appoint("hall", 0, ids[0]) && Appoint("hall", 1, ids[1]));
+    EXPECT_EQ(bonus(), 45 + 15);
+    EXPECT_REFUSED(Appoint("hall", 2, ids[0]), "弟子1已在其他职位任职，请先卸任。");
+    ASSERT_TRUE(Appoint("hall", 2, ids[2]));
+    EXPECT_EQ(bonus(), 65);
+    Disciple(ids[0]).injured = true;
+    EXPECT_EQ(bonus(), 30);
+    EXPECT_THAT(UnassignBuildingMember(sect, configs, "hall", 2).message, EndsWith("协理2，门人可重新安排。"));
+    EXPECT_EQ(Income().funds, 100 + 15);
+}
+
+TEST_F(SectManagement, AStaffedEstateUnderFarmingEarnsWhatWasPreviewed) {
+    BuildingRow("estate") = {.id = "estate", .outputType = "economy", .baseOutput = 100, .outputGrowth = 50};
+    *FindBy(configs.Policies, &SectPolicyConfig::id, "farming") = {"farming", "屯田", "", 20, -10, 50};
+    SetBuildingLevel("estate", 3);
+    ASSERT_TRUE(Appoint("estate", 0, AddDisciple()));
+    EXPECT_EQ(Income(), (SectTurnIncome{226 + 100, 50, 5, 135 + 40}));
+
+    ASSERT_TRUE(SectPolicyService::Choose(sect, configs, "farming"));
+    EXPECT_REFUSED(SectPolicyService::Choose(sect, configs, "guard"), "本回合已经选择过令策。");
+    const SectTurnIncome preview = Income();
+    EXPECT_EQ(preview, (SectTurnIncome{391, 45, 5, 262}));
+    SetStocks(0);
+    EXPECT_THAT(NextTurn(), HasSubstr("宗门结算：灵资 +391  灵材 +45  声望 +5  灵粮 +262"));
+    EXPECT_EQ(Stocks(), preview);
+    EXPECT_EQ(sect.currentPolicyId, "balanced");
+}
+
+TEST_F(SectManagement, NodeYieldFollowsDispositionEventAndTenet) {
+    auto& home = Node("node_home");
+    home.dispositionTurn = 1;
+    home.nextTurnYieldPercent = 150;
+    home.eventUntilTurn = 2;
+    home.eventYieldPenaltyPercent = 40;
+    for (const int funds : {60, 90, 100}) {
+        EXPECT_EQ(Income().funds, funds);
+        ++sect.turnNumber;
+    }
+    sect.tenet = "济世安民";
+    EXPECT_EQ(Income().funds, 111);
+    sect.funds = kIntMax - 1;
+    ApplySectReward(sect, "funds:2000000000", 150);
+    EXPECT_EQ(sect.funds, kIntMax);
+}
+
+TEST_F(SectManagement, AMissionPaysAndTheOffersRefill) {
+    OfferMission();
+    const std::string id = AddDisciple();
+    EXPECT_REFUSED(DispatchMission(state, gameConfigs, configs, 0, "player", "player"),
+                   "无名已经上阵，请先从编队移除。");
+    EXPECT_EQ(DispatchMission(state, gameConfigs, configs, 0, kDisciple, id).message,
+              "弟子1已接下“除妖”，预计2回合完成，成功率45%。");
+    EXPECT_EQ(sect.supplies, 720 - 90);
+    EXPECT_EQ(MemberLocation(sect, configs, kDisciple, id), "事务途中 · 除妖");
+    EXPECT_EQ(sect.missionOffers.size(), 2u);
+    NextTurn();
+    EXPECT_EQ(sect.missionOffers.size(), 3u);
+    EXPECT_EQ(Disciple(id).fatigue, 20);
+
+    SetBuildingLevel("mission", 2);
+    SetStocks(0);
+    sect.activeMissions[0].successChance = 100;
+    SectReport report;
+    ResolveMissions(sect, configs, report);
+    EXPECT_THAT(report, ElementsAre("弟子1完成“除妖”"));
+    EXPECT_EQ(Stocks(), (SectTurnIncome{220, 0, 30, 0}));
+    EXPECT_EQ(sect.contribution, 8);
+}
+
+TEST_F(SectManagement, AFailedMissionCostsPrestigeAndMayInjure) {
+    OfferMission();
+    configs.Missions.back().risk = 100;
+    const std::string id = AddDisciple();
+    sect.activeMissions = {{"hunt", kDisciple, id, "", 1, 0}, {"hunt", "player", "player", "宗主", 1, 0}};
+    sect.prestige = 20;
+    SectReport report;
+    ResolveMissions(sect, configs, report);
+    EXPECT_THAT(report, ElementsAre("宗主未能完成“除妖”", "弟子1未能完成“除妖”"));
+    EXPECT_EQ(sect.prestige, 0);
+    EXPECT_EQ(Disciple(id).injuryTurns, 2);
+    EXPECT_EQ(Condition(sect, "player", "player")->injuryTurns, 2);
+}
+
+TEST_F(SectManagement, MissionGatesFallBackToTheHallsPool) {
+    configs.Missions = {
+        {.id = "far", .minRegion = 1}, {.id = "mine", .nodeTypes = "矿脉"}, {.id = "late", .unlockHall = 2}};
+    EXPECT_EQ(AvailableMissionPool(sect, configs).size(), 2u);
+    Row("a").type = "矿脉";
+    Give({"a"});
+    GenerateMissionOffers(sect, configs);
+    EXPECT_THAT(sect.missionOffers, ElementsAre("mine"));
+}
+
+TEST_F(SectManagement, RivalsEarnAndGrowUpToTheirCapacity) {
+    Give({"c"}, "blackwater");
+    FindBy(configs.Factions, &SectFactionConfig::id, "blackwater")->startPower = 10'000;
+    auto& rival = *sect.Faction("blackwater") = {.id = "blackwater", .funds = 39, .power = 11'900};
+    ResolveAiTurn(sect, configs);
+    EXPECT_EQ(std::pair(rival.funds, rival.power), std::pair(359, 11'900));
+    ResolveAiTurn(sect, configs);
+    EXPECT_EQ(std::pair(rival.funds, rival.power), std::pair(319, 12'000));
+    ResolveAiTurn(sect, configs);
+    EXPECT_EQ(std::pair(rival.funds, rival.discipleCount), std::pair(639, 7));
+}
+
+TEST_F(SectManagement, FoundationRewardsPayOnceAndTheSalaryWeekly) {
+    using namespace SectProgressionService;
+    Give({"a", "b", "c"});
+    const int tokens = state.fateTokens;
+    EXPECT_THAT(Split(ClaimFoundationRewards(state, configs).message, "\n"),
+                ElementsAre("个人基业奖励", StartsWith("开宗立派："), StartsWith("控制四处节点：")));
+    EXPECT_EQ(state.fateTokens, tokens + 100);
+    EXPECT_REFUSED(ClaimFoundationRewards(state, configs), "当前没有可领取的基业奖励。");
+
+    const Ticks sundayNight = *ParseUtc("2026-01-11T15:00:00Z");
+    EXPECT_EQ(WeeklySalaryExpression(configs, 1), "essence:60|jade:2|token:100");
+    EXPECT_THAT(ClaimWeeklySalary(state, configs, host.utc).message, StartsWith("领取第1档宗门俸禄："));
+    EXPECT_REFUSED(ClaimWeeklySalary(state, configs, sundayNight), "本周宗门俸禄已经领取。");
+    EXPECT_FALSE(HasAnyClaimablePersonalReward(sect, configs, sundayNight));
+    SetBuildingLevel("hall", 5);
+    EXPECT_THAT(ClaimWeeklySalary(state, configs, sundayNight + Minutes(90)).message, StartsWith("领取第2档"));
+    EXPECT_EQ(state.fateTokens, tokens + 350);
+    EXPECT_EQ(CurrentSectTitle(sect, configs), "一方大宗");
+    EXPECT_REFUSED(ClaimHumanRealmChapterReward(state, configs), "尚未完成人界宗门篇目标。");
+}
+
+TEST_F(SectManagement, TheTutorialAdvancesAndGuardsTheEndOfTurn) {
+    namespace Guide = SectGuideService;
+    EXPECT_EQ(Guide::Prompt(state), "宗旨：剑行天下。首回合已开启，请先建设一项宗门建筑。");
+    for (const char* mark : {Guide::kBuilding, Guide::kRecruit, Guide::kMission, Guide::kEndTurn, Guide::kWorldOpened,
+                             Guide::kFormation, Guide::kScout, Guide::kSupply, Guide::kTactic}) {
+        Guide::Mark(state, mark);
+    }
+    EXPECT_EQ(Guide::Prompt(state), "天下探索：先将探索队编满5人。");
+    FillFormation();
+    Guide::Mark(state, Guide::kFormation);
+    EXPECT_EQ(Guide::Prompt(state), "战术与补给已选：确认挑战并进入宗门战斗。");
+
+    EXPECT_EQ(Guide::EndTurnGuard(sect, configs).text,
+              "本回合仍有未处理事项：\n剩余宗令：6点\n空闲事务槽：3个\n再次点击“结束回合”确认继续。");
+    sect.sectBattleSession.active = true;
+    EXPECT_FALSE(Guide::EndTurnGuard(sect, configs).requiresConfirmation);
+}
+
+}  // namespace

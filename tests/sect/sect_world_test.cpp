@@ -1,0 +1,267 @@
+#include "sect/sect_fixture.h"
+#include "sect/world/sect_campaign_pacing.h"
+#include "sect/world/sect_conflict_response_service.h"
+#include "sect/world/sect_garrison_service.h"
+#include "sect/world/sect_society_service.h"
+#include "sect/world/sect_supply_line_service.h"
+#include "sect/world/sect_world_conflict_service.h"
+
+using namespace SectConflictResponseService;
+using namespace SectSupplyLineService;
+using namespace SectWorldConflictService;
+
+namespace {
+
+/// The player holds home, "a" and "b" in a chain; a rival on "lair" borders "a" and the neutral "wild".
+struct SectWorld : SectTest {
+    SectWorld() {
+        DrawMap("node_home-a a-b a-lair lair-wild");
+        *FindBy(configs.Factions, &SectFactionConfig::id, "blackwater") = {.id = "blackwater", .name = "黑水盟"};
+        configs.WorldIntents.clear();
+        for (const char* type : {"expand", "raid", "probe", "blockade", "siege"}) {
+            configs.WorldIntents.push_back({.type = type, .yieldPenaltyPercent = 30, .penaltyDuration = 2});
+        }
+        configs.WorldEvents = {
+            {.type = "bandit", .description = "流寇。", .resourceLossPercent = 20, .yieldPenaltyPercent = 10},
+            {.type = "harvest", .eventKind = "positive", .grantReward = "funds:50", .weight = 0}};
+        Give({"a", "b"});
+        Give({"lair"}, "blackwater");
+        sect.Faction("blackwater")->power = 10'000;
+        SetStocks(1000);
+    }
+
+    std::string Announce(std::string type, std::string target) {
+        const std::string id = fmt::format("sect_intent_{}", sect.nextWorldConflictSerial++);
+        sect.factionIntents.push_back({.intentId = id,
+                                       .factionId = "blackwater",
+                                       .type = type,
+                                       .targetNodeId = target,
+                                       .createdTurn = sect.turnNumber,
+                                       .resolveTurn = sect.turnNumber,
+                                       .seed = 7});
+        return id;
+    }
+
+    /// Only the responses and the threats of the end of turn.
+    SectReport Settle() {
+        SectReport report;
+        ResolvePrepared(sect, configs, sect.turnNumber, report);
+        ResolveDue(state, gameConfigs, configs, sect.turnNumber, report);
+        ++sect.turnNumber;
+        return report;
+    }
+
+    Outcome Guard(int seat, std::string_view id) {
+        return SectGarrisonService::Assign(state, gameConfigs, configs, "a", seat, kDisciple, id);
+    }
+
+    Outcome Answer(std::string_view kind, std::string_view id, std::string_view type) {
+        return CommitResponse(state, gameConfigs, configs, kind, id, type);
+    }
+
+    int Power() { return SectService::ExpeditionPower(state, gameConfigs, configs); }
+    int Defense(std::string_view nodeId) { return NodeDefensePower(state, gameConfigs, configs, nodeId); }
+};
+
+TEST_F(SectWorld, SupplyFallsWithDistanceAndStopsAtABlockade) {
+    const auto figures = [&](std::string_view id) {
+        return std::tuple(Node(id).supplyDistance, Node(id).supplyYieldPercent, Node(id).supplyDefensePercent);
+    };
+    EXPECT_EQ(figures("b"), std::tuple(2, 90, 92));
+    EXPECT_EQ(figures("lair"), std::tuple(-1, 0, 35));
+    EXPECT_THAT(Node("b").supplyPath, ElementsAre("node_home", "a", "b"));
+    EXPECT_FALSE(Evaluate(sect, configs));
+    EXPECT_TRUE(IsFrontierReachable(sect, configs, "lair"));
+
+    Announce("blockade", "a");
+    EXPECT_THAT(Settle(), ElementsAre("黑水盟封锁了a，该处及其后方补给暂时中断。"));
+    EXPECT_EQ(figures("b"), std::tuple(-1, 35, 35));
+    EXPECT_FALSE(IsFrontierReachable(sect, configs, "lair"));
+    EXPECT_THAT(ConnectedPlayerPath(sect, configs, "node_home", "b"), IsEmpty());
+    Settle();
+    EXPECT_EQ(Node("a").eventYieldPenaltyPercent, 30);
+    Settle();
+    EXPECT_EQ(Node("a").eventYieldPenaltyPercent, 0);
+    EXPECT_EQ(figures("b"), std::tuple(2, 90, 92));
+}
+
+TEST_F(SectWorld, EqualRoutesGoByTheOrderOfIds) {
+    DrawMap("node_home-z node_home-m z-end m-end");
+    Give({"z", "m", "end"});
+    EXPECT_THAT(Node("end").supplyPath, ElementsAre("node_home", "m", "end"));
+}
+
+TEST_F(SectWorld, TheGarrisonLeadsTheDefenceAndOthersSupportIt) {
+    FillFormation(1);
+    FillFormation(2);
+    sect.formations[1].nodeId = sect.formations[2].nodeId = "a";
+    const int formation = SectService::FormationPower(state, gameConfigs, configs, 1);
+    EXPECT_EQ(Defense("a"), (formation + formation / 2) * 96 / 100);
+
+    const std::string id = AddDisciple();
+    ASSERT_TRUE(Guard(0, id));
+    EXPECT_REFUSED(Guard(0, id), "请先撤回该席位的驻守成员。");
+    EXPECT_REFUSED(Guard(1, id), "该门人已驻守其他席位。");
+    EXPECT_REFUSED(Guard(1, sect.formations[1].members[0].memberId), "已上阵");
+    const int led = (formation / 5 + formation / 5 * 75 / 100) * 96 / 100;
+    EXPECT_EQ(Defense("a"), led);
+    Node("a").eventUntilTurn = 1;
+    Node("a").eventThreatSeverity = 3;
+    EXPECT_EQ(Defense("a"), led * 76 / 100);
+    EXPECT_EQ(SectGarrisonService::YieldBonusPercent(state, gameConfigs, configs, "a"), 5);
+}
+
+TEST_F(SectWorld, AGarrisonRepelsSiegesAndTheNewestThreeReplay) {
+    for (int seat = 0; seat < kSectSeatCount; ++seat) ASSERT_TRUE(Guard(seat, AddDisciple()));
+    Node("a").defenseBonusPercent = 2000;
+    for (int siege = 0; siege < 4; ++siege) {
+        Announce("siege", "a");
+        EXPECT_THAT(Settle(), ElementsAre(StartsWith("a遭黑水盟进攻，守城获胜，领地保全。由驻点守备出战5人"),
+                                          EndsWith("击退，需重新集结后才能进攻。")));
+    }
+    const AutoBattleResult fought = *sect.defenseReports.back().result;
+    Reload();
+    EXPECT_FALSE(sect.defenseReports[0].HasReplay());
+    EXPECT_EQ(CountIf(sect.defenseReports, &SectDefenseReport::HasReplay), 3);
+    EXPECT_EQ(sect.defenseReports.back().result->finalAllies, fought.finalAllies);
+    EXPECT_EQ(sect.defenseReports.back().encounter->power, 8200);
+    EXPECT_EQ(sect.disciples[0].level, 3);
+}
+
+TEST_F(SectWorld, ALostNodeRestsItsGarrisonAndCutsTheNodesBehind) {
+    const std::string id = AddDisciple();
+    ASSERT_TRUE(Guard(2, id));
+    sect.Faction("blackwater")->power = 500'000;
+    sect.formations[0].nodeId = "a";
+    Announce("siege", "a");
+    EXPECT_THAT(NextTurn(), HasSubstr("手中攻占了a，附近我方编队开始败退。"));
+    EXPECT_EQ(Node("a").ownerId, "blackwater");
+    EXPECT_FALSE(Node("b").supplyConnected);
+    EXPECT_EQ(sect.expeditionNodeId, "node_home");
+    EXPECT_FALSE(SectGarrisonService::IsAssigned(sect, kDisciple, id));
+    EXPECT_TRUE(SectService::IsInjured(sect, kDisciple, id));
+
+    sect.factionIntents.clear();
+    Announce("siege", "b");
+    Announce("siege", "node_home");
+    EXPECT_THAT(Settle(), ElementsAre("b遭黑水盟进攻，无可战驻军，驻地失守。", HasSubstr("攻占了b"),
+                                      "黑水盟的据点进攻因目标或前线变化而取消；转向需重新集结预告。"));
+}
+
+TEST_F(SectWorld, RivalsBesiegeEachOtherByPower) {
+    Give({"wild"}, "taixuan");
+    sect.Faction("taixuan")->power = 14'911;
+    Announce("siege", "wild");
+    EXPECT_THAT(Settle(), ElementsAre(HasSubstr("击退")));
+    sect.Faction("taixuan")->power = 14'910;
+    Announce("siege", "wild");
+    Settle();
+    EXPECT_EQ(Node("wild").ownerId, "blackwater");
+    EXPECT_EQ(sect.Faction("taixuan")->lastLostNodeId, "wild");
+}
+
+TEST_F(SectWorld, FortifyingCancelsOrWeakensARaid) {
+    EXPECT_REFUSED(Answer("intent", "none", "fortify"), "其他势力目标已结束、类型不匹配或归属发生变化。");
+    const std::string first = Announce("raid", "a");
+    EXPECT_REFUSED(Answer("intent", first, "patrol"), "该应对类型不支持此目标。");
+    EXPECT_REFUSED(Answer("intent", first, "fortify"), "应对需要完整且状态正常的五人编队。");
+    FillFormation();
+    Row("a").power = Power();
+    ASSERT_TRUE(Answer("intent", first, "fortify"));
+    EXPECT_REFUSED(Answer("intent", first, "fortify"), "该目标已有未完成或已生效的应对。");
+    EXPECT_THAT(Settle(), ElementsAre("宗门应对生效，成功化解a的威胁。"));
+
+    ++Row("a").power;
+    ASSERT_TRUE(Answer("intent", Announce("raid", "a"), "fortify"));
+    EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "黑水盟已对a发出袭扰预告。"));
+    EXPECT_THAT(Settle(), ElementsAre("节点事件结算：流寇。，a受到影响。"));
+    EXPECT_EQ(std::tuple(sect.funds, sect.supplies, sect.materials), std::tuple(870, 870, 1000));
+}
+
+TEST_F(SectWorld, APartialDisruptionDelaysAnExpansion) {
+    FillFormation();
+    Row("wild").power = Power() + 1;
+    ASSERT_TRUE(Answer("intent", Announce("expand", "wild"), "disrupt"));
+    EXPECT_THAT(Settle(), ElementsAre(HasSubstr("部分生效")));
+    EXPECT_THAT(Settle(), ElementsAre("黑水盟控制了wild。"));
+}
+
+TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
+    FillFormation();
+    sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 3},
+                       {.eventId = "good", .nodeId = "b", .type = "harvest", .resolveTurn = 1}};
+    EXPECT_REFUSED(Answer("event", "good", "patrol"), "该应对类型不支持此目标。");
+    ASSERT_TRUE(Answer("event", "bad", "patrol"));
+    EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), StartsWith("正向节点事件：")));
+    EXPECT_EQ(sect.funds, 1050);
+}
+
+TEST_F(SectWorld, ANewEventDoesNotReviveAnExpiredPenalty) {
+    sect.turnNumber = 5;
+    Node("a").eventUntilTurn = 4;
+    Node("a").eventYieldPenaltyPercent = 80;
+    sect.nodeEvents = {{.eventId = "e", .nodeId = "a", .type = "bandit", .resolveTurn = 5, .severity = 1}};
+    Settle();
+    EXPECT_EQ(std::pair(Node("a").eventYieldPenaltyPercent, Node("a").eventUntilTurn), std::pair(10, 5));
+}
+
+TEST_F(SectWorld, ForecastsComeOnceAndSpaceOutThePressure) {
+    EXPECT_EQ(StableSeed(0, "", 1, 71), 16439);
+    configs.WorldIntents = {{.type = "raid", .cooldown = 0}};
+    configs.SetSetting("sectWorldConflictEventInterval", 2);
+    const int generator = sect.rngState;
+    const auto forecast = [&](int turn) {
+        SectReport report;
+        GenerateForecasts(sect, configs, turn, report);
+        return report;
+    };
+    EXPECT_THAT(forecast(4),
+                ElementsAre("黑水盟预告：节点袭扰目标：a（第4回合）", "节点预告：流寇，目标为a（第4回合）"));
+    EXPECT_THAT(forecast(4), IsEmpty());
+    sect.factionIntents[0].status = "cancelled";
+    EXPECT_THAT(forecast(6), IsEmpty());
+    EXPECT_THAT(forecast(7), ElementsAre(HasSubstr("节点袭扰")));
+    EXPECT_EQ(sect.rngState, generator);
+}
+
+TEST_F(SectWorld, NeighbouringRivalsDriftIntoAWarThatRunsOut) {
+    Give({"wild"}, "taixuan");
+    Row("a").regionIndex = 1;
+    FindBy(configs.Factions, &SectFactionConfig::id, "taixuan")->personality = "扩张";
+    sect.diplomacy.clear();
+    std::vector<std::string> news;
+    for (int turn = 1; turn <= 10; ++turn) {
+        SectReport report;
+        SectSocietyService::ResolveTurn(sect, configs, turn, report);
+        for (const auto& line : report) {
+            if (line.starts_with("黑水盟")) news.push_back(fmt::format("{}{}", turn, line));
+        }
+    }
+    EXPECT_THAT(news, ElementsAre(StartsWith("5黑水盟向"), EndsWith("停战，边境暂归平静。"), StartsWith("10黑水盟向")));
+}
+
+TEST_F(SectWorld, TheTournamentPaysContributionForTheShop) {
+    using namespace SectSocietyService;
+    const auto enter = [&] { return RegisterTournament(state, gameConfigs, configs); };
+    EXPECT_REFUSED(enter(), "控制第2域至少一处疆域后开放宗门大比。");
+    Row("a").regionIndex = 1;
+    EXPECT_REFUSED(enter(), "至少编入三名可战成员才能报名。");
+    FillFormation();
+    EXPECT_EQ(enter().message, "已报名第1届宗门大比，将在第4回合结算。");
+    EXPECT_EQ(TournamentScore(state, gameConfigs, configs, "player"), 2000 + Power() + 3 * 180);
+    sect.prestige = 10'000'000;
+    SectReport report;
+    for (const int turn : {3, 4, 8}) ResolveTournament(state, gameConfigs, configs, turn, report);
+    EXPECT_THAT(report,
+                ElementsAre("第1届宗门大比结算：名列第1，获得宗门贡献300。", "第2届宗门大比结算：本宗未报名。"));
+
+    EXPECT_REFUSED(Buy(state, configs, "jade"), "控制或探索至第5域后开放。");
+    for (int bought = 0; bought < 4; ++bought)
+        EXPECT_EQ(Buy(state, configs, "materials").message, "兑换灵材补给：灵材+600。");
+    EXPECT_EQ(sect.materials, 3400);
+    EXPECT_REFUSED(Buy(state, configs, "materials"), "本届限购次数已用尽。");
+    ++sect.tournament.season;
+    EXPECT_REFUSED(Buy(state, configs, "materials"), "宗门贡献不足，需要70。");
+}
+
+}  // namespace
