@@ -15,11 +15,10 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-#define EXPECT_REFUSED(call, message) \
-    EXPECT_TRUE(Refuses(              \
-        state, [&] { return call; }, message))
+        state, [&] {
+    return call; }, message))
 
 /// A new sect with the built-in settings.
 struct SectTest : testing::Test, SectGame {
-    SectDiscipleState& Disciple(std::string_view id) { return *sect.Disciple(id); }
-};
+            SectDiscipleState& Disciple(std::string_view id) { return *sect.Disciple(id); }
+        };
