@@ -19,7 +19,11 @@
 #include "battle/turns/turn_phase.h"
 #include "battle/unit_kinds.h"
 #include "battle/weekly_guard_battle_mechanic_service.h"
+#include "core/state/game_state.h"
 #include "equipment/rules/artifact_build_service.h"
+#include "modes/realms/rules/endless_secret_realm_service.h"
+#include "modes/realms/rules/expedition_party.h"
+#include "modes/realms/rules/rogue_stages.h"
 
 namespace AutoBattleEngine {
 namespace {
@@ -31,7 +35,13 @@ namespace WeeklyGuard = WeeklyGuardBattleMechanicService;
 ProcessWide<std::optional<int>> battleSeedSequence;
 
 /// What the modes do to a battle of the player's own formation before it begins.
-void ApplyModeModifiers(Battle& battle) {
+void ApplyModeModifiers(Battle& battle, const GameState& state, const GameConfigs& configs) {
+    const auto& id = battle.encounter.id;
+    if (id.starts_with("secret_")) SecretRealmService::ApplyBattleModifiers(state, configs, battle.allies);
+    SecretRogueService::ApplyBattleModifiers(battle);
+    if (state.endlessSecretRealmRun.active && id.starts_with("tower_endless_secret_")) {
+        EndlessSecretRealmService::ApplyPressure(state.endlessSecretRealmRun, battle.allies);
+    }
     Mainline::ApplyMonsterPowerSkills(battle);
     Mainline::ApplyPowerGapGuard(battle);
 }
@@ -47,6 +57,7 @@ void Open(Battle& battle) {
     Tower::ApplyFormationStats(battle);
     battle.result.allies = battle.allies;
     battle.result.enemies = battle.enemies;
+    SecretRogueService::AddOpeningAction(battle);
     WeeklyGuard::ApplyOpening(battle);
     Tower::ApplyOpening(battle);
     Mainline::AddOpeningAction(battle);
@@ -131,7 +142,7 @@ AutoBattleResult Resolve(const GameState& state, const GameConfigs& configs, con
                   enemies ? std::move(*enemies) : BuildEnemies(encounter, configs),
                   ownFormation ? BattleSynergyService::Evaluate(state, configs) : synergy);
     DaoSealService::NormalizeEnemySources(battle.enemies);
-    if (ownFormation) ApplyModeModifiers(battle);
+    if (ownFormation) ApplyModeModifiers(battle, state, configs);
     Open(battle);
     PlayRounds(battle, configs, ownFormation || applyPersonalFormationMechanics);
     return Close(battle);

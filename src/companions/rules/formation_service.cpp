@@ -8,6 +8,7 @@
 #include "companions/rules/companion_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
+#include "modes/realms/rules/secret_realm_service.h"
 
 namespace FormationService {
 namespace {
@@ -24,7 +25,7 @@ std::string UnitName(const GameConfigs& configs, std::string_view id, std::strin
 
 }  // namespace
 
-bool IsLocked(const GameState& state) { return state.secretRealmRun.active; }
+bool IsLocked(const GameState& state) { return SecretRealmService::IsFormationLocked(state); }
 
 bool IsDeployed(const GameState& state, std::string_view id) { return !id.empty() && Has(state.formation, id); }
 
