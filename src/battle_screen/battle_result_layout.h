@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "ui/kit/widgets.h"
+
+class Button;
+
+inline constexpr int kResultStatCount = 8;
+
+struct BattleResultView {
+    struct StatCell {
+        Ref<Text> label;
+        Ref<Text> value;
+    };
+
+    Ref<Node> card;
+    Ref<Image> rays;
+    Ref<Image> outcomeSeal;
+    Ref<Text> title;
+    Ref<Text> subtitle;
+    std::array<StatCell, kResultStatCount> stats;
+    /// Pictures of the first few rewards, above their text.
+    Ref<Node> lootRow;
+    std::vector<kit::Slot> loot;
+    Ref<Text> reward;
+    Ref<ScrollView> rewardScroll;
+    Ref<Text> tip;
+    Ref<Button> confirm;
+};
+
+BattleResultView BuildBattleResult(Node& root);
