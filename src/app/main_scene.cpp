@@ -1,5 +1,8 @@
 #include "app/main_scene.h"
 
+#include "modes/trade_story/screens/market_module.h"
+#include "modes/trade_story/screens/mortal_journey_module.h"
+#include "modes/trade_story/screens/story_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -25,10 +28,17 @@ void BuildCave(Node& panel) {
                         {overview, pillRoom, forgeRoom});
 }
 
-void BuildPanels(const MainScreenView& main) { BuildCave(*main.cave); }
+void BuildPanels(const MainScreenView& main) {
+    MarketModule::Build(*main.market);
+    StoryModule::Build(*main.story);
+    BuildCave(*main.cave);
+}
 
 /// Screens that cover the main one.
-void BuildPages([[maybe_unused]] Node& canvas) {}
+void BuildPages(Node& canvas) {
+    // Back to front.
+    MortalJourneyModule::Build(canvas);
+}
 
 void BuildWindows(Node& canvas) {
     SettingsWindow::Build(canvas);
