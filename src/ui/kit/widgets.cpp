@@ -13,6 +13,7 @@ namespace kit {
 namespace {
 
 constexpr Color kNoQuality = Color::Hex(0xb9a77e);
+constexpr float kGroundPaleness = 0.74f;
 
 ScrollView& ScrollContent(Node& node, Node& content) {
     content.DockTop(0).Add<SizeFitter>();
@@ -34,14 +35,17 @@ Bar ProgressBar(Node& node, Color color) {
 }
 
 void Slot::Show(const Sprite* picture, int rank, std::string_view countText) const {
-    frame->SetColor(rank > 0 ? Lerp(QualityColor(rank), kWhite, 0.25f) : kNoQuality);
+    const Color color = rank > 0 ? QualityColor(rank) : kNoQuality;
+    frame->SetColor(color);
+    node->Find<Image>("Ground")->SetColor(Lerp(color, kIvory, kGroundPaleness));
     icon->SetSprite(picture).SetActive(picture != nullptr);
     count->SetText(countText);
 }
 
 Slot ItemSlot(Node& node) {
+    Ornament(node.AddChild("Ground").Fill(Insets::All(3)), "Kit/rounded", Lerp(kNoQuality, kIvory, kGroundPaleness));
     return {.node = node,
-            .frame = Ornament(node.AddChild("Quality"), "Kit/slot", kNoQuality),
+            .frame = Ornament(node.AddChild("Quality"), "Kit/slot_frame", kNoQuality),
             .icon = Icon(node.AddChild("Icon").Place(0.1f, 0.1f, 0.9f, 0.9f)),
             .count = SceneryLabel(node.AddChild("Count").DockBottom(36, {6, 6, 10, 0}), "", 28, Align::Right)};
 }

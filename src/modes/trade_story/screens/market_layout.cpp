@@ -59,7 +59,7 @@ Text& BuildMarketHeader(Node& page, std::string_view backdrop) {
 }
 
 Text& BuildMarketLock(Node& lock) {
-    kit::Panel(lock.PlaceAt(Anchor::Bottom, {0, 180}, {900, 440}));
+    kit::Panel(lock.PlaceAt(Anchor::Bottom, {0, 180}, {980, 400}));
     kit::Icon(lock.AddChild("Icon").PlaceAt(Anchor::Top, {0, -40}, {140, 140}), "Kit/lock");
     return kit::Body(lock.AddChild("Text").Fill({50, 40, 50, 190}), "", Align::Center);
 }
@@ -91,7 +91,7 @@ BountyBoardView BuildBountyPage(Node& page) {
 
 GhostMarketView BuildGhostPage(Node& page) {
     GhostMarketView view{.summaryText = BuildMarketHeader(page, "ghost_market")};
-    view.offers = BuildShelf(page, "GhostOffer", kGhostSlots, 340, 60);
+    view.offers = BuildShelf(page, "GhostOffer", kGhostSlots, 284, 40);
     view.lock = page.AddChild("Lock");
     view.ghostLockText = BuildMarketLock(*view.lock);
     return view;
