@@ -3,6 +3,7 @@
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
+#include "equipment/screens/equipment_slot_growth_window.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -43,6 +44,7 @@ void BuildPages(Node& canvas) {
 void BuildWindows(Node& canvas) {
     SettingsWindow::Build(canvas);
     QQGroupWindow::Build(canvas);
+    EquipmentSlotGrowthWindow::Build(canvas);
     CommonConfirmWindow::Build(canvas);
     ModuleHelpUI::Build(canvas);
     GuideModule::Build(canvas);

@@ -23,7 +23,6 @@ using namespace AutoBattleEngine;
 namespace Slots = EquipmentSlotGrowthService;
 
 constexpr std::string_view kArtifact = "artifact";
-constexpr int kAwakeningLevel = 10;
 constexpr int kRoundInterval = 3;
 
 using Unit = BattleUnitSnapshot;
@@ -157,7 +156,7 @@ int ScaleValue(int baseValue, int level, int breakthrough, int temper) {
 }
 
 int ScaleBranchValue(int baseValue, int level, int breakthrough, int temper) {
-    const int percent = 100 + 4 * std::max(0, level - kAwakeningLevel) + 10 * std::max(0, breakthrough - 2);
+    const int percent = 100 + 4 * std::max(0, level - Slots::kAwakeningLevel) + 10 * std::max(0, breakthrough - 2);
     return ApplyTemper(std::max(1, baseValue * percent / 100), temper);
 }
 
@@ -197,7 +196,7 @@ std::string Detail(const GameState& state, std::string_view ownerId, const ItemC
                     tempers ? fmt::format(" · 淬灵{}/100", slot.temper) : ""),
         EffectText(item->effect, slot.MainValue(*item)),
     };
-    if (slot.level >= kAwakeningLevel) {
+    if (slot.level >= Slots::kAwakeningLevel) {
         const auto awakening = slot.AwakeningOf(*item);
         lines.push_back(
             awakening ? fmt::format("觉醒「{}」：{}", awakening->name, EffectText(awakening->effect, awakening->value))

@@ -18,6 +18,8 @@ struct ItemConfig;
 /// What worn pieces do in battle is in equipment_bonuses.h.
 namespace EquipmentBuildService {
 
+inline constexpr int kMaxRarity = 4;
+
 // Making and finding pieces
 
 /// Adds a piece to the inventory, rolled from the seed. Returns its instance id.
@@ -46,6 +48,8 @@ void MigrateToInstances(GameState& state, const GameConfigs& configs);
 // Wearing
 
 bool IsEquipped(const GameState& state, std::string_view instanceId);
+/// "player", the wearing fellow's id, or empty.
+std::string EquippedOwnerId(const GameState& state, std::string_view instanceId);
 /// "主角", the wearing fellow's name, or "未穿戴".
 std::string EquippedOwner(const GameState& state, const GameConfigs& configs, std::string_view instanceId);
 /// The player's `attack` and `defense` include the worn weapon and armour; these two keep them so.

@@ -28,7 +28,6 @@ constexpr Affix AffixPool[] = {
     {"dodge", "无踪", "闪避 +8%"}, {"counter", "反震", "反击 +10%"},
 };
 
-constexpr int kMaxRarity = 4;
 constexpr int kRecastsPerRarity = 5;
 constexpr char kNoSuchPiece[] = "装备实例不存在";
 

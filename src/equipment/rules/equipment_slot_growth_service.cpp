@@ -15,7 +15,6 @@ namespace EquipmentSlotGrowthService {
 namespace {
 
 constexpr int kLevelsPerBreakthrough = 5;
-constexpr int kAwakeningLevel = 10;
 constexpr char kNoArtifact[] = "请先在法宝位装备法宝";
 
 struct TemperBand {
@@ -121,6 +120,21 @@ int ArtifactTemperAttempts(const GameState& state, std::string_view owner) {
     return SlotsOf(state, owner).temperAttempts;
 }
 
+bool AwaitsBreakthrough(const GameState& state, std::string_view owner) {
+    const int level = Level(state, owner, "artifact");
+    return level % kLevelsPerBreakthrough == 0 && ArtifactBreakthrough(state, owner) < level / kLevelsPerBreakthrough;
+}
+
+bool CanAwaken(const GameState& state, std::string_view owner) {
+    return Level(state, owner, "artifact") >= kAwakeningLevel &&
+           ArtifactBreakthrough(state, owner) >= kAwakeningLevel / kLevelsPerBreakthrough;
+}
+
+bool IsTempering(const GameState& state, std::string_view owner) {
+    return Level(state, owner, "artifact") >= kMaxArtifactLevel &&
+           ArtifactBreakthrough(state, owner) >= kMaxArtifactBreakthrough;
+}
+
 int EquipmentLevelCap(const GameConfigs& configs, std::string_view owner) {
     if (owner.empty() || owner == "player") return 100;
     const FellowConfig* config = configs.Fellow(owner);
@@ -197,7 +211,7 @@ Outcome TryRaiseArtifact(GameState& state, const GameConfigs& configs, std::stri
     if (level >= kMaxArtifactLevel) {
         return Failure(slots.breakthrough >= kMaxArtifactBreakthrough ? "法宝位已经养炼圆满" : "请完成二十级法宝突破");
     }
-    if (level % kLevelsPerBreakthrough == 0 && slots.breakthrough < level / kLevelsPerBreakthrough) {
+    if (AwaitsBreakthrough(state, owner)) {
         return Failure(fmt::format("法宝位已到 {} 级瓶颈，请先消耗太初灵砂完成突破", level));
     }
     if (level >= kAwakeningLevel && slots.branch.empty()) return Failure("请先选择法宝位觉醒方向");
@@ -232,7 +246,7 @@ Outcome ChooseArtifactBranch(GameState& state, const GameConfigs& configs, std::
     const ItemConfig* item = WornArtifact(state, configs, owner);
     if (!item) return Failure("请先装备法宝");
     const auto slots = SlotsOf(state, owner);
-    if (slots.artifactLevel < kAwakeningLevel || slots.breakthrough < kAwakeningLevel / kLevelsPerBreakthrough) {
+    if (!CanAwaken(state, owner)) {
         return Failure("法宝位十级突破后才能觉醒");
     }
     if (branch != "a" && branch != "b") return Failure("觉醒方向无效");

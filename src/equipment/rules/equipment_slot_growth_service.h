@@ -16,6 +16,7 @@ namespace EquipmentSlotGrowthService {
 
 inline constexpr int kMaxArtifactLevel = 20;
 inline constexpr int kMaxArtifactBreakthrough = 4;
+inline constexpr int kAwakeningLevel = 10;
 inline constexpr int kMaxTemperLevel = 100;
 /// After this many failures in a row, tempering succeeds.
 inline constexpr int kTemperPity = 4;
@@ -37,6 +38,12 @@ std::string ArtifactBranch(const GameState& state, std::string_view owner);
 int ArtifactTemperLevel(const GameState& state, std::string_view owner);
 int ArtifactTemperFails(const GameState& state, std::string_view owner);
 int ArtifactTemperAttempts(const GameState& state, std::string_view owner);
+/// The artifact slot is at a fifth level and has yet to break through it.
+bool AwaitsBreakthrough(const GameState& state, std::string_view owner);
+/// The artifact slot has grown far enough to choose a branch.
+bool CanAwaken(const GameState& state, std::string_view owner);
+/// The artifact slot is fully grown, and only tempering is left.
+bool IsTempering(const GameState& state, std::string_view owner);
 
 /// The refine cap: 100 for the player, 40 to 120 by a fellow's quality.
 int EquipmentLevelCap(const GameConfigs& configs, std::string_view owner);

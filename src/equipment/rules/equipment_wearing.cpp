@@ -53,6 +53,12 @@ bool IsEquipped(const GameState& state, std::string_view instanceId) {
     return PlayerWears(state, instanceId) || WearingFellow(state, instanceId);
 }
 
+std::string EquippedOwnerId(const GameState& state, std::string_view instanceId) {
+    if (PlayerWears(state, instanceId)) return "player";
+    const FellowState* fellow = WearingFellow(state, instanceId);
+    return fellow ? fellow->id : "";
+}
+
 std::string EquippedOwner(const GameState& state, const GameConfigs& configs, std::string_view instanceId) {
     if (PlayerWears(state, instanceId)) return "主角";
     const FellowState* fellow = WearingFellow(state, instanceId);

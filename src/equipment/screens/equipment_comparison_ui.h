@@ -16,6 +16,9 @@ std::string WornDetail(const GameState& state, const GameConfigs& configs, std::
 /// The card of a piece that the owner could put on, compared with what it would replace.
 std::string CandidateDetail(const GameState& state, const GameConfigs& configs, std::string_view owner,
                             std::string_view instanceId);
+/// The first line of that comparison; for an artifact, its effect.
+std::string Verdict(const GameState& state, const GameConfigs& configs, std::string_view owner,
+ std::string_view instanceId);
 /// Everything that the owner wears, with set and load.
 std::string EquippedSummary(const GameState& state, const GameConfigs& configs, std::string_view owner);
 /// All that the storage ring tells of a piece.

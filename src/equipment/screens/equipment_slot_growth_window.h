@@ -31,7 +31,10 @@ private:
     void Show(std::string_view owner, std::string_view slotType);
     void ShowRefining(const ItemConfig* item) const;
     void ShowArtifact(const ItemConfig* item) const;
-    void Raise();
+    void ShowArtifactGrowth(const ItemConfig* item) const;
+    void ShowTempering(const ItemConfig* item) const;
+    void ShowBranches(const ItemConfig* item) const;
+    void ShowCost(std::string_view title, CostList::Price price, std::string_view note = {}) const;
     void Grow(const std::function<Outcome(GameState&)>& rule);
 
     SlotGrowthView view;

@@ -9,9 +9,12 @@
 struct SelectorCard {
     Ref<Node> node;
     kit::Slot slot;
+    Ref<Text> headline;
     kit::LongText detail;
+    Ref<Text> footer;
 
-    void Show(const Sprite* picture, int rank, std::string_view text) const;
+    /// The first line of `text` stands beside the picture; `verdict` stays in view under the rest.
+    void Show(const Sprite* picture, int rank, std::string_view text, std::string_view verdict = {}) const;
 };
 
 /// What is in use, over four candidates to replace it. It serves equipment and techniques alike.
