@@ -3,7 +3,10 @@
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
+#include "equipment/screens/equipment_module.h"
+#include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
+#include "equipment/screens/naji_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -25,6 +28,7 @@ void BuildCave(Node& panel) {
     Node& overview = panel.AddChild("Overview");
     Node& pillRoom = panel.AddChild("PillRoom");
     Node& forgeRoom = panel.AddChild("ForgeRoom");
+    EquipmentModule::Build(forgeRoom);
     PanelTabsUI::Attach(panel, kit::PanelTabs(panel, {"洞府", "丹房", "器室"}, "洞府"),
                         {overview, pillRoom, forgeRoom});
 }
@@ -33,6 +37,8 @@ void BuildPanels(const MainScreenView& main) {
     MarketModule::Build(*main.market);
     StoryModule::Build(*main.story);
     BuildCave(*main.cave);
+    BuildCave(*main.cave);
+    NajiModule::Build(*main.storageRing);
 }
 
 /// Screens that cover the main one.
@@ -44,6 +50,7 @@ void BuildPages(Node& canvas) {
 void BuildWindows(Node& canvas) {
     SettingsWindow::Build(canvas);
     QQGroupWindow::Build(canvas);
+    EquipmentRecastWindow::Build(canvas);
     EquipmentSlotGrowthWindow::Build(canvas);
     CommonConfirmWindow::Build(canvas);
     ModuleHelpUI::Build(canvas);

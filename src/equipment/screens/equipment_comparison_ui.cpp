@@ -57,7 +57,8 @@ std::string Detail(const GameState& state, const GameConfigs& configs, std::stri
     std::vector<std::string> lines = {Headline(state, item, instanceId),
                                       EquipmentDisplay::Lore(item, "一件尚待祭炼的器物。")};
     if (item.type == "artifact") {
-        lines.push_back(fmt::format("法宝效果：{}\n御器负载：{}", EffectText(item.effect, item.effectValue), item.load));
+        lines.push_back(
+            fmt::format("法宝效果：{}\n御器负载：{}", EffectText(item.effect, item.effectValue), item.load));
         if (worn) lines.push_back(ArtifactBuildService::Detail(state, owner, &item));
     } else {
         const auto [level, bonus] = RefiningOf(state, configs, owner, item.type);
@@ -87,8 +88,9 @@ std::string EmptyArtifactSlotSummary(const GameState& state, std::string_view ow
     const std::string branch = Slots::ArtifactBranch(state, owner);
     const int breakthrough = Slots::ArtifactBreakthrough(state, owner);
     const char* awakening = branch == "a" ? "方向一已保留" : branch == "b" ? "方向二已保留" : "尚未觉醒";
-    std::string text = fmt::format("当前未穿戴法宝\n法宝位养炼 {}/20 · 突破 {}/4\n觉醒：{}，重新装备后按新法宝对应方向生效",
-                                   Slots::Level(state, owner, "artifact"), breakthrough, awakening);
+    std::string text =
+        fmt::format("当前未穿戴法宝\n法宝位养炼 {}/20 · 突破 {}/4\n觉醒：{}，重新装备后按新法宝对应方向生效",
+                    Slots::Level(state, owner, "artifact"), breakthrough, awakening);
     if (breakthrough >= Slots::kMaxArtifactBreakthrough)
         text += fmt::format("\n淬灵 {}/100 已保留", Slots::ArtifactTemperLevel(state, owner));
     return text;
@@ -147,12 +149,13 @@ std::string EquippedSummary(const GameState& state, const GameConfigs& configs, 
     const auto total = [&](int ItemConfig::*stat) { return (weapon ? weapon->*stat : 0) + (armor ? armor->*stat : 0); };
     const std::string set = owner == "player" ? Pieces::CurrentSet(state, configs)
                                               : Pieces::CurrentSet(state, state.FindFellow(owner), configs);
-    return Join({"【当前装备总览】",
-                 fmt::format("基础攻击 +{}　基础防御 +{}", total(&ItemConfig::attack), total(&ItemConfig::defense)),
-                 SlotSummary(state, configs, owner, "weapon"), SlotSummary(state, configs, owner, "armor"), "\n【法宝】",
-                 artifact ? ArtifactBuildService::Detail(state, owner, artifact) : EmptyArtifactSlotSummary(state, owner),
-                 "\n" + set, ArtifactBuildService::LoadStatus(state, configs)},
-                "\n");
+    return Join(
+        {"【当前装备总览】",
+         fmt::format("基础攻击 +{}　基础防御 +{}", total(&ItemConfig::attack), total(&ItemConfig::defense)),
+         SlotSummary(state, configs, owner, "weapon"), SlotSummary(state, configs, owner, "armor"), "\n【法宝】",
+         artifact ? ArtifactBuildService::Detail(state, owner, artifact) : EmptyArtifactSlotSummary(state, owner),
+         "\n" + set, ArtifactBuildService::LoadStatus(state, configs)},
+        "\n");
 }
 
 std::string PieceDetail(const GameState& state, const GameConfigs& configs, const ItemConfig& item,
@@ -160,14 +163,16 @@ std::string PieceDetail(const GameState& state, const GameConfigs& configs, cons
     const std::string wearer = Pieces::EquippedOwnerId(state, instanceId);
     const std::string quality = ItemQualityService::Name(ItemQualityService::Rank(state, item, instanceId));
     const std::string affixes = Pieces::Description(state, configs, instanceId);
-    return Join({fmt::format("【基本信息】\n品质：{}　类型：{}　品阶：{}阶", quality, EquipmentDisplay::TypeName(item.type), item.tier),
-                 "【器物介绍】\n" + EquipmentDisplay::Lore(item, "暂无器物记载。"),
-                 item.type == "artifact" ? ArtifactSection(state, item, wearer) : StatsSection(state, configs, item, wearer),
-                 "【器纹与重铸】\n" + ReplaceAll(affixes, "\n套装「", "\n\n【套装效果】\n套装「"),
-                 Pieces::IsRecycleLocked(state, instanceId) ? "【保护状态】\n已锁定：可以穿戴或卸下，不能分解。"
-                                                            : "【保护状态】\n未锁定：可以进行单件或批量分解。",
-                 "【穿戴状态】\n" + Pieces::EquippedOwner(state, configs, instanceId)},
-                "\n\n");
+    return Join(
+        {fmt::format("【基本信息】\n品质：{}　类型：{}　品阶：{}阶", quality, EquipmentDisplay::TypeName(item.type),
+                     item.tier),
+         "【器物介绍】\n" + EquipmentDisplay::Lore(item, "暂无器物记载。"),
+         item.type == "artifact" ? ArtifactSection(state, item, wearer) : StatsSection(state, configs, item, wearer),
+         "【器纹与重铸】\n" + ReplaceAll(affixes, "\n套装「", "\n\n【套装效果】\n套装「"),
+         Pieces::IsRecycleLocked(state, instanceId) ? "【保护状态】\n已锁定：可以穿戴或卸下，不能分解。"
+                                                    : "【保护状态】\n未锁定：可以进行单件或批量分解。",
+         "【穿戴状态】\n" + Pieces::EquippedOwner(state, configs, instanceId)},
+        "\n\n");
 }
 
 }  // namespace EquipmentComparisonUI

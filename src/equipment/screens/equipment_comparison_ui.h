@@ -18,7 +18,7 @@ std::string CandidateDetail(const GameState& state, const GameConfigs& configs, 
                             std::string_view instanceId);
 /// The first line of that comparison; for an artifact, its effect.
 std::string Verdict(const GameState& state, const GameConfigs& configs, std::string_view owner,
- std::string_view instanceId);
+                    std::string_view instanceId);
 /// Everything that the owner wears, with set and load.
 std::string EquippedSummary(const GameState& state, const GameConfigs& configs, std::string_view owner);
 /// All that the storage ring tells of a piece.

@@ -52,7 +52,8 @@ EquipmentModule& EquipmentModule::Build(Node& page) {
 
 void EquipmentModule::Bind() {
     for (int i = 0; i < Count(view.categoryButtons); ++i) view.categoryButtons[i]->OnClick([this, i] { Choose(i, 0); });
-    for (int i = 0; i < Count(view.blueprints); ++i) view.blueprints[i].button->OnClick([this, i] { Choose(category, i); });
+    for (int i = 0; i < Count(view.blueprints); ++i)
+        view.blueprints[i].button->OnClick([this, i] { Choose(category, i); });
     view.forgeButton->OnClick([this] { Forge(); });
     view.recastButton->OnClick(OpenRecastWindow);
     Game::Change([](GameState& state) { EquipmentBuildService::EnsureRolls(state, Game::Configs()); }, false);
@@ -100,8 +101,10 @@ void EquipmentModule::ShowDetail(const ItemConfig& item) const {
     view.statusTag->SetColor(IsLearnt(item) ? kit::kJade : kit::kCinnabar);
     view.descriptionText->SetText(EquipmentDisplay::Lore(item, "一件尚待祭炼的法器。"));
     view.compareText->SetText(ProductText(item));
-    view.costs.Show(state, {ForgeService::ForgeCost(item), ForgeService::ForgeStoneCost(item), ForgeService::ForgeRareCost(item)});
-    view.inventoryText->SetText(fmt::format("库存：持有 {} 件", EquipmentBuildService::Owned(state, Game::Configs(), item.id)));
+    view.costs.Show(
+        state, {ForgeService::ForgeCost(item), ForgeService::ForgeStoneCost(item), ForgeService::ForgeRareCost(item)});
+    view.inventoryText->SetText(
+        fmt::format("库存：持有 {} 件", EquipmentBuildService::Owned(state, Game::Configs(), item.id)));
     view.forgeButton->SetInteractable(CanForge(&item));
 }
 
@@ -109,7 +112,8 @@ void EquipmentModule::Forge() {
     const auto blueprints = Blueprints(category);
     if (!InRange(blueprints, selected)) return;
     const ItemConfig& item = *blueprints[selected];
-    const Outcome forged = Game::Apply([&](GameState& state) { return ForgeService::Forge(state, Game::Configs(), item); });
+    const Outcome forged =
+        Game::Apply([&](GameState& state) { return ForgeService::Forge(state, Game::Configs(), item); });
     Toast(forged.message);
     if (!forged) return;
     GuideActionService::Report("item_crafted");

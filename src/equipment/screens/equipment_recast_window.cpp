@@ -35,7 +35,8 @@ std::vector<Piece> SortedPieces(const GameState& state, const GameConfigs& confi
     for (const auto& line : Pieces::Instances(state, configs)) {
         const ItemConfig* item = configs.Item(line.id);
         const auto rarity = rarities.find(line.instanceId);
-        pieces.push_back({line.instanceId, item, ItemQualityService::Rank(*item, rarity == rarities.end() ? 1 : rarity->second)});
+        pieces.push_back(
+            {line.instanceId, item, ItemQualityService::Rank(*item, rarity == rarities.end() ? 1 : rarity->second)});
     }
     SortBy(pieces, [](const Piece& piece) {
         return std::tuple(-piece.rank, std::string_view(piece.item->type), std::string_view(piece.item->name));
@@ -45,7 +46,8 @@ std::vector<Piece> SortedPieces(const GameState& state, const GameConfigs& confi
 
 std::string AffixText(std::string_view description, int rarity) {
     auto lines = Split(description, "\n");
-    if (rarity >= Pieces::kMaxRarity) std::erase_if(lines, [](const auto& line) { return line.starts_with("重铸进度："); });
+    if (rarity >= Pieces::kMaxRarity)
+        std::erase_if(lines, [](const auto& line) { return line.starts_with("重铸进度："); });
     return "<b>当前器纹</b>\n" + Join(lines, "\n");
 }
 
@@ -66,7 +68,9 @@ void EquipmentRecastWindow::Bind() {
     for (int i = 0; i < kPageSize; ++i) view.cells[i].button->OnClick([this, i] { SelectAt(page * kPageSize + i); });
     for (int i = 0; i < Count(view.lockButtons); ++i) {
         view.lockButtons[i]->OnClick([this, affix = i - 1] {
-            Report(Game::Apply([&](GameState& state) { return Pieces::SetLockedAffix(state, Game::Configs(), selectedInstanceId, affix); }));
+            Report(Game::Apply([&](GameState& state) {
+                return Pieces::SetLockedAffix(state, Game::Configs(), selectedInstanceId, affix);
+            }));
         });
     }
 }
@@ -99,13 +103,16 @@ void EquipmentRecastWindow::ShowDetail(const ItemConfig& item, int rank) const {
     const auto roll = Pieces::RollOf(state, item, selectedInstanceId);
     view.showcase->Show(EquipmentDisplay::Icon(item), rank);
     ItemQualityService::ApplyName(view.nameText->SetText(item.name), rank);
-    view.ownerText->SetText(fmt::format("归属：{}    品质：{}", Pieces::EquippedOwner(state, configs, selectedInstanceId), ItemQualityService::Name(rank)));
-    view.attributeText->SetText(fmt::format("基础属性\n攻击 +{}    防御 +{}\n类型：{}    品阶：{}", item.attack, item.defense,
-                                            EquipmentDisplay::TypeName(item.type), item.tier));
+    view.ownerText->SetText(fmt::format("归属：{}    品质：{}",
+                                        Pieces::EquippedOwner(state, configs, selectedInstanceId),
+                                        ItemQualityService::Name(rank)));
+    view.attributeText->SetText(fmt::format("基础属性\n攻击 +{}    防御 +{}\n类型：{}    品阶：{}", item.attack,
+                                            item.defense, EquipmentDisplay::TypeName(item.type), item.tier));
     view.affixText->SetText(AffixText(Pieces::Description(state, configs, selectedInstanceId), roll.rarity));
     kit::SelectOnly(view.lockButtons, std::max(-1, roll.lockedAffix) + 1);
 
-    const CostList::Price price{Pieces::RecastOreCost(state, selectedInstanceId), Pieces::RecastStoneCost(state, selectedInstanceId)};
+    const CostList::Price price{Pieces::RecastOreCost(state, selectedInstanceId),
+                                Pieces::RecastStoneCost(state, selectedInstanceId)};
     view.costTitle->SetText("本次消耗");
     view.costs.Show(state, price);
     view.recastButton->SetInteractable(state.ore >= price.ore && state.spiritStones >= price.stones);
@@ -115,7 +122,9 @@ void EquipmentRecastWindow::ClearDetail() const {
     view.showcase->Show(EquipmentDisplay::Icon(nullptr, "weapon"), 0);
     ItemQualityService::ApplyName(view.nameText->SetText("暂无可重铸法器"), 0);
     view.ownerText->SetText("请先在炼器室打造装备");
-    view.affixText->SetText("重铸规则\n不锁定时，两条器纹都会改变；锁定一条后，仅重铸另一条。每完成5次重铸，装备稀有度提升1级，最高为绝品。");
+    view.affixText->SetText(
+        "重铸规则\n不锁定时，两条器纹都会改变；锁定一条后，仅重铸另一条。每完成5次重铸，装备稀有度提升1级，最高为绝品"
+        "。");
     for (const auto& text : {view.attributeText, view.costTitle, view.resultText}) text->SetText("");
     view.costs.Show(Game::State(), {});
     kit::SelectOnly(view.lockButtons, -1);
@@ -131,7 +140,8 @@ void EquipmentRecastWindow::SelectAt(int index) {
 void EquipmentRecastWindow::Recast() {
     const ItemConfig* item = Pieces::Item(Game::State(), Game::Configs(), selectedInstanceId);
     if (!item) return Toast("请先选择需要重铸的法器");
-    if (!Report(Game::Apply([this](GameState& state) { return EquipmentActions::Recast(state, Game::Configs(), selectedInstanceId); })))
+    if (!Report(Game::Apply(
+            [this](GameState& state) { return EquipmentActions::Recast(state, Game::Configs(), selectedInstanceId); })))
         return;
     TapDBAnalytics::TrackGrowth("forging", "recast", item->id);
     view.showcase->Flash();

@@ -89,7 +89,8 @@ void EquipmentSelector::MovePage(int direction) {
 }
 
 void EquipmentSelector::Equip(const std::string& instanceId) {
-    if (!Game::Act([&](GameState& state) { return EquipmentActions::Wear(state, Game::Configs(), ownerId, instanceId); }))
+    if (!Game::Act(
+            [&](GameState& state) { return EquipmentActions::Wear(state, Game::Configs(), ownerId, instanceId); }))
         return;
     Close();
     Changed.Raise();

@@ -23,7 +23,9 @@ void Offer(Button& button, std::string_view label, bool allowed) {
 
 std::string EmptyArtifactSlotText(std::string_view branch) {
     const char* kept = branch == "a" ? "觉醒方向一已保留" : branch == "b" ? "觉醒方向二已保留" : "尚未选择觉醒方向";
-    return fmt::format("当前未装备法宝。\n法宝位养炼、突破、觉醒与淬灵进度不会因卸下而消失。\n{}，重新装备后按新法宝的对应方向生效。", kept);
+    return fmt::format(
+        "当前未装备法宝。\n法宝位养炼、突破、觉醒与淬灵进度不会因卸下而消失。\n{}，重新装备后按新法宝的对应方向生效。",
+        kept);
 }
 
 }  // namespace
@@ -66,7 +68,9 @@ void EquipmentSlotGrowthWindow::Bind() {
         Grow([this](GameState& state) { return EquipmentActions::RaiseSlot(state, Game::Configs(), ownerId, slot); });
     });
     view.breakthroughButton->OnClick([this] {
-        Grow([this](GameState& state) { return EquipmentActions::BreakThroughArtifactSlot(state, Game::Configs(), ownerId); });
+        Grow([this](GameState& state) {
+            return EquipmentActions::BreakThroughArtifactSlot(state, Game::Configs(), ownerId);
+        });
     });
     const auto choose = [this](std::string_view branch) {
         Grow([&](GameState& state) { return Slots::ChooseArtifactBranch(state, Game::Configs(), ownerId, branch); });
@@ -85,7 +89,8 @@ void EquipmentSlotGrowthWindow::Grow(const std::function<Outcome(GameState&)>& r
 void EquipmentSlotGrowthWindow::Refresh() {
     const ItemConfig* item = Slots::EquippedItem(Game::State(), Game::Configs(), ownerId, slot);
     const int rank = item ? ItemQualityService::Rank(*item) : 0;
-    view.titleText->SetText(fmt::format("{} · {}位养成", Slots::OwnerName(Game::Configs(), ownerId), Slots::SlotName(slot)));
+    view.titleText->SetText(
+        fmt::format("{} · {}位养成", Slots::OwnerName(Game::Configs(), ownerId), Slots::SlotName(slot)));
     view.itemText->SetText(item ? fmt::format("{} · {}阶", ItemQualityService::RichName(item->name, rank), item->tier)
                                 : "当前未装备");
     view.showcase->Show(EquipmentDisplay::Icon(item, slot), rank);
@@ -104,18 +109,21 @@ void EquipmentSlotGrowthWindow::ShowCost(std::string_view title, CostList::Price
 void EquipmentSlotGrowthWindow::ShowRefining(const ItemConfig* item) const {
     const int cap = Slots::EquipmentLevelCap(Game::Configs(), ownerId);
     const int level = Slots::ClampLevel(Game::Configs(), ownerId, Slots::Level(Game::State(), ownerId, slot));
-    const auto bonusAt = [cap](int at) { return FormatDecimal(Slots::EquipmentBonusPercent(std::min(cap, at), cap), 1); };
+    const auto bonusAt = [cap](int at) {
+        return FormatDecimal(Slots::EquipmentBonusPercent(std::min(cap, at), cap), 1);
+    };
     view.progressText->SetText(fmt::format("器位精炼 {} / {}", level, cap));
     view.progress.Show(level, cap);
-    view.effect.text->SetText(fmt::format(
-        "精炼绑定器位，更换装备无需转移。\n当前装备基础攻击与防御额外提高 {0}%\n提升后：{0}% → {1}%\n"
-        "契灵品质决定器位上限：玄阶40、地阶60、天阶80、仙阶100、神阶120。",
-        bonusAt(level), bonusAt(level + 1)));
+    view.effect.text->SetText(
+        fmt::format("精炼绑定器位，更换装备无需转移。\n当前装备基础攻击与防御额外提高 {0}%\n提升后：{0}% → {1}%\n"
+                    "契灵品质决定器位上限：玄阶40、地阶60、天阶80、仙阶100、神阶120。",
+                    bonusAt(level), bonusAt(level + 1)));
     if (item)
         ShowCost("精炼消耗", {Slots::RefineOreCost(item, level), Slots::RefineStoneCost(item, level)});
     else
         ShowCost("请先装备对应类型的成品", {});
-    Offer(*view.raiseButton, level < cap ? fmt::format("精炼至 {} 级", level + 1) : "已达品质上限", item && level < cap);
+    Offer(*view.raiseButton, level < cap ? fmt::format("精炼至 {} 级", level + 1) : "已达品质上限",
+          item && level < cap);
     view.breakthroughButton->SetActive(false);
     view.branches->SetActive(false);
 }
@@ -123,11 +131,12 @@ void EquipmentSlotGrowthWindow::ShowRefining(const ItemConfig* item) const {
 void EquipmentSlotGrowthWindow::ShowArtifact(const ItemConfig* item) const {
     const GameState& state = Game::State();
     const bool tempering = Slots::IsTempering(state, ownerId);
-    std::string progress = fmt::format("法宝位养炼 {}/{} · 突破 {}/{}", Slots::Level(state, ownerId, slot), Slots::kMaxArtifactLevel,
-                                       Slots::ArtifactBreakthrough(state, ownerId), Slots::kMaxArtifactBreakthrough);
+    std::string progress =
+        fmt::format("法宝位养炼 {}/{} · 突破 {}/{}", Slots::Level(state, ownerId, slot), Slots::kMaxArtifactLevel,
+                    Slots::ArtifactBreakthrough(state, ownerId), Slots::kMaxArtifactBreakthrough);
     if (tempering) {
-        progress += fmt::format("\n淬灵 {}/{} · 火候 {}/{}", Slots::ArtifactTemperLevel(state, ownerId), Slots::kMaxTemperLevel,
-                                Slots::ArtifactTemperFails(state, ownerId), Slots::kTemperPity);
+        progress += fmt::format("\n淬灵 {}/{} · 火候 {}/{}", Slots::ArtifactTemperLevel(state, ownerId),
+                                Slots::kMaxTemperLevel, Slots::ArtifactTemperFails(state, ownerId), Slots::kTemperPity);
     }
     view.progressText->SetText(progress);
     view.effect.text->SetText(item ? ArtifactBuildService::Detail(state, ownerId, item) + "\n" +
@@ -155,7 +164,8 @@ void EquipmentSlotGrowthWindow::ShowArtifactGrowth(const ItemConfig* item) const
     else
         ShowCost("养炼消耗", {Slots::ArtifactRaiseOreCost(item, level), Slots::ArtifactRaiseStoneCost(item, level)});
     // The last level always awaits a breakthrough, until tempering takes over.
-    Offer(*view.raiseButton, needsBreak ? "等待突破" : fmt::format("养炼至 {} 级", level + 1), item && !needsBreak && !needsBranch);
+    Offer(*view.raiseButton, needsBreak ? "等待突破" : fmt::format("养炼至 {} 级", level + 1),
+          item && !needsBreak && !needsBranch);
     Offer(*view.breakthroughButton, needsBreak ? "突破法宝位" : "未到突破节点", item && needsBreak);
 }
 
@@ -168,8 +178,9 @@ void EquipmentSlotGrowthWindow::ShowTempering(const ItemConfig* item) const {
         return;
     }
     ShowCost("淬灵消耗", {.sand = Slots::ArtifactTemperSandCost(temper)},
-             fmt::format("成功率 {}%　火候 {}/{}\n连续失败四次后，下次淬灵必定成功。", Slots::ArtifactTemperSuccessChance(temper),
-                         Slots::ArtifactTemperFails(Game::State(), ownerId), Slots::kTemperPity));
+             fmt::format("成功率 {}%　火候 {}/{}\n连续失败四次后，下次淬灵必定成功。",
+                         Slots::ArtifactTemperSuccessChance(temper), Slots::ArtifactTemperFails(Game::State(), ownerId),
+                         Slots::kTemperPity));
     Offer(*view.raiseButton, fmt::format("尝试淬灵至 {} 重", temper + 1), item != nullptr);
 }
 

@@ -10,7 +10,8 @@ constexpr float kSide = 20;
 void BuildAnvil(Node& stage, ForgeRoomView& view) {
     view.showcase = Showcase::Build(stage.AddChild("DetailIcon").PlaceAt(Anchor::Center, {}, {330, 330}));
     Node& mastery = kit::DarkCard(stage.AddChild("Mastery").PlaceAt(Anchor::TopLeft, {kSide, -4}, {290, 80}));
-    view.masteryText = kit::Amount(mastery.AddChild("Line").Fill(Insets::Symmetric(18, 12)), "Icons/forge", kit::kPaleGold);
+    view.masteryText =
+        kit::Amount(mastery.AddChild("Line").Fill(Insets::Symmetric(18, 12)), "Icons/forge", kit::kPaleGold);
     kit::HelpButton(stage.AddChild("ForgeHelp").PlaceAt(Anchor::BottomRight, {-kSide, 8}, {72, 72}), "炼器室");
     Node& result = stage.AddChild("Result").PlaceAt(Anchor::Bottom, {}, {720, 56}).SetActive(false);
     kit::Ornament(result, "Kit/tag", kit::kPaper);
@@ -28,7 +29,8 @@ void BuildShelf(Node& shelf, int blueprintCount, ForgeRoomView& view) {
 void BuildDetail(Node& panel, ForgeRoomView& view) {
     Node& inner = kit::Panel(panel).AddChild("Inner").Fill(Insets::Symmetric(40, 24));
     view.nameText = kit::Heading(inner.AddChild("Name").PlaceAt(Anchor::TopLeft, {}, {420, 56}));
-    view.inventoryText = kit::Caption(inner.AddChild("Inventory").PlaceAt(Anchor::TopRight, {-210, 0}, {320, 56}), "", Align::Right);
+    view.inventoryText =
+        kit::Caption(inner.AddChild("Inventory").PlaceAt(Anchor::TopRight, {-210, 0}, {320, 56}), "", Align::Right);
     Node& status = inner.AddChild("Status").PlaceAt(Anchor::TopRight, {0, -6}, {190, 46});
     view.statusText = kit::Tag(status);
     view.statusTag = status.Get<Image>();
@@ -38,14 +40,18 @@ void BuildDetail(Node& panel, ForgeRoomView& view) {
     wells.Add<RowLayout>(StackOptions{.spacing = kit::kGap, .equal = true});
     const auto addWell = [&](std::string_view name, std::string_view title) -> Node& {
         Node& well = kit::Well(wells.AddChild(name));
-        kit::Label(well.AddChild("Title").DockTop(44, {22, 0, 22, 10}), title, 30, kit::kGoldInk, Align::Left).SetBold();
+        kit::Label(well.AddChild("Title").DockTop(44, {22, 0, 22, 10}), title, 30, kit::kGoldInk, Align::Left)
+            .SetBold();
         return well.AddChild("Lines").Fill({22, 10, 14, 56});
     };
-    view.compareText = kit::Label(addWell("Compare", "成品属性"), "", 28, kit::kInk, Align::TopLeft).SetLineSpacing(1.15f);
+    view.compareText =
+        kit::Label(addWell("Compare", "成品属性"), "", 28, kit::kInk, Align::TopLeft).SetLineSpacing(1.15f);
     view.costs = BuildCostList(addWell("Cost", "打造消耗"));
 
-    view.recastButton = kit::SecondaryButton(inner.AddChild("Recast").PlaceAt(Anchor::Bottom, {-230, 0}, {320, 100}), "重铸");
-    view.forgeButton = kit::PrimaryButton(inner.AddChild("Forge").PlaceAt(Anchor::Bottom, {180, 0}, {420, 100}), "打造");
+    view.recastButton =
+        kit::SecondaryButton(inner.AddChild("Recast").PlaceAt(Anchor::Bottom, {-230, 0}, {320, 100}), "重铸");
+    view.forgeButton =
+        kit::PrimaryButton(inner.AddChild("Forge").PlaceAt(Anchor::Bottom, {180, 0}, {420, 100}), "打造");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "ui/kit/kit.h"
 
-void ItemCell::Show(const Sprite* picture, int rank, std::string_view label, bool selected, std::string_view count) const {
+void ItemCell::Show(const Sprite* picture, int rank, std::string_view label, bool selected,
+                    std::string_view count) const {
     button->SetActive(true);
     slot.Show(picture, rank, count);
     name->SetText(label);
@@ -14,7 +15,8 @@ ItemCell BuildItemCell(Node& node, int nameSize) {
     const kit::Slot slot = kit::ItemSlot(node);
     slot.icon->GetNode().Fill({10, nameHeight + 8, 10, 10});
     slot.count->GetNode().DockBottom(36, {8, nameHeight + 8, 14, 0});
-    kit::Ornament(node.AddChild("Band").DockBottom(nameHeight, Insets::All(6)), "Kit/rounded", kit::kIvory.WithAlpha(0.85f));
+    kit::Ornament(node.AddChild("Band").DockBottom(nameHeight, Insets::All(6)), "Kit/rounded",
+                  kit::kIvory.WithAlpha(0.85f));
     Text& name = kit::Label(node.AddChild("Name").DockBottom(nameHeight, Insets::All(6)), "", nameSize);
     return {.button = kit::Selectable(node), .slot = slot, .name = name};
 }

@@ -10,7 +10,8 @@ struct ItemCell {
     kit::Slot slot;
     Ref<Text> name;
 
-    void Show(const Sprite* picture, int rank, std::string_view label, bool selected, std::string_view count = {}) const;
+    void Show(const Sprite* picture, int rank, std::string_view label, bool selected,
+              std::string_view count = {}) const;
     void Hide() const { button->SetActive(false); }
 };
 

@@ -25,11 +25,16 @@ struct Material {
 
 constexpr Material kMaterials[] = {
     {"naji_herb", "灵草", &GameState::herbs, "IconHerb", "丹室炼制丹药与修炼页淬炼肉身时使用。洞府灵田可稳定产出。"},
-    {"naji_ore", "玄铁", &GameState::ore, "IconOre", "炼器室打造装备与重铸装备词条时使用。打造出的装备会以独立成品存入纳戒。"},
-    {"naji_artifact_sand", "太初灵砂", &GameState::artifactSand, "IconTreasure", "法宝铸造与法宝位每五级突破所需的稀有材料，可从灵图、仙图核心与四海追缉令等稀有渠道取得。"},
-    {"naji_essence", "契灵精魄", &GameState::companionEssence, "IconBeast", "在契灵详情的升级切页中消耗，用于提升契灵等级。"},
-    {"naji_jade", "破境玉", &GameState::breakthroughJade, "Logo", "契灵达到当前等级上限后，在详情的升级切页中用于突破等级上限。"},
-    {"naji_token", "契缘符", &GameState::fateTokens, "IconScroll", "契缘池结缘所需凭证，可获得灵兽、器灵、道侣等契灵或对应命魂。"},
+    {"naji_ore", "玄铁", &GameState::ore, "IconOre",
+     "炼器室打造装备与重铸装备词条时使用。打造出的装备会以独立成品存入纳戒。"},
+    {"naji_artifact_sand", "太初灵砂", &GameState::artifactSand, "IconTreasure",
+     "法宝铸造与法宝位每五级突破所需的稀有材料，可从灵图、仙图核心与四海追缉令等稀有渠道取得。"},
+    {"naji_essence", "契灵精魄", &GameState::companionEssence, "IconBeast",
+     "在契灵详情的升级切页中消耗，用于提升契灵等级。"},
+    {"naji_jade", "破境玉", &GameState::breakthroughJade, "Logo",
+     "契灵达到当前等级上限后，在详情的升级切页中用于突破等级上限。"},
+    {"naji_token", "契缘符", &GameState::fateTokens, "IconScroll",
+     "契缘池结缘所需凭证，可获得灵兽、器灵、道侣等契灵或对应命魂。"},
 };
 
 const Material& MaterialOf(const NajiEntry& entry) { return *FindBy(kMaterials, &Material::id, entry.selectionId); }
@@ -74,7 +79,8 @@ Look LookOf(const GameState& state, const NajiEntry& entry) {
 
 std::string Detail(const GameState& state, const GameConfigs& configs, const NajiEntry& entry) {
     if (entry.item) {
-        return fmt::format("{}\n\n【分解预览】\n{}", EquipmentComparisonUI::PieceDetail(state, configs, *entry.item, entry.selectionId),
+        return fmt::format("{}\n\n【分解预览】\n{}",
+                           EquipmentComparisonUI::PieceDetail(state, configs, *entry.item, entry.selectionId),
                            RecyclePreview(state, configs, entry.selectionId));
     }
     return fmt::format("品质：{}\n\n{}\n\n当前持有：{}", ItemQualityService::Name(LookOf(state, entry).qualityRank),

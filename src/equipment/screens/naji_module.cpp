@@ -69,9 +69,11 @@ void NajiModule::OnUpdate() {
 void NajiModule::Refresh() {
     auto entries = NajiEntries::List(Game::State(), Game::Configs());
     view.capacityText->SetText(fmt::format("纳戒格位  {}/60   ·   独立装备 {}   丹药 {}", entries.size(),
-                                           CountIf(entries, &NajiEntry::item), PillService::Total(Game::State(), Game::Configs())));
+                                           CountIf(entries, &NajiEntry::item),
+                                           PillService::Total(Game::State(), Game::Configs())));
     kit::SelectOnly(view.categoryButtons, category);
-    if (category > 0) std::erase_if(entries, [this](const auto& entry) { return static_cast<int>(entry.kind) != category; });
+    if (category > 0)
+        std::erase_if(entries, [this](const auto& entry) { return static_cast<int>(entry.kind) != category; });
     ShowCells(entries);
     if (const NajiEntry* selection = FindBy(entries, &NajiEntry::selectionId, selectedId))
         ShowSelection(*selection);
@@ -109,7 +111,9 @@ void NajiModule::ShowSelection(const NajiEntry& entry) const {
     const bool worn = Pieces::IsEquipped(state, selectedId);
     const bool locked = Pieces::IsRecycleLocked(state, selectedId);
     view.showcase->Show(ItemIconService::Item(look.icon, look.fallbackIcon), look.qualityRank);
-    view.selectedNameText->SetText(worn ? fmt::format("{} · {}已装备", look.name, Pieces::EquippedOwner(state, Game::Configs(), selectedId)) : look.name);
+    view.selectedNameText->SetText(
+        worn ? fmt::format("{} · {}已装备", look.name, Pieces::EquippedOwner(state, Game::Configs(), selectedId))
+             : look.name);
     ItemQualityService::ApplyName(*view.selectedNameText, look.qualityRank);
     view.detail.text->SetText(NajiEntries::Detail(state, Game::Configs(), entry));
     view.lockButton->SetActive(entry.item != nullptr);
@@ -145,7 +149,8 @@ void NajiModule::ShowBatch() const {
     const int count = Pieces::BatchRecycleYield(Game::State(), Game::Configs(), type, batchQuality).pieces;
     view.batchTypeButton->SetLabel(fmt::format("类型：{}", name));
     view.batchQualityButton->SetLabel(fmt::format("品质：{}及以下", ItemQualityService::Name(batchQuality)));
-    view.batchRecycleButton->SetLabel(fmt::format("{} {} 件", Armed(batchConfirmDeadline) ? "确认分解" : "批量分解", count));
+    view.batchRecycleButton->SetLabel(
+        fmt::format("{} {} 件", Armed(batchConfirmDeadline) ? "确认分解" : "批量分解", count));
     view.batchRecycleButton->SetInteractable(count > 0);
 }
 
@@ -181,7 +186,8 @@ void NajiModule::Recycle(const std::string& instanceId) {
 void NajiModule::ToggleEquipmentLock() {
     recycleConfirmDeadline.reset();
     Game::Act([this](GameState& state) {
-        return Pieces::SetRecycleLocked(state, Game::Configs(), selectedId, !Pieces::IsRecycleLocked(state, selectedId));
+        return Pieces::SetRecycleLocked(state, Game::Configs(), selectedId,
+                                        !Pieces::IsRecycleLocked(state, selectedId));
     });
 }
 
@@ -190,7 +196,8 @@ void NajiModule::BatchRecycle() {
     if (!Armed(batchConfirmDeadline)) {
         batchConfirmDeadline = FrameClock::Now() + kConfirmSeconds;
         const auto yield = Pieces::BatchRecycleYield(Game::State(), Game::Configs(), type, batchQuality);
-        return Toast(fmt::format("将分解 {} 件未锁定且未穿戴装备，返还玄铁 {}、灵石 {}。请在5秒内再次确认", yield.pieces, yield.ore, yield.stones));
+        return Toast(fmt::format("将分解 {} 件未锁定且未穿戴装备，返还玄铁 {}、灵石 {}。请在5秒内再次确认",
+                                 yield.pieces, yield.ore, yield.stones));
     }
     batchConfirmDeadline.reset();
     Select("");

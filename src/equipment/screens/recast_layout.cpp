@@ -10,12 +10,14 @@ void BuildPieces(Node& well, RecastView& view) {
     row.Add<GridLayout>(GridOptions{.columns = RecastView::PageSize, .cell = {0, 190}, .spacing = {14, 0}});
     for (int i = 0; i < RecastView::PageSize; ++i)
         view.cells.push_back(BuildItemCell(row.AddChild(fmt::format("Item{}", i)), 28));
-    view.emptyText = kit::Label(well.AddChild("Empty").Fill({.bottom = 70}), "纳戒中还没有装备", kit::kBodySize, kit::kFadedInk);
+    view.emptyText =
+        kit::Label(well.AddChild("Empty").Fill({.bottom = 70}), "纳戒中还没有装备", kit::kBodySize, kit::kFadedInk);
     view.pager = kit::PagerRow(well.AddChild("Pager").DockBottom(72, {.bottom = 4}));
 }
 
 void BuildHeader(Node& header, RecastView& view) {
-    view.showcase = Showcase::Build(kit::DarkCard(header.AddChild("Stand").DockLeft(250)).AddChild("Icon").Fill(Insets::All(14)));
+    view.showcase =
+        Showcase::Build(kit::DarkCard(header.AddChild("Stand").DockLeft(250)).AddChild("Icon").Fill(Insets::All(14)));
     Node& lines = header.AddChild("Lines").Fill({.left = 278});
     view.nameText = kit::Heading(lines.AddChild("Name").DockTop(60));
     view.ownerText = kit::Caption(lines.AddChild("Owner").DockTop(48, {.top = 60}));
@@ -24,7 +26,8 @@ void BuildHeader(Node& header, RecastView& view) {
 
 void BuildLocks(Node& row, RecastView& view) {
     row.Add<RowLayout>(StackOptions{.spacing = 20, .padding = Insets::Symmetric(8, 0), .equal = true});
-    const std::pair<const char*, const char*> locks[] = {{"NoLock", "不锁定"}, {"FirstLock", "锁定第一条"}, {"SecondLock", "锁定第二条"}};
+    const std::pair<const char*, const char*> locks[] = {
+        {"NoLock", "不锁定"}, {"FirstLock", "锁定第一条"}, {"SecondLock", "锁定第二条"}};
     for (const auto& [name, label] : locks) {
         Button& button = kit::SmallButton(row.AddChild(name), label);
         kit::SelectionFrame(button);
@@ -33,9 +36,12 @@ void BuildLocks(Node& row, RecastView& view) {
 }
 
 void BuildPayment(Node& area, RecastView& view) {
-    view.costTitle = kit::Label(area.AddChild("CostTitle").PlaceAt(Anchor::TopLeft, {16, 0}, {400, 44}), "", 30, kit::kGoldInk, Align::Left).SetBold();
+    view.costTitle = kit::Label(area.AddChild("CostTitle").PlaceAt(Anchor::TopLeft, {16, 0}, {400, 44}), "", 30,
+                                kit::kGoldInk, Align::Left)
+                         .SetBold();
     view.costs = BuildCostList(area.AddChild("Cost").Fill({16, 0, 400, 46}));
-    view.recastButton = kit::PrimaryButton(area.AddChild("Recast").PlaceAt(Anchor::Right, {-16, -10}, {360, kit::kButtonHeight}), "重铸");
+    view.recastButton = kit::PrimaryButton(
+        area.AddChild("Recast").PlaceAt(Anchor::Right, {-16, -10}, {360, kit::kButtonHeight}), "重铸");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 namespace {
 
 void BuildHeader(Node& header, SlotGrowthView& view) {
-    view.showcase = Showcase::Build(kit::DarkCard(header.AddChild("展台").DockLeft(260)).AddChild("图标").Fill(Insets::All(14)));
+    view.showcase =
+        Showcase::Build(kit::DarkCard(header.AddChild("展台").DockLeft(260)).AddChild("图标").Fill(Insets::All(14)));
     Node& lines = header.AddChild("Lines").Fill({.left = 288});
     view.itemText = kit::Heading(lines.AddChild("当前装备").DockTop(70, {.top = 14}));
-    view.progressText = kit::Label(lines.AddChild("养成进度").Fill({0, 74, 0, 86}), "", 34, kit::kFadedInk, Align::Left);
+    view.progressText =
+        kit::Label(lines.AddChild("养成进度").Fill({0, 74, 0, 86}), "", 34, kit::kFadedInk, Align::Left);
     view.progress = kit::ProgressBar(lines.AddChild("进度条").DockBottom(40, {.bottom = 22}), kit::kBrightGold);
 }
 
@@ -16,8 +18,8 @@ void BuildCost(Node& card, SlotGrowthView& view) {
     view.costTitle = kit::SectionHeader(kit::Card(card).AddChild("Title").DockTop(64, Insets::All(18)), "");
     view.costs = BuildCostList(card.AddChild("Lines").Fill({36, 52, 24, 92}));
     view.costNote = kit::Label(card.AddChild("Note").Fill({36, 56, 24, 150}), "", 30, kit::kInk, Align::TopLeft);
-    kit::Label(card.AddChild("资源").DockBottom(36, {24, 16, 28, 0}), "括号内为：持有数量 / 本次需要", 24, kit::kFadedInk,
-               Align::Right);
+    kit::Label(card.AddChild("资源").DockBottom(36, {24, 16, 28, 0}), "括号内为：持有数量 / 本次需要", 24,
+               kit::kFadedInk, Align::Right);
 }
 
 Node& AddButtonRow(Node& column, std::string_view name, float height) {
