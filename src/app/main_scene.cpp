@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "modes/realms/screens/secret_realm_hub_module.h"
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
@@ -45,6 +46,7 @@ void BuildPanels(const MainScreenView& main) {
 void BuildPages(Node& canvas) {
     // Back to front.
     MortalJourneyModule::Build(canvas);
+    SecretRealmHubModule::Build(canvas);
 }
 
 void BuildWindows(Node& canvas) {

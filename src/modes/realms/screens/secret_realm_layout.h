@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "modes/realms/screens/realm_widgets.h"
+#include "ui/kit/rewards.h"
+
+struct ExpeditionLaneView {
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Text> title;
+    Ref<Image> tag;
+    Ref<Text> tagText;
+    Ref<Text> description;
+    Ref<Text> power;
+};
+
+struct SecretRealmView {
+    Ref<Text> titleText;
+    Ref<Text> statusText;
+    Ref<Text> buildText;
+
+    /// Shown before a run.
+    Ref<Node> preview;
+    Ref<Image> domainPicture;
+    FramedPortrait boss;
+    Ref<Text> descriptionText;
+
+    /// Shown during a run.
+    Ref<Node> party;
+    RealmWidgets::UnitStrip members;
+    std::vector<kit::Bar> health;
+    kit::Bar depth;
+
+    RealmWidgets::Notice result;
+    std::vector<ExpeditionLaneView> lanes;
+    Ref<Node> exitGate;
+    kit::Rewards loot;
+    Ref<Node> emptyBag;
+    Ref<Text> lootText;
+    Ref<Text> lossText;
+    Ref<Button> enterButton;
+    Ref<Button> fivefoldButton;
+    Ref<Button> extractButton;
+    Ref<Button> closeButton;
+};
+
+SecretRealmView BuildSecretRealm(Node& root);
