@@ -8,11 +8,12 @@ namespace {
 constexpr float kSide = 20;
 
 void BuildAnvil(Node& stage, ForgeRoomView& view) {
+    kit::Ornament(stage.AddChild("Disc").PlaceAt(Anchor::Center, {}, {340, 340}), "Kit/circle", kit::kNight.WithAlpha(0.92f));
     view.showcase = Showcase::Build(stage.AddChild("DetailIcon").PlaceAt(Anchor::Center, {}, {330, 330}));
     Node& mastery = kit::DarkCard(stage.AddChild("Mastery").PlaceAt(Anchor::TopLeft, {kSide, -4}, {290, 80}));
     view.masteryText =
         kit::Amount(mastery.AddChild("Line").Fill(Insets::Symmetric(18, 12)), "Icons/forge", kit::kPaleGold);
-    kit::HelpButton(stage.AddChild("ForgeHelp").PlaceAt(Anchor::BottomRight, {-kSide, 8}, {72, 72}), "炼器室");
+    kit::HelpButton(stage.AddChild("ForgeHelp").PlaceAt(Anchor::TopLeft, {kSide, -92}, {68, 68}), "炼器室");
     Node& result = stage.AddChild("Result").PlaceAt(Anchor::Bottom, {}, {720, 56}).SetActive(false);
     kit::Ornament(result, "Kit/tag", kit::kPaper);
     view.resultText = kit::Label(result.AddChild("Label").Fill(Insets::Symmetric(20, 0)), "", 30);

@@ -8,6 +8,7 @@
 struct ItemCell {
     Ref<Button> button;
     kit::Slot slot;
+    Ref<Image> band;
     Ref<Text> name;
 
     void Show(const Sprite* picture, int rank, std::string_view label, bool selected,

@@ -29,6 +29,7 @@ void BuildDetail(Node& panel, NajiView& view) {
     Node& card = kit::DarkCard(stand.AddChild("Card").Fill({.bottom = 100}));
     view.showcase = Showcase::Build(card.AddChild("SelectedIcon").Fill(Insets::All(14)));
     view.useButton = kit::PrimaryButton(stand.AddChild("Use").DockBottom(92));
+    view.useButton->Label()->SetWrap(false);
     view.selectedNameText = kit::Heading(panel.AddChild("SelectedName").DockTop(68, {352, 0, 226, 24}));
     view.lockButton = kit::SmallButton(panel.AddChild("Lock").PlaceAt(Anchor::TopRight, {-32, -26}, {186, 66}));
     Node& well = kit::Well(panel.AddChild("Well").Fill({344, 28, 28, 100}));

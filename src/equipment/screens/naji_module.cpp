@@ -97,7 +97,6 @@ void NajiModule::ShowCells(const std::vector<NajiEntry>& entries) {
         const auto look = NajiEntries::LookOf(Game::State(), *entry);
         cell.Show(ItemIconService::Item(look.icon, look.fallbackIcon), look.qualityRank, look.name,
                   entry->selectionId == selectedId, fmt::format("×{}", entry->amount));
-        ItemQualityService::ApplyName(*cell.name, look.qualityRank);
         cell.button->SetOnClick([this, id = entry->selectionId] {
             Select(id);
             Refresh();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "equipment/armoury.h"
+#include "equipment/rules/equipment_actions.h"
+#include "equipment/rules/equipment_build_service.h"
+#include "equipment/screens/equipment_comparison_ui.h"
+#include "equipment/screens/naji_entries.h"
+
+namespace {
+
+class EquipmentTexts : public testing::Test {
+protected:
+    EquipmentTexts() { StockArmoury(state); }
+
+    std::string Make(const char* itemId) { return EquipmentBuildService::Create(state, *configs.Item(itemId), 0); }
+
+    RunningGame game{ArmouryConfigs()};
+    GameState& state = game.State();
+    const GameConfigs& configs = game.Configs();
+};
+
+TEST_F(EquipmentTexts, CandidatesAreComparedWithWhatTheOwnerWears) {
+    const std::string sword = Make("sword");
+    const std::string blade = Make("blade");
+    EXPECT_EQ(EquipmentActions::Candidates(state, configs, "weapon").front().instanceId, blade);
+    EXPECT_EQ(EquipmentComparisonUI::WornDetail(state, configs, "monk", "weapon"),
+              "当前槽位为空\n从下方纳戒成品中选择一件即可穿戴。");
+    EXPECT_TRUE(EquipmentComparisonUI::CandidateDetail(state, configs, "monk", sword).ends_with("（当前槽位为空，穿上即获得）"));
+
+    ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", sword));
+    state.FindFellow("monk")->weaponSlotRefineLevel = 99;
+    const std::string candidate = EquipmentComparisonUI::CandidateDetail(state, configs, "monk", blade);
+    EXPECT_TRUE(Contains(candidate, "器位精炼：60/60　基础攻防 +30%")) << candidate;
+    EXPECT_TRUE(Contains(candidate, "+20")) << candidate;
+    EXPECT_TRUE(EquipmentComparisonUI::WornDetail(state, configs, "monk", "weapon").ends_with("穿戴状态：僧已穿戴"));
+}
+
+TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
+    ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", Make("bell")));
+    FellowState& monk = *state.FindFellow("monk");
+    monk.artifactSlotLevel = 20;
+    monk.artifactSlotBreakthrough = 3;
+    monk.artifactSlotBranch = "b";
+    EXPECT_TRUE(EquipmentActions::TakeOff(state, configs, "monk", "artifact")
+                    .message.ends_with("，该成品已回到纳戒可用状态，法宝位觉醒与养成进度已保留"));
+    EXPECT_FALSE(EquipmentActions::TakeOff(state, configs, "monk", "artifact"));
+
+    const std::string summary = EquipmentComparisonUI::EquippedSummary(state, configs, "monk");
+    EXPECT_TRUE(summary.starts_with("【当前装备总览】\n基础攻击 +0　基础防御 +0\n\n【灵兵】\n未穿戴\n\n【护甲】\n未穿戴\n\n"
+                                    "【法宝】\n当前未穿戴法宝\n法宝位养炼 20/20 · 突破 3/4\n觉醒：方向二已保留"))
+        << summary;
+    EXPECT_FALSE(Contains(summary, "淬灵"));
+    monk.artifactSlotBreakthrough = 4;
+    EXPECT_TRUE(Contains(EquipmentComparisonUI::EquippedSummary(state, configs, "monk"), "淬灵 0/100 已保留"));
+}
+
+TEST_F(EquipmentTexts, TheRingListsOnlyRealPiecesAndAlwaysTheSixMaterials) {
+    state.inventory = {{"sword", 1}, {"unknown", 3}, {"mail", 0, "gear_8"}, {"mail", 1, "gear_9"}};
+    state.herbs = 0;
+    const auto entries = NajiEntries::List(state, configs);
+    ASSERT_EQ(Count(entries), 7);
+    EXPECT_EQ(entries[0].selectionId, "gear_9");
+    EXPECT_TRUE(NajiEntries::Detail(state, configs, entries[0]).starts_with("【基本信息】"));
+    EXPECT_TRUE(NajiEntries::Detail(state, configs, entries[1]).ends_with("当前持有：0"));
+}
+
+TEST(NajiEntries, ADailyCapIsNotTakenForTheRealms) {
+    EXPECT_EQ(NajiEntries::ShortReason("今日服用已达上限"), "今日已达上限");
+    EXPECT_EQ(NajiEntries::ShortReason("服用已达上限"), "本境界已达上限");
+    EXPECT_EQ(NajiEntries::ShortReason("真元已经圆满"), "真元已满");
+    EXPECT_EQ(NajiEntries::ShortReason(""), "当前不可服用");
+}
+
+}  // namespace
