@@ -87,6 +87,7 @@ void EquipmentModule::ShowBlueprints(const std::vector<const ItemConfig*>& bluep
         const ItemConfig& item = *blueprints[i];
         const bool learnt = IsLearnt(item);
         cell.Show(EquipmentDisplay::Icon(item), learnt ? ItemQualityService::Rank(item) : 0, item.name, i == selected);
+        view.padlocks[i]->SetActive(!learnt);
         cell.slot.icon->SetColor(learnt ? kWhite : kUnlearnt);
         RedDotBadge::Attach(*cell.button).SetVisible(CanForge(&item));
     }

@@ -103,7 +103,8 @@ void EquipmentSlotGrowthWindow::Refresh() {
 void EquipmentSlotGrowthWindow::ShowCost(std::string_view title, CostList::Price price, std::string_view note) const {
     view.costTitle->SetText(title);
     view.costs.Show(Game::State(), price);
-    view.costNote->SetText(note);
+    view.costNote->SetText(note).SetActive(!note.empty());
+    view.resourceText->SetActive(price.ore > 0 || price.sand > 0);
 }
 
 void EquipmentSlotGrowthWindow::ShowRefining(const ItemConfig* item) const {

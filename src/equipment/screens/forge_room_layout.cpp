@@ -23,8 +23,12 @@ void BuildShelf(Node& shelf, int blueprintCount, ForgeRoomView& view) {
     view.categoryButtons = kit::TabRow(shelf, {"灵兵", "护具", "法宝"}, Insets::Symmetric(24, 0), "Category");
     Node& panel = kit::Panel(shelf.AddChild("Blueprints").Fill({.top = kit::kTabHeight - 4}));
     Node& grid = kit::ScrollGrid(panel.AddChild("List").Fill(Insets::All(16)), 7, 156, 8).Content();
-    for (int i = 0; i < blueprintCount; ++i)
-        view.blueprints.push_back(BuildItemCell(grid.AddChild(fmt::format("Blueprint{}", i)), 23));
+    for (int i = 0; i < blueprintCount; ++i) {
+        Node& cell = grid.AddChild(fmt::format("Blueprint{}", i));
+        view.blueprints.push_back(BuildItemCell(cell, 23));
+        Node& padlock = kit::Icon(cell.AddChild("Padlock").PlaceAt(Anchor::TopRight, {-4, -4}, {46, 46}), "Kit/lock");
+        view.padlocks.emplace_back(padlock);
+    }
 }
 
 void BuildDetail(Node& panel, ForgeRoomView& view) {

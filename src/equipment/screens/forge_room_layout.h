@@ -14,6 +14,8 @@ struct ForgeRoomView {
     /// Weapons, armour, artifacts.
     std::vector<Ref<Button>> categoryButtons;
     std::vector<ItemCell> blueprints;
+    /// One on each blueprint.
+    std::vector<Ref<Node>> padlocks;
     Ref<Text> nameText;
     Ref<Text> statusText;
     Ref<Image> statusTag;

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::string_view kSeparator = " · ";
+
 /// A card's parts, which its builder then places.
 SelectorCard AddCardParts(Node& card, int textSize) {
     const SelectorCard parts{.node = card,
@@ -28,7 +30,8 @@ SelectorCard BuildCurrent(Node& well, std::string_view header) {
 }
 
 SelectorCard BuildCandidate(Node& card) {
-    const SelectorCard parts = AddCardParts(kit::Card(card), 25);
+    SelectorCard parts = AddCardParts(kit::Card(card), 25);
+    parts.stacksHeadline = true;
     parts.slot.node->PlaceAt(Anchor::TopLeft, {20, -20}, {112, 112});
     parts.headline->GetNode().DockTop(112, {146, 0, 16, 20});
     card.Find("Detail")->Fill({22, 80, 18, 140});
@@ -41,7 +44,11 @@ SelectorCard BuildCandidate(Node& card) {
 void SelectorCard::Show(const Sprite* picture, int rank, std::string_view text, std::string_view verdict) const {
     const size_t firstBreak = text.find('\n');
     slot.Show(picture, rank);
-    headline->SetText(text.substr(0, firstBreak));
+    std::string title(text.substr(0, firstBreak));
+    // The name has a line to itself where the whole headline would wrap.
+    const size_t nameEnd = title.find(kSeparator);
+    if (stacksHeadline && nameEnd != title.npos) title.replace(nameEnd, kSeparator.size(), "\n");
+    headline->SetText(title);
     detail.Show(firstBreak == text.npos ? "" : text.substr(firstBreak + 1));
     footer->SetText(verdict);
 }

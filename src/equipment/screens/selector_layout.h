@@ -12,6 +12,7 @@ struct SelectorCard {
     Ref<Text> headline;
     kit::LongText detail;
     Ref<Text> footer;
+    bool stacksHeadline = false;
 
     /// The first line of `text` stands beside the picture; `verdict` stays in view under the rest.
     void Show(const Sprite* picture, int rank, std::string_view text, std::string_view verdict = {}) const;

@@ -15,11 +15,18 @@ void BuildHeader(Node& header, SlotGrowthView& view) {
 }
 
 void BuildCost(Node& card, SlotGrowthView& view) {
-    view.costTitle = kit::SectionHeader(kit::Card(card).AddChild("Title").DockTop(64, Insets::All(18)), "");
-    view.costs = BuildCostList(card.AddChild("Lines").Fill({36, 52, 24, 92}));
-    view.costNote = kit::Label(card.AddChild("Note").Fill({36, 56, 24, 150}), "", 30, kit::kInk, Align::TopLeft);
-    kit::Label(card.AddChild("资源").DockBottom(36, {24, 16, 28, 0}), "括号内为：持有数量 / 本次需要", 24,
-               kit::kFadedInk, Align::Right);
+    kit::Card(card).Add<ColumnLayout>(6, Insets::Symmetric(28, 20));
+    view.costTitle = kit::SectionHeader(card.AddChild("Title").SetHeight(64), "");
+    view.costs = BuildCostList(card.AddChild("Lines"));
+    view.costNote = kit::Label(card.AddChild("Note").SetHeight(88), "", 30, kit::kInk, Align::Left);
+    view.resourceText = kit::Label(card.AddChild("资源").SetHeight(34), "括号内为：持有数量 / 本次需要", 24, kit::kFadedInk, Align::Right);
+}
+
+/// Makes a window as tall as what its body shows.
+void FitToBody(const kit::Frame& window) {
+    for (Node* child : window.card->Children()) child->SetIgnoresLayout(child != &*window.body);
+    window.card->Add<ColumnLayout>(0, kit::kWindowInsets);
+    window.card->Add<SizeFitter>();
 }
 
 Node& AddButtonRow(Node& column, std::string_view name, float height) {
@@ -34,13 +41,14 @@ SlotGrowthView BuildSlotGrowth(Node& root) {
     const auto window = kit::Window(root, "器位养成", {980, 1320}, "器位养成");
     window.card->SetName("养成面板");
     window.close->GetNode().SetName("关闭");
+    FitToBody(window);
     Node& body = window.body->Add<ColumnLayout>(kit::kGap);
 
     SlotGrowthView view{.titleText = window.title, .closeButton = window.close};
     BuildHeader(body.AddChild("Header").SetHeight(260), view);
-    Node& well = kit::Well(body.AddChild("效果").SetFlex(1));
+    Node& well = kit::Well(body.AddChild("效果").SetHeight(310));
     view.effect = kit::ScrollingBody(well.AddChild("效果预览").Fill(Insets::Symmetric(28, 20)));
-    BuildCost(body.AddChild("消耗").SetHeight(304), view);
+    BuildCost(body.AddChild("消耗"), view);
 
     view.branches = AddButtonRow(body, "觉醒", 88);
     view.branchAButton = kit::SecondaryButton(view.branches->AddChild("觉醒甲").SetWidth(kButtonWidth));

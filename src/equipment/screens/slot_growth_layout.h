@@ -15,6 +15,7 @@ struct SlotGrowthView {
     Ref<Text> costTitle;
     CostList costs;
     Ref<Text> costNote;
+    Ref<Text> resourceText;
     Ref<Node> branches;
     Ref<Button> branchAButton;
     Ref<Button> branchBButton;
