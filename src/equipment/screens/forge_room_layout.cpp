@@ -8,7 +8,8 @@ namespace {
 constexpr float kSide = 20;
 
 void BuildAnvil(Node& stage, ForgeRoomView& view) {
-    kit::Ornament(stage.AddChild("Disc").PlaceAt(Anchor::Center, {}, {340, 340}), "Kit/circle", kit::kNight.WithAlpha(0.92f));
+    kit::Ornament(stage.AddChild("Disc").PlaceAt(Anchor::Center, {}, {340, 340}), "Kit/circle",
+                  kit::kNight.WithAlpha(0.92f));
     view.showcase = Showcase::Build(stage.AddChild("DetailIcon").PlaceAt(Anchor::Center, {}, {330, 330}));
     Node& mastery = kit::DarkCard(stage.AddChild("Mastery").PlaceAt(Anchor::TopLeft, {kSide, -4}, {290, 80}));
     view.masteryText =

@@ -19,7 +19,8 @@ void BuildCost(Node& card, SlotGrowthView& view) {
     view.costTitle = kit::SectionHeader(card.AddChild("Title").SetHeight(64), "");
     view.costs = BuildCostList(card.AddChild("Lines"));
     view.costNote = kit::Label(card.AddChild("Note").SetHeight(88), "", 30, kit::kInk, Align::Left);
-    view.resourceText = kit::Label(card.AddChild("资源").SetHeight(34), "括号内为：持有数量 / 本次需要", 24, kit::kFadedInk, Align::Right);
+    view.resourceText = kit::Label(card.AddChild("资源").SetHeight(34), "括号内为：持有数量 / 本次需要", 24,
+                                   kit::kFadedInk, Align::Right);
 }
 
 /// Makes a window as tall as what its body shows.

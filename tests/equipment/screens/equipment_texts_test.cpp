@@ -27,7 +27,8 @@ TEST_F(EquipmentTexts, CandidatesAreComparedWithWhatTheOwnerWears) {
     EXPECT_EQ(EquipmentActions::Candidates(state, configs, "weapon").front().instanceId, blade);
     EXPECT_EQ(EquipmentComparisonUI::WornDetail(state, configs, "monk", "weapon"),
               "当前槽位为空\n从下方纳戒成品中选择一件即可穿戴。");
-    EXPECT_TRUE(EquipmentComparisonUI::CandidateDetail(state, configs, "monk", sword).ends_with("（当前槽位为空，穿上即获得）"));
+    EXPECT_TRUE(EquipmentComparisonUI::CandidateDetail(state, configs, "monk", sword)
+                    .ends_with("（当前槽位为空，穿上即获得）"));
 
     ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", sword));
     state.FindFellow("monk")->weaponSlotRefineLevel = 99;
@@ -48,8 +49,9 @@ TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
     EXPECT_FALSE(EquipmentActions::TakeOff(state, configs, "monk", "artifact"));
 
     const std::string summary = EquipmentComparisonUI::EquippedSummary(state, configs, "monk");
-    EXPECT_TRUE(summary.starts_with("【当前装备总览】\n基础攻击 +0　基础防御 +0\n\n【灵兵】\n未穿戴\n\n【护甲】\n未穿戴\n\n"
-                                    "【法宝】\n当前未穿戴法宝\n法宝位养炼 20/20 · 突破 3/4\n觉醒：方向二已保留"))
+    EXPECT_TRUE(
+        summary.starts_with("【当前装备总览】\n基础攻击 +0　基础防御 +0\n\n【灵兵】\n未穿戴\n\n【护甲】\n未穿戴\n\n"
+                            "【法宝】\n当前未穿戴法宝\n法宝位养炼 20/20 · 突破 3/4\n觉醒：方向二已保留"))
         << summary;
     EXPECT_FALSE(Contains(summary, "淬灵"));
     monk.artifactSlotBreakthrough = 4;
