@@ -96,4 +96,13 @@ Outcome CycleBranches(GameState& state, const GameConfigs& configs) {
                                powerBefore, PlayerPower(state, configs)));
 }
 
+void ToggleFoundationBody(GameState& state) {
+    state.bodyBranch = Attributes::UsesBloodFoundation(state) ? Attributes::kDiamondPath : Attributes::kBloodPath;
+}
+
+void ToggleFoundationMeridian(GameState& state) {
+    state.meridianBranch =
+        Attributes::UsesSurgingMeridian(state) ? Attributes::kCirculationPath : Attributes::kSurgingPath;
+}
+
 }  // namespace BreakthroughService

@@ -26,5 +26,8 @@ inline constexpr char kTribulationLostText[] = "渡劫失败，修为未扣除�
 
 /// Swaps 血炼道 · 灵涌脉 for 金刚道 · 周天脉, or the other way round.
 Outcome CycleBranches(GameState& state, const GameConfigs& configs);
+/// Swap one branch of the pair and leave the other.
+void ToggleFoundationBody(GameState& state);
+void ToggleFoundationMeridian(GameState& state);
 
 }  // namespace BreakthroughService

@@ -45,9 +45,11 @@ void Apply(const GameState& state, BattleUnitSnapshot& unit) {
     unit.hp = unit.maxHp;
 }
 
-std::string Summary(const GameState& state) {
+std::string DeedCounts(const GameState& state) {
     const Deeds deeds = CountDeeds(state);
-    return fmt::format("慈心 {} · 勇决 {} · 智识 {}（每3枚同类道印强化主角）", deeds.kind, deeds.bold, deeds.wise);
+    return fmt::format("慈心 {} · 勇决 {} · 智识 {}", deeds.kind, deeds.bold, deeds.wise);
 }
+
+std::string Summary(const GameState& state) { return DeedCounts(state) + "（每3枚同类道印强化主角）"; }
 
 }  // namespace NarrativeInfluenceService

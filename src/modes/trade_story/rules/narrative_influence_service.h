@@ -11,7 +11,9 @@ namespace NarrativeInfluenceService {
 /// Raises the player's unit, and leaves it at full health.
 void Apply(const GameState& state, BattleUnitSnapshot& unit);
 
-/// The number of deeds of each kind, for the story screen.
+/// "慈心 3 · 勇决 0 · 智识 1".
+std::string DeedCounts(const GameState& state);
+/// The counts and what they do, for the story screen.
 std::string Summary(const GameState& state);
 
 }  // namespace NarrativeInfluenceService

@@ -1,0 +1,81 @@
+#include "growth/screens/cultivation_layout.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "growth/screens/attribute_art.h"
+#include "ui/kit/kit.h"
+
+namespace {
+
+/// Crops the backdrop so that its floating rock is under the figure.
+constexpr Vec2 kBackdropFocus{0.5f, 0.42f};
+constexpr float kSeatDepth = 850;
+constexpr float kFigureSize = 560;
+
+/// The attributes stand in two arcs, one on either side of the halo.
+std::vector<Ref<Button>> BuildAttributes(Node& panel) {
+    constexpr Vec2 kArc[] = {{385, -270}, {440, -470}, {420, -670}};
+    std::vector<Ref<Button>> buttons;
+    for (int i = 0; i < Count(kAttributeArt); ++i) {
+        const Vec2 place = kArc[i % Count(kArc)] * Vec2{i < Count(kArc) ? -1.f : 1.f, 1};
+        Node& node = panel.AddChild(fmt::format("Attribute{}", i)).PlaceAt(Anchor::Top, place, {156, 152});
+        Node& disc = kit::Icon(node.AddChild("Disc").PlaceAt(Anchor::Top, {}, {120, 120}), "Kit/round_button");
+        kit::Icon(disc.AddChild("Icon").Fill(Insets::All(19)), kAttributeArt[i].picture);
+        kit::Tag(node.AddChild("Value").DockBottom(44), "", Color::Hex(0x1f4038));
+        buttons.emplace_back(node.Add<Button>());
+    }
+    return buttons;
+}
+
+void BuildDetail(Node& panel, CultivationView& view) {
+    Node& card = kit::Panel(panel.AddChild("Detail").DockTop(680, {kit::kMargin, 0, kit::kMargin, 190}));
+    kit::SectionHeader(card.AddChild("Header").DockTop(64, Insets::All(36)), "修行所得");
+    view.detailText = kit::Body(card.AddChild("Text").Fill({64, 70, 64, 116})).SetLineSpacing(1.5f);
+    kit::Caption(card.AddChild("Hint").DockBottom(40, {.bottom = 26}), "轻触收起", Align::Center);
+    view.detailCard = card.SetActive(false).Add<Button>();
+    view.detailCard->SetTints(ControlTints::None());
+}
+
+void BuildCycle(Node& panel, CultivationView& view) {
+    Node& cycle = panel.AddChild("Cycle").PlaceAt(Anchor::Bottom, {0, 404}, {820, 100});
+    view.autoText = kit::Banner(cycle);
+    view.autoText->GetNode().Fill({60, 34, 60, 8});
+    view.cycleProgress = kit::ProgressBar(cycle.AddChild("Bar").DockBottom(20, {150, 16, 150, 0}), kit::kBrightGold);
+}
+
+void BuildProgress(Node& panel, CultivationView& view) {
+    Node& card = kit::Panel(panel.AddChild("ProgressCard").DockBottom(380, {20, 14, 20, 0}));
+    kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::TopLeft, {40, -28}, {76, 76}), "Icons/cultivation");
+    view.progress = kit::ProgressBar(card.AddChild("Progress").DockTop(52, {126, 0, 48, 40}));
+    view.progress.label->SetBestFit(kit::kSmallestSize, 32);
+    view.costText = kit::Label(card.AddChild("Cost").DockTop(44, {48, 0, 48, 100}), "", 28, kit::kFadedInk);
+
+    Node& branch = kit::ListRow(card.AddChild("Branch").DockTop(76, {44, 0, 44, 152}));
+    kit::Label(branch.AddChild("Label").Fill({40, 0, 100, 0}), "", 30);
+    kit::Icon(branch.AddChild("Icon").PlaceAt(Anchor::Right, {-36, 0}, {56, 56}), "Icons/swap");
+    view.branchButton = branch.Add<Button>();
+}
+
+Node& AddAction(Node& panel, std::string_view name, float x, Vec2 size) {
+    return panel.AddChild(name).PlaceAt(Anchor::Bottom, {x, 100 - size.y / 2}, size);
+}
+
+}  // namespace
+
+CultivationView BuildCultivation(Node& panel) {
+    kit::Backdrop(panel, "meditation").GetNode().SetPivot(kBackdropFocus);
+    CultivationView view;
+    view.meditation = MeditationScene::Build(
+        panel.AddChild("MeditationCard").PlaceAt(Anchor::Top, {0, kFigureSize - kSeatDepth}, {kFigureSize, kFigureSize}));
+    view.realmText = kit::PanelHeader(panel, "", "修炼");
+    view.realmPreviewEntryButton = kit::EntryButton(
+        panel.AddChild("RealmPreviewEntry").PlaceAt(Anchor::TopLeft, {24, -12}, {130, 136}), "Icons/growth_realms", "境界");
+    view.attributes = BuildAttributes(panel);
+    BuildCycle(panel, view);
+    BuildProgress(panel, view);
+    view.growthEntryButton = kit::SecondaryButton(AddAction(panel, "GrowthEntry", -338, {276, 96}), "修行养成");
+    view.breakthroughButton = kit::PrimaryButton(AddAction(panel, "Breakthrough", 0, {368, 112}));
+    view.playerDetailEntryButton = kit::SecondaryButton(AddAction(panel, "PlayerDetailEntry", 338, {276, 96}), "主角详情");
+    BuildDetail(panel, view);
+    return view;
+}
