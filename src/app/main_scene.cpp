@@ -1,13 +1,18 @@
 #include "app/main_scene.h"
 
-#include "modes/realms/screens/secret_realm_hub_module.h"
-#include "modes/trade_story/screens/market_module.h"
-#include "modes/trade_story/screens/mortal_journey_module.h"
-#include "modes/trade_story/screens/story_module.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
 #include "equipment/screens/naji_module.h"
+#include "growth/screens/alchemy_module.h"
+#include "growth/screens/cultivation_growth_window.h"
+#include "growth/screens/cultivation_module.h"
+#include "growth/screens/player_detail_window.h"
+#include "growth/screens/realm_preview_window.h"
+#include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/trade_story/screens/market_module.h"
+#include "modes/trade_story/screens/mortal_journey_module.h"
+#include "modes/trade_story/screens/story_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -30,6 +35,7 @@ void BuildCave(Node& panel) {
     Node& pillRoom = panel.AddChild("PillRoom");
     Node& forgeRoom = panel.AddChild("ForgeRoom");
     EquipmentModule::Build(forgeRoom);
+    AlchemyModule::Build(pillRoom);
     PanelTabsUI::Attach(panel, kit::PanelTabs(panel, {"洞府", "丹房", "器室"}, "洞府"),
                         {overview, pillRoom, forgeRoom});
 }
@@ -38,7 +44,7 @@ void BuildPanels(const MainScreenView& main) {
     MarketModule::Build(*main.market);
     StoryModule::Build(*main.story);
     BuildCave(*main.cave);
-    BuildCave(*main.cave);
+    CultivationModule::Build(*main.cultivation);
     NajiModule::Build(*main.storageRing);
 }
 
@@ -50,6 +56,9 @@ void BuildPages(Node& canvas) {
 }
 
 void BuildWindows(Node& canvas) {
+    CultivationGrowthWindow::Build(canvas);
+    RealmPreviewWindow::Build(canvas);
+    PlayerDetailWindow::Build(canvas);
     SettingsWindow::Build(canvas);
     QQGroupWindow::Build(canvas);
     EquipmentRecastWindow::Build(canvas);

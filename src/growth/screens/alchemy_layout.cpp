@@ -13,7 +13,8 @@ constexpr float kFurnaceShift = kListWidth / 2;
 void BuildRoom(Node& page, AlchemyView& view) {
     Node& picture = kit::Backdrop(page.SetClipsChildren(true), "pill_room").GetNode().SetPivot({0.5f, 0.06f});
     picture.Parent()->Fill({.right = -2 * kFurnaceShift});
-    Node& stage = kit::Icon(page.AddChild("Stage").PlaceAt(Anchor::Top, {kFurnaceShift, -140}, {270, 270}), "Kit/round_button");
+    Node& stage =
+        kit::Icon(page.AddChild("Stage").PlaceAt(Anchor::Top, {kFurnaceShift, -140}, {270, 270}), "Kit/round_button");
     view.showcase = Showcase::Build(stage.AddChild("Showcase").Fill(Insets::All(18)));
     view.masteryText =
         kit::Banner(page.AddChild("Mastery").PlaceAt(Anchor::Bottom, {kFurnaceShift, kDetailHeight + 20}, {460, 64}));
@@ -26,13 +27,16 @@ Text& BuildTrade(Node& well) {
 void BuildDetail(Node& card, AlchemyView& view) {
     Node& body = kit::Panel(card).AddChild("Inner").Fill({38, 150, 38, 28});
     view.nameText = kit::Title(body.AddChild("Name").DockTop(68, {.left = 8, .right = 160}), "", Align::Left);
-    view.statusText = kit::Tag(body.AddChild("Status").PlaceAt(Anchor::TopRight, {-8, -12}, {136, 46}), "", kit::kPaleGold);
+    view.statusText =
+        kit::Tag(body.AddChild("Status").PlaceAt(Anchor::TopRight, {-8, -12}, {136, 46}), "", kit::kPaleGold);
     view.statusText->SetColor(kBlack);
-    view.descriptionText = kit::Label(body.AddChild("Description").DockTop(124, {8, 0, 8, 72}), "", 29, kBlack, Align::Left);
+    view.descriptionText =
+        kit::Label(body.AddChild("Description").DockTop(124, {8, 0, 8, 72}), "", 29, kBlack, Align::Left);
     Node& trade = body.AddChild("Trade").DockTop(146, {.top = 202});
     view.costText = BuildTrade(trade.AddChild("Cost").Place(0, 0, 0.39f, 1));
     view.effectText = BuildTrade(trade.AddChild("Effect").Place(0.41f, 0, 1, 1));
-    view.inventoryText = kit::Label(body.AddChild("Inventory").DockTop(122, {8, 0, 8, 356}), "", 29, kBlack, Align::Left);
+    view.inventoryText =
+        kit::Label(body.AddChild("Inventory").DockTop(122, {8, 0, 8, 356}), "", 29, kBlack, Align::Left);
     view.resultText = kit::Label(body.AddChild("Result").DockBottom(62), "", kit::kCaptionSize, kBlack);
 }
 

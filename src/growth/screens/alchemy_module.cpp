@@ -69,9 +69,9 @@ void AlchemyModule::ShowDetail(const PillConfig& pill) const {
         fmt::format("{}\n{}", AlchemyTexts::Characteristic(pill), PillService::EffectDescription(pill)));
     const auto herbs = Colored(std::to_string(state.herbs), state.herbs < pill.herbCost ? "#a32d2d" : "#3b6d11");
     view.costText->SetText(fmt::format("炼制消耗\n灵草（{}/{}）", herbs, pill.herbCost));
-    view.effectText->SetText(fmt::format("炼制产出\n{} ×{}\n丹室 {}阶 · 温养丹蕴 +{}/枚", ItemQualityService::RichName(pill),
-                                         CaveEconomy::AlchemyYield(state.furnaceLevel), state.furnaceLevel,
-                                         pill.herbCost));
+    view.effectText->SetText(
+        fmt::format("炼制产出\n{} ×{}\n丹室 {}阶 · 温养丹蕴 +{}/枚", ItemQualityService::RichName(pill),
+                    CaveEconomy::AlchemyYield(state.furnaceLevel), state.furnaceLevel, pill.herbCost));
     view.inventoryText->SetText(AlchemyTexts::UsageStatus(state, pill));
 
     const bool brewable = AlchemyService::CanBrewPill(state, pill);

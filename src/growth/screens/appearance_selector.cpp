@@ -26,8 +26,8 @@ AppearanceSelector& AppearanceSelector::Build(Node& window) {
     const auto frame = kit::Window(root, "选择主角形象", {960, 900});
     frame.card->SetName("SelectorPanel");
     frame.close->OnClick([&root] { root.SetActive(false); });
-    kit::Caption(frame.body->AddChild("Hint").DockBottom(70), "点击形象立即切换头像与主角卡片，已使用的会标记「使用中」。",
-                 Align::Center);
+    kit::Caption(frame.body->AddChild("Hint").DockBottom(70),
+                 "点击形象立即切换头像与主角卡片，已使用的会标记「使用中」。", Align::Center);
     Node& row = frame.body->AddChild("Items").Fill({16, 90, 16, 20});
     row.Add<RowLayout>(StackOptions{.spacing = 36, .equal = true});
     std::vector<Ref<Button>> cards;
@@ -38,7 +38,8 @@ AppearanceSelector& AppearanceSelector::Build(Node& window) {
 void AppearanceSelector::Bind() {
     for (int i = 0; i < Count(cards); ++i) {
         cards[i]->OnClick([this, i] { Select(i); });
-        ItemIconService::Apply(*cards[i], CompanionCardView::LoadPlayerPortrait(kAppearances[i].id, "Logo"), "Niche/ItemIcon");
+        ItemIconService::Apply(*cards[i], CompanionCardView::LoadPlayerPortrait(kAppearances[i].id, "Logo"),
+                               "Niche/ItemIcon");
     }
 }
 

@@ -30,10 +30,11 @@ kit::LongText BuildEffect(Node& block, Color ink) {
 void BuildDetail(Node& detail, CultivationGrowthView& view) {
     Node& stage = kit::DarkCard(detail.AddChild("Stage").DockTop(250)).SetClipsChildren(true);
     view.showcase = Showcase::Build(stage.AddChild("Showcase").PlaceAt(Anchor::Left, {40, 0}, {230, 230}));
-    view.titleText =
-        kit::Label(stage.AddChild("Title").DockTop(70, {320, 0, 24, 48}), "", kit::kTitleSize, kit::kPaleGold, Align::Left)
-            .SetBold();
-    view.levelText = kit::Label(stage.AddChild("Level").DockTop(70, {320, 0, 24, 126}), "", 36, kit::kIvory, Align::Left);
+    view.titleText = kit::Label(stage.AddChild("Title").DockTop(70, {320, 0, 24, 48}), "", kit::kTitleSize,
+                                kit::kPaleGold, Align::Left)
+                         .SetBold();
+    view.levelText =
+        kit::Label(stage.AddChild("Level").DockTop(70, {320, 0, 24, 126}), "", 36, kit::kIvory, Align::Left);
     view.description = kit::ScrollingBody(detail.AddChild("Description").DockTop(136, {16, 0, 16, 270}));
     view.description.text->SetFontSize(30).SetColor(kit::kFadedInk);
 

@@ -65,17 +65,20 @@ Node& AddAction(Node& panel, std::string_view name, float x, Vec2 size) {
 CultivationView BuildCultivation(Node& panel) {
     kit::Backdrop(panel, "meditation").GetNode().SetPivot(kBackdropFocus);
     CultivationView view;
-    view.meditation = MeditationScene::Build(
-        panel.AddChild("MeditationCard").PlaceAt(Anchor::Top, {0, kFigureSize - kSeatDepth}, {kFigureSize, kFigureSize}));
+    view.meditation =
+        MeditationScene::Build(panel.AddChild("MeditationCard")
+                                   .PlaceAt(Anchor::Top, {0, kFigureSize - kSeatDepth}, {kFigureSize, kFigureSize}));
     view.realmText = kit::PanelHeader(panel, "", "修炼");
-    view.realmPreviewEntryButton = kit::EntryButton(
-        panel.AddChild("RealmPreviewEntry").PlaceAt(Anchor::TopLeft, {24, -12}, {130, 136}), "Icons/growth_realms", "境界");
+    view.realmPreviewEntryButton =
+        kit::EntryButton(panel.AddChild("RealmPreviewEntry").PlaceAt(Anchor::TopLeft, {24, -12}, {130, 136}),
+                         "Icons/growth_realms", "境界");
     view.attributes = BuildAttributes(panel);
     BuildCycle(panel, view);
     BuildProgress(panel, view);
     view.growthEntryButton = kit::SecondaryButton(AddAction(panel, "GrowthEntry", -338, {276, 96}), "修行养成");
     view.breakthroughButton = kit::PrimaryButton(AddAction(panel, "Breakthrough", 0, {368, 112}));
-    view.playerDetailEntryButton = kit::SecondaryButton(AddAction(panel, "PlayerDetailEntry", 338, {276, 96}), "主角详情");
+    view.playerDetailEntryButton =
+        kit::SecondaryButton(AddAction(panel, "PlayerDetailEntry", 338, {276, 96}), "主角详情");
     BuildDetail(panel, view);
     return view;
 }

@@ -16,20 +16,13 @@
 #include "growth/screens/realm_preview_window.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "ui/shell/missing_widget.h"
+#include "ui/shell/open_on_click.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
 
 namespace Display = CultivationProgressDisplay;
 namespace Realms = RealmProgressionService;
-
-template <class Window>
-void OpenOnClick(Button& button, std::string_view whenMissing) {
-    button.OnClick([whenMissing] {
-        auto* window = Scene::Current().First<Window>();
-        if (MissingWidget::PresentOrToast(window, whenMissing)) window->Open();
-    });
-}
 
 void CycleBranches() {
     Game::Act([](GameState& state) { return BreakthroughService::CycleBranches(state, Game::Configs()); });
@@ -52,7 +45,8 @@ void CultivationModule::Bind() {
     view.breakthroughButton->OnClick([this] { Breakthrough(); });
     view.branchButton->OnClick(CycleBranches);
     OpenOnClick<CultivationGrowthWindow>(*view.growthEntryButton, "修行养成窗口尚未生成，请执行安全补全工具");
-    OpenOnClick<PlayerDetailWindow>(*view.playerDetailEntryButton, "主角详情窗口尚未生成，请执行主角详情模块的一键生成");
+    OpenOnClick<PlayerDetailWindow>(*view.playerDetailEntryButton,
+                                    "主角详情窗口尚未生成，请执行主角详情模块的一键生成");
     OpenOnClick<RealmPreviewWindow>(*view.realmPreviewEntryButton, "境界预览尚未生成，请重新构建修炼模块");
     for (Button* attribute : view.attributes) attribute->OnClick([this] { view.detailCard->SetActive(true); });
     view.detailCard->OnClick([this] { view.detailCard->SetActive(false); });

@@ -19,7 +19,8 @@ void BuildHeader(Node& header, PlayerDetailView& view) {
         .SetColor(kit::kPaleGold.WithAlpha(0.12f));
 
     Node& lines = header.AddChild("Lines").Fill({304, 28, 28, 28});
-    view.nameText = kit::Title(lines.AddChild("Name").DockTop(72), "", Align::Left).SetColor(kit::kIvory).SetMarkup(false);
+    view.nameText =
+        kit::Title(lines.AddChild("Name").DockTop(72), "", Align::Left).SetColor(kit::kIvory).SetMarkup(false);
     view.realmText = kit::Label(lines.AddChild("Realm").DockTop(56, {.top = 76}), "", 34, kit::kMist, Align::Left);
     view.powerText = kit::Amount(lines.AddChild("Power").DockBottom(76, {.right = 230}), "Icons/power", kit::kPaleGold);
     view.powerText->SetBestFit(kit::kSmallestSize, 42).SetBold();

@@ -19,7 +19,8 @@ namespace Gear = EquipmentBuildService;
 
 std::string WornText(const EquipmentSlot& slot, const ItemConfig& item, int rank, std::string_view instanceId) {
     std::vector<std::string> lines{
-        fmt::format("{} · {} · {}", slot.name, ItemQualityService::RichName(item.name, rank), ItemQualityService::Name(rank)),
+        fmt::format("{} · {} · {}", slot.name, ItemQualityService::RichName(item.name, rank),
+                    ItemQualityService::Name(rank)),
         slot.type == "artifact"
             ? fmt::format("{} · 负载{}", ArtifactBuildService::EffectText(item.effect, item.effectValue), item.load)
             : fmt::format("攻击 +{} 防御 +{}", item.attack, item.defense)};
@@ -36,8 +37,9 @@ void ShowSlot(const LoadoutCard& card, const EquipmentSlot& slot) {
     const std::string& instanceId = Game::State().*slot.playerInstance;
     const ItemConfig* item = Gear::Item(Game::State(), Game::Configs(), instanceId);
     const int rank = item ? ItemQualityService::Rank(Game::State(), *item, instanceId) : 0;
-    card.Show(EquipmentDisplay::Icon(item, slot.type), rank, item != nullptr,
-              item ? WornText(slot, *item, rank, instanceId) : fmt::format("{}槽位\n未穿戴\n点击从纳戒选择", slot.name));
+    card.Show(
+        EquipmentDisplay::Icon(item, slot.type), rank, item != nullptr,
+        item ? WornText(slot, *item, rank, instanceId) : fmt::format("{}槽位\n未穿戴\n点击从纳戒选择", slot.name));
 }
 
 std::string GrowthLabel(const GameState& state, const EquipmentSlot& slot) {

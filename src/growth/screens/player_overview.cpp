@@ -31,21 +31,23 @@ BattleUnitSnapshot BenchedUnit(const GameState& state) {
 }
 
 std::string ProgressDetail(const GameState& state, const GameConfigs& configs) {
-    return fmt::format("当前修为：{} / {}\n自动吐纳：每5秒 +{} 修为\n悟性：{}（功法威力 +{}，影响功法参悟）\n命途道印：{}",
-                       FormatNumber(state.cultivation), FormatNumber(RealmProgressionService::Need(state, configs)),
-                       CultivationEconomy::GainPerCycle(state), state.insight, InsightTechniquePowerBonus(state),
-                       NarrativeInfluenceService::DeedCounts(state));
+    return fmt::format(
+        "当前修为：{} / {}\n自动吐纳：每5秒 +{} 修为\n悟性：{}（功法威力 +{}，影响功法参悟）\n命途道印：{}",
+        FormatNumber(state.cultivation), FormatNumber(RealmProgressionService::Need(state, configs)),
+        CultivationEconomy::GainPerCycle(state), state.insight, InsightTechniquePowerBonus(state),
+        NarrativeInfluenceService::DeedCounts(state));
 }
 
 std::string FoundationDetail(const GameState& state) {
-    const auto body = UsesBloodFoundation(state)
-                          ? fmt::format("攻击提升：{}% · 反击：{}%", BloodAttackPercent(state), BloodCounterBonus(state))
-                          : fmt::format("气血提升：{}% · 防御：+{}", DiamondHpPercent(state), DiamondDefenseBonus(state));
+    const auto body =
+        UsesBloodFoundation(state)
+            ? fmt::format("攻击提升：{}% · 反击：{}%", BloodAttackPercent(state), BloodCounterBonus(state))
+            : fmt::format("气血提升：{}% · 防御：+{}", DiamondHpPercent(state), DiamondDefenseBonus(state));
     const auto meridian =
         UsesSurgingMeridian(state)
             ? fmt::format("法术威力：+{}% · 穿透：+{}", SurgingSpellPowerPercent(state), SurgingSpellPenetration(state))
-            : fmt::format("速度：+{} · 命中：+{}% · 闪避：+{}%", CirculationSpeedBonus(state), CirculationHitBonus(state),
-                          CirculationDodgeBonus(state));
+            : fmt::format("速度：+{} · 命中：+{}% · 闪避：+{}%", CirculationSpeedBonus(state),
+                          CirculationHitBonus(state), CirculationDodgeBonus(state));
     return fmt::format("肉身：{} · {}\n{}\n经脉：{}重 · {}\n{}", state.body, state.bodyBranch, body, state.meridian,
                        state.meridianBranch, meridian);
 }

@@ -18,8 +18,10 @@ struct Stat {
 
 constexpr Stat kCoreStats[] = {
     {"气血", "Icons/health"}, {"攻击", "Icons/attack"}, {"防御", "Icons/defense"}, {"速度", "Icons/speed"}};
-constexpr Stat kCombatStats[] = {
-    {"真元", "Icons/stamina"}, {"会心", "Icons/growth_luck"}, {"命中", "Icons/growth_soul"}, {"闪避", "Icons/growth_meridian"}};
+constexpr Stat kCombatStats[] = {{"真元", "Icons/stamina"},
+                                 {"会心", "Icons/growth_luck"},
+                                 {"命中", "Icons/growth_soul"},
+                                 {"闪避", "Icons/growth_meridian"}};
 
 Node& Block(Node& node, std::string_view title) {
     kit::SectionHeader(kit::Card(node).AddChild("Header").DockTop(60, {14, 0, 14, 12}), title);
@@ -74,9 +76,10 @@ void LoadoutCard::Show(const Sprite* picture, int rank, bool filled, std::string
 PlayerOverviewView BuildPlayerOverview(Node& page) {
     PlayerOverviewView view;
     view.coreStats = BuildStats(Block(page.AddChild("CoreBlock").Place(0, 0.75f, 0.41f, 1), "基础属性"), kCoreStats);
-    view.combatStats = BuildStats(Block(page.AddChild("CombatBlock").Place(0.42f, 0.75f, 1, 1), "战斗属性"), kCombatStats);
-    view.progressText = BuildIllustratedLines(Block(page.AddChild("ProgressBlock").Place(0, 0.515f, 1, 0.742f), "修行进度"),
-                                              "Icons/growth_root");
+    view.combatStats =
+        BuildStats(Block(page.AddChild("CombatBlock").Place(0.42f, 0.75f, 1, 1), "战斗属性"), kCombatStats);
+    view.progressText = BuildIllustratedLines(
+        Block(page.AddChild("ProgressBlock").Place(0, 0.515f, 1, 0.742f), "修行进度"), "Icons/growth_root");
 
     Node& foundation = Block(page.AddChild("FoundationBlock").Place(0, 0.272f, 1, 0.507f), "道基");
     view.foundationText = BuildLines(foundation, 290);
@@ -87,8 +90,8 @@ PlayerOverviewView BuildPlayerOverview(Node& page) {
     view.bodySwitchButton = addSwitch("BodySwitch", 116);
     view.meridianSwitchButton = addSwitch("MeridianSwitch", 28);
 
-    view.mindText =
-        BuildIllustratedLines(Block(page.AddChild("MindBlock").Place(0, 0, 1, 0.264f), "神魂道心"), "Icons/growth_heart");
+    view.mindText = BuildIllustratedLines(Block(page.AddChild("MindBlock").Place(0, 0, 1, 0.264f), "神魂道心"),
+                                          "Icons/growth_heart");
     return view;
 }
 
@@ -98,8 +101,8 @@ PlayerEquipmentView BuildPlayerEquipment(Node& page) {
     PlayerEquipmentView view;
     float top = 0;
     for (const std::string name : {"Weapon", "Armor", "Artifact"}) {
-        view.slots.push_back(
-            BuildLoadoutCard(page.AddChild(name + "Slot").DockTop(kRowHeight, {.right = kGrowthWidth + 10, .top = top})));
+        view.slots.push_back(BuildLoadoutCard(
+            page.AddChild(name + "Slot").DockTop(kRowHeight, {.right = kGrowthWidth + 10, .top = top})));
         view.growthButtons.emplace_back(kit::SmallButton(
             page.AddChild(name + "Growth").PlaceAt(Anchor::TopRight, {0, -top - 48}, {kGrowthWidth, 120})));
         top += kRowHeight + 12;

@@ -23,7 +23,8 @@ TechniqueListView BuildList(Node& page) {
     TechniqueListView view;
     view.page = page;
     kit::Caption(page.AddChild("Hint").DockTop(56), "已领悟功法：按定位筛选，点击卡片进入提升详情。", Align::Center);
-    view.categoryButtons = kit::TabRow(page, {"全部", "攻坚", "突袭", "群攻", "控制", "守御", "治疗"}, {.top = 64}, "Category");
+    view.categoryButtons =
+        kit::TabRow(page, {"全部", "攻坚", "突袭", "群攻", "控制", "守御", "治疗"}, {.top = 64}, "Category");
     Node& shelf = kit::Well(page.AddChild("Shelf").Fill({.bottom = 88, .top = 64 + kit::kTabHeight + 8}));
     view.scroll = kit::ScrollGrid(shelf.AddChild("TechniqueGrowthListViewport").Fill(Insets::All(6)), 2, 270, 12);
     for (int i = 0; i < TechniqueListView::PageSize; ++i) {
@@ -47,7 +48,8 @@ std::pair<Step, Step> BuildChoice(Node& card, const std::string& name, std::stri
     kit::Card(card);
     kit::SectionHeader(card.AddChild("Header").PlaceAt(Anchor::TopLeft, {20, -20}, {380, 60}), title);
     Text& cost = CostOver(card, name + "A", 0.45f, 0.96f).SetAlign(Align::Right);
-    return {{kit::SmallButton(Half(card, name + "A", false)), cost}, {kit::SmallButton(Half(card, name + "B", true)), cost}};
+    return {{kit::SmallButton(Half(card, name + "A", false)), cost},
+            {kit::SmallButton(Half(card, name + "B", true)), cost}};
 }
 
 TechniqueDetailView BuildDetail(Node& page) {
@@ -67,9 +69,12 @@ TechniqueDetailView BuildDetail(Node& page) {
 
     Node& raise = kit::Card(page.AddChild("Raise").DockBottom(264, {.bottom = 480}));
     view.upgrade = {kit::PrimaryButton(Half(raise, "Upgrade", false)), CostOver(raise, "Upgrade", 0.03f, 0.49f)};
-    view.breakthrough = {kit::PrimaryButton(Half(raise, "Breakthrough", true)), CostOver(raise, "Breakthrough", 0.51f, 0.97f)};
-    std::tie(view.branchA, view.branchB) = BuildChoice(page.AddChild("Style").DockBottom(228, {.bottom = 240}), "Branch", "流派");
-    std::tie(view.advancedA, view.advancedB) = BuildChoice(page.AddChild("Trait").DockBottom(228), "Advanced", "高阶特性");
+    view.breakthrough = {kit::PrimaryButton(Half(raise, "Breakthrough", true)),
+                         CostOver(raise, "Breakthrough", 0.51f, 0.97f)};
+    std::tie(view.branchA, view.branchB) =
+        BuildChoice(page.AddChild("Style").DockBottom(228, {.bottom = 240}), "Branch", "流派");
+    std::tie(view.advancedA, view.advancedB) =
+        BuildChoice(page.AddChild("Trait").DockBottom(228), "Advanced", "高阶特性");
     return view;
 }
 

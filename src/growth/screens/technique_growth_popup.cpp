@@ -38,7 +38,8 @@ void TechniqueGrowthPopup::Bind() {
     view.close->OnClick([this] { SetActive(false); });
     list.pager.previous->OnClick([this] { ShowList(filter, page - 1); });
     list.pager.next->OnClick([this] { ShowList(filter, page + 1); });
-    for (int i = 0; i < Count(list.categoryButtons); ++i) list.categoryButtons[i]->OnClick([this, i] { ShowList(i, 0); });
+    for (int i = 0; i < Count(list.categoryButtons); ++i)
+        list.categoryButtons[i]->OnClick([this, i] { ShowList(i, 0); });
     for (int i = 0; i < kPageSize; ++i) {
         list.cards[i].button->OnClick([this, i] { ShowDetail(*Filtered().at(page * kPageSize + i), false); });
     }
@@ -53,7 +54,8 @@ void TechniqueGrowthPopup::BindDetail() {
     detail.upgrade.button->OnClick([this] {
         Grow([this](GameState& state, std::string_view id) {
             const Outcome raised = Techniques::TryUpgrade(state, id);
-            return raised ? Success(fmt::format("「{}」提升至{}级", shown->name, Techniques::Level(state, id))) : raised;
+            return raised ? Success(fmt::format("「{}」提升至{}级", shown->name, Techniques::Level(state, id)))
+                          : raised;
         });
     });
     const auto bindChoice = [this](const TechniqueDetailView::Step& step, auto choose, std::string_view letter) {
@@ -127,7 +129,8 @@ void TechniqueGrowthPopup::RefreshDetail() const {
     // The light takes on a finer quality with every twenty levels.
     detail.showcase->Show(ItemIconService::Skill(id), 1 + (level - 1) / 20);
     detail.level.Show(level, cap, fmt::format("{} / {}", level, cap));
-    detail.detail.text->SetText(showRules ? Techniques::GrowthRules(state, *shown) : Techniques::GrowthSummary(state, *shown));
+    detail.detail.text->SetText(showRules ? Techniques::GrowthRules(state, *shown)
+                                          : Techniques::GrowthSummary(state, *shown));
     detail.rules->SetLabel(showRules ? "返回简表" : "完整效果");
     ShowStep(detail.upgrade, Upgrade(state, id));
     ShowStep(detail.breakthrough, Breakthrough(state, id));

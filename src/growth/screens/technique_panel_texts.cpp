@@ -15,7 +15,9 @@ namespace {
 
 using namespace TechniqueProgressionService;
 
-std::string Padded(std::string text, int length) { return text + Repeat("　", std::max(0, length - Utf16Length(text))); }
+std::string Padded(std::string text, int length) {
+    return text + Repeat("　", std::max(0, length - Utf16Length(text)));
+}
 
 std::string CostLines(const GameState& state, const TechniqueUpgradeCost& cost) {
     const auto line = [](std::string_view resource, int64_t need, int64_t owned) {
@@ -67,14 +69,15 @@ std::string LoadoutSummary(const GameState& state, const GameConfigs& configs) {
     std::vector<std::string> lines;
     for (int slot = 0; slot < GameState::kTechniqueSlots; ++slot) {
         const SkillConfig* skill = TechniqueLoadoutService::Equipped(state, configs, slot);
-        lines.push_back(Padded(RemoveWhiteSpace(SlotTitle(slot)), 6) + "：" + Padded(skill ? skill->name : "未装配", 8) +
+        lines.push_back(Padded(RemoveWhiteSpace(SlotTitle(slot)), 6) + "：" +
+                        Padded(skill ? skill->name : "未装配", 8) +
                         (skill ? fmt::format("　{}级", Level(state, skill->id)) : ""));
     }
     return Join(lines, "\n");
 }
 
 std::string SelectorCard(const GameState& state, const SkillConfig& skill, bool current) {
-    return fmt::format("<b>{}{} · {}级 · {}</b>\n定位：{}\n{}", current ? "【佩戴中】 " : "", skill.name,
+    return fmt::format("{}{} · {}级 · {}\n定位：{}\n{}", current ? "【佩戴中】 " : "", skill.name,
                        Level(state, skill.id), skill.element, RoleTags(skill.id), GrowthRules(state, skill));
 }
 
@@ -91,7 +94,8 @@ Step Upgrade(const GameState& state, std::string_view skillId) {
 Step Breakthrough(const GameState& state, std::string_view skillId) {
     if (!NeedsBreakthrough(Find(state, skillId))) return {"尚未到瓶颈", "未到突破节点"};
     const int level = Level(state, skillId);
-    return {level < kMaxLevel ? fmt::format("{}级突破", level) : "圆满突破", CostLines(state, BreakthroughCost(level)), true};
+    return {level < kMaxLevel ? fmt::format("{}级突破", level) : "圆满突破", CostLines(state, BreakthroughCost(level)),
+            true};
 }
 
 Step Branch(const GameState& state, std::string_view skillId, std::string_view letter) {

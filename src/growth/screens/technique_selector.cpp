@@ -51,7 +51,8 @@ void TechniqueSelector::Refresh() {
     page = Clamp(page, 0, pageCount - 1);
 
     view.title->SetText("选择" + TechniquePanelTexts::SlotTitle(slot));
-    view.hint->SetText(choices.empty() ? "没有其他可装配功法，可前往修炼页继续参悟。" : "上下滑动卡片查看完整属性，点击卡片立即装配。");
+    view.hint->SetText(choices.empty() ? "没有其他可装配功法，可前往修炼页继续参悟。"
+                                       : "上下滑动卡片查看完整属性，点击卡片立即装配。");
     view.empty->SetActive(choices.empty());
     view.pager.Show(page, pageCount);
     if (current) {

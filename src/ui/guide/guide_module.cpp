@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
 #include "core/time/game_clock.h"
+#include "growth/screens/cultivation_growth_window.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "ui/guide/guide_action_service.h"
 #include "ui/guide/guide_target.h"
@@ -33,6 +34,10 @@ bool ConditionMet(const GuideConfig& step) {
 
 void Track(const GuideConfig& step, std::string_view action) {
     TapDBAnalytics::TrackGuide(step.step + 1, StepCount(), action, step.title);
+}
+
+void CloseGrowthWindow() {
+    if (auto* window = Scene::Current().First<CultivationGrowthWindow>()) window->Close();
 }
 
 Node* OpenPanel(const GuideConfig& step) {
@@ -115,6 +120,7 @@ void GuideModule::ShowInfoCard(const GuideConfig& step) {
 Routine GuideModule::FollowTarget(const GuideConfig* step) {
     panel = nullptr;
     if (step->scope != "global" && !IsBlank(step->module)) {
+        if (step->module != "修炼") CloseGrowthWindow();
         panel = OpenPanel(*step);
         co_await NextFrame();
     }

@@ -1,21 +1,11 @@
 #include "ui/shell/global_utility_module.h"
 
 #include "companions/screens/companion_card_view.h"
+#include "growth/screens/player_detail_window.h"
 #include "ui/shell/missing_widget.h"
+#include "ui/shell/open_on_click.h"
 #include "ui/shell/qq_group_window.h"
 #include "ui/shell/settings_window.h"
-
-namespace {
-
-template <class Window>
-void OpenOnClick(Node& bar, std::string_view buttonName, std::string_view whenMissing) {
-    bar.Find<Button>(buttonName)->OnClick([whenMissing] {
-        auto* window = Scene::Current().First<Window>();
-        if (MissingWidget::PresentOrToast(window, whenMissing)) window->Open();
-    });
-}
-
-}  // namespace
 
 void GlobalUtilityModule::InstallOrUpgrade(Node& canvas) {
     Node* bar = canvas.Find("全局顶栏");
@@ -24,8 +14,9 @@ void GlobalUtilityModule::InstallOrUpgrade(Node& canvas) {
 }
 
 void GlobalUtilityModule::Bind() {
-    OpenOnClick<SettingsWindow>(*this, "Settings", "设置窗口尚未绑定");
-    OpenOnClick<QQGroupWindow>(*this, "QQGroup", "仙友会窗口尚未绑定");
+    OpenOnClick<PlayerDetailWindow>(*GetNode().Find<Button>("Avatar"), "主角详情窗口尚未绑定，请生成主角详情模块");
+    OpenOnClick<SettingsWindow>(*GetNode().Find<Button>("Settings"), "设置窗口尚未绑定");
+    OpenOnClick<QQGroupWindow>(*GetNode().Find<Button>("QQGroup"), "仙友会窗口尚未绑定");
 }
 
 void GlobalUtilityModule::RefreshTopBarAvatar() {
