@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "battle_screen/battle_module.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
@@ -63,6 +64,7 @@ void BuildWindows(Node& canvas) {
     QQGroupWindow::Build(canvas);
     EquipmentRecastWindow::Build(canvas);
     EquipmentSlotGrowthWindow::Build(canvas);
+    BattleModule::Build(canvas);
     CommonConfirmWindow::Build(canvas);
     ModuleHelpUI::Build(canvas);
     GuideModule::Build(canvas);

@@ -8,11 +8,7 @@
 #include "core/tables/encounter_config.h"
 #include "engine/scene/behaviour.h"
 
-class BattleResultWindow;
 class BattleStage;
-class Button;
-class Text;
-struct BattleScreenView;
 struct BattleSettlementPresentation;
 
 /// The battle screen. Every battle is resolved in full before it is shown; this plays it back, lets the mode settle
@@ -26,7 +22,7 @@ public:
     /// Null in a scene without one.
     static BattleModule* Find();
 
-    explicit BattleModule(const BattleScreenView& view);
+    explicit BattleModule(BattleStage& stage);
 
     // Each start returns false, and changes nothing, while a battle is shown.
 
@@ -60,11 +56,7 @@ private:
     BattleSettlementPresentation Settle();
     void Close();
 
-    Ref<Text> titleText;
-    Ref<Button> speedButton;
-    Ref<Button> skipButton;
     Ref<BattleStage> stage;
-    Ref<BattleResultWindow> resultWindow;
 
     EncounterConfig shownEncounter;
     AutoBattleResult lastResult;

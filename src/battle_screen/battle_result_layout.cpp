@@ -1,0 +1,56 @@
+#include "battle_screen/battle_result_layout.h"
+
+#include "ui/kit/kit.h"
+
+namespace {
+
+constexpr float kSide = 56;
+constexpr int kLootSlots = 6;
+constexpr float kLootSize = 124;
+
+Node& Strip(Node& card, std::string_view name, float top, float height) {
+    return card.AddChild(name).DockTop(height, {.left = kSide, .right = kSide, .top = top});
+}
+
+void AddStats(Node& grid, BattleResultView& view) {
+    grid.Add<GridLayout>(GridOptions{.columns = 4, .cell = {0, 112}, .spacing = {10, 10}});
+    for (size_t i = 0; i < view.stats.size(); ++i) {
+        Node& cell = kit::Card(grid.AddChild(fmt::format("Stat{}", i)));
+        view.stats[i] = {kit::Label(cell.AddChild("Label").DockTop(44, {8, 0, 8, 10}), "", 30, kit::kFadedInk),
+                         kit::Label(cell.AddChild("Value").DockBottom(50, {8, 10, 8, 0}), "", 34).SetBold()};
+    }
+}
+
+void AddRewards(Node& well, BattleResultView& view) {
+    view.rewardScroll = kit::ScrollColumn(kit::Well(well).AddChild("Scroll").Fill(Insets::All(8)), 14, Insets::All(18));
+    Node& content = view.rewardScroll->Content();
+    view.lootRow = content.AddChild("Loot").SetHeight(kLootSize);
+    view.lootRow->Add<RowLayout>(StackOptions{.spacing = 10, .align = Align::Center});
+    for (int i = 0; i < kLootSlots; ++i) {
+        Node& slot = view.lootRow->AddChild(fmt::format("Loot{}", i)).SetSize({kLootSize, kLootSize});
+        view.loot.push_back(kit::ItemSlot(slot));
+    }
+    view.reward = kit::Body(content.AddChild("Reward")).SetLineSpacing(1.15f);
+}
+
+}  // namespace
+
+BattleResultView BuildBattleResult(Node& root) {
+    root.SetActive(false).Add<Image>(kit::kShade);
+    BattleResultView view;
+    Node& rays = root.AddChild("Rays").PlaceAt(Anchor::Center, {0, 660}, {1000, 1000});
+    view.rays = kit::Ornament(rays, "Kit/rays", kit::kBrightGold);
+
+    Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {0, -80}, {960, 1440});
+    card.Add<Image>(kit::Picture("Kit/window"));
+    view.card = card;
+    view.outcomeSeal = kit::Icon(card.AddChild("OutcomeSeal").PlaceAt(Anchor::Top, {0, 220}, {340, 340}));
+    view.title = kit::Title(Strip(card, "Title", 118, 70));
+    view.subtitle = kit::Label(Strip(card, "Subtitle", 188, 92), "", 40, kit::kFadedInk);
+    AddStats(Strip(card, "StatGrid", 290, 234), view);
+    AddRewards(Strip(card, "Rewards", 544, 460), view);
+    view.tip = kit::Label(Strip(card, "Tip", 1018, 240), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
+    view.confirm =
+        kit::PrimaryButton(card.AddChild("Confirm").PlaceAt(Anchor::Bottom, {0, 62}, {460, kit::kButtonHeight}));
+    return view;
+}
