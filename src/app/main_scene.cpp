@@ -1,6 +1,16 @@
 #include "app/main_scene.h"
 
 #include "battle_screen/battle_module.h"
+#include "modes/adventure/screens/adventure_module.h"
+#include "modes/adventure/screens/cave_facility_detail_popup.h"
+#include "modes/adventure/screens/cave_module.h"
+#include "modes/adventure/screens/daily_module.h"
+#include "modes/adventure/screens/tower_module.h"
+#include "modes/adventure/screens/treasure_map_module.h"
+#include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/trade_story/screens/market_module.h"
+#include "modes/trade_story/screens/mortal_journey_module.h"
+#include "modes/trade_story/screens/story_module.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
@@ -35,6 +45,7 @@ void BuildCave(Node& panel) {
     Node& overview = panel.AddChild("Overview");
     Node& pillRoom = panel.AddChild("PillRoom");
     Node& forgeRoom = panel.AddChild("ForgeRoom");
+    CaveModule::Build(overview);
     EquipmentModule::Build(forgeRoom);
     AlchemyModule::Build(pillRoom);
     PanelTabsUI::Attach(panel, kit::PanelTabs(panel, {"洞府", "丹房", "器室"}, "洞府"),
@@ -42,6 +53,8 @@ void BuildCave(Node& panel) {
 }
 
 void BuildPanels(const MainScreenView& main) {
+    AdventureModule::Build(*main.adventure);
+    DailyModule::Build(*main.daily);
     MarketModule::Build(*main.market);
     StoryModule::Build(*main.story);
     BuildCave(*main.cave);
@@ -53,6 +66,8 @@ void BuildPanels(const MainScreenView& main) {
 void BuildPages(Node& canvas) {
     // Back to front.
     MortalJourneyModule::Build(canvas);
+    TowerModule::Build(canvas);
+    TreasureMapModule::Build(canvas);
     SecretRealmHubModule::Build(canvas);
 }
 
@@ -60,6 +75,7 @@ void BuildWindows(Node& canvas) {
     CultivationGrowthWindow::Build(canvas);
     RealmPreviewWindow::Build(canvas);
     PlayerDetailWindow::Build(canvas);
+    CaveFacilityDetailPopup::Build(canvas);
     SettingsWindow::Build(canvas);
     QQGroupWindow::Build(canvas);
     EquipmentRecastWindow::Build(canvas);

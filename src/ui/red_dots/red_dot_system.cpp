@@ -45,7 +45,7 @@ constexpr DottedButtons kDottedButtons[] = {
     {"模块容器/洞府/Tab1", RedDotKey::Alchemy},
     {"模块容器/洞府/Tab2", RedDotKey::Forge},
     {"模块容器/洞府/Overview/Production/OfflineRewards", RedDotKey::CaveOffline},
-    {"模块容器/洞府/Overview/FacilityScroll/Content/Facility{}/Upgrade", RedDotKey::CaveUpgrade, 0, 3},
+    {"模块容器/洞府/Overview/FacilityGrid/Facility{}/Detail", RedDotKey::CaveUpgrade, 0, 3},
     {"模块容器/坊市/Tab0", RedDotKey::MarketShop},
     {"模块容器/坊市/Tab1", RedDotKey::MarketBounty},
     {"模块容器/坊市/Tab2", RedDotKey::MarketGhost},
