@@ -15,12 +15,12 @@ struct Waypoint {
     Vec2 size;
 };
 
-constexpr Waypoint kTrail[] = {{{128, -672}, {136, 160}},
-                               {{318, -440}, {136, 160}},
-                               {{524, -672}, {136, 160}},
-                               {{728, -590}, {136, 160}},
-                               {{924, -392}, {176, 210}}};
-constexpr Vec2 kTrailHead{-30, -780};
+constexpr Waypoint kTrail[] = {{{120, -690}, {136, 160}},
+                               {{280, -390}, {136, 160}},
+                               {{490, -680}, {136, 160}},
+                               {{790, -690}, {136, 160}},
+                               {{900, -400}, {176, 210}}};
+constexpr Vec2 kTrailHead{-40, -720};
 
 struct EntryLook {
     AdventureEntry entry;
@@ -38,8 +38,8 @@ Node& PlaceOnMap(Node& node, Vec2 centre, Vec2 size) {
 }
 
 Node& AddFootsteps(Node& trail, Vec2 from, Vec2 to) {
-    constexpr float kStride = 30;
-    constexpr float kBend = 26;
+    constexpr float kStride = 26;
+    constexpr float kBend = 18;
     Node& leg = trail.AddChild(fmt::format("Leg{}", trail.ChildCount()));
     const int steps = static_cast<int>((to - from).Length() / kStride);
     for (int i = 1; i < steps; ++i) {
@@ -84,9 +84,9 @@ StageMarker AddStage(Node& map, int index, Node& approach) {
 SideEntryView AddEntry(Node& map, const EntryLook& look, int position) {
     Node& node = map.AddChild(look.name).PlaceAt(Anchor::BottomLeft, {14.f + 264 * position, 22}, {258, 100});
     kit::DarkCard(node);
-    Image& icon = kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Left, {2, 4}, {88, 88}), look.picture);
-    kit::Label(node.AddChild("Label").Fill({84, 8, 6, 8}), "", 34, kit::kIvory);
-    Node& lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::Left, {40, -18}, {44, 44}), "Kit/lock");
+    Image& icon = kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Left, {2, 4}, {80, 80}), look.picture);
+    kit::Label(node.AddChild("Label").Fill({74, 8, 4, 8}), "", 34, kit::kIvory).SetWrap(false);
+    Node& lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::Left, {32, -18}, {44, 44}), "Kit/lock");
     return {.entry = look.entry, .button = node.Add<Button>(), .icon = icon, .lock = lock};
 }
 
@@ -123,7 +123,7 @@ void BuildDetail(Node& panel, AdventureView& view) {
     view.stageTitleText = kit::Heading(card.AddChild("Title").DockTop(54, {44, 0, 44, 22}), "", Align::Center);
     view.stageTitleText->SetBestFit(kit::kSmallestSize, 35);
     view.stageDetailText =
-        kit::Label(card.AddChild("Description").DockTop(72, {36, 0, 36, 74}), "", 29, kit::kFadedInk);
+        kit::Label(card.AddChild("Description").DockTop(72, {36, 0, 36, 74}), "", 28, kit::kFadedInk);
 
     Node& facts = card.AddChild("Facts").DockTop(190, {40, 0, 40, 144});
     view.stageFacts = facts;

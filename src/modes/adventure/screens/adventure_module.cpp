@@ -43,7 +43,7 @@ void ShowStage(const StageMarker& marker, const EncounterConfig& stage, int inde
     marker.lock->SetActive(!unlocked);
     marker.clearedSeal->SetActive(cleared);
     marker.bossBadge->SetActive(stage.isBoss);
-    marker.approach->SetAlpha(unlocked ? 1 : 0.45f);
+    marker.approach->SetAlpha(unlocked ? 1 : 0.7f);
     marker.button->SetInteractable(unlocked);
 }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr float kSide = 24;
 constexpr float kSupplyHeight = 140;
 
-/// Each facility stands by its own landmark in the backdrop: the spring, the beds, the hut and the yard.
-constexpr Vec2 kSites[CaveFacilityService::kFacilityCount] = {{640, -300}, {24, -440}, {716, -640}, {250, -740}};
+/// Each facility stands by its own landmark in the backdrop: the spring, the beds, the hut and the gate.
+constexpr Vec2 kSites[CaveFacilityService::kFacilityCount] = {{640, -300}, {110, -730}, {716, -680}, {24, -390}};
 
 FacilityView AddFacility(Node& grid, int index) {
     Node& node = grid.AddChild(fmt::format("Facility{}", index)).PlaceAt(Anchor::TopLeft, kSites[index], {340, 280});
@@ -41,7 +41,8 @@ void BuildProduction(Node& box, CaveView& view) {
     view.rateText = kit::Caption(list.AddChild("Rate").SetHeight(36), "", Align::Center);
     view.herbs = AddStore(list, "Herbs", "Icons/herb", kit::kBrightJade);
     view.tokens = AddStore(list, "Tokens", "Icons/token", kit::kGold);
-    view.collectButton = kit::PrimaryButton(box.AddChild("Collect").PlaceAt(Anchor::Right, {-36, 52}, {244, 100}), "收取");
+    view.collectButton =
+        kit::PrimaryButton(box.AddChild("Collect").PlaceAt(Anchor::Right, {-36, 52}, {244, 100}), "收取");
     view.offlineRewardButton =
         kit::SecondaryButton(box.AddChild("OfflineRewards").PlaceAt(Anchor::Right, {-36, -56}, {244, 88}));
 }
@@ -85,6 +86,7 @@ FacilityDetailView BuildFacilityDetail(Node& root) {
     kit::Icon(compare.AddChild("Arrow").PlaceAt(Anchor::Center, {}, {60, 60}), "Kit/arrow_right");
 
     view.costText = kit::Body(body.AddChild("UpgradeCost").DockBottom(150, {.bottom = 120}), "", Align::Center);
-    view.upgradeButton = kit::PrimaryButton(window.card->AddChild("Upgrade").PlaceAt(Anchor::Bottom, {0, 62}, {480, kit::kButtonHeight}));
+    view.upgradeButton = kit::PrimaryButton(
+        window.card->AddChild("Upgrade").PlaceAt(Anchor::Bottom, {0, 62}, {480, kit::kButtonHeight}));
     return view;
 }

@@ -19,7 +19,8 @@ void ShowFacilityDetails(int facility) {
 }
 
 void OpenOfflineRewards() {
-    Game::Change([](GameState& state) { OfflineRewardService::Capture(state, Game::Configs(), GameClock::CurrentUtc(), 0); });
+    Game::Change(
+        [](GameState& state) { OfflineRewardService::Capture(state, Game::Configs(), GameClock::CurrentUtc(), 0); });
     if (!OfflineRewardService::HasAnyReward(Game::State())) return Toast("当前没有待领取的洞府收益");
     Toast("洞府收益窗口暂不可用，请重启游戏后再试");
 }
@@ -58,8 +59,9 @@ void CaveModule::RefreshProduction() {
     const int64_t stones = StoneReady(state, now);
     const int herbs = FieldReady(state, now);
     const int64_t tokens = FateTokenReady(state, now);
-    view.stones.Show(stones, StoneCapacity(state),
-                     fmt::format("灵脉收益：待收 {} / {} 灵石", FormatNumber(stones), FormatNumber(StoneCapacity(state))));
+    view.stones.Show(
+        stones, StoneCapacity(state),
+        fmt::format("灵脉收益：待收 {} / {} 灵石", FormatNumber(stones), FormatNumber(StoneCapacity(state))));
     view.rateText->SetText(fmt::format("产出速度：每小时 {} 灵石", FormatNumber(StonePerHour(state))));
     view.herbs.Show(herbs, FieldCapacity(state), fmt::format("灵田待收：{} / {} 株", herbs, FieldCapacity(state)));
     view.tokens.Show(tokens, FateTokenCapacity(state),

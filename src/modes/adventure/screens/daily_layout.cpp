@@ -25,7 +25,8 @@ SignInDayView AddSignInDay(Node& week, int day) {
     const std::string_view reward = SignInService::Rewards[day];
     kit::RewardRow(node.AddChild("Reward").DockBottom(96, {.bottom = 14}), 96, Align::Center)
         .Show(reward.substr(0, reward.find('|')));
-    Node& tick = kit::Ornament(node.AddChild("Tick").PlaceAt(Anchor::Left, {-2, -2}, {52, 52}), "Kit/round_button_light");
+    Node& tick =
+        kit::Ornament(node.AddChild("Tick").PlaceAt(Anchor::Center, {0, -8}, {60, 60}), "Kit/round_button_light");
     kit::Icon(tick.AddChild("Icon").Fill(Insets::All(6)), "Kit/tick");
     kit::SelectionFrame(node);
     return {node, tick};
@@ -34,7 +35,8 @@ SignInDayView AddSignInDay(Node& week, int day) {
 void BuildHeader(Node& header, DailyPageView& view) {
     Node& greeting = kit::DarkCard(header.AddChild("Greeting").DockTop(124, {.right = 346}));
     view.titleText = kit::Label(greeting.AddChild("Title").Fill({30, 60, 20, 12}), "", 38, kit::kPaleGold, Align::Left);
-    view.blessingText = kit::Label(greeting.AddChild("Blessing").Fill({30, 14, 20, 64}), "", 28, kit::kIvory, Align::Left);
+    view.blessingText =
+        kit::Label(greeting.AddChild("Blessing").Fill({30, 14, 20, 64}), "", 28, kit::kIvory, Align::Left);
     view.signButton = kit::PrimaryButton(header.AddChild("SignIn").PlaceAt(Anchor::TopRight, {0, -10}, {334, 104}));
 
     Node& week = header.AddChild("Week").DockBottom(160);
@@ -49,13 +51,15 @@ GoalRowView BuildTask(Node& card, std::string_view picture) {
     task.title = kit::Heading(card.AddChild("Title").DockTop(52, {168, 0, 240, 20})).SetBestFit(22, 33);
     task.bar = kit::ProgressBar(card.AddChild("Bar").DockTop(40, {168, 0, 250, 80}));
     task.rewardText = kit::Caption(card.AddChild("Reward").DockBottom(44, {168, 18, 240, 0}));
-    task.rewards = kit::RewardRow(card.AddChild("Items").PlaceAt(Anchor::TopRight, {-26, -16}, {200, 78}), 78, Align::Center);
+    task.rewards =
+        kit::RewardRow(card.AddChild("Items").PlaceAt(Anchor::TopRight, {-26, -16}, {200, 78}), 78, Align::Center);
     task.claim = kit::SmallButton(card.AddChild("Claim").PlaceAt(Anchor::BottomRight, {-26, 16}, {200, 72}));
     return task;
 }
 
 ActivityChestView AddChest(Node& card, int index) {
-    Node& node = card.AddChild(fmt::format("Chest{}", index)).PlaceAt(Anchor::BottomLeft, {36.f + 240 * index, 22}, {240, 246});
+    Node& node =
+        card.AddChild(fmt::format("Chest{}", index)).PlaceAt(Anchor::BottomLeft, {36.f + 240 * index, 22}, {240, 246});
     ActivityChestView chest;
     Node& glow = node.AddChild("Glow").PlaceAt(Anchor::Top, {0, 50}, {230, 230});
     chest.glow = kit::Ornament(glow, "Kit/glow", kit::kBrightGold).GetNode();
@@ -82,7 +86,8 @@ GoalRowView BuildGoal(Node& card) {
     goal.description->SetBestFit(22, 28);
     goal.bar = kit::ProgressBar(card.AddChild("Bar").DockTop(36, {204, 0, 320, 148}));
     goal.rewardText = kit::Caption(card.AddChild("Reward").DockBottom(52, {52, 28, 310, 0}));
-    goal.rewards = kit::RewardRow(card.AddChild("Items").PlaceAt(Anchor::TopRight, {-26, -40}, {278, 86}), 86, Align::Center);
+    goal.rewards =
+        kit::RewardRow(card.AddChild("Items").PlaceAt(Anchor::TopRight, {-26, -40}, {278, 86}), 86, Align::Center);
     goal.claim = kit::SecondaryButton(card.AddChild("Claim").PlaceAt(Anchor::BottomRight, {-50, 36}, {230, 90}));
     return goal;
 }

@@ -14,7 +14,10 @@ struct CategoryIcon {
     std::string_view picture;
 };
 
-constexpr CategoryIcon kCategoryIcons[] = {{"修行", "Icons/nav_cultivate"}, {"养成", "Icons/power"}, {"历练", "Icons/attack"}, {"周课", "Icons/daily"}, {"坊市", "Icons/nav_market"}, {"尘缘", "Icons/story"}, {"收集", "Icons/nav_fellows"}, {"游历", "Icons/nav_adventure"}, {"秘境", "Icons/secret_realm"}};
+constexpr CategoryIcon kCategoryIcons[] = {
+    {"修行", "Icons/nav_cultivate"}, {"养成", "Icons/power"},         {"历练", "Icons/attack"},
+    {"周课", "Icons/daily"},         {"坊市", "Icons/nav_market"},    {"尘缘", "Icons/story"},
+    {"收集", "Icons/nav_fellows"},   {"游历", "Icons/nav_adventure"}, {"秘境", "Icons/secret_realm"}};
 
 std::string_view IconOf(const ProgressionConfig& goal) {
     const CategoryIcon* known = FindBy(kCategoryIcons, &CategoryIcon::category, goal.category);

@@ -7,9 +7,9 @@ constexpr int kFormationSize = 5;
 /// The floors hang off the tower's two sides by turns, like a winding stair.
 TowerFloorView AddFloor(Node& frame, int slot) {
     const bool left = slot % 2 == 0;
-    Node& node = frame.AddChild(fmt::format("Floor{}", slot))
-                     .PlaceAt(left ? Anchor::TopLeft : Anchor::TopRight, {left ? 28.f : -28.f, -790.f + 140 * slot},
-                              {440, 112});
+    Node& node =
+        frame.AddChild(fmt::format("Floor{}", slot))
+            .PlaceAt(left ? Anchor::TopLeft : Anchor::TopRight, {left ? 28.f : -28.f, -790.f + 140 * slot}, {440, 112});
     kit::Card(node);
     TowerFloorView floor;
     floor.guardian = kit::Icon(node.AddChild("Guardian").PlaceAt(Anchor::Left, {12, 0}, {88, 88}));

@@ -25,12 +25,12 @@ std::vector<std::string> EnemyRoles(const TowerFloorConfig& floor) {
 std::string FloorTitle(const TowerFloorConfig& floor) { return fmt::format("第{}层 · {}", floor.floor, floor.name); }
 
 std::string FloorDetail(const TowerFloorConfig& floor) {
-    std::string text = fmt::format("{}\n\n敌方阵容：{}\n推荐阵力：{}", Colored(floor.description, kit::kFadedInk),
+    std::string text = fmt::format("{}\n敌方阵容：{}\n推荐阵力：{}", Colored(floor.description, kit::kFadedInk),
                                    ReplaceAll(floor.formation, "|", "、"),
                                    CombatPowerRatingService::RecommendedPower(floor, Game::Configs()));
     if (!IsBlank(floor.bossMechanic)) text += "\n" + Colored("镇守机制：" + floor.bossMechanic, kit::kCinnabar);
     const std::string rules = TowerBattleMechanicService::Description(floor.mechanics);
-    if (!IsBlank(rules)) text += "\n\n战斗规则：\n" + rules;
+    if (!IsBlank(rules)) text += "\n<b>战斗规则：</b>\n" + rules;
     return text;
 }
 
@@ -48,8 +48,9 @@ void TowerModule::Bind() {
     view.challengeButton->OnClick([this] { Challenge(); });
     view.closeButton->OnClick([this] { Close(); });
     view.dailyRewardButton->OnClick([] {
-        Game::Act(
-            [](GameState& state) { return TowerService::ClaimDailyReward(state, TowerService::DailyRewardKey(state)); });
+        Game::Act([](GameState& state) {
+            return TowerService::ClaimDailyReward(state, TowerService::DailyRewardKey(state));
+        });
     });
 
     battle = BattleModule::Find();
@@ -130,9 +131,9 @@ void TowerModule::RefreshDailyReward() {
     const GameState& state = Game::State();
     const bool opened = state.towerHighestFloor > 0;
     const bool waiting = TowerService::CanClaimDailyReward(state, TowerService::DailyRewardKey(state));
-    view.resultText->SetText(
-        opened ? fmt::format("每日奖励{} · {}", waiting ? "" : "（今日已领取）", TowerService::DailyRewardPreview(state))
-               : "每日奖励：通关第1层后开放");
+    view.resultText->SetText(opened ? fmt::format("每日奖励{} · {}", waiting ? "" : "（今日已领取）",
+                                                  TowerService::DailyRewardPreview(state))
+                                    : "每日奖励：通关第1层后开放");
     view.dailyChest->SetPicture(kit::Picture(opened && !waiting ? "Icons/chest_open" : "Icons/chest"));
     view.dailyRewardButton->SetInteractable(waiting);
 }

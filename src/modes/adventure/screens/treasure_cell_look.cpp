@@ -39,8 +39,9 @@ TreasureCellLook KnownCell(const GameConfigs& configs, const TreasureMapRunState
     }
     const bool opened = type == TreasureCell::kChest && run.revealed[index];
     return {.label = label,
-            .picture = opened ? "Icons/chest_open"
-                              : fmt::format("Tiles/tile_{}", Clamp<int>(type, TreasureCell::kPath, TreasureCell::kCore)),
+            .picture = opened
+                           ? "Icons/chest_open"
+                           : fmt::format("Tiles/tile_{}", Clamp<int>(type, TreasureCell::kPath, TreasureCell::kCore)),
             .tint = run.revealed[index] ? RouteTint : TintForType(type),
             .fog = false};
 }

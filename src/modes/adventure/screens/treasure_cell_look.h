@@ -9,7 +9,7 @@ struct TreasureMapRunState;
 
 /// What the player may know of one cell of a treasure map. As it is made, it is fog.
 struct TreasureCellLook {
-    static constexpr Color FogTint{0.52f, 0.48f, 0.39f, 0.8f};
+    static constexpr Color FogTint{0.52f, 0.48f, 0.39f, 0.38f};
 
     std::string label = "迷雾";
     std::string picture = "Tiles/fog";

@@ -29,22 +29,25 @@ TreasureMapView BuildTreasureMap(Node& root) {
 
     Node& status = kit::DarkCard(AddBand(frame, "Status", 132, 124));
     kit::Icon(status.AddChild("Icon").PlaceAt(Anchor::Left, {24, 0}, {92, 92}), "Tiles/seal");
-    view.statusText = kit::Label(status.AddChild("Text").Fill({128, 12, 40, 12}), "", 32, kit::kIvory);
+    view.statusText = kit::Label(status.AddChild("Text").Fill({128, 12, 40, 12}), "", 32, kit::kIvory).SetWrap(false);
 
     Node& route = kit::Panel(AddBand(frame, "RoutePanel", 266, 236));
-    view.descriptionText = kit::Caption(route.AddChild("Description").DockBottom(70, {48, 20, 48, 0}), "", Align::Center);
+    view.descriptionText =
+        kit::Caption(route.AddChild("Description").DockBottom(70, {48, 20, 48, 0}), "", Align::Center);
     Node& strip = route.AddChild("Route").Fill({28, 90, 28, 18});
-    view.routeInfoText = kit::Label(strip.AddChild("RouteInfo"), "", 30);
-    constexpr Vec2 kTierButton{150, kit::kSmallButtonHeight};
+    view.routeInfoText = kit::Label(strip.AddChild("RouteInfo"), "", 30).SetWrap(false);
+    constexpr Vec2 kTierButton{136, kit::kSmallButtonHeight};
     view.previousTierButton =
         kit::SmallButton(strip.AddChild("PreviousTier").PlaceAt(Anchor::Left, {}, kTierButton), "上一图");
-    view.nextTierButton = kit::SmallButton(strip.AddChild("NextTier").PlaceAt(Anchor::Right, {}, kTierButton), "下一图");
+    view.nextTierButton =
+        kit::SmallButton(strip.AddChild("NextTier").PlaceAt(Anchor::Right, {}, kTierButton), "下一图");
 
     Node& grid = AddBand(frame, "Grid", 516, 968);
     for (int i = 0; i < kLargestTreasureGrid * kLargestTreasureGrid; ++i) view.cells.push_back(AddCell(grid, i));
 
     Node& journal = kit::Panel(AddBand(frame, "Journal", 1498, 226));
-    view.lootText = kit::Amount(journal.AddChild("Loot").DockTop(68, {44, 0, 44, 22}), "Icons/chest").SetBestFit(22, 28);
+    view.lootText =
+        kit::Amount(journal.AddChild("Loot").DockTop(68, {44, 0, 44, 22}), "Icons/chest").SetBestFit(22, 28);
     Node& well = kit::Well(journal.AddChild("Well").Fill({32, 28, 32, 92}));
     view.resultText = kit::Label(well.AddChild("Result").Fill(Insets::Symmetric(20, 8)), "", 30, kit::kJadeInk);
 

@@ -18,7 +18,7 @@ namespace {
 
 namespace Hunt = TreasureMapService;
 
-constexpr float kRoomForTierButton = 160;
+constexpr float kRoomForTierButton = 140;
 
 const TreasureMapRunState& Run() { return Game::State().treasureMapRun; }
 
@@ -69,7 +69,7 @@ std::string Bag(const GameState& state) {
 
 void ShowCell(const TreasureCellView& cell, const TreasureCellLook& look) {
     cell.background->SetColor(look.tint);
-    cell.icon->SetPicture(kit::Picture(look.picture)).SetAlpha(look.fog ? 0.45f : 1);
+    cell.icon->SetPicture(kit::Picture(look.picture)).SetAlpha(look.fog ? 0.8f : 1);
     cell.label->SetText(look.label).SetColor(look.fog ? kWhite : kit::kInk);
     cell.label->SetOutline(look.fog ? Color{0.06f, 0.05f, 0.03f, 0.92f} : Color{0.98f, 0.94f, 0.80f, 0.90f});
     const bool canStep = look.canStep && !ResolvingBattle();
@@ -137,8 +137,8 @@ void TreasureMapModule::RefreshOffer() {
         return;
     }
     const std::string reason = Hunt::TierLockReason(state, configs, selectedTier);
-    view.statusText->SetText(fmt::format("{}　{}　真元 {}/{}", Colored(map->name, kit::kPaleGold), reason,
-                                         state.stamina, state.maxStamina));
+    view.statusText->SetText(
+        fmt::format("{}　{}　真元 {}/{}", Colored(map->name, kit::kPaleGold), reason, state.stamina, state.maxStamina));
     view.routeInfoText->SetText(OfferedRoute(*map, Colored(reason, canEnter ? kit::kJadeInk : kit::kCinnabar)));
     view.resultText->SetText(map->description);
     view.enterButton->SetLabel(canEnter ? "免费进入 " + map->name : reason);
@@ -176,7 +176,8 @@ void TreasureMapModule::SelectTier(int direction) {
 }
 
 void TreasureMapModule::Enter() {
-    const Outcome begun = Game::Apply([&](GameState& state) { return Hunt::Begin(state, Game::Configs(), selectedTier); });
+    const Outcome begun =
+        Game::Apply([&](GameState& state) { return Hunt::Begin(state, Game::Configs(), selectedTier); });
     Tell(begun.message, !begun.ok);
 }
 
