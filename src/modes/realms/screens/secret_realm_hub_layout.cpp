@@ -12,15 +12,15 @@ using RealmWidgets::Band;
 DomainCardView BuildDomainCard(Node& cell, int domain) {
     Node& card = cell.AddChild("Card");
     Image& picture = kit::Scenery(card.AddChild("View").Fill(Insets::All(6)), RealmWidgets::DomainPicture(domain));
-    kit::Ornament(card.AddChild("Shade").DockBottom(170, Insets::All(6)), "Kit/fade", kit::kNight);
-    Node& veil = kit::Ornament(card.AddChild("Veil").Fill(Insets::All(4)), "Kit/rounded", kit::kShade);
+    kit::Ornament(card.AddChild("Shade").DockBottom(140, Insets::All(6)), "Kit/fade", kit::kNight);
+    Node& veil = kit::Ornament(card.AddChild("Veil").Fill(Insets::All(4)), "Kit/rounded", kit::kNight.WithAlpha(0.3f));
     kit::Icon(veil.AddChild("Lock").PlaceAt(Anchor::Top, {0, -22}, {64, 64}), "Kit/lock");
     Text& reason = kit::SceneryLabel(veil.AddChild("Reason").DockTop(36, {.top = 88}), "", 24);
     kit::Ornament(card.AddChild("Frame"), "Kit/slot_frame", kit::kBrightGold);
     Text& label = kit::SceneryLabel(card.AddChild("Label").DockBottom(116, Insets::All(14)), "", 29, Align::Bottom);
     Button& button = kit::Selectable(card);
     button.SetTarget(&picture);
-    button.SetTints({.disabled = {0.6f, 0.6f, 0.6f, 1}});
+    button.SetTints({.disabled = {0.75f, 0.75f, 0.8f, 1}});
     return {.button = button, .label = label, .veil = veil, .lockReason = reason};
 }
 

@@ -37,7 +37,7 @@ ExpeditionLaneView BuildLane(Node& card, int lane) {
     Node& tag = card.AddChild("Kind").DockTop(44, {36, 0, 36, 158});
     view.tagText = kit::Tag(tag);
     view.tag = tag.Get<Image>();
-    view.description = kit::Label(card.AddChild("Description").Fill({24, 58, 24, 214}), "", 28, kit::kInk, Align::Top);
+    view.description = kit::Label(card.AddChild("Description").Fill({24, 58, 24, 214}), "", 31);
     view.power = kit::Label(card.AddChild("Power").DockBottom(40, Insets::All(16)), "", 26, kit::kFadedInk);
     view.button = kit::Selectable(card);
     view.button->SetTints({});

@@ -43,9 +43,9 @@ struct Primer {
     std::string_view title, gist, description, picture;
 };
 
-constexpr Primer kPrimers[] = {{"一 · 选择路线", "每层三择一", "风险越高，收获通常越丰厚", "Icons/treasure_map"},
-                               {"二 · 临时纳戒", "途中所得暂存", "成功撤离后才会带回", "Icons/ring"},
-                               {"三 · 携宝撤离", "深入后可主动撤离", "战败只损失本轮部分收获", "Icons/chest_open"}};
+constexpr Primer kPrimers[] = {{"一 · 选择路线", "每层三择一", "风险越高，\n收获通常越丰厚", "Icons/treasure_map"},
+                               {"二 · 临时纳戒", "途中所得暂存", "成功撤离后\n才会带回", "Icons/ring"},
+                               {"三 · 携宝撤离", "深入后可主动撤离", "战败只损失\n本轮部分收获", "Icons/chest_open"}};
 
 const SecretRealmRunState& Run() { return Game::State().secretRealmRun; }
 
@@ -57,7 +57,7 @@ void ShowPrimer(const ExpeditionLaneView& lane, const Primer& primer) {
     lane.title->SetText(primer.title);
     lane.tag->SetColor(kit::kJade);
     lane.tagText->SetText(primer.gist);
-    lane.description->SetText(primer.description).SetAlign(Align::Center);
+    lane.description->SetText(primer.description);
     lane.power->SetText("");
 }
 
@@ -70,7 +70,7 @@ void ShowLane(const ExpeditionLaneView& lane, const SecretRealmNode& node, bool 
     lane.title->SetText(node.title);
     lane.tag->SetColor(look.color);
     lane.tagText->SetText(fmt::format("{} · 风险 {}", look.name, node.risk));
-    lane.description->SetText(node.description).SetAlign(Align::Center);
+    lane.description->SetText(node.description);
     lane.power->SetText(node.encounter ? RealmWidgets::PowerLine(
                                              AutoBattleEngine::EnemyFormationPower(*node.encounter, Game::Configs()))
                                        : "");

@@ -12,7 +12,7 @@ constexpr int kStages = 10;
 /// The stages climb on either side of the backdrop's islands.
 RogueStageView BuildStage(Node& path, int index) {
     const Vec2 side = index % 2 == 0 ? Anchor::BottomLeft : Anchor::BottomRight;
-    Node& node = path.AddChild(fmt::format("Stage{}", index)).PlaceAt(side, {0, 98.f * index}, {420, 80});
+    Node& node = path.AddChild(fmt::format("Stage{}", index)).PlaceAt(side, {0, 98.f * index}, {456, 80});
     RogueStageView stage{.node = node, .plate = kit::Ornament(node, "Kit/rounded")};
     kit::SelectionFrame(node);
     stage.icon = kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Left, {10, 0}, {64, 64}));
