@@ -25,7 +25,7 @@ void AddRewards(Node& well, BattleResultView& view) {
     view.rewardScroll = kit::ScrollColumn(kit::Well(well).AddChild("Scroll").Fill(Insets::All(8)), 14, Insets::All(18));
     Node& content = view.rewardScroll->Content();
     view.lootRow = content.AddChild("Loot").SetHeight(kLootSize);
-    view.lootRow->Add<RowLayout>(StackOptions{.spacing = 10, .align = Align::Center});
+    view.lootRow->Add<RowLayout>(10.f);
     for (int i = 0; i < kLootSlots; ++i) {
         Node& slot = view.lootRow->AddChild(fmt::format("Loot{}", i)).SetSize({kLootSize, kLootSize});
         view.loot.push_back(kit::ItemSlot(slot));
@@ -38,18 +38,18 @@ void AddRewards(Node& well, BattleResultView& view) {
 BattleResultView BuildBattleResult(Node& root) {
     root.SetActive(false).Add<Image>(kit::kShade);
     BattleResultView view;
-    Node& rays = root.AddChild("Rays").PlaceAt(Anchor::Center, {0, 660}, {1000, 1000});
+    Node& rays = root.AddChild("Rays").PlaceAt(Anchor::Center, {0, 610}, {1000, 1000});
     view.rays = kit::Ornament(rays, "Kit/rays", kit::kBrightGold);
 
-    Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {0, -80}, {960, 1440});
+    Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {0, -80}, {960, 1340});
     card.Add<Image>(kit::Picture("Kit/window"));
     view.card = card;
     view.outcomeSeal = kit::Icon(card.AddChild("OutcomeSeal").PlaceAt(Anchor::Top, {0, 220}, {340, 340}));
     view.title = kit::Title(Strip(card, "Title", 118, 70));
     view.subtitle = kit::Label(Strip(card, "Subtitle", 188, 92), "", 40, kit::kFadedInk);
     AddStats(Strip(card, "StatGrid", 290, 234), view);
-    AddRewards(Strip(card, "Rewards", 544, 460), view);
-    view.tip = kit::Label(Strip(card, "Tip", 1018, 240), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
+    AddRewards(Strip(card, "Rewards", 544, 400), view);
+    view.tip = kit::Label(Strip(card, "Tip", 954, 212), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
     view.confirm =
         kit::PrimaryButton(card.AddChild("Confirm").PlaceAt(Anchor::Bottom, {0, 62}, {460, kit::kButtonHeight}));
     return view;

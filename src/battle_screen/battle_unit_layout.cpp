@@ -35,7 +35,7 @@ void AddStatusIcons(Node& card, BattleUnitParts& parts) {
 BattleUnitParts BuildBattleUnit(Node& card) {
     BattleUnitParts parts;
     parts.aura = kit::Ornament(card.AddChild("Aura").Fill(Insets::Symmetric(-110, -110)), "Kit/glow");
-    kit::Ornament(card.AddChild("Plate"), "Kit/rounded", kit::kNight);
+    parts.plate = kit::Ornament(card.AddChild("Plate"), "Kit/rounded", kit::kNight);
     parts.portrait =
         kit::Scenery(card.AddChild("Portrait").Fill({6, kNameHeight + 8, 6, 6}), "Kit/clear", {0.5f, 0.7f});
     parts.frame = kit::Ornament(card.AddChild("Frame").Fill(Insets::All(-3)), "Kit/portrait_frame");
@@ -45,8 +45,9 @@ BattleUnitParts BuildBattleUnit(Node& card) {
     AddHpBar(card, parts);
     AddStatusIcons(card, parts);
 
-    Node& trait = card.AddChild("Trait").PlaceAt(Anchor::Bottom, {0, -80}, {250, 70}).SetActive(false);
-    parts.trait = kit::SceneryLabel(trait, "", 15, Align::Top).SetOutline(kit::kNight, 2);
+    Node& trait = card.AddChild("Trait").PlaceAt(Anchor::Bottom, {0, -76}, {kUnitCardSize.x, 66}).SetActive(false);
+    kit::Ornament(trait, "Kit/rounded", kit::kNight.WithAlpha(0.75f));
+    parts.trait = kit::Label(trait, "", 15, kit::kMist);
 
     parts.defeatShade = kit::Ornament(card.AddChild("DefeatShade").SetActive(false), "Kit/rounded", kClear);
     parts.defeatLabel = kit::SceneryLabel(card.AddChild("DefeatLabel").SetActive(false), "", 64).SetBold();

@@ -12,6 +12,7 @@ inline constexpr std::array<std::string_view, 4> kShownStatuses{"burn", "poison"
 
 struct BattleUnitParts {
     Ref<Image> aura;
+    Ref<Image> plate;
     Ref<Image> portrait;
     Ref<Image> frame;
     Ref<Image> roleIcon;

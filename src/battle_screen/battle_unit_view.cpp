@@ -103,7 +103,9 @@ void BattleUnitView::OnUpdate() {
 
 void BattleUnitView::ShowFloat(std::string_view value, Color color) {
     // A card is narrow, so the pieces of a long text stack.
-    parts.floating->SetText(ReplaceAll(value, "  ", "\n")).SetColor(color).BringToFront();
+    parts.floating->SetText(ReplaceAll(value, "  ", "\n")).BringToFront();
+    // Paler than the tint of the blow, against which it is read.
+    parts.floating->SetColor(Lerp(color, kWhite, 0.3f));
     Restart(floatRoutine, PopFloat());
 }
 
@@ -131,7 +133,8 @@ void BattleUnitView::ClearStatuses() {
 
 void BattleUnitView::ShowLiveVisuals(bool shown) {
     parts.aura->SetActive(shown);
-    parts.frame->SetAlpha(shown ? 1 : 0.3f);
+    parts.plate->SetAlpha(shown ? 1 : 0);
+    parts.frame->SetAlpha(shown ? 1 : 0.6f);
     parts.roleIcon->SetActive(false);
     parts.statusRoot->SetActive(shown);
     parts.hp.slider->SetActive(shown);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "battle_screen/battle_narration.h"
+#include "battle_screen/battle_steps.h"
+
+namespace {
+
+using namespace BattleNarration;
+using Kind = BattleStep::Kind;
+
+BattleAction Named(BattleAction action, std::string skillName = "") {
+    action.actorName = "甲";
+    action.targetName = "乙";
+    action.skillName = std::move(skillName);
+    return action;
+}
+
+TEST(Narration, TellsBlowsAndSpells) {
+    EXPECT_EQ(Physical(Named({.amount = 9, .absorbed = 3, .critical = true, .combo = true})),
+              "甲打出第2段连击命中乙，劲力直透护体灵光，造成 9 点会心物理伤害，其护体灵盾抵消了 3 点伤害");
+    EXPECT_EQ(Physical(Named({.dodge = true, .counter = true})), "甲抓住破绽发动反击，乙踏罡移形，身化残影避开锋芒");
+    EXPECT_EQ(Spell(Named({.amount = 7}, "法术会心·离火·贰 · 灼烧")),
+              "甲施展《离火·贰》，灵光轰击乙，造成 7 点法术伤害，并附加灼烧");
+    EXPECT_EQ(GroupSkillName("会心·离火·贰 · 灼烧"), "离火");
+    EXPECT_EQ(MainSkillName(""), "无名术式");
+}
+
+TEST(Narration, AStatusEntryIsOnlyAStunOrAWoundWhenItIsOne) {
+    EXPECT_EQ(Status(Named({}, "震慑，无法行动")), "乙神魂受震，气机一滞，本回合无法出手");
+    EXPECT_EQ(Status(Named({.amount = 5}, "中毒")), "乙体内受《中毒》侵蚀，气血损失 5 点");
+    EXPECT_EQ(Status(Named({}, "净化")), "乙：净化");
+    EXPECT_EQ(Status(Named({.amount = 5, .heal = true}, "回元")),
+              "甲施展《回元》，以温润灵息护住乙经脉，恢复 5 点生命");
+    EXPECT_EQ(Status(Named({.amount = 5, .shield = true}, "毒障")), "甲施展《毒障》，为乙凝聚 5 点护盾");
+}
+
+TEST(Narration, AGroupCountsOnlyThoseItStrikes) {
+    const BattleAction group[] = {Named({.amount = 4, .targetPlayerSide = true, .heal = true}, "潮生"),
+                                  {.amount = 10},
+                                  {.targetIndex = 1, .amount = 20},
+                                  {.targetIndex = 1, .amount = 1}};
+    EXPECT_EQ(SkillGroup(group), "甲施展《潮生》，灵光席卷2个目标，共造成 31 点法术伤害，为己方恢复 4 点生命");
+}
+
+TEST(BattleSteps, GroupWhatBelongsToOneMovement) {
+    const BattleAction blow{.actorPlayerSide = true, .physical = true};
+    const BattleAction combo{.actorPlayerSide = true, .physical = true, .combo = true};
+    const BattleAction counter{.targetPlayerSide = true, .physical = true, .counter = true};
+    const BattleAction strayCounter{.targetIndex = 1, .targetPlayerSide = true, .physical = true, .counter = true};
+    const BattleAction cast{.skill = true, .skillName = "离火"};
+    const BattleAction criticalCast{.targetIndex = 1, .skill = true, .skillName = "法术会心·离火 · 灼烧"};
+    const struct {
+        std::vector<BattleAction> actions;
+        Kind kind;
+        size_t length;
+    } cases[] = {
+        {{blow, combo, combo, counter, counter}, Kind::PhysicalSequence, 4},
+        {{blow, combo, strayCounter}, Kind::PhysicalSequence, 2},
+        {{blow, blow}, Kind::Single, 1},
+        {{combo, combo}, Kind::Single, 1},
+        {{cast, criticalCast, {.skill = true, .skillName = "坎水"}}, Kind::SkillGroup, 2},
+        {{cast, {.round = 1, .skill = true, .skillName = "离火"}}, Kind::Single, 1},
+        {{{.skill = true, .shield = true}}, Kind::SkillGroup, 1},
+    };
+    for (int index = 0; const auto& [actions, kind, length] : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(NextBattleStep(actions).kind, kind);
+        EXPECT_EQ(NextBattleStep(actions).actions.size(), length);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/battle_records.h"
+#include "battle_screen/battle_settlement_snapshot.h"
+#include "battle_screen/result_card.h"
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "support/running_game.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+class Settlement : public testing::Test {
+protected:
+    BattleSettlementPresentation Settle(std::string id, bool win) const {
+        const EncounterConfig encounter{.id = std::move(id)};
+        return BattleSettlementSnapshot::Compare(BattleSettlementSnapshot::Capture(before),
+                                                 BattleSettlementSnapshot::Capture(after), SmallConfigs(), &encounter,
+                                                 win);
+    }
+
+    GameState before;
+    GameState after;
+};
+
+TEST_F(Settlement, AWinListsGainsAndADefeatLosses) {
+    EXPECT_EQ(Settle("enc_1", true).rewardText, "本场实际收获\n暂无直接资源奖励");
+
+    after.spiritStones += 12345;
+    after.herbs -= 12345;
+    before.inventory = {{"木剑", 1}};
+    after.inventory = {{"木剑", 2}, {"木剑", 2}};
+    before.fellows = {{"旧友", true}};
+    after.fellows = {{"旧友", true}, {"新交", true}};
+    after.fellows[0].shards = after.fellows[1].shards = 5;
+    after.completedEncounters.push_back("enc_1");
+
+    EXPECT_EQ(Settle("enc_1", true).rewardText,
+              "本场实际收获\n灵石 +1.23万　木剑 +3　旧友命魂 +5\n结缘「新交」　首次通关");
+    EXPECT_EQ(Settle("tower_endless_secret_1", false).rewardText, "本场损失\n灵草 -12345");
+}
+
+TEST_F(Settlement, ASecretRealmSpeaksOfItsTemporaryBag) {
+    before.secretRealmRun.rewardMultiplier = 5;
+    before.secretRealmRun.temporaryStones = 100;
+    before.secretRealmRun.temporarySand = 1;
+    after.secretRealmRun.temporaryStones = 130;
+    after.secretRealmRun.temporarySand = 4;
+    after.ore += 2;
+
+    EXPECT_EQ(Settle("secret_1_boss", true).rewardText, "秘境临时战利品\n临时灵石 +30");
+    EXPECT_EQ(Settle("secret_1", false).rewardText, "秘境护持残留\n玄铁 +2");
+    EXPECT_EQ(Settle("secret_1", false).tipText,
+              "本次折损（按单次基准）：灵石 -25　太初灵砂 -1\n残留物资已按五倍入口最终入账。");
+}
+
+TEST_F(Settlement, TheTribulationTellsTheChangeOfRealm) {
+    before.cultivation = 20000;
+    after.cultivation = 0;
+    after.realmIndex = 1;
+    after.defense += 8;
+    EXPECT_THAT(Settle("tribulation_core", true).rewardText, EndsWith("　防御 +8"));
+    EXPECT_EQ(Settle("tribulation_core", true).tipText, "破境消耗修为 2万，境界与基础属性已更新。");
+    EXPECT_EQ(Settle("tribulation_core", false).rewardText, "渡劫结果\n修为与已有资源均未扣除");
+}
+
+TEST(ResultCard, SetsRewardsInColumnsWhateverTheirColour) {
+    EXPECT_EQ(FormatRewardText("收获\n甲　乙"), "收获\n甲　乙");
+    EXPECT_EQ(FormatRewardText("收获\n灵石 +100　修为 +1　<color=#112233>木剑</color> +1\n玄铁 +2　灵草 +3"),
+              "收获\n灵石 +100　修为 +1\n<color=#112233>木剑</color> +1　　玄铁 +2\n灵草 +3");
+    EXPECT_EQ(ResultCard::OfSweep("", "", "甲　乙　丙\n丁", "", 1, 5).stats[2].value, "4");
+}
+
+TEST(ResultCard, BreaksLongSubtitles) {
+    EXPECT_EQ(FormatSubtitle(" 灵狐 ", ""), "灵狐 · 普通");
+    EXPECT_EQ(FormatSubtitle("青竹·灵狐", "首领"), "青竹 · 灵狐\n首领");
+    EXPECT_EQ(FormatSubtitle("", "一二三四五六七八九十一二三四五六七八九十"),
+              "一二三四五六七八九十\n一二三四五六七八九十");
+    EXPECT_EQ(FormatSubtitle("一二三四", "一二三四五六七八九十"), "一二三四\n一二三四五六七八九十");
+}
+
+TEST(ResultCard, ADefeatSaysHowMuchOfTheEnemyIsLeft) {
+    const AutoBattleResult result{.roundLimitReached = true,
+                                  .outcomeReason = "判负",
+                                  .finalEnemies = {{.maxHp = 200, .hp = 100}, {.maxHp = 100, .hp = -9}}};
+    EXPECT_THAT(ResultCard::OfBattle({}, result, {"", "结算"}, false).tip,
+                StartsWith("结算\n判负。\n敌方仍剩约 34% 生命。建议"));
+}
+
+}  // namespace
