@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "modes/adventure/screens/bobbing.h"
 #include "modes/realms/rules/endless_floors.h"
 #include "ui/kit/kit.h"
 
@@ -35,7 +36,7 @@ EndlessSecretRealmView BuildEndlessSecretRealm(Node& root) {
     EndlessSecretRealmView view{.closeButton = page.close};
     view.statusText = kit::Banner(Band(frame, "Status", 128, 104));
     view.floorText = kit::SceneryLabel(Band(frame, "Floor", 380, 170), "", 120).SetBold().SetOutline(kit::kNight, 5);
-    RealmWidgets::Bob(*view.floorText);
+    view.floorText->GetNode().Add<Bobbing>(6);
     kit::SceneryLabel(Band(frame, "Motto", 556, 90), "天衍演阵 · 逐层问道\n三十层资源封顶", 30);
     view.result = RealmWidgets::BuildNotice(Band(frame, "Result", 776, 104));
 

@@ -7,7 +7,7 @@
 #include "battle_screen/enemy_art_service.h"
 #include "companions/screens/companion_card_view.h"
 #include "core/tables/game_configs.h"
-#include "engine/scene/frame_clock.h"
+#include "modes/adventure/screens/bobbing.h"
 #include "modes/realms/rules/realm_domains.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/game_screen.h"
@@ -17,19 +17,6 @@ namespace {
 
 constexpr int kSeats = 5;
 constexpr int kChoices = 3;
-
-class Bobbing final : public Behaviour {
-public:
-    Bobbing(Vec2 rest, float phase) : rest(rest), phase(phase) {}
-
-private:
-    void OnUpdate() override {
-        GetNode().SetPosition(rest + Vec2{0, 6 * static_cast<float>(std::sin(2 * FrameClock::Now() + phase))});
-    }
-
-    Vec2 rest;
-    float phase;
-};
 
 }  // namespace
 
@@ -104,7 +91,7 @@ ChoicePanel BuildChoicePanel(Node& node, std::string_view title, std::string_vie
         kit::Icon(card.AddChild("Glow").PlaceAt(Anchor::Left, {4, 0}, {220, 220}), "Kit/glow")
             .SetColor(kit::kBrightGold);
         Image& icon = kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::Left, {39, 0}, {150, 150}));
-        Bob(icon, static_cast<float>(i));
+        icon.GetNode().Add<Bobbing>(6, static_cast<float>(i));
         Text& label = kit::Body(card.AddChild("Label").Fill({230, 20, 36, 20}), "", Align::Left).SetLineSpacing(1.15f);
         panel.choices.push_back({kit::Selectable(card), icon, label});
     }
@@ -117,7 +104,5 @@ std::string_view BonusPicture(int attack, int defense, int hp, int reward) {
     if (greatest == attack) return "Icons/attack";
     return greatest == defense ? "Icons/defense" : "Icons/health";
 }
-
-void Bob(Node& node, float phase) { node.Add<Bobbing>(node.Position(), phase); }
 
 }  // namespace RealmWidgets

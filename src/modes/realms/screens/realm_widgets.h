@@ -65,7 +65,4 @@ ChoicePanel BuildChoicePanel(Node& node, std::string_view title, std::string_vie
 /// The picture for a bonus, after the greatest of its percentages.
 std::string_view BonusPicture(int attack, int defense, int hp, int reward);
 
-/// Makes the node float gently up and down. Neighbours with different phases do not move in step.
-void Bob(Node& node, float phase = 0);
-
 }  // namespace RealmWidgets

@@ -1,6 +1,7 @@
 #include "modes/realms/screens/secret_realm_layout.h"
 
 #include "base/text.h"
+#include "modes/adventure/screens/bobbing.h"
 #include "modes/realms/rules/expedition_floors.h"
 #include "ui/kit/kit.h"
 
@@ -32,7 +33,7 @@ ExpeditionLaneView BuildLane(Node& card, int lane) {
     kit::Card(card);
     ExpeditionLaneView view;
     view.icon = kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::Top, {0, 56}, {150, 150}));
-    RealmWidgets::Bob(*view.icon, static_cast<float>(lane));
+    view.icon->GetNode().Add<Bobbing>(6, static_cast<float>(lane));
     view.title = kit::Label(card.AddChild("Title").DockTop(50, {16, 0, 16, 102}), "", 34).SetBold();
     Node& tag = card.AddChild("Kind").DockTop(44, {36, 0, 36, 158});
     view.tagText = kit::Tag(tag);
@@ -46,8 +47,7 @@ ExpeditionLaneView BuildLane(Node& card, int lane) {
 
 Node& BuildExitGate(Node& node) {
     kit::Icon(node.AddChild("Glow").PlaceAt(Anchor::Center, {0, 50}, {560, 560}), "Kit/glow").SetColor(kit::kPaleGold);
-    RealmWidgets::Bob(
-        kit::Icon(node.AddChild("Gate").PlaceAt(Anchor::Center, {0, 50}, {300, 300}), "Icons/secret_realm"));
+    kit::Icon(node.AddChild("Gate").PlaceAt(Anchor::Center, {0, 50}, {300, 300}), "Icons/secret_realm").GetNode().Add<Bobbing>(8);
     kit::Banner(node.AddChild("Caption").PlaceAt(Anchor::Bottom, {0, 30}, {640, 80}), "撤离阵已经稳定");
     return node;
 }
