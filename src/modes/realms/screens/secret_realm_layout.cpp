@@ -47,7 +47,9 @@ ExpeditionLaneView BuildLane(Node& card, int lane) {
 
 Node& BuildExitGate(Node& node) {
     kit::Icon(node.AddChild("Glow").PlaceAt(Anchor::Center, {0, 50}, {560, 560}), "Kit/glow").SetColor(kit::kPaleGold);
-    kit::Icon(node.AddChild("Gate").PlaceAt(Anchor::Center, {0, 50}, {300, 300}), "Icons/secret_realm").GetNode().Add<Bobbing>(8);
+    kit::Icon(node.AddChild("Gate").PlaceAt(Anchor::Center, {0, 50}, {300, 300}), "Icons/secret_realm")
+        .GetNode()
+        .Add<Bobbing>(8);
     kit::Banner(node.AddChild("Caption").PlaceAt(Anchor::Bottom, {0, 30}, {640, 80}), "撤离阵已经稳定");
     return node;
 }
