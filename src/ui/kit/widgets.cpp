@@ -47,7 +47,8 @@ Slot ItemSlot(Node& node) {
     return {.node = node,
             .frame = Ornament(node.AddChild("Quality"), "Kit/slot_frame", kNoQuality),
             .icon = Icon(node.AddChild("Icon").Place(0.1f, 0.1f, 0.9f, 0.9f)),
-            .count = SceneryLabel(node.AddChild("Count").DockBottom(36, {6, 6, 10, 0}), "", 28, Align::Right)};
+            .count =
+                SceneryLabel(node.AddChild("Count").DockBottom(36, {2, 6, 8, 0}), "", 28, Align::Right).SetWrap(false)};
 }
 
 Text& Amount(Node& node, std::string_view picture, Color color) {

@@ -100,7 +100,7 @@ void TowerModule::RefreshFloors() {
         const auto roles = EnemyRoles(*floor);
         row.label->SetText(FloorTitle(*floor));
         row.label->SetColor(floor->isBoss ? kit::kCinnabar : reachable ? kit::kInk : kit::kFadedInk);
-        row.guardian->SetSprite(EnemyArtService::Role(roles.empty() ? "" : roles.front()));
+        row.guardian->SetSprite(EnemyArtService::Portrait({}, roles.empty() ? "" : roles.front()));
         row.guardian->SetAlpha(reachable ? 1 : 0.55f);
         row.status->SetPicture(kit::Picture(floor->floor <= highest ? "Kit/tick"
                                             : reachable             ? "Icons/attack"
@@ -117,7 +117,7 @@ void TowerModule::RefreshDetail(const TowerFloorConfig& floor) {
         const auto roles = EnemyRoles(floor);
         for (int i = 0; i < Count(view.enemyRoles); ++i) {
             view.enemyRoles[i]->SetActive(InRange(roles, i));
-            if (InRange(roles, i)) view.enemyRoles[i]->SetSprite(EnemyArtService::Role(roles[i]));
+            if (InRange(roles, i)) view.enemyRoles[i]->SetSprite(EnemyArtService::Portrait({}, roles[i]));
         }
     }
     const bool claimed = Game::State().towerHighestFloor >= floor.floor;
