@@ -68,6 +68,8 @@ std::string BondEntry(const GameState& state, const GameConfigs& configs, const 
 
 }  // namespace
 
+std::string DisplayType(std::string_view type) { return std::string(type == "同行" || type == "契灵" ? "异人" : type); }
+
 std::string TargetName(std::string_view target) {
     const Wording* known = FindBy(kTargetNames, &Wording::key, target);
     return std::string(known ? known->text : "敌方前排");

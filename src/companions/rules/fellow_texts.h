@@ -13,6 +13,8 @@ struct GameState;
 /// How fellows' skills, destinies and bonds are described. A skill row may be null.
 namespace FellowProgressionService {
 
+/// "异人" for "同行" and "契灵"; any other type as it is.
+std::string DisplayType(std::string_view type);
 std::string TargetName(std::string_view target);
 /// The skill's extra effects at a level; empty when it has none.
 std::string EffectSummary(const FellowSkillConfig* skill, int level);

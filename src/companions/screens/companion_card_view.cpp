@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/fellow_texts.h"
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "core/tables/fellow_configs.h"
@@ -131,6 +132,24 @@ void CompanionCardView::BindPlayer(std::string_view playerName, std::string_view
     RedDotBadge::Attach(*this).SetVisible(false);
 }
 
+void CompanionCardView::BindCodexEntry(const FellowConfig& config, bool collected, Callback clicked) {
+    const Color tone = collected ? kWhite : Color{0.6f, 0.6f, 0.6f};
+    Show(config.id, config.name, config.quality, false, std::move(clicked));
+    parts.picture.Show(LoadPortrait(config), QualityColor(config.quality));
+    parts.picture.portrait->SetColor(tone);
+    parts.picture.ground->SetColor(parts.picture.ground->GetColor() * tone);
+    parts.typeBadge->SetColor(kit::kNight).SetActive(!collected);
+    parts.elementIcon->SetPicture(kit::Picture("Kit/lock"));
+    parts.starText->SetActive(false);
+    parts.nameText->GetNode().Place(0.05f, 0.15f, 0.95f, 0.3f);
+    parts.metaText->SetBestFit(kit::kSmallestSize, 28).GetNode().Place(0.05f, 0.045f, 0.95f, 0.15f);
+    if (collected) {
+        parts.metaText->SetText(DisplayType(config.type) + "·" + config.element);
+    } else {
+        parts.metaText->SetText(config.unlockWins <= 0 ? "引导后解锁" : fmt::format("通关{}次解锁", config.unlockWins));
+    }
+}
+
 void CompanionCardView::Clear() {
     fellowId.clear();
     onClick = nullptr;
@@ -182,7 +201,7 @@ std::string CompanionCardView::DisplayPlayerName(std::string_view value, int max
 }
 
 std::string CompanionCardView::DisplayType(std::string_view type) {
-    return std::string(type == "同行" || type == "契灵" ? kWandererLook.type : type);
+    return FellowProgressionService::DisplayType(type);
 }
 
 Color CompanionCardView::QualityColor(std::string_view quality) {

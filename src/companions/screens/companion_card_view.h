@@ -33,6 +33,8 @@ public:
     void Bind(const FellowConfig& config, const FellowState& saved, bool selected, Callback clicked);
     /// Its id is "player".
     void BindPlayer(std::string_view playerName, std::string_view meta, bool selected, Callback clicked);
+    /// The fellow as the codex lists it: greyed, with what opens it, until it is collected. For the codex's own cards.
+    void BindCodexEntry(const FellowConfig& config, bool collected, Callback clicked);
     /// Hides the card.
     void Clear();
     const CompanionCardParts& Parts() const { return parts; }

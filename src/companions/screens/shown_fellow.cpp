@@ -1,0 +1,20 @@
+#include "companions/screens/shown_fellow.h"
+
+#include "companions/rules/companion_service.h"
+#include "core/tables/game_configs.h"
+#include "ui/shell/game_screen.h"
+
+std::optional<ShownFellow> FindShownFellow(std::string_view id) {
+    const FellowConfig* config = Game::Configs().Fellow(id);
+    const FellowState* saved = CompanionService::Saved(Game::State(), id);
+    if (!config || !saved) return std::nullopt;
+    return ShownFellow{*config, *saved};
+}
+
+bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule) {
+    if (!CompanionService::Saved(Game::State(), id)) return false;
+    return Game::Act([&](GameState& state) {
+        FellowState* fellow = CompanionService::Saved(state, id);
+        return fellow ? rule(state, *fellow) : Failure();
+    });
+}
