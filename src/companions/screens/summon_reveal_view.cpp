@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "base/random.h"
 #include "core/state/game_state.h"
+#include "ui/guide/holds_guide_back.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
@@ -65,6 +66,7 @@ void SummonRevealView::Play(Node& canvas, const std::vector<RecruitResult>& resu
     };
     parts.finish->OnClick(closeThen(std::move(onComplete)));
     parts.summonAgain->OnClick(closeThen(std::move(onSummonAgain)));
+    root.Add<HoldsGuideBack>();
     root.Add<SummonRevealView>(parts);
 }
 
