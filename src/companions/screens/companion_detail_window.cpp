@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "battle/ally_units.h"
+#include "battle_screen/enemy_art_service.h"
 #include "companions/rules/companion_service.h"
 #include "companions/rules/fellow_codex_service.h"
 #include "companions/rules/fellow_dan_service.h"
@@ -80,7 +81,6 @@ void CompanionDetailWindow::Open(std::string_view id) {
     if (!fellow) return Log::Error(fmt::format("[契灵详情] 找不到契灵：{}", id));
     fellowId = id;
     if (CompanionService::IsBeast(fellow->config) && Game::State().beastExp > 0) TakeLegacyExperience(fellowId);
-    SetActive(false);
     kit::Open(*this);
     Game::ReportPopupOpened("companion_detail");
 }
@@ -100,6 +100,8 @@ void CompanionDetailWindow::RefreshHeader(const ShownFellow& fellow) {
     const std::string role = FellowCodexService::Role(configs, config);
     const int cap = CompanionService::LevelCap(Game::State(), saved);
     view.picture.Show(CompanionCardView::LoadPortrait(config), CompanionCardView::QualityColor(config.quality));
+    const Sprite* badge = EnemyArtService::Role(role);
+    view.roleBadge->SetSprite(badge).SetActive(badge != nullptr);
     view.nameText->SetText(config.name).SetColor(CompanionCardView::QualityInk(config.quality));
     view.identityText->SetText(fmt::format("{} · {} · {} · 五行「{}」\n{}   Lv.{}/{}\n{}", config.quality,
                                            CompanionCardView::DisplayType(config.type), role, config.element,

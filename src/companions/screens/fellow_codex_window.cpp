@@ -47,12 +47,10 @@ void FellowCodexWindow::Refresh() {
     std::erase_if(fellows,
                   [&](const FellowConfig* config) { return !FormationService::InCategory(*config, categoryName); });
     view.list.Resize(Count(fellows));
-    for (int i = 0; i < Count(fellows); ++i) BindCard(*view.list.cards[i], *fellows[i]);
-}
-
-void FellowCodexWindow::BindCard(CompanionCardView& card, const FellowConfig& config) {
-    card.BindCodexEntry(config, FellowCodexService::IsUnlocked(Game::State(), config.id),
-                        [this](const std::string& id) { ShowDetail(id); });
+    for (int i = 0; i < Count(fellows); ++i) {
+        view.list.cards[i]->BindCodexEntry(*fellows[i], FellowCodexService::IsUnlocked(Game::State(), fellows[i]->id),
+                                           [this](const std::string& id) { ShowDetail(id); });
+    }
 }
 
 void FellowCodexWindow::ShowDetail(std::string_view fellowId) {

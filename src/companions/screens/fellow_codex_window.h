@@ -17,7 +17,6 @@ public:
 private:
     void Bind() override;
     void SelectCategory(int index);
-    void BindCard(CompanionCardView& card, const FellowConfig& config);
     void ShowDetail(std::string_view fellowId);
 
     FellowCodexView view;

@@ -9,6 +9,7 @@
 #include "companions/screens/formation_selector.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
+#include "growth/screens/player_detail_window.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "ui/shell/missing_widget.h"
 #include "ui/shell/toast_ui.h"
@@ -38,10 +39,12 @@ std::string SecretRealmSuffix(std::string_view id) {
 
 void OpenDetail(const std::string& id) {
     if (id == "player") {
-        return;
+        auto* window = Scene::Current().First<PlayerDetailWindow>();
+        if (MissingWidget::PresentOrToast(window, "主角详情窗口未绑定，请生成主角详情模块")) window->Open();
+    } else {
+        auto* window = Scene::Current().First<CompanionDetailWindow>();
+        if (MissingWidget::PresentOrToast(window, "契灵详情窗口未绑定，请重建灵契模块")) window->Open(id);
     }
-    auto* window = Scene::Current().First<CompanionDetailWindow>();
-    if (MissingWidget::PresentOrToast(window, "契灵详情窗口未绑定，请重建灵契模块")) window->Open(id);
 }
 
 void ClickSlot(int slot) {
