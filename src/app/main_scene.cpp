@@ -20,6 +20,7 @@
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
+#include "companions/screens/companion_screens.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -88,6 +89,7 @@ void BuildWindows(Node& canvas) {
 void BuildMainScene([[maybe_unused]] Scene& scene, Node& canvas) {
     canvas.Add<Image>(kit::kNight);
     BuildPanels(BuildMainScreen(canvas));
+    BuildCompanionScreens(*canvas.Find("模块容器/阵容"), canvas);
     BuildPages(canvas);
     BuildWindows(canvas);
 }
