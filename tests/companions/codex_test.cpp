@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "companions/rules/fellow_codex_service.h"
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+
+namespace {
+
+using namespace FellowCodexService;
+
+TEST(Codex, ThePoolRowDecidesHowAFellowIsWon) {
+    const FellowConfig config{.id = "a", .unlockWins = 7};
+    GameConfigs configs;
+    EXPECT_EQ(UnlockCondition(configs, config), "主线通关 7 次后解锁");
+
+    configs.RecruitmentPoolEntries.push_back({.fellowId = "a"});
+    EXPECT_EQ(UnlockCondition(configs, config), "完成引导后解锁");
+    EXPECT_EQ(AcquisitionSource(configs, config), "契缘池");
+
+    configs.RecruitmentPoolEntries[0] = {.fellowId = "a", .unlockWins = 12, .enabled = 0};
+    EXPECT_EQ(UnlockCondition(configs, config), "暂未开放（计划主线通关 12 次后开放）");
+    EXPECT_EQ(AcquisitionSource(configs, config), "尚未投放；计划来源：契缘池");
+}
+
+TEST(Codex, AnEntryDoesWithoutRoleSkillAndBiography) {
+    const FellowConfig config{.id = "a", .type = "契灵", .skill = "无名一击", .description = "一句话"};
+    const std::string entry = Detail({}, {}, config);
+    for (const char* piece : {"类型：异人", "定位：均衡", "【主要技能】\n无名一击", "【传记】\n一句话"}) {
+        EXPECT_TRUE(Contains(entry, piece)) << piece;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "companions/rules/fellow_dan_service.h"
+#include "companions/screens/companion_card_view.h"
+#include "companions/screens/fellow_dan_texts.h"
+#include "companions/screens/fellow_growth_texts.h"
+#include "companions/screens/recruit_result_texts.h"
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "drive/driver.h"
+
+namespace {
+
+TEST(FellowCard, ShortensThePlayersNameByWholeCharacters) {
+    const std::tuple<const char*, int, const char*> cases[] = {{"　 ", 4, "主角"},
+                                                               {"青岚散人", 4, "青岚散人"},
+                                                               {"青岚谷散人", 4, "青岚谷…"},
+                                                               {"e\u0301𠮷e\u0301", 2, "e\u0301…"},
+                                                               {"青岚", 0, "…"},
+                                                               {"青", 0, "青"}};
+    for (const auto& [name, limit, shown] : cases) EXPECT_EQ(CompanionCardView::DisplayPlayerName(name, limit), shown);
+}
+
+TEST(FellowCard, AnIdCannotLeadOutOfItsFolderOfPictures) {
+    const Driver game;
+    ASSERT_NE(LoadSprite("Veyrhold/Icons/stone"), nullptr);
+    EXPECT_EQ(CompanionCardView::LoadPortrait("../Icons/stone", "灵兽"), LoadSprite("Veyrhold/Art/PortraitBeast"));
+    EXPECT_EQ(CompanionCardView::LoadPlayerPortrait("x/../../Icons/stone"),
+              CompanionCardView::LoadPlayerPortrait("default"));
+}
+
+TEST(RecruitResults, AThousandAreSummedByQualityAndThenByFrequency) {
+    const FellowConfig rare{.name = "甲", .quality = "仙阶"};
+    const FellowConfig seldom{.name = "乙", .quality = "玄阶"};
+    const FellowConfig often{.name = "丙", .quality = "玄阶"};
+    const std::vector<RecruitResult> results{{&seldom, true}, {&often, false, 5}, {&rare, true}, {&often, false, 5}};
+    EXPECT_EQ(Text(RecruitResultTexts::ThousandSummary(results)).PlainText(),
+              "千次契缘完成\n品质汇总：仙阶 ×1　玄阶 ×3\n新结缘 2 名　命魂 +10\n\n获得：甲、丙 ×2、乙");
+}
+
+TEST(InnerCoreTexts, NameTheFirstThingThatHoldsASlotBack) {
+    GameConfigs configs;
+    configs.InnerCores.push_back({.id = "core", .pillId = "pill"});
+    const struct {
+        const char* coreId;
+        int level, stage;
+        const char* branch;
+        int furnace;
+        const char* next;
+    } cases[] = {{"", 5, 0, "", 25, "装入已参悟的内丹"},
+                 {"core", 30, 4, "", 25, "选择一个分支（免费切换）"},
+                 {"core", 5, 0, "", 25, "投入丹药温养，丹蕴按丹室每日上限炼化"},
+                 {"core", 0, 0, "", 3, "提升契灵星级或丹室等级（当前可达0级）"},
+                 {"core", 20, 1, "a", 25, "突破至2阶（消耗pill×30）"},
+                 {"core", 30, 3, "b", 25, "30级：追加圆满效果"},
+                 {"core", 30, 4, "b", 25, "已圆满，追加圆满效果已生效"}};
+    GameState state;
+    FellowState fellow("fellow", true);
+    fellow.stars = 8;
+    for (const auto& [coreId, level, stage, branch, furnace, next] : cases) {
+        state.furnaceLevel = furnace;
+        const FellowDanSlotState slot{coreId, branch, FellowDanService::TotalEssenceAtLevel(level), stage};
+        EXPECT_EQ(FellowDanTexts::NextStep(state, configs, fellow, slot), next);
+    }
+}
+
+TEST(FellowGrowthTexts, CountOpenDestiniesAndHalfPercents) {
+    GameConfigs configs;
+    const FellowConfig config{.id = "fellow"};
+    for (const int star : {2, 3, 4}) configs.FellowDestinies.push_back({.fellowId = "fellow", .star = star});
+    FellowState fellow("fellow", true);
+    fellow.stars = 3;
+    EXPECT_TRUE(Contains(FellowGrowthTexts::StarPreview(configs, {config, fellow}), "命星效果：2/3已激活"));
+
+    fellow.soulTransmutationLevel = 7;
+    EXPECT_TRUE(FellowGrowthTexts::TransmutationPreview(fellow).ends_with("+3.5%"));
+    fellow.soulTransmutationLevel = 8;
+    EXPECT_TRUE(FellowGrowthTexts::TransmutationPreview(fellow).ends_with("+4%"));
+}
+
+}  // namespace
