@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "battle_screen/battle_module.h"
+#include "companions/screens/companion_screens.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
@@ -20,7 +21,6 @@
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
-#include "companions/screens/companion_screens.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"

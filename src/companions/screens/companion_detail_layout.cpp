@@ -15,7 +15,8 @@ void BuildHeader(Node& panel, CompanionDetailView& view) {
     Node& inner = card.AddChild("Inner").Fill(Insets::Symmetric(34, 26));
     view.roleBadge = kit::Icon(inner.AddChild("Role").PlaceAt(Anchor::TopRight, {0, -2}, {76, 76}));
     view.nameText = kit::Title(inner.AddChild("Name").DockTop(78, {.right = 90}), "", Align::Left).SetBestFit(36, 56);
-    view.identityText = kit::Label(inner.AddChild("Identity").DockTop(190, {.top = 80}), "", 29, kit::kInk, Align::Left);
+    view.identityText =
+        kit::Label(inner.AddChild("Identity").DockTop(190, {.top = 80}), "", 29, kit::kInk, Align::Left);
     view.identityText->SetLineSpacing(1.15f);
     view.levelBar = kit::ProgressBar(inner.AddChild("LevelBar").DockTop(30, {.top = 276}));
     view.powerText = kit::Amount(inner.AddChild("Power").DockTop(68, {.top = 322}), "Icons/power", kit::kGoldInk);

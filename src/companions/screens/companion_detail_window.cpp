@@ -128,13 +128,13 @@ void CompanionDetailWindow::AskToReset() {
     const auto fellow = FindShownFellow(fellowId);
     auto* confirm = CommonConfirmWindow::Find();
     if (!fellow || !MissingWidget::PresentOrToast(confirm, "重置确认窗口尚未绑定，未执行重置")) return;
-    confirm->Show("确认重置契灵",
-                  fmt::format("将「{}」恢复为1级、1星并卸下装备。已消耗养成资源仅返还80%，确认后不可撤回。",
-                              fellow->config.name),
-                  "确认重置", "取消", [id = fellowId] {
-                      ActOnFellow(id, [](GameState& state, FellowState& saved) {
-                          return CompanionService::ResetRefund(state, Game::Configs(), saved);
-                      });
-                      GuideActionService::Report("fellow_reset");
-                  });
+    confirm->Show(
+        "确认重置契灵",
+        fmt::format("将「{}」恢复为1级、1星并卸下装备。已消耗养成资源仅返还80%，确认后不可撤回。", fellow->config.name),
+        "确认重置", "取消", [id = fellowId] {
+            ActOnFellow(id, [](GameState& state, FellowState& saved) {
+                return CompanionService::ResetRefund(state, Game::Configs(), saved);
+            });
+            GuideActionService::Report("fellow_reset");
+        });
 }

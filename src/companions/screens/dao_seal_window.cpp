@@ -40,8 +40,9 @@ void DaoSealWindow::Refresh() {
     view.progress.Show(points, kMaxPoints);
     view.weeklyText->SetText(fmt::format("本周来源　{}/{}点，仅来自镇脉守关首通", weekPoints, kWeeklyPointCap));
     view.weekly.Show(weekPoints, kWeeklyPointCap);
-    view.mechanicText->SetText(fmt::format("{}\n当前：{}", Colored(type, kit::kPaleGold),
-                                           rank == 0 ? "尚未激活，首次获得10点后升至1阶" : MechanicSummary(type, rank)));
+    view.mechanicText->SetText(
+        fmt::format("{}\n当前：{}", Colored(type, kit::kPaleGold),
+                    rank == 0 ? "尚未激活，首次获得10点后升至1阶" : MechanicSummary(type, rank)));
     std::string milestones = "<b>里程碑预览</b>";
     for (const int milestone : {1, 5, 10, 15, 20}) {
         milestones += "\n" + Colored(fmt::format("<b>{}阶</b>　{}", milestone, MechanicSummary(type, milestone)),

@@ -58,6 +58,7 @@ void FellowCodexWindow::ShowDetail(std::string_view fellowId) {
     if (!config) return;
     kit::Open(*view.detailRoot);
     view.detail.title->SetText(config->name);
-    view.detailPortrait.Show(CompanionCardView::LoadPortrait(*config), CompanionCardView::QualityColor(config->quality));
+    view.detailPortrait.Show(CompanionCardView::LoadPortrait(*config),
+                             CompanionCardView::QualityColor(config->quality));
     view.detailText.Show(FellowCodexService::Detail(Game::State(), Game::Configs(), *config));
 }

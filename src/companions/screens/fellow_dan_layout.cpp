@@ -121,7 +121,8 @@ CoreWarmingView BuildCoreWarming(Node& root) {
 
     Node& amounts = body.AddChild("Amounts").DockBottom(88, {.bottom = 134});
     amounts.Add<RowLayout>(StackOptions{.spacing = 16, .equal = true});
-    view.amountButtons = {kit::Tab(amounts.AddChild("AmountOne"), "1枚"), kit::Tab(amounts.AddChild("AmountTen"), "10枚"),
+    view.amountButtons = {kit::Tab(amounts.AddChild("AmountOne"), "1枚"),
+                          kit::Tab(amounts.AddChild("AmountTen"), "10枚"),
                           kit::Tab(amounts.AddChild("AmountAll"), "全部")};
     Node& actions = body.AddChild("Actions").DockBottom(kit::kButtonHeight);
     actions.Add<RowLayout>(StackOptions{.spacing = 28, .align = Align::Center});

@@ -57,7 +57,8 @@ void FellowDanWindow::Open(std::string_view id) {
     if (!Game::Configs().Fellow(id)) return;
     choice = {.fellowId = std::string(id)};
     Game::Change([this](GameState& state) {
-        if (auto* fellow = CompanionService::Saved(state, choice.fellowId)) ProcessQueue(state, Game::Configs(), *fellow);
+        if (auto* fellow = CompanionService::Saved(state, choice.fellowId))
+            ProcessQueue(state, Game::Configs(), *fellow);
     });
     selector->SetActive(false);
     recipes->SetActive(false);

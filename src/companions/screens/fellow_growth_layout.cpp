@@ -54,8 +54,8 @@ FellowGrowthView BuildFellowGrowth(const std::vector<Ref<Node>>& pages) {
     view.levelPreview = BuildTextWell(level.AddChild("Preview").Fill({.right = kActionSize.x + kit::kMargin}), 36);
     view.levelPreview.text->SetLineSpacing(1.5f);
     Node& transmutation = *view.actions[static_cast<int>(Step::Transmutation)].node;
-    view.transmutationPreviewText = kit::Label(transmutation.AddChild("Preview").DockTop(48, {.top = -48}), "", 29,
-                                               kit::kGoldInk, Align::Left);
+    view.transmutationPreviewText =
+        kit::Label(transmutation.AddChild("Preview").DockTop(48, {.top = -48}), "", 29, kit::kGoldInk, Align::Left);
 
     view.starPreview = BuildTextWell(star.AddChild("Preview").Fill({.bottom = kFooterHeight}), 30);
     view.stars = kit::StarRow(FooterLeft(star, "Stars", 60, 110), 8);

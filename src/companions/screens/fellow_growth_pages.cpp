@@ -98,7 +98,8 @@ void FellowGrowthPages::Press(Step step) {
     if (IsRefinement(*fellow, step)) {
         auto* window = Scene::Current().First<SoulStarRefineWindow>();
         if (MissingWidget::PresentOrToast(window, "命星洗炼界面尚未绑定")) window->Open(fellowId);
-    } else if (Game::Act([&](GameState& state) { return FellowGrowth::Take(state, Game::Configs(), fellowId, step); })) {
+    } else if (Game::Act(
+                   [&](GameState& state) { return FellowGrowth::Take(state, Game::Configs(), fellowId, step); })) {
         GuideActionService::Report("fellow_growth");
     }
 }

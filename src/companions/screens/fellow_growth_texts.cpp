@@ -96,10 +96,11 @@ std::string StarPreview(const GameConfigs& configs, const ShownFellow& fellow) {
     const auto then = GrowthStats(config, next);
     const std::string destiny = FellowProgressionService::CompactDestinyDescription(configs, config, saved);
     const std::string resonance = HistoricalSoulResonanceText(saved);
-    return fmt::format("{}\n气血：{}→{}　攻击：{}→{}\n防御：{}→{}　速度：{}→{}\n命星效果：{}/{}已激活\n{}{}\n额外命星：\n{}",
-                       head, now.hp, then.hp, now.attack, then.attack, now.defense, then.defense, now.speed, then.speed,
-                       Count(Split(destiny, "●")) - 1, destiny.empty() ? 0 : Count(Split(destiny, "\n")), destiny,
-                       resonance.empty() ? "" : "\n" + resonance, SoulStarLines(saved));
+    return fmt::format(
+        "{}\n气血：{}→{}　攻击：{}→{}\n防御：{}→{}　速度：{}→{}\n命星效果：{}/{}已激活\n{}{}\n额外命星：\n{}", head,
+        now.hp, then.hp, now.attack, then.attack, now.defense, then.defense, now.speed, then.speed,
+        Count(Split(destiny, "●")) - 1, destiny.empty() ? 0 : Count(Split(destiny, "\n")), destiny,
+        resonance.empty() ? "" : "\n" + resonance, SoulStarLines(saved));
 }
 
 std::string StarSource(const GameConfigs& configs, const ShownFellow& fellow) {

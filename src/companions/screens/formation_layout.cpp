@@ -51,7 +51,8 @@ FormationView BuildFormation(Node& panel, Node& page) {
     Node& summary = kit::DarkCard(page.AddChild("Summary").DockTop(214, {20, 0, 20, 630}));
     view.synergyText =
         kit::Label(summary.AddChild("Synergy").Fill({30, 76, 30, 12}), "", 29, kit::kPaleGold, Align::Left);
-    view.ruleText = kit::Label(summary.AddChild("Rule").DockBottom(62, {30, 12, 30, 0}), "", 23, kit::kMist, Align::Left);
+    view.ruleText =
+        kit::Label(summary.AddChild("Rule").DockBottom(62, {30, 12, 30, 0}), "", 23, kit::kMist, Align::Left);
 
     Node& roster = kit::Panel(page.AddChild("Roster").Fill({20, 18, 20, 856}));
     view.rosterTabs = BuildCategoryTabs(roster, {28, 0, 28, 18});

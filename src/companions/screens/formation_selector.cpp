@@ -84,7 +84,8 @@ void FormationSelector::BindCard(CompanionCardView& card, const std::string& id)
 }
 
 void FormationSelector::SelectFellow(const std::string& id) {
-    if (!Game::Act([&](GameState& state) { return FormationService::Deploy(state, Game::Configs(), targetSlot, id); })) {
+    if (!Game::Act(
+            [&](GameState& state) { return FormationService::Deploy(state, Game::Configs(), targetSlot, id); })) {
         return;
     }
     TapDBAnalytics::TrackGrowth("formation", "deploy", id);

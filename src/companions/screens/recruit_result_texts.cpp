@@ -54,7 +54,8 @@ std::vector<Tally> ByFellow(const std::vector<RecruitResult>& results) {
 std::string ThousandSummary(const std::vector<RecruitResult>& results) {
     std::vector<std::string> fellows;
     for (const auto& [config, count] : ByFellow(results)) {
-        fellows.push_back(InQualityColor(count > 1 ? fmt::format("{} ×{}", config->name, count) : config->name, *config));
+        fellows.push_back(
+            InQualityColor(count > 1 ? fmt::format("{} ×{}", config->name, count) : config->name, *config));
     }
     int shards = 0;
     for (const auto& result : results) shards += result.shards;

@@ -54,7 +54,8 @@ Node& BuildFront(Node& front, const RecruitResult& result, bool single) {
         .SetColor(Lerp(quality, kWhite, 0.3f))
         .SetBold();
     kit::Tag(front.AddChild("Gain").PlaceAt(Anchor::TopRight, {-8, -10}, {result.first ? 104.f : 140.f, 42}),
-             result.first ? "新结缘" : fmt::format("命魂+{}", result.shards), result.first ? kit::kCinnabar : kit::kNight);
+             result.first ? "新结缘" : fmt::format("命魂+{}", result.shards),
+             result.first ? kit::kCinnabar : kit::kNight);
     if (single) {
         Node& line = front.AddChild("Description").PlaceAt(Anchor::Bottom, {0, -130}, {960, 110});
         kit::SceneryLabel(line, config.description, 34);
@@ -103,8 +104,8 @@ SummonRevealParts BuildSummonReveal(Node& root, const std::vector<RecruitResult>
     const auto place = [&](std::string_view name, float x) -> Node& {
         return root.AddChild(name).PlaceAt(Anchor::Bottom, {x, 58}, {380, kit::kButtonHeight}).SetActive(false);
     };
-    parts.summonAgain =
-        kit::SecondaryButton(place("SummonAgain", -210), fmt::format("{} ({})", single ? "契缘一次" : "契缘十次", cost));
+    parts.summonAgain = kit::SecondaryButton(place("SummonAgain", -210),
+                                             fmt::format("{} ({})", single ? "契缘一次" : "契缘十次", cost));
     parts.finish = kit::PrimaryButton(place("Finish", 210), "收下契缘");
     return parts;
 }
