@@ -21,6 +21,7 @@
 #include "modes/trade_story/screens/market_module.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
+#include "modes/trade_story/screens/tianji_divination_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -63,6 +64,7 @@ void BuildPanels(const MainScreenView& main) {
 void BuildPages(Node& canvas) {
     // Back to front.
     MortalJourneyModule::Build(canvas);
+    TianjiDivinationModule::Build(canvas);
     TowerModule::Build(canvas);
     TreasureMapModule::Build(canvas);
     SecretRealmHubModule::Build(canvas);

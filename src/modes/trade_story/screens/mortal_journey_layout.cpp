@@ -44,10 +44,13 @@ MortalEventView BuildEvent(Node& panel) {
         kit::Label(echo.AddChild("Text").Fill(Insets::Symmetric(30, 12)), "", 30, kit::kJadeInk, Align::Left);
 
     Node& page = kit::Panel(panel.AddChild("Event").Fill({.bottom = 706, .top = 384}));
-    view.eventTitle = kit::Title(page.AddChild("Title").DockTop(70, {40, 0, 40, 26}));
-    kit::Divider(page.AddChild("Divider").DockTop(36, {.top = 98}));
-    view.eventBody = kit::Label(page.AddChild("Body").Fill({52, 30, 52, 144}), "", 35, kit::kInk, Align::TopLeft)
-                         .SetLineSpacing(1.15f);
+    Node& plate = page.AddChild("Plate").DockTop(210, Insets::All(22));
+    kit::Scenery(plate.AddChild("Scenery"), "Backdrops/mortal_journey", {0.5f, 0.6f});
+    kit::Ornament(plate.AddChild("Fade"), "Kit/fade", kit::kNight.WithAlpha(0.8f));
+    view.eventTitle =
+        kit::SceneryLabel(plate.AddChild("Title").DockBottom(76, Insets::All(12)), "", kit::kTitleSize).SetBold();
+    view.eventBody =
+        kit::Label(page.AddChild("Body").Fill({52, 24, 52, 244}), "", 38, kit::kInk, Align::Left).SetLineSpacing(1.15f);
 
     Node& choices = panel.AddChild("Choices").DockBottom(400, {.bottom = 290}).Add<ColumnLayout>(12);
     for (int i = 0; i < kChoices; ++i) {
@@ -67,7 +70,7 @@ MortalEndingView BuildEnding(Node& panel) {
     view.endingTitle = kit::Title(page.AddChild("Title").DockTop(76, {40, 0, 40, 96}));
     kit::Divider(page.AddChild("Divider").DockTop(36, {.top = 174}));
     view.endingDescription =
-        kit::Label(page.AddChild("Description").Fill({56, 620, 56, 222}), "", 35, kit::kInk, Align::Left)
+        kit::Label(page.AddChild("Description").Fill({56, 620, 56, 222}), "", 40, kit::kInk, Align::Center)
             .SetLineSpacing(1.15f);
     Node& history = kit::Well(page.AddChild("History").DockBottom(390, {40, 216, 40, 0}));
     view.endingHistory = kit::ScrollingBody(history.AddChild("Scroll").Fill(Insets::All(22))).text;

@@ -95,6 +95,7 @@ void MortalLifePage::RefreshIdentitySelection() {
         card.emblem->SetPicture(kit::Picture(Emblem(*who)));
         card.label->SetText(fmt::format("<b>{}</b>\n{}", who->name, Colored(who->title, kit::kFadedInk)));
         kit::SetSelected(*card.button, i == selectedIdentity);
+        card.button->GetNode().Get<Image>()->SetColor(i == selectedIdentity ? kWhite : Color{0.84f, 0.8f, 0.76f});
     }
     const auto* selected = OfferedIdentity(selectedIdentity);
     view.offer.identityDetail->SetText(selected ? IdentityDetail(*selected) : "暂无可用身份");
