@@ -11,7 +11,7 @@ namespace {
 using Hurdle = bool (*)(GameSession&);
 
 constexpr Hurdle kHurdles[] = {
-    [](GameSession& session) { return Hands::TryTap(session, "SkipGuide"); },
+    [](GameSession& session) { return Hands::TryTap(session, "跳过指引"); },
 };
 
 constexpr int kMostHurdles = 20;

@@ -35,8 +35,10 @@ AuctionView BuildAuctionPage(Node& page) {
         const Insets margins{kit::kMargin, 0, kit::kMargin, kCardsTop + i * (kCardHeight + 8)};
         view.cards.push_back(BuildLotCard(page.AddChild(fmt::format("Lot{}", i)).DockTop(kCardHeight, margins)));
     }
-    view.result = page.AddChild("Result").DockBottom(84, {.bottom = 92});
-    view.resultText = kit::Banner(*view.result);
+    view.result = page.AddChild("Result").DockBottom(148, {kit::kMargin, 20, kit::kMargin, 0});
+    view.resultText =
+        kit::ScrollingBody(kit::DarkCard(*view.result).AddChild("Scroll").Fill(Insets::Symmetric(26, 16))).text;
+    view.resultText->SetFontSize(28).SetColor(kit::kIvory);
     view.pages = kit::Card(page.AddChild("Pages").PlaceAt(Anchor::Bottom, {0, 16}, {480, 72}));
     view.pager = kit::PagerRow(*view.pages);
     view.lock = page.AddChild("Lock");
