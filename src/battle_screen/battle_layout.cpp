@@ -45,6 +45,8 @@ void AddBattlefield(Node& field, const GameConfigs& configs, BattleScreenView& v
         view.allies[i] = BattleUnitView::Build(formation.AddChild(fmt::format("Ally{}", i)));
         view.enemies[i] = BattleUnitView::Build(formation.AddChild(fmt::format("Enemy{}", i)));
     }
+    // Numbers are read over the effects that come with them.
+    for (Node* card : formation.Children()) card->Find("Floating")->SetSortOrder(kSortOrder + 1);
     view.vfx = BattleVfxSystem::Build(field, configs);
     AddBanner(field, view);
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+/// A heading over a single remark is centred in this much of the well.
+constexpr float kBriefHeight = 330;
 constexpr float kRaysDegreesPerSecond = 14;
 
 void ShowSeal(Image& seal, bool victory) {
@@ -78,6 +80,8 @@ void BattleResultWindow::Present(const ResultCard& card, Action confirm) {
 void BattleResultWindow::ShowLoot(std::string_view rewardText) {
     const auto pictures = LootPictures(Game::Configs(), rewardText);
     view.lootRow->SetActive(!pictures.empty());
+    const bool brief = pictures.empty() && Count(RewardItems(rewardText)) <= 2;
+    view.reward->SetAlign(brief ? Align::Center : Align::TopLeft).GetNode().SetMinSize({0, brief ? kBriefHeight : 0});
     for (int i = 0; const kit::Slot& slot : view.loot) {
         const LootPicture* picture = At(pictures, i++);
         slot.node->SetActive(picture != nullptr);

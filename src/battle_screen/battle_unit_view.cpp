@@ -23,8 +23,18 @@ std::string_view DisplayElement(std::string_view value) {
     return IsBlank(value) || EqualsIgnoreCase(value, "inherit") ? "无" : value;
 }
 
+/// Drops the leading parts of a name such as "问道塔 · 第29层 · 浴火·先锋" until it fits a card.
+std::string ShortName(std::string_view name) {
+    constexpr int kLongestName = 8;
+    constexpr std::string_view kDot = "·";
+    while (GraphemeCount(name) > kLongestName && name.find(kDot) != name.rfind(kDot)) {
+        name = TrimView(name.substr(name.find(kDot) + kDot.size()));
+    }
+    return std::string(name);
+}
+
 std::string NameLine(const BattleUnitSnapshot& unit) {
-    std::string name = unit.id == "player" ? CompanionCardView::DisplayPlayerName(unit.name, 4) : unit.name;
+    std::string name = unit.id == "player" ? CompanionCardView::DisplayPlayerName(unit.name, 4) : ShortName(unit.name);
     if (!unit.quality.empty()) name = Colored(name, CompanionCardView::QualityColor(unit.quality));
     return fmt::format("{}\n[{}·{}{}{}]", name, DisplayElement(unit.element), unit.row,
                        unit.enemyRole.empty() ? "" : "·", unit.enemyRole);

@@ -135,7 +135,9 @@ TEST_F(BattleScreen, AFallenLeaderRevivesOnItsCardEvenWhenSkipped) {
     result.finalEnemies[0].hp = 45;
 
     Start(result);
-    Run("waitfor 已败 \n waitfor 45/100");
+    Run("wait 1.45");
+    EXPECT_TRUE(Fallen("Enemy0"));
+    Run("wait 0.4 \n see 45/100");
     EXPECT_FALSE(Fallen("Enemy0"));
     EXPECT_THAT(LogText(), Not(HasSubstr("敌阵已破")));
     Confirm();
