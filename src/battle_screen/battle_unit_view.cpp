@@ -35,7 +35,7 @@ std::string ShortName(std::string_view name) {
 
 std::string NameLine(const BattleUnitSnapshot& unit) {
     std::string name = unit.id == "player" ? CompanionCardView::DisplayPlayerName(unit.name, 4) : ShortName(unit.name);
-    if (!unit.quality.empty()) name = Colored(name, CompanionCardView::QualityColor(unit.quality));
+    if (!unit.quality.empty()) name = Colored(name, Lerp(CompanionCardView::QualityColor(unit.quality), kWhite, 0.35f));
     return fmt::format("{}\n[{}·{}{}{}]", name, DisplayElement(unit.element), unit.row,
                        unit.enemyRole.empty() ? "" : "·", unit.enemyRole);
 }
