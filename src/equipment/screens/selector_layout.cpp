@@ -49,7 +49,9 @@ void SelectorCard::Show(const Sprite* picture, int rank, std::string_view text, 
     const size_t nameEnd = title.find(kSeparator);
     if (stacksHeadline && nameEnd != title.npos) title.replace(nameEnd, kSeparator.size(), "\n");
     headline->SetText(title);
-    detail.Show(firstBreak == text.npos ? "" : text.substr(firstBreak + 1));
+    // Every meditation cycle redraws the card, which must not throw a reader back to its top.
+    const std::string_view rest = firstBreak == text.npos ? "" : text.substr(firstBreak + 1);
+    if (rest != detail.text->GetText()) detail.Show(rest);
     footer->SetText(verdict);
 }
 

@@ -41,12 +41,12 @@ void BuildDetail(Node& card, AlchemyView& view) {
 }
 
 void BuildActions(Node& page, AlchemyView& view) {
-    const auto add = [&](std::string_view name, float x) -> Node& {
-        return page.AddChild(name).PlaceAt(Anchor::Bottom, {kFurnaceShift - 3 + x, 52}, {222, 96});
+    const auto add = [&](std::string_view name, float x, float width) -> Node& {
+        return page.AddChild(name).PlaceAt(Anchor::Bottom, {kFurnaceShift - 3 + x, 52}, {width, 96});
     };
-    view.brewButton = kit::PrimaryButton(add("Brew", -230), "炼制");
-    view.batchBrewButton = kit::SecondaryButton(add("BatchBrew", 0), "批量炼制");
-    view.useButton = kit::SecondaryButton(add("Use", 230));
+    view.brewButton = kit::PrimaryButton(add("Brew", -252, 180), "炼制");
+    view.batchBrewButton = kit::SecondaryButton(add("BatchBrew", -46, 216), "批量炼制");
+    view.useButton = kit::SecondaryButton(add("Use", 206, 272));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::vector<Ref<Button>> BuildCategories(Node& row) {
 
 kit::LongText BuildEffect(Node& block, Color ink) {
     const auto effect = kit::ScrollingBody(kit::Well(block).AddChild("Effect").Fill({26, 14, 18, 20}));
-    effect.text->SetFontSize(30).SetLineSpacing(1.2f).SetColor(ink);
+    effect.text->SetFontSize(kit::kBodySize).SetLineSpacing(1.2f).SetColor(ink);
     return effect;
 }
 
@@ -59,7 +59,7 @@ CultivationGrowthView BuildCultivationGrowth(Node& root) {
     view.categoryButtons = BuildCategories(panel.AddChild("Categories").DockTop(176, {kSide, 0, kSide, 104}));
     BuildDetail(panel.AddChild("Detail").Fill({kSide, 430, kSide, 304}), view);
     kit::Divider(panel.AddChild("Divider").DockBottom(36, {kSide, 394, kSide, 0}));
-    view.costText = kit::Label(panel.AddChild("Cost").DockBottom(164, {kSide, 228, kSide, 0}), "", 30);
+    view.costText = kit::Label(panel.AddChild("Cost").DockBottom(164, {kSide, 228, kSide, 0}), "", 34);
     view.resultText = kit::Label(panel.AddChild("Result").DockBottom(50, {kSide, 174, kSide, 0}), "", 30);
     view.actionButton = kit::PrimaryButton(panel.AddChild("Apply").DockBottom(kit::kButtonHeight, {200, 62, 200, 0}));
     return view;

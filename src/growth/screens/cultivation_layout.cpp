@@ -12,17 +12,22 @@ constexpr Vec2 kBackdropFocus{0.5f, 0.42f};
 constexpr float kSeatDepth = 850;
 constexpr float kFigureSize = 560;
 
+Button& Medallion(Node& node, Vec2 anchor, Vec2 place, std::string_view picture, std::string_view label = {}) {
+    node.PlaceAt(anchor, place, {156, 152});
+    Node& disc = kit::Icon(node.AddChild("Disc").PlaceAt(Anchor::Top, {}, {120, 120}), "Kit/round_button");
+    kit::Icon(disc.AddChild("Icon").Fill(Insets::All(19)), picture);
+    kit::Tag(node.AddChild("Caption").DockBottom(44), label, Color::Hex(0x1f4038));
+    return node.Add<Button>();
+}
+
 /// The attributes stand in two arcs, one on either side of the halo.
 std::vector<Ref<Button>> BuildAttributes(Node& panel) {
     constexpr Vec2 kArc[] = {{385, -270}, {440, -470}, {420, -670}};
     std::vector<Ref<Button>> buttons;
     for (int i = 0; i < Count(kAttributeArt); ++i) {
         const Vec2 place = kArc[i % Count(kArc)] * Vec2{i < Count(kArc) ? -1.f : 1.f, 1};
-        Node& node = panel.AddChild(fmt::format("Attribute{}", i)).PlaceAt(Anchor::Top, place, {156, 152});
-        Node& disc = kit::Icon(node.AddChild("Disc").PlaceAt(Anchor::Top, {}, {120, 120}), "Kit/round_button");
-        kit::Icon(disc.AddChild("Icon").Fill(Insets::All(19)), kAttributeArt[i].picture);
-        kit::Tag(node.AddChild("Value").DockBottom(44), "", Color::Hex(0x1f4038));
-        buttons.emplace_back(node.Add<Button>());
+        Node& node = panel.AddChild(fmt::format("Attribute{}", i));
+        buttons.emplace_back(Medallion(node, Anchor::Top, place, kAttributeArt[i].picture));
     }
     return buttons;
 }
@@ -46,7 +51,7 @@ void BuildCycle(Node& panel, CultivationView& view) {
 void BuildProgress(Node& panel, CultivationView& view) {
     Node& card = kit::Panel(panel.AddChild("ProgressCard").DockBottom(380, {20, 14, 20, 0}));
     kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::TopLeft, {40, -28}, {76, 76}), "Icons/cultivation");
-    view.progress = kit::ProgressBar(card.AddChild("Progress").DockTop(52, {126, 0, 48, 40}));
+    view.progress = kit::ProgressBar(card.AddChild("Progress").DockTop(52, {126, 0, 48, 40}), kit::kJade);
     view.progress.label->SetBestFit(kit::kSmallestSize, 32);
     view.costText = kit::Label(card.AddChild("Cost").DockTop(44, {48, 0, 48, 100}), "", 28, kit::kFadedInk);
 
@@ -69,9 +74,7 @@ CultivationView BuildCultivation(Node& panel) {
         MeditationScene::Build(panel.AddChild("MeditationCard")
                                    .PlaceAt(Anchor::Top, {0, kFigureSize - kSeatDepth}, {kFigureSize, kFigureSize}));
     view.realmText = kit::PanelHeader(panel, "", "修炼");
-    view.realmPreviewEntryButton =
-        kit::EntryButton(panel.AddChild("RealmPreviewEntry").PlaceAt(Anchor::TopLeft, {24, -12}, {130, 136}),
-                         "Icons/growth_realms", "境界");
+    view.realmPreviewEntryButton = Medallion(panel.AddChild("RealmPreviewEntry"), Anchor::TopLeft, {22, -18}, "Icons/growth_realms", "境界预览");
     view.attributes = BuildAttributes(panel);
     BuildCycle(panel, view);
     BuildProgress(panel, view);

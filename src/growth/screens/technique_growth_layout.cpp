@@ -62,10 +62,10 @@ TechniqueDetailView BuildDetail(Node& page) {
     Node& sheet = page.AddChild("Sheet").Fill({.bottom = 756, .top = 90});
     Node& stage = kit::DarkCard(sheet.AddChild("Stage").DockLeft(260)).SetClipsChildren(true);
     view.showcase = Showcase::Build(stage.AddChild("Showcase").PlaceAt(Anchor::Center, {0, 30}, {236, 236}));
-    view.level = kit::ProgressBar(stage.AddChild("Level").DockBottom(42, {20, 44, 20, 0}));
+    view.level = kit::ProgressBar(stage.AddChild("Level").DockBottom(42, {20, 44, 20, 0}), kit::kJade);
     Node& well = kit::Well(sheet.AddChild("Well").Fill({.left = 272}));
     view.detail = kit::ScrollingBody(well.AddChild("功法提升详情滚动区").Fill(Insets::Symmetric(24, 18)));
-    view.detail.text->SetFontSize(30);
+    view.detail.text->SetLineSpacing(1.3f);
 
     Node& raise = kit::Card(page.AddChild("Raise").DockBottom(264, {.bottom = 480}));
     view.upgrade = {kit::PrimaryButton(Half(raise, "Upgrade", false)), CostOver(raise, "Upgrade", 0.03f, 0.49f)};
@@ -81,7 +81,7 @@ TechniqueDetailView BuildDetail(Node& page) {
 }  // namespace
 
 TechniqueGrowthView BuildTechniqueGrowth(Node& root) {
-    const auto window = kit::Window(root, "", {990, 1550}, "功法");
+    const auto window = kit::Window(root, "", {990, 1560}, "功法");
     return {.title = window.title,
             .close = window.close,
             .list = BuildList(window.card->AddChild("ListPage").Fill(kit::kWindowInsets)),

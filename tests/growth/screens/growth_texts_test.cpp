@@ -1,0 +1,70 @@
+#include "growth/screens/growth_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "growth/screens/player_overview.h"
+#include "growth/screens/technique_panel_texts.h"
+#include "support/running_game.h"
+
+namespace {
+
+TEST(GrowthTexts, TheCountdownStaysWithinTheCycle) {
+    EXPECT_EQ(CultivationProgressDisplay::CycleLabel(NewState(), 7.2f), "打坐中 · 5.0 / 5 秒 · 每5秒修为 +1");
+    EXPECT_EQ(CultivationProgressDisplay::CycleLabel(NewState(), -1), "打坐中 · 0.0 / 5 秒 · 每5秒修为 +1");
+}
+
+TEST(GrowthTexts, ABlockedButtonNamesTheCause) {
+    const std::pair<const char*, const char*> cases[] = {{" ", "暂不可提升"},
+                                                         {"经脉已达当前境界上限 4重", "已达境界上限"},
+                                                         {"灵石或灵草不足", "材料不足"},
+                                                         {"灵石不足", "灵石不足"},
+                                                         {"别的缘故", "条件不足，点击查看"}};
+    for (const auto& [reason, label] : cases) EXPECT_EQ(GrowthTexts::BlockedActionLabel(reason), label);
+}
+
+TEST(TechniquePanelTexts, TheStepsFollowLevelBottleneckAndRealm) {
+    struct Case {
+        int realm, level, breakthroughs;
+        const char *upgrade, *upgradeCost, *breakthrough;
+    };
+    const Case cases[] = {{0, 10, 0, "请先突破", "请先完成突破", "10级突破"},
+                          {0, 20, 2, "提升主角境界后开放", "提升主角境界后开放（当前上限20级）", "尚未到瓶颈"},
+                          {0, 35, 3, "提升主角境界后开放", "旧档进度保留，提升境界后继续", "尚未到瓶颈"},
+                          {7, 100, 9, "已到100级", "已达100级", "圆满突破"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameState state;
+        state.realmIndex = c.realm;
+        state.techniqueProgress = {{.skillId = "s", .level = c.level, .breakthrough = c.breakthroughs}};
+        const auto upgrade = TechniquePanelTexts::Upgrade(state, "s");
+        EXPECT_FALSE(upgrade.open);
+        EXPECT_EQ(upgrade.label, c.upgrade);
+        EXPECT_EQ(upgrade.cost, c.upgradeCost);
+        EXPECT_EQ(TechniquePanelTexts::Breakthrough(state, "s").label, c.breakthrough);
+    }
+}
+
+TEST(TechniquePanelTexts, TheLoadoutStandsInColumns) {
+    GameConfigs configs;
+    configs.Skills = {{.id = "s", .name = "龟息吐纳术"}};
+    GameState state;
+    state.equippedTechniques = {"s", "removed", ""};
+    EXPECT_EQ(TechniquePanelTexts::LoadoutSummary(state, configs),
+              "本命绝技　　：龟息吐纳术　　　　1级\n辅助功法1　：未装配　　　　　\n辅助功法2　：未装配　　　　　");
+}
+
+TEST(PlayerOverview, OnTheBenchTheAttributesAloneCount) {
+    GameState state = NewState();
+    state.formation.assign(5, "");
+    state.meridian = 7;
+    state.body = 13;
+    state.bodyBranch = "血炼道";
+    const PlayerOverview overview = DescribePlayer(state, SmallConfigs());
+    EXPECT_EQ(overview.combat[2], "物理 2 · 法术 0");
+    EXPECT_TRUE(overview.combat[3].ends_with("反击 4%"));
+    EXPECT_NE(overview.mind.find("法术威力：" + overview.core[1] + "\n"), std::string::npos);
+    EXPECT_TRUE(overview.foundation.starts_with("肉身：13 · 血炼道\n攻击提升："));
+    EXPECT_NE(overview.foundation.find("经脉：7重 · 周天脉\n速度："), std::string::npos);
+}
+
+}  // namespace
