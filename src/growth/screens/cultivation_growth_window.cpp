@@ -50,7 +50,7 @@ void CultivationGrowthWindow::Refresh() {
     view.current.text->SetText("<b>当前效果</b>\n" + GrowthTexts::FormatEffect(preview.currentEffect));
     view.next.text->SetText("<b>提升后效果</b>\n" + GrowthTexts::FormatEffect(preview.nextEffect));
     view.powerText->SetText(fmt::format("主角战力    {}  →  {}", preview.beforePower, preview.afterPower));
-    view.costText->SetText("本次消耗\n" + preview.cost );
+    view.costText->SetText("本次消耗\n" + preview.cost);
     ShowBlockedReason(preview.canApply ? "" : reason);
     view.actionButton->SetLabel(preview.canApply ? preview.actionLabel : GrowthTexts::BlockedActionLabel(reason));
     RedDotBadge::Attach(*view.actionButton).SetVisible(preview.canApply);

@@ -74,7 +74,8 @@ CultivationView BuildCultivation(Node& panel) {
         MeditationScene::Build(panel.AddChild("MeditationCard")
                                    .PlaceAt(Anchor::Top, {0, kFigureSize - kSeatDepth}, {kFigureSize, kFigureSize}));
     view.realmText = kit::PanelHeader(panel, "", "修炼");
-    view.realmPreviewEntryButton = Medallion(panel.AddChild("RealmPreviewEntry"), Anchor::TopLeft, {22, -18}, "Icons/growth_realms", "境界预览");
+    view.realmPreviewEntryButton =
+        Medallion(panel.AddChild("RealmPreviewEntry"), Anchor::TopLeft, {22, -18}, "Icons/growth_realms", "境界预览");
     view.attributes = BuildAttributes(panel);
     BuildCycle(panel, view);
     BuildProgress(panel, view);
