@@ -12,9 +12,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/save/state_json.h"
+#include "core/save/store_channel.h"
 #include "core/time/game_clock.h"
 #include "growth/rules/realm_progression_service.h"
-#include "platform/gate/store_channel.h"
 
 using PlatformCompliance::ChannelAccountDisplayName;
 

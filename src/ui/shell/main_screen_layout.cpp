@@ -45,12 +45,13 @@ Node& BuildTopBar(Node& canvas) {
     bar.Add<Image>(kit::Picture("Kit/top_bar"));
     AddAvatar(bar);
     Node& identity = bar.AddChild("Identity").PlaceAt(Anchor::TopLeft, {204, -52}, {226, 128});
-    TopBarView view{
-        .identityText =
-            kit::Label(identity, "", 36, kit::kPaleGold, Align::Left).SetLineSpacing(1.15f).SetMarkup(false),
-        .stoneText = AddResource(bar, "Stones", "Icons/stone", 452, 222),
-        .staminaText = AddResource(bar, "Stamina", "Icons/stamina", 698, 188),
-        .tokenText = AddResource(bar, "Tokens", "Icons/token", 910, 150)};
+    TopBarView view{.identityText = kit::Label(identity, "", 36, kit::kPaleGold, Align::Left)
+                                        .SetLineSpacing(1.15f)
+                                        .SetWrap(false)
+                                        .SetMarkup(false),
+                    .stoneText = AddResource(bar, "Stones", "Icons/stone", 452, 222),
+                    .staminaText = AddResource(bar, "Stamina", "Icons/stamina", 698, 188),
+                    .tokenText = AddResource(bar, "Tokens", "Icons/token", 910, 150)};
     Node& countdown = view.staminaText->GetNode().Parent()->AddChild("RecoveryCountdown");
     view.staminaRecoveryText = kit::Label(countdown.PlaceAt(Anchor::Bottom, {6, -31}, {220, 30}), "", 22, kit::kMist);
     bar.Add<MobileTopBarUI>(view);

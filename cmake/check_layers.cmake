@@ -1,0 +1,27 @@
+# Fails when a source includes something that its layer may not know of.
+# Run as: cmake -DROOT=<project> -DRULES=<the rules' folders, joined by commas> -P check_layers.cmake
+string(REPLACE "," ";" RULES "${RULES}")
+
+# check(FOLDERS... MAY_INCLUDE FOLDERS...)
+function(check)
+    cmake_parse_arguments(layer "" "" "MAY_INCLUDE" ${ARGN})
+    list(JOIN layer_MAY_INCLUDE "|" allowed)
+    foreach(folder IN LISTS layer_UNPARSED_ARGUMENTS)
+        file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+        foreach(file IN LISTS files)
+            file(STRINGS ${ROOT}/${file} includes REGEX "^#include (\"|<SDL)")
+            list(TRANSFORM includes REPLACE "^#include \"" "src/")
+            list(FILTER includes EXCLUDE REGEX "^(${allowed})/")
+            if(file MATCHES "^src/engine/desktop/")
+                list(FILTER includes EXCLUDE REGEX "<SDL")
+            endif()
+            if(includes)
+                message(SEND_ERROR "${file} reaches outside its layer: ${includes}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+check(src/base MAY_INCLUDE src/base)
+check(src/engine MAY_INCLUDE src/base src/engine)
+check(${RULES} MAY_INCLUDE src/base ${RULES})
