@@ -30,8 +30,8 @@ void BuildSkillRow(Node& panel, CompanionDetailView& view) {
     constexpr float kTop = 726;
     constexpr float kHeight = 196;
     Node& card = kit::DarkCard(panel.AddChild("Skill").DockTop(kHeight, {24, 0, 340, kTop}));
-    view.skillText = kit::ScrollingBody(card.AddChild("Inner").Fill(Insets::Symmetric(26, 16)));
-    view.skillText.text->ClearBestFit().SetFontSize(27).SetColor(kit::kIvory);
+    view.skillText = kit::ScrollingBody(card.AddChild("Inner").Fill(Insets::Symmetric(26, 12)));
+    view.skillText.text->ClearBestFit().SetFontSize(25).SetColor(kit::kIvory);
     const auto entry = [&](std::string_view name, std::string_view picture, std::string_view caption,
                            float right) -> Button& {
         Node& node = kit::DarkCard(panel.AddChild(name).PlaceAt(Anchor::TopRight, {-right, -kTop}, {146, kHeight}));

@@ -1,7 +1,7 @@
 #include "companions/screens/dao_seal_layout.h"
 
 DaoSealView BuildDaoSeal(Node& root) {
-    DaoSealView view{.window = kit::Window(root, "道印", {980, 1300})};
+    DaoSealView view{.window = kit::Window(root, "道印", {980, 1130})};
     Node& body = *view.window.body;
     view.picture = BuildFramedPortrait(body.AddChild("Picture").PlaceAt(Anchor::TopLeft, {}, {220, 310}));
     Node& figures = body.AddChild("Figures").DockTop(310, {.left = 248});

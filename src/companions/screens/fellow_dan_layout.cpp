@@ -23,7 +23,7 @@ DanCard BuildCard(Node& node, int labelSize) {
 std::vector<DanCard> BuildGrid(Node& grid, std::string_view prefix, int count, float cellHeight) {
     grid.Add<GridLayout>(GridOptions{.columns = 4, .cell = {0, cellHeight}, .spacing = {16, 16}});
     std::vector<DanCard> cards;
-    for (int i = 0; i < count; ++i) cards.push_back(BuildCard(grid.AddChild(fmt::format("{}{}", prefix, i)), 26));
+    for (int i = 0; i < count; ++i) cards.push_back(BuildCard(grid.AddChild(fmt::format("{}{}", prefix, i)), 25));
     return cards;
 }
 
@@ -97,6 +97,7 @@ CoreSelectorView BuildCoreSelector(Node& root) {
 
 CoreRecipeView BuildCoreRecipes(Node& root) {
     CoreRecipeView view{.window = kit::Window(root, "丹谱参悟（解锁内丹方案）", {1020, 1500})};
+    view.window.title->GetNode().Parent()->SetWidth(780);
     Node& body = *view.window.body;
     view.cards = BuildGrid(body.AddChild("Cores").DockTop(536), "Core", CorePageSize, 260);
     view.pager = kit::PagerRow(body.AddChild("Pager").DockTop(76, {.top = 548}));

@@ -74,8 +74,8 @@ FellowGrowthView BuildFellowGrowth(const std::vector<Ref<Node>>& pages) {
 
 void AddPartnerFace(Node& partners, const FellowConfig& config, bool deployed) {
     Node& face = partners.AddChild(config.id).SetWidth(122);
-    const FramedPortrait picture = BuildFramedPortrait(face, 0.2f);
+    const FramedPortrait picture = BuildFramedPortrait(face, 0.26f);
     picture.Show(CompanionCardView::LoadPortrait(config), deployed ? kit::kBrightGold : kit::kFadedInk);
     picture.portrait->SetColor(deployed ? kWhite : Color{0.6f, 0.6f, 0.6f});
-    kit::SceneryLabel(face.AddChild("Name").DockBottom(36, {.bottom = 4}), config.name, 25);
+    kit::SceneryLabel(face.AddChild("Name").DockBottom(36, {.bottom = 12}), config.name, 25);
 }

@@ -14,7 +14,7 @@ namespace {
 int RankOf(const FellowConfig& config) { return CompanionService::QualityRank(config.quality); }
 
 std::string InQualityColor(std::string_view text, const FellowConfig& config) {
-    return Colored(text, CompanionCardView::QualityColor(config.quality));
+    return Colored(text, Lerp(CompanionCardView::QualityColor(config.quality), kWhite, 0.4f));
 }
 
 std::string QualitySummary(const std::vector<RecruitResult>& results) {

@@ -87,5 +87,5 @@ void TextPopupView::Open(std::string_view value) const {
 TextPopupView BuildTextPopup(Node& root, std::string_view title) {
     const auto window = kit::Window(root, title, {980, 1440});
     window.close->OnClick([&root] { root.SetActive(false); });
-    return {.root = root, .body = BuildTextWell(window.body->AddChild("Well"), 30)};
+    return {.root = root, .body = BuildTextWell(window.body->AddChild("Well"), 27)};
 }

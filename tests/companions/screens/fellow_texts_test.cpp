@@ -31,6 +31,7 @@ TEST(FellowCard, AnIdCannotLeadOutOfItsFolderOfPictures) {
 }
 
 TEST(RecruitResults, AThousandAreSummedByQualityAndThenByFrequency) {
+    const Driver game;
     const FellowConfig rare{.name = "甲", .quality = "仙阶"};
     const FellowConfig seldom{.name = "乙", .quality = "玄阶"};
     const FellowConfig often{.name = "丙", .quality = "玄阶"};
