@@ -44,14 +44,16 @@ Node& BuildTopBar(Node& canvas) {
     Node& bar = canvas.AddChild("全局顶栏").DockTop(kit::kTopBarHeight + kBarOverlap);
     bar.Add<Image>(kit::Picture("Kit/top_bar"));
     AddAvatar(bar);
-    Node& identity = bar.AddChild("Identity").PlaceAt(Anchor::TopLeft, {204, -52}, {226, 128});
-    TopBarView view{.identityText = kit::Label(identity, "", 36, kit::kPaleGold, Align::Left)
-                                        .SetLineSpacing(1.15f)
-                                        .SetWrap(false)
-                                        .SetMarkup(false),
-                    .stoneText = AddResource(bar, "Stones", "Icons/stone", 452, 222),
-                    .staminaText = AddResource(bar, "Stamina", "Icons/stamina", 698, 188),
-                    .tokenText = AddResource(bar, "Tokens", "Icons/token", 910, 150)};
+    Node& identity = bar.AddChild("Identity").PlaceAt(Anchor::TopLeft, {204, -48}, {226, 124});
+    TopBarView view{
+        .nameText = kit::Label(identity.AddChild("Name").DockTop(68), "", 40, kit::kPaleGold, Align::Left)
+                        .SetBold()
+                        .SetMarkup(false),
+        .realmText =
+            kit::Label(identity.AddChild("Realm").DockBottom(48), "", 32, kit::kMist, Align::Left).SetWrap(false),
+        .stoneText = AddResource(bar, "Stones", "Icons/stone", 452, 222),
+        .staminaText = AddResource(bar, "Stamina", "Icons/stamina", 698, 188),
+        .tokenText = AddResource(bar, "Tokens", "Icons/token", 910, 150)};
     Node& countdown = view.staminaText->GetNode().Parent()->AddChild("RecoveryCountdown");
     view.staminaRecoveryText = kit::Label(countdown.PlaceAt(Anchor::Bottom, {6, -31}, {220, 30}), "", 22, kit::kMist);
     bar.Add<MobileTopBarUI>(view);

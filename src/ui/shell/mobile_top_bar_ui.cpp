@@ -15,8 +15,9 @@ constexpr float kCountdownInterval = 0.2f;
 
 void MobileTopBarUI::Refresh() {
     const GameState& state = Game::State();
-    view.identityText->SetText(fmt::format("{}\n{}·{}", state.playerName, Game::Configs().Realm(state.realmIndex).name,
-                                           RealmProgressionService::StageName(state.realmIndex, state.realmStage)));
+    view.nameText->SetText(state.playerName);
+    view.realmText->SetText(fmt::format("{}·{}", Game::Configs().Realm(state.realmIndex).name,
+                                        RealmProgressionService::StageName(state.realmIndex, state.realmStage)));
     view.stoneText->SetText(FormatNumber(state.spiritStones));
     view.staminaText->SetText(fmt::format("{}/{}", state.stamina, state.maxStamina));
     view.tokenText->SetText(std::to_string(state.fateTokens));

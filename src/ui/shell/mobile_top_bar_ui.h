@@ -4,7 +4,8 @@
 #include "ui/shell/game_screen.h"
 
 struct TopBarView {
-    Ref<Text> identityText;
+    Ref<Text> nameText;
+    Ref<Text> realmText;
     Ref<Text> stoneText;
     Ref<Text> staminaText;
     Ref<Text> tokenText;
