@@ -13,7 +13,7 @@ void RedDotPass(benchmark::State& run) {
     Driver driver;
     driver.Run("enter \n set realmIndex 7 \n set mainStageClears 150 \n set spiritStones 0 \n set fateTokens 0");
     Game::Change([](GameState& state) {
-        for (const auto& fellow : Game::Configs().Fellows) state.fellows.push_back({.id = fellow.id, .acquired = true});
+        for (const auto& fellow : Game::Configs().Fellows) state.fellows.emplace_back(fellow.id, true);
     });
     RedDotSystem& dots = *Scene::Current().First<RedDotSystem>();
     for (auto _ : run) dots.RefreshAll();
