@@ -1,7 +1,9 @@
 #include "app/main_scene.h"
 
+#include "app/platform_services.h"
 #include "battle_screen/battle_module.h"
 #include "companions/screens/companion_screens.h"
+#include "core/screens/offline_reward_popup.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
@@ -22,6 +24,7 @@
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "modes/trade_story/screens/story_module.h"
 #include "modes/trade_story/screens/tianji_divination_module.h"
+#include "platform/ads/ad_reward_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -44,6 +47,7 @@ void BuildCave(Node& panel) {
     Node& pillRoom = panel.AddChild("PillRoom");
     Node& forgeRoom = panel.AddChild("ForgeRoom");
     CaveModule::Build(overview);
+    AdRewardModule::Build(*overview.Find("SupplyHost"));
     EquipmentModule::Build(forgeRoom);
     AlchemyModule::Build(pillRoom);
     PanelTabsUI::Attach(panel, kit::PanelTabs(panel, {"洞府", "丹房", "器室"}, "洞府"),
@@ -80,6 +84,7 @@ void BuildWindows(Node& canvas) {
     EquipmentRecastWindow::Build(canvas);
     EquipmentSlotGrowthWindow::Build(canvas);
     BattleModule::Build(canvas);
+    OfflineRewardPopup::Build(canvas);
     CommonConfirmWindow::Build(canvas);
     ModuleHelpUI::Build(canvas);
     GuideModule::Build(canvas);
@@ -88,12 +93,13 @@ void BuildWindows(Node& canvas) {
 
 }  // namespace
 
-void BuildMainScene([[maybe_unused]] Scene& scene, Node& canvas) {
+void BuildMainScene(Scene& scene, Node& canvas) {
     canvas.Add<Image>(kit::kNight);
     BuildPanels(BuildMainScreen(canvas));
     BuildCompanionScreens(*canvas.Find("模块容器/阵容"), canvas);
     BuildPages(canvas);
     BuildWindows(canvas);
+    BuildPlatformServices(scene, canvas);
 }
 
 void InstallFirstFrameModules(Node& canvas) {

@@ -27,8 +27,8 @@ struct SmallSectBattle : SectBattle {
 TEST_F(SmallSectBattle, AScoutedNodeIsWonDisposedOfAndYields) {
     configs.Dispositions = {{.id = "garrison", .name = "驻防", .fundsPercent = 200, .nextTurnYieldPercent = 150}};
     Row("a").firstReward = "funds:7";
-    EXPECT_REFUSED(Claim("a"), "请先完成本回合侦察。");
-    EXPECT_REFUSED(Scout(sect, gameConfigs, configs, "b"), "只能侦察与补给畅通的己方疆域接壤的中立节点。");
+    EXPECT_REFUSED(state, Claim("a"), "请先完成本回合侦察。");
+    EXPECT_REFUSED(state, Scout(sect, gameConfigs, configs, "b"), "只能侦察与补给畅通的己方疆域接壤的中立节点。");
     EXPECT_THAT(Scout(sect, gameConfigs, configs, "a").message, StartsWith("侦察完成：威胁约4500，敌阵倾向"));
     const auto battle = Attack("a");
     EXPECT_EQ(battle.outcome.message, "已发起宗门挑战，消耗宗令1、灵粮550。");
@@ -41,13 +41,13 @@ TEST_F(SmallSectBattle, AScoutedNodeIsWonDisposedOfAndYields) {
     }
 
     ASSERT_TRUE(Resolve(sect, configs, battle.sessionId, true));
-    EXPECT_REFUSED(EndTurn(), "宗门战斗或战后处置尚未完成，不能结束本回合。");
-    EXPECT_REFUSED(ChooseDisposition(sect, configs, battle.sessionId, "burn"), "战后处置选项无效。");
+    EXPECT_REFUSED(state, EndTurn(), "宗门战斗或战后处置尚未完成，不能结束本回合。");
+    EXPECT_REFUSED(state, ChooseDisposition(sect, configs, battle.sessionId, "burn"), "战后处置选项无效。");
     EXPECT_EQ(ChooseDisposition(sect, configs, battle.sessionId, "驻防").message,
               "已执行战后处置：驻防，获得宗门贡献25。");
     EXPECT_EQ(sect.funds, 100'207);
     EXPECT_EQ(sect.expeditionNodeId, "a");
-    EXPECT_REFUSED(Claim("a"), "该节点仍在冷却中，还需等待1回合。");
+    EXPECT_REFUSED(state, Claim("a"), "该节点仍在冷却中，还需等待1回合。");
     NextTurn();
     EXPECT_EQ(SectService::PreviewIncome(state, gameConfigs, configs).funds, 100 + 95 * 150 / 100);
 
@@ -61,12 +61,12 @@ TEST_F(SmallSectBattle, AnInterruptedBattleIsRefundedOnce) {
     Give({"a"}, "blackwater");
     const std::string id = Attack("a").sessionId;
     Reload();
-    EXPECT_REFUSED(CancelInterrupted(sect, "sect_battle_9"), "没有匹配的宗门战斗会话。");
+    EXPECT_REFUSED(state, CancelInterrupted(sect, "sect_battle_9"), "没有匹配的宗门战斗会话。");
     EXPECT_EQ(CancelInterrupted(sect, "").message, "宗门战斗中断，已退回本次消耗。（sect_battle_1）");
     EXPECT_EQ(std::pair(sect.actionPoints, sect.supplies), std::pair(6, 100'000));
-    EXPECT_REFUSED(CancelInterrupted(sect, ""), "没有匹配的宗门战斗会话。");
+    EXPECT_REFUSED(state, CancelInterrupted(sect, ""), "没有匹配的宗门战斗会话。");
     Reload();
-    EXPECT_REFUSED(Resolve(sect, configs, id, true), "没有匹配的宗门战斗会话。");
+    EXPECT_REFUSED(state, Resolve(sect, configs, id, true), "没有匹配的宗门战斗会话。");
     EXPECT_EQ(Attack("a").sessionId, "sect_battle_2");
 }
 
@@ -91,7 +91,7 @@ TEST_F(SmallSectBattle, ASettledBattleSurvivesRestartsAndRepeatedCallbacks) {
 TEST_F(SmallSectBattle, TheFormationThatFoughtTakesTheNode) {
     const std::string id = Attack("a").sessionId;
     ASSERT_TRUE(Resolve(sect, configs, id, true) && SectService::SelectFormation(sect, 3));
-    EXPECT_REFUSED(SectService::ClearExpeditionMember(sect, configs, 0),
+    EXPECT_REFUSED(state, SectService::ClearExpeditionMember(sect, configs, 0),
                    "该编队已有战斗、处置或世界应对，暂时不能调整。");
     ASSERT_TRUE(ChooseDisposition(sect, configs, id, "pacify"));
     EXPECT_EQ(sect.formations[0].nodeId, "a");
@@ -101,20 +101,20 @@ TEST_F(SmallSectBattle, TheFormationThatFoughtTakesTheNode) {
 TEST_F(SmallSectBattle, GiftsAnAllianceAWarAndAConquest) {
     using namespace SectSocietyService;
     Give({"b", "c"}, "blackwater");
-    EXPECT_REFUSED(SendGift(sect, configs, "blackwater"), "控制第2域至少一处疆域后开放宗门外交。");
+    EXPECT_REFUSED(state, SendGift(sect, configs, "blackwater"), "控制第2域至少一处疆域后开放宗门外交。");
     Row("a").regionIndex = 1;
     Row("b").regionIndex = 3;
     Give({"a"});
     for (const int relation : {0, 20, 40}) {
-        EXPECT_REFUSED(FormAlliance(sect, configs, "blackwater"),
+        EXPECT_REFUSED(state, FormAlliance(sect, configs, "blackwater"),
                        fmt::format("关系达到60后才能缔盟，当前{}。", relation));
         ASSERT_TRUE(SendGift(sect, configs, "blackwater"));
-        EXPECT_REFUSED(SendGift(sect, configs, "blackwater"), "本回合已经向该宗门示好。");
+        EXPECT_REFUSED(state, SendGift(sect, configs, "blackwater"), "本回合已经向该宗门示好。");
         ++sect.turnNumber;
     }
     ASSERT_TRUE(FormAlliance(sect, configs, "blackwater"));
     EXPECT_FALSE(CanAttack(sect, "blackwater", "player"));
-    EXPECT_REFUSED(Attack("b").outcome, "当前与该宗门处于盟约期，需先在外交中宣战。");
+    EXPECT_REFUSED(state, Attack("b").outcome, "当前与该宗门处于盟约期，需先在外交中宣战。");
     EXPECT_FALSE(ConflictPreview(sect, configs, "b", "").canBegin);
 
     ASSERT_TRUE(DeclareWar(sect, configs, "blackwater"));
@@ -123,7 +123,7 @@ TEST_F(SmallSectBattle, GiftsAnAllianceAWarAndAConquest) {
     EXPECT_THAT(Conquer("b").message, EndsWith("获得宗门贡献85。"));
     EXPECT_EQ(std::tuple(rival.funds, rival.supplies, rival.prestige, rival.lastLostNodeId),
               std::tuple(920, 450, 190, "b"));
-    EXPECT_REFUSED(Attack("c").outcome, "本回合敌宗关隘挑战次数已用尽。");
+    EXPECT_REFUSED(state, Attack("c").outcome, "本回合敌宗关隘挑战次数已用尽。");
 }
 
 TEST_F(SectBattle, ThreeTokensOpenTheFourthRegion) {
@@ -135,7 +135,7 @@ TEST_F(SectBattle, ThreeTokensOpenTheFourthRegion) {
     }
     sect.actionPoints = 100;
     Give({"node_celestial_gate"}, "neutral");
-    EXPECT_REFUSED(Attack("node_celestial_gate").outcome, "第4域信物 0/3　尚缺：虚空罗盘、玄霜界髓、潮汐星砂");
+    EXPECT_REFUSED(state, Attack("node_celestial_gate").outcome, "第4域信物 0/3　尚缺：虚空罗盘、玄霜界髓、潮汐星砂");
     std::string news;
     for (const auto& id : tokenNodes) {
         news = Conquer(id).message;

@@ -36,13 +36,13 @@ struct SectManagement : SectTest {
 
 TEST_F(SectManagement, FoundingChecksThePlayerAndTheName) {
     const auto found = [&](std::string_view name) { return Found(state, gameConfigs, configs, name, "?", host.utc); };
-    EXPECT_REFUSED(found("再立"), "宗门已经建立。");
+    EXPECT_REFUSED(state, found("再立"), "宗门已经建立。");
     sect = {};
     state.mainStageClears = 7;
-    EXPECT_REFUSED(found("青岚"), "需要完成落霞山主线（7/8）");
+    EXPECT_REFUSED(state, found("青岚"), "需要完成落霞山主线（7/8）");
     state.mainStageClears = 8;
-    EXPECT_REFUSED(found(" 宗 "), "宗门名称需要2至8个汉字。");
-    EXPECT_REFUSED(found("一二三四五六七八九"), "宗门名称需要2至8个汉字。");
+    EXPECT_REFUSED(state, found(" 宗 "), "宗门名称需要2至8个汉字。");
+    EXPECT_REFUSED(state, found("一二三四五六七八九"), "宗门名称需要2至8个汉字。");
 
     ASSERT_TRUE(found(" 一二三四五六七八 "));
     EXPECT_EQ(sect.tenet, "清静无为");
@@ -53,7 +53,7 @@ TEST_F(SectManagement, FoundingChecksThePlayerAndTheName) {
     EXPECT_EQ(sect.missionOffers.size(), 3u);
     EXPECT_FALSE(SynchronizeWorld(sect, configs));
     EXPECT_EQ(Rename(sect, "青岚").message, "一二三四五六七八正式更名为青岚。");
-    EXPECT_REFUSED(Rename(sect, "青岚 "), "宗门名称没有变化。");
+    EXPECT_REFUSED(state, Rename(sect, "青岚 "), "宗门名称没有变化。");
 }
 
 TEST_F(SectManagement, ThreeSupportedTurnsThenTheReserve) {
@@ -61,8 +61,8 @@ TEST_F(SectManagement, ThreeSupportedTurnsThenTheReserve) {
     EXPECT_THAT(EndTurn().message, EndsWith("开宗扶持生效，下一回合直接获得完整宗令"));
     EXPECT_THAT(EndTurn().message, Not(HasSubstr("开宗扶持")));
     EXPECT_EQ(sect.historyEntries.back().turn, 3);
-    EXPECT_REFUSED(EndTurn(), "请先等待宗令恢复并开启回合。");
-    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "当前不在玩家回合，请先开启新回合。");
+    EXPECT_REFUSED(state, EndTurn(), "请先等待宗令恢复并开启回合。");
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "当前不在玩家回合，请先开启新回合。");
 
     sect.actionReserve = 3;
     EXPECT_FALSE(RefreshReserve(sect, configs, host.utc - Hours(5)));
@@ -81,7 +81,7 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
     AddDisciple();
     sect.activeMissions.push_back({"unknown", "player", "player"});
     LogCapture log;
-    EXPECT_REFUSED(EndTurn(), "宗门回合结算失败，已恢复结算前状态。");
+    EXPECT_REFUSED(state, EndTurn(), "宗门回合结算失败，已恢复结算前状态。");
     EXPECT_THAT(log.errors, ElementsAre(EndsWith("，已回滚。")));
     EXPECT_TRUE(SynchronizeWorld(sect, configs));
     EXPECT_TRUE(EndTurn());
@@ -95,20 +95,20 @@ TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 680);
     sect.tenet = "清静无为";
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 612);
-    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "需要先将宗门大殿提升至3级。");
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "需要先将宗门大殿提升至3级。");
 
     SetBuildingLevel("gate", 3);
     SetBuildingLevel("hall", 5);
     EXPECT_EQ(UpgradeBuilding(sect, configs, "gate").message, "已下令将山门升至4级，预计2回合完成。");
     EXPECT_EQ(sect.funds, 10'000 - 918);
-    EXPECT_REFUSED(UpgradeBuilding(sect, configs, "gate"), "山门正在建设中。");
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "山门正在建设中。");
     EXPECT_THAT(NextTurn(), Not(HasSubstr("山门升至")));
     EXPECT_THAT(NextTurn(), HasSubstr("山门升至4级"));
 }
 
 TEST_F(SectManagement, TheGateAndThreeRecruitsReachTheFirstMilestone) {
     for (auto& candidate : sect.recruitCandidates) candidate.quality = "凡品";
-    EXPECT_REFUSED(Recruit(sect, configs, 0), "招募凡品弟子需要山门达到1级。");
+    EXPECT_REFUSED(state, Recruit(sect, configs, 0), "招募凡品弟子需要山门达到1级。");
     ASSERT_TRUE(UpgradeBuilding(sect, configs, "gate"));
     while (BuildingLevel(sect, "gate") == 0) NextTurn();
 
@@ -120,7 +120,7 @@ TEST_F(SectManagement, TheGateAndThreeRecruitsReachTheFirstMilestone) {
     EXPECT_EQ(Stocks(), (SectTurnIncome{500, 1400, 1200, 900}));
     EXPECT_EQ(sect.disciples.back().id, "disciple_0003");
     EXPECT_EQ(CheckMilestones(sect), "");
-    EXPECT_REFUSED(Recruit(sect, configs, 0), "该候选弟子已离开山门。");
+    EXPECT_REFUSED(state, Recruit(sect, configs, 0), "该候选弟子已离开山门。");
 }
 
 TEST_F(SectManagement, OfficesAddUpToTheCapAndSkipTheUnfit) {
@@ -128,10 +128,10 @@ TEST_F(SectManagement, OfficesAddUpToTheCapAndSkipTheUnfit) {
     const std::string ids[] = {AddDisciple(), AddDisciple(), AddDisciple()};
     for (auto& disciple : sect.disciples) disciple.power = 3600;
     const auto bonus = [&] { return AssignmentBonus(state, gameConfigs, configs, "hall"); };
-    EXPECT_REFUSED(Appoint("gate", 0, ids[0]), "该建筑尚未建成。");
+    EXPECT_REFUSED(state, Appoint("gate", 0, ids[0]), "该建筑尚未建成。");
     ASSERT_TRUE(Appoint("hall", 0, ids[0]) && Appoint("hall", 0, ids[0]) && Appoint("hall", 1, ids[1]));
     EXPECT_EQ(bonus(), 45 + 15);
-    EXPECT_REFUSED(Appoint("hall", 2, ids[0]), "弟子1已在其他职位任职，请先卸任。");
+    EXPECT_REFUSED(state, Appoint("hall", 2, ids[0]), "弟子1已在其他职位任职，请先卸任。");
     ASSERT_TRUE(Appoint("hall", 2, ids[2]));
     EXPECT_EQ(bonus(), 65);
     Disciple(ids[0]).injured = true;
@@ -148,7 +148,7 @@ TEST_F(SectManagement, AStaffedEstateUnderFarmingEarnsWhatWasPreviewed) {
     EXPECT_EQ(Income(), (SectTurnIncome{226 + 100, 50, 5, 135 + 40}));
 
     ASSERT_TRUE(SectPolicyService::Choose(sect, configs, "farming"));
-    EXPECT_REFUSED(SectPolicyService::Choose(sect, configs, "guard"), "本回合已经选择过令策。");
+    EXPECT_REFUSED(state, SectPolicyService::Choose(sect, configs, "guard"), "本回合已经选择过令策。");
     const SectTurnIncome preview = Income();
     EXPECT_EQ(preview, (SectTurnIncome{391, 45, 5, 262}));
     SetStocks(0);
@@ -177,7 +177,7 @@ TEST_F(SectManagement, NodeYieldFollowsDispositionEventAndTenet) {
 TEST_F(SectManagement, AMissionPaysAndTheOffersRefill) {
     OfferMission();
     const std::string id = AddDisciple();
-    EXPECT_REFUSED(DispatchMission(state, gameConfigs, configs, 0, "player", "player"),
+    EXPECT_REFUSED(state, DispatchMission(state, gameConfigs, configs, 0, "player", "player"),
                    "无名已经上阵，请先从编队移除。");
     EXPECT_EQ(DispatchMission(state, gameConfigs, configs, 0, kDisciple, id).message,
               "弟子1已接下“除妖”，预计2回合完成，成功率45%。");
@@ -241,18 +241,18 @@ TEST_F(SectManagement, FoundationRewardsPayOnceAndTheSalaryWeekly) {
     EXPECT_THAT(Split(ClaimFoundationRewards(state, configs).message, "\n"),
                 ElementsAre("个人基业奖励", StartsWith("开宗立派："), StartsWith("控制四处节点：")));
     EXPECT_EQ(state.fateTokens, tokens + 100);
-    EXPECT_REFUSED(ClaimFoundationRewards(state, configs), "当前没有可领取的基业奖励。");
+    EXPECT_REFUSED(state, ClaimFoundationRewards(state, configs), "当前没有可领取的基业奖励。");
 
     const Ticks sundayNight = *ParseUtc("2026-01-11T15:00:00Z");
     EXPECT_EQ(WeeklySalaryExpression(configs, 1), "essence:60|jade:2|token:100");
     EXPECT_THAT(ClaimWeeklySalary(state, configs, host.utc).message, StartsWith("领取第1档宗门俸禄："));
-    EXPECT_REFUSED(ClaimWeeklySalary(state, configs, sundayNight), "本周宗门俸禄已经领取。");
+    EXPECT_REFUSED(state, ClaimWeeklySalary(state, configs, sundayNight), "本周宗门俸禄已经领取。");
     EXPECT_FALSE(HasAnyClaimablePersonalReward(sect, configs, sundayNight));
     SetBuildingLevel("hall", 5);
     EXPECT_THAT(ClaimWeeklySalary(state, configs, sundayNight + Minutes(90)).message, StartsWith("领取第2档"));
     EXPECT_EQ(state.fateTokens, tokens + 350);
     EXPECT_EQ(CurrentSectTitle(sect, configs), "一方大宗");
-    EXPECT_REFUSED(ClaimHumanRealmChapterReward(state, configs), "尚未完成人界宗门篇目标。");
+    EXPECT_REFUSED(state, ClaimHumanRealmChapterReward(state, configs), "尚未完成人界宗门篇目标。");
 }
 
 TEST_F(SectManagement, TheTutorialAdvancesAndGuardsTheEndOfTurn) {

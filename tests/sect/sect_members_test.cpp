@@ -69,12 +69,12 @@ TEST_F(SectMembers, PlansRoundTheirExperienceUp) {
     Disciple(id).aptitude = 0;
     EXPECT_EQ(std::pair(exp("specialty"), exp("trial")), std::pair(145, 221));
     sect.materials = 13;
-    EXPECT_REFUSED(Train("trial"), "试炼需要灵资98、灵粮67、灵材14。");
+    EXPECT_REFUSED(state, Train("trial"), "试炼需要灵资98、灵粮67、灵材14。");
 }
 
 TEST_F(SectMembers, TrainingStopsAtLevelTenUntilAPathIsChosen) {
     ASSERT_TRUE(Train("specialty"));
-    EXPECT_REFUSED(Train("lecture"), "弟子1当前不可修行：修行中。");
+    EXPECT_REFUSED(state, Train("lecture"), "弟子1当前不可修行：修行中。");
     NextTurn();
     EXPECT_THAT(NextTurn(), HasSubstr("弟子1 · 完成专修：经验+174，1→2级，战力+29，专长提升"));
     for (int turn = 0; turn < 80 && Disciple(id).level < 10; ++turn) {
@@ -84,11 +84,11 @@ TEST_F(SectMembers, TrainingStopsAtLevelTenUntilAPathIsChosen) {
     auto& disciple = Disciple(id);
     EXPECT_THAT(Training::GrantExperience(disciple, configs, 5000, "奇遇"), EndsWith("；待选道途，经验暂存"));
     EXPECT_EQ(std::pair(disciple.level, disciple.exp), std::pair(10, 352 + 380));
-    EXPECT_REFUSED(Train("lecture"), "弟子1需要先完成阶段突破并选择道途。");
+    EXPECT_REFUSED(state, Train("lecture"), "弟子1需要先完成阶段突破并选择道途。");
 
     // "无平常" hashes to 25,836,549, a multiple of 3 whose seventh part is odd.
     EXPECT_THAT(Training::PathOffers(disciple), ElementsAre("guardian", "steward"));
-    EXPECT_REFUSED(Training::ChoosePath(sect, configs, id, "walker"), "该道途不在本次突破选择中。");
+    EXPECT_REFUSED(state, Training::ChoosePath(sect, configs, id, "walker"), "该道途不在本次突破选择中。");
     EXPECT_THAT(Training::ChoosePath(sect, configs, id, "steward").message, HasSubstr("10→12级"));
     EXPECT_EQ(Training::AssignmentBonus(sect, kDisciple, id, "木|平常"), 5 + 2);
 }
@@ -115,13 +115,13 @@ TEST_F(SectMembers, ADisloyalDiscipleWarnsAndLeavesThreeTurnsLater) {
 }
 
 TEST_F(SectMembers, CareKeepsADiscipleAndALeaveKeepsItIdle) {
-    EXPECT_REFUSED(Autonomy::Care(sect, id, "talk"), "该弟子没有去意，无需挽留。");
+    EXPECT_REFUSED(state, Autonomy::Care(sect, id, "talk"), "该弟子没有去意，无需挽留。");
     Disciple(id).loyalty = 5;
     LiveThrough(1);
     sect.funds = 99;
-    EXPECT_REFUSED(Autonomy::Care(sect, id, "gift"), "赏赐需要灵资100。");
+    EXPECT_REFUSED(state, Autonomy::Care(sect, id, "gift"), "赏赐需要灵资100。");
     EXPECT_EQ(Autonomy::Care(sect, id, "leave").message, "弟子1获准休养2回合，打消去意。当前忠诚35。");
-    EXPECT_REFUSED(Seat(1), "该弟子正在休假，暂时不能上阵。");
+    EXPECT_REFUSED(state, Seat(1), "该弟子正在休假，暂时不能上阵。");
     sect.turnNumber = 3;
     EXPECT_TRUE(Seat(1));
 }
@@ -141,15 +141,15 @@ TEST_F(SectMembers, TheSelectionAndTheSeatsAreRepaired) {
     EXPECT_EQ(SelectedMember(state, gameConfigs, configs)->kind, "fellow");
     EXPECT_THAT(SeatKeys(sect.formations[2].members), ElementsAre("disciple:" + id));
     EXPECT_EQ(CycleSelectedMember(state, gameConfigs, configs, -1)->id, id);
-    EXPECT_REFUSED(Seat(1), "弟子1已经在其他编队上阵，请先从原编队移除。");
+    EXPECT_REFUSED(state, Seat(1), "弟子1已经在其他编队上阵，请先从原编队移除。");
 }
 
 TEST_F(SectMembers, AFormationMarchesReorganisesAndRetreats) {
     Give({"a", "b"});
-    EXPECT_REFUSED(March("a"), "编队需满5人且成员状态正常，当前可行动1/5。");
+    EXPECT_REFUSED(state, March("a"), "编队需满5人且成员状态正常，当前可行动1/5。");
     EXPECT_EQ(FormationUnavailableReason(state, gameConfigs, configs, 0), "编队不足5人（当前1人）");
     FillFormation();
-    EXPECT_REFUSED(March("c"), "该节点需要先通过宗门挑战，不能直接占领。");
+    EXPECT_REFUSED(state, March("c"), "该节点需要先通过宗门挑战，不能直接占领。");
     sect.supplies = 90 + 80;
     EXPECT_THAT(March("b").message, StartsWith("编队已沿补给线移动至b，途经1处己方疆域。"));
     EXPECT_EQ(sect.actionPoints, 5);
@@ -158,7 +158,7 @@ TEST_F(SectMembers, AFormationMarchesReorganisesAndRetreats) {
     EXPECT_TRUE(ToggleFirstSlotRow(sect, configs));
     EXPECT_EQ(sect.supplies, 0);
     EXPECT_EQ(MemberLocation(sect, configs, kDisciple, id), "调往b · 下回合抵达");
-    EXPECT_REFUSED(March("a"), "当前编队正在远程整编，下回合完成前不能行军。");
+    EXPECT_REFUSED(state, March("a"), "当前编队正在远程整编，下回合完成前不能行军。");
     Give({"a"}, "neutral");
     EXPECT_THAT(NextTurn(), HasSubstr("主编队远程整编因补给线中断而延迟"));
     Give({"a"});

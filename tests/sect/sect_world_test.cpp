@@ -100,9 +100,9 @@ TEST_F(SectWorld, TheGarrisonLeadsTheDefenceAndOthersSupportIt) {
 
     const std::string id = AddDisciple();
     ASSERT_TRUE(Guard(0, id));
-    EXPECT_REFUSED(Guard(0, id), "请先撤回该席位的驻守成员。");
-    EXPECT_REFUSED(Guard(1, id), "该门人已驻守其他席位。");
-    EXPECT_REFUSED(Guard(1, sect.formations[1].members[0].memberId), "已上阵");
+    EXPECT_REFUSED(state, Guard(0, id), "请先撤回该席位的驻守成员。");
+    EXPECT_REFUSED(state, Guard(1, id), "该门人已驻守其他席位。");
+    EXPECT_REFUSED(state, Guard(1, sect.formations[1].members[0].memberId), "已上阵");
     const int led = (formation / 5 + formation / 5 * 75 / 100) * 96 / 100;
     EXPECT_EQ(Defense("a"), led);
     Node("a").eventUntilTurn = 1;
@@ -161,14 +161,14 @@ TEST_F(SectWorld, RivalsBesiegeEachOtherByPower) {
 }
 
 TEST_F(SectWorld, FortifyingCancelsOrWeakensARaid) {
-    EXPECT_REFUSED(Answer("intent", "none", "fortify"), "其他势力目标已结束、类型不匹配或归属发生变化。");
+    EXPECT_REFUSED(state, Answer("intent", "none", "fortify"), "其他势力目标已结束、类型不匹配或归属发生变化。");
     const std::string first = Announce("raid", "a");
-    EXPECT_REFUSED(Answer("intent", first, "patrol"), "该应对类型不支持此目标。");
-    EXPECT_REFUSED(Answer("intent", first, "fortify"), "应对需要完整且状态正常的五人编队。");
+    EXPECT_REFUSED(state, Answer("intent", first, "patrol"), "该应对类型不支持此目标。");
+    EXPECT_REFUSED(state, Answer("intent", first, "fortify"), "应对需要完整且状态正常的五人编队。");
     FillFormation();
     Row("a").power = Power();
     ASSERT_TRUE(Answer("intent", first, "fortify"));
-    EXPECT_REFUSED(Answer("intent", first, "fortify"), "该目标已有未完成或已生效的应对。");
+    EXPECT_REFUSED(state, Answer("intent", first, "fortify"), "该目标已有未完成或已生效的应对。");
     EXPECT_THAT(Settle(), ElementsAre("宗门应对生效，成功化解a的威胁。"));
 
     ++Row("a").power;
@@ -190,7 +190,7 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     FillFormation();
     sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 3},
                        {.eventId = "good", .nodeId = "b", .type = "harvest", .resolveTurn = 1}};
-    EXPECT_REFUSED(Answer("event", "good", "patrol"), "该应对类型不支持此目标。");
+    EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "该应对类型不支持此目标。");
     ASSERT_TRUE(Answer("event", "bad", "patrol"));
     EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), StartsWith("正向节点事件：")));
     EXPECT_EQ(sect.funds, 1050);
@@ -243,9 +243,9 @@ TEST_F(SectWorld, NeighbouringRivalsDriftIntoAWarThatRunsOut) {
 TEST_F(SectWorld, TheTournamentPaysContributionForTheShop) {
     using namespace SectSocietyService;
     const auto enter = [&] { return RegisterTournament(state, gameConfigs, configs); };
-    EXPECT_REFUSED(enter(), "控制第2域至少一处疆域后开放宗门大比。");
+    EXPECT_REFUSED(state, enter(), "控制第2域至少一处疆域后开放宗门大比。");
     Row("a").regionIndex = 1;
-    EXPECT_REFUSED(enter(), "至少编入三名可战成员才能报名。");
+    EXPECT_REFUSED(state, enter(), "至少编入三名可战成员才能报名。");
     FillFormation();
     EXPECT_EQ(enter().message, "已报名第1届宗门大比，将在第4回合结算。");
     EXPECT_EQ(TournamentScore(state, gameConfigs, configs, "player"), 2000 + Power() + 3 * 180);
@@ -255,13 +255,13 @@ TEST_F(SectWorld, TheTournamentPaysContributionForTheShop) {
     EXPECT_THAT(report,
                 ElementsAre("第1届宗门大比结算：名列第1，获得宗门贡献300。", "第2届宗门大比结算：本宗未报名。"));
 
-    EXPECT_REFUSED(Buy(state, configs, "jade"), "控制或探索至第5域后开放。");
+    EXPECT_REFUSED(state, Buy(state, configs, "jade"), "控制或探索至第5域后开放。");
     for (int bought = 0; bought < 4; ++bought)
         EXPECT_EQ(Buy(state, configs, "materials").message, "兑换灵材补给：灵材+600。");
     EXPECT_EQ(sect.materials, 3400);
-    EXPECT_REFUSED(Buy(state, configs, "materials"), "本届限购次数已用尽。");
+    EXPECT_REFUSED(state, Buy(state, configs, "materials"), "本届限购次数已用尽。");
     ++sect.tournament.season;
-    EXPECT_REFUSED(Buy(state, configs, "materials"), "宗门贡献不足，需要70。");
+    EXPECT_REFUSED(state, Buy(state, configs, "materials"), "宗门贡献不足，需要70。");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -156,7 +157,9 @@ void Grant(Call& call) {
 }
 
 void Shot(Call& call) {
-    SavePng(call.session.Display().Capture(call.session.GetScene()), std::string(call.arguments.Phrase()));
+    const std::filesystem::path file(call.arguments.Phrase());
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    SavePng(call.session.Display().Capture(call.session.GetScene()), file);
 }
 
 void RunAudit(Call& call) {
@@ -192,6 +195,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"enter", "", "taps its way to the main screen", [](Call& call) { Enter(call.session); }},
+    {"login", "", "only agrees and logs in", [](Call& call) { LogIn(call.session); }},
     {"tap", "TARGET", "a label, or the end of a path",
      [](Call& call) { Hands::Tap(call.session, call.arguments.Phrase()); }},
     {"drag", "TARGET DX DY", "in design units; y points up", Drag},

@@ -1,26 +1,44 @@
 #include "drive/enter.h"
 
-#include "base/lists.h"
 #include "drive/drive_failure.h"
 #include "drive/game_session.h"
 #include "drive/hands.h"
+#include "platform/gate/platform_compliance.h"
 
 namespace {
 
-/// Each hurdle deals with one thing that may stand before the main screen, and says whether it was there.
-using Hurdle = bool (*)(GameSession&);
+constexpr std::string_view kPlayerName = "无名";
+constexpr int kMostAttempts = 60;
+constexpr int kFramesBetweenAttempts = 6;
+/// Enough for the screens behind the gate to have their first frames.
+constexpr int kSettlingFrames = 3;
 
-constexpr Hurdle kHurdles[] = {
-    [](GameSession& session) { return Hands::TryTap(session, "跳过指引"); },
-};
-
-constexpr int kMostHurdles = 20;
+/// Deals with whatever page of the gate is up.
+void AnswerGate(GameSession& session) {
+    if (Hands::TryTap(session, "Answers/Consent")) Hands::Tap(session, "Buttons/Agree");
+    if (Hands::TryTap(session, "LoginPage/Login") || Hands::TryTap(session, "StatusPage/Card/Retry"))
+        session.RunFrames(2);
+    if (Hands::TryTap(session, "本地模拟登录/Card/Inner/Name")) {
+        Hands::Type(session, kPlayerName);
+        Hands::Tap(session, "确认登录");
+    }
+}
 
 }  // namespace
 
-void Enter(GameSession& session) {
+void LogIn(GameSession& session) {
     if (session.GetScene().Find("启动失败")) throw DriveFailure("the game could not start");
-    for (int taken = 0; AnyOf(kHurdles, [&](Hurdle hurdle) { return hurdle(session); }); ++taken) {
-        if (taken == kMostHurdles) throw DriveFailure("the way to the main screen does not clear");
+    if (PlatformCompliance::IsAuthorized()) return;
+    for (int attempt = 0; !PlatformCompliance::IsAuthorized(); ++attempt) {
+        if (attempt == kMostAttempts) throw DriveFailure("the start-up gate does not open");
+        AnswerGate(session);
+        session.RunFrames(kFramesBetweenAttempts);
     }
+    session.RunFrames(kSettlingFrames);
+}
+
+void Enter(GameSession& session) {
+    LogIn(session);
+    Hands::TryTap(session, "跳过指引");
+    Hands::TryTap(session, "OfflineRewardPopup/Window/Card/Close");
 }

@@ -3,9 +3,11 @@
 #include "base/text.h"
 #include "core/rewards/redeem_code_service.h"
 #include "core/state/game_state.h"
+#include "platform/gate/compliance_module.h"
 #include "ui/kit/windows.h"
 #include "ui/red_dots/red_dot_system.h"
 #include "ui/shell/community_links.h"
+#include "ui/shell/missing_widget.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -91,4 +93,8 @@ void SettingsWindow::RedeemCode() {
     view.redeemCodeInput->EndEditing();
 }
 
-void SettingsWindow::OpenCompliance() { Close(); }
+void SettingsWindow::OpenCompliance() {
+    Close();
+    auto* centre = Scene::Current().First<ComplianceModule>();
+    if (MissingWidget::PresentOrToast(centre, "合规中心尚未绑定")) centre->OpenCenter();
+}

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/number_format.h"
 #include "core/rewards/offline_reward_service.h"
+#include "core/screens/offline_reward_popup.h"
 #include "core/time/game_clock.h"
 #include "modes/adventure/rules/cave_economy.h"
 #include "modes/adventure/rules/cave_facility_service.h"
@@ -22,6 +23,8 @@ void OpenOfflineRewards() {
     Game::Change(
         [](GameState& state) { OfflineRewardService::Capture(state, Game::Configs(), GameClock::CurrentUtc(), 0); });
     if (!OfflineRewardService::HasAnyReward(Game::State())) return Toast("当前没有待领取的洞府收益");
+    auto* popup = Scene::Current().First<OfflineRewardPopup>();
+    if (MissingWidget::PresentOrError(popup, "[洞府] 找不到OfflineRewardPopup")) return popup->Show();
     Toast("洞府收益窗口暂不可用，请重启游戏后再试");
 }
 

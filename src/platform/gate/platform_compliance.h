@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/store_channel.h"
+
+/// What the rest of the game may know of the login.
+namespace PlatformCompliance {
+
+bool IsAuthorized();
+/// The player has consented and is logged in.
+bool CanStartThirdPartySdks();
+
+/// What transfer codes are bound to; nothing until the player is logged in.
+std::optional<std::string> TryGetSaveBindingId();
+/// The same on every device, and not reversible. Empty for a blank id.
+std::string BuildSaveBindingId(std::string_view rawAccountId);
+
+/// A store's nickname made fit to be the player's name: no markup, no control characters, 16 characters at most.
+std::string NormalizeTapTapNickname(std::string_view value);
+
+}  // namespace PlatformCompliance

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/main_thread_queue.h"
+#include "platform/gate/gate_layout.h"
+#include "platform/gate/store_sdk.h"
+
+class ComplianceModule;
+
+/// The start-up gate. It keeps its siblings hidden until the player has consented and logged in.
+class TapTapComplianceManager final : public Behaviour {
+public:
+    /// Adds the consent dialog and the gate. Call it when everything else under `canvas` is built.
+    static TapTapComplianceManager& Build(Node& canvas, StoreSdk& store);
+    /// Null in a scene without one.
+    static TapTapComplianceManager* Instance();
+
+    TapTapComplianceManager(GateView view, ComplianceModule& consent, StoreSdk& store);
+
+    bool IsAuthorized() const { return authorized; }
+    const std::string& SaveBindingId() const { return saveBindingId; }
+
+    /// For the results of a store that reports minor protection by code. The present store does not.
+    void HandleComplianceCallback(int code, std::string_view extra);
+
+    /// Raised after every login, once the game is shown again.
+    Event<> Unlocked;
+
+private:
+    struct RootState {
+        Ref<Node> root;
+        bool active;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void AskForWhatIsMissing();
+    void OnConsentChanged(bool granted);
+
+    void LockGameplay();
+    void UnlockGameplay();
+    void ShowOnly(const Node* visible);
+    void ShowBlocked(std::string_view status, std::string_view detail, bool canRetry);
+    void ShowLoginPage();
+
+    void Authenticate(bool interactiveLogin);
+    StoreListeners Listeners();
+    void ContinueHykbLogin();
+    void HandleHykbLoginSuccess(const std::optional<StoreUser>& user);
+    void HandleHykbFailure(int code, std::string_view message);
+    void Admit();
+    void ApplyAuthenticatedNickname();
+    void RestartHykbAccount();
+
+    GateView view;
+    Ref<ComplianceModule> consent;
+    StoreSdk& store;
+    std::shared_ptr<MainThreadQueue> mainThreadActions = std::make_shared<MainThreadQueue>();
+    std::vector<RootState> gameplayRoots;
+    std::string currentOpenId;
+    std::string currentTapTapNickname;
+    std::string saveBindingId;
+    bool authorized = false;
+    bool authenticating = false;
+    bool switchingAccount = false;
+    bool gameplayLocked = false;
+    bool hykbInitCompleted = false;
+    bool hykbInteractiveLogin = false;
+};
