@@ -204,12 +204,14 @@ void SharedLife(Battle& battle) {
         const int hp = std::max(1, std::min(enemy->maxHp, RoundToInt(average * static_cast<float>(enemy->maxHp))));
         const int change = hp - std::exchange(enemy->hp, hp);
         if (change == 0) continue;
+        const bool gained = change > 0;
         battle.Log("同生灵契", *enemy,
                    {.actorIndex = battle.IndexOf(*enemy),
                     .amount = std::abs(change),
                     .skill = true,
-                    .heal = change > 0,
-                    .status = change<0, .skillName = change> 0 ? "均衡回生" : "均衡分命"});
+                    .heal = gained,
+                    .status = !gained,
+                    .skillName = gained ? "均衡回生" : "均衡分命"});
     }
 }
 

@@ -4,9 +4,15 @@
 
 namespace {
 
+constexpr Vec2 kCardSize{960, 1340};
 constexpr float kSide = 56;
 constexpr int kLootSlots = 6;
 constexpr float kLootSize = 124;
+/// The rewards give way to a long tip, down to this.
+constexpr float kSmallestWell = 210;
+constexpr float kLargestWell = 420;
+constexpr float kBodyHeight = 616;
+constexpr float kTipMargin = 28;
 
 Node& Strip(Node& card, std::string_view name, float top, float height) {
     return card.AddChild(name).DockTop(height, {.left = kSide, .right = kSide, .top = top});
@@ -35,21 +41,31 @@ void AddRewards(Node& well, BattleResultView& view) {
 
 }  // namespace
 
+float BattleResultView::ShowTip(std::string_view text) const {
+    const float wanted = tip->SetText(text).PreferredHeight(kCardSize.x - 2 * kSide) + kTipMargin;
+    const float wellHeight = std::clamp(kBodyHeight - wanted, kSmallestWell, kLargestWell);
+    well->DockTop(wellHeight);
+    tip->GetNode().DockBottom(kBodyHeight - wellHeight);
+    return wellHeight;
+}
+
 BattleResultView BuildBattleResult(Node& root) {
     root.SetActive(false).Add<Image>(kit::kShade);
     BattleResultView view;
     Node& rays = root.AddChild("Rays").PlaceAt(Anchor::Center, {0, 610}, {1000, 1000});
     view.rays = kit::Ornament(rays, "Kit/rays", kit::kBrightGold);
 
-    Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {0, -80}, {960, 1340});
+    Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {0, -80}, kCardSize);
     card.Add<Image>(kit::Picture("Kit/window"));
     view.card = card;
     view.outcomeSeal = kit::Icon(card.AddChild("OutcomeSeal").PlaceAt(Anchor::Top, {0, 220}, {340, 340}));
     view.title = kit::Title(Strip(card, "Title", 118, 70));
     view.subtitle = kit::Label(Strip(card, "Subtitle", 188, 92), "", 40, kit::kFadedInk);
     AddStats(Strip(card, "StatGrid", 290, 234), view);
-    AddRewards(Strip(card, "Rewards", 544, 400), view);
-    view.tip = kit::Label(Strip(card, "Tip", 954, 212), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
+    Node& body = Strip(card, "Body", 544, kBodyHeight);
+    view.well = body.AddChild("Rewards");
+    AddRewards(*view.well, view);
+    view.tip = kit::Label(body.AddChild("Tip"), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
     view.confirm =
         kit::PrimaryButton(card.AddChild("Confirm").PlaceAt(Anchor::Bottom, {0, 62}, {460, kit::kButtonHeight}));
     return view;

@@ -21,6 +21,7 @@ struct BattleResultView {
     Ref<Text> title;
     Ref<Text> subtitle;
     std::array<StatCell, kResultStatCount> stats;
+    Ref<Node> well;
     /// Pictures of the first few rewards, above their text.
     Ref<Node> lootRow;
     std::vector<kit::Slot> loot;
@@ -28,6 +29,9 @@ struct BattleResultView {
     Ref<ScrollView> rewardScroll;
     Ref<Text> tip;
     Ref<Button> confirm;
+
+    /// Gives the tip the room it needs and the well the rest. Returns the well's height.
+    float ShowTip(std::string_view text) const;
 };
 
 BattleResultView BuildBattleResult(Node& root);

@@ -12,8 +12,8 @@
 
 namespace {
 
-/// A heading over a single remark is centred in this much of the well.
-constexpr float kBriefHeight = 330;
+/// What the well's frame and padding take of its height.
+constexpr float kWellPadding = 60;
 constexpr float kRaysDegreesPerSecond = 14;
 
 void ShowSeal(Image& seal, bool victory) {
@@ -67,9 +67,8 @@ void BattleResultWindow::Present(const ResultCard& card, Action confirm) {
         view.stats[i].label->SetText(card.stats[i].label);
         view.stats[i].value->SetText(card.stats[i].value);
     }
-    ShowLoot(card.rewardText);
+    ShowLoot(card.rewardText, view.ShowTip(card.tip) - kWellPadding);
     view.reward->SetText(FormatRewardText(card.rewardText));
-    view.tip->SetText(card.tip);
     view.confirm->SetLabel(card.confirmLabel);
 
     kit::Open(*this);
@@ -77,11 +76,12 @@ void BattleResultWindow::Present(const ResultCard& card, Action confirm) {
     Restart(showRoutine, Enter());
 }
 
-void BattleResultWindow::ShowLoot(std::string_view rewardText) {
+void BattleResultWindow::ShowLoot(std::string_view rewardText, float room) {
     const auto pictures = LootPictures(Game::Configs(), rewardText);
     view.lootRow->SetActive(!pictures.empty());
+    // A heading over a single remark is centred.
     const bool brief = pictures.empty() && Count(RewardItems(rewardText)) <= 2;
-    view.reward->SetAlign(brief ? Align::Center : Align::TopLeft).GetNode().SetMinSize({0, brief ? kBriefHeight : 0});
+    view.reward->SetAlign(brief ? Align::Center : Align::TopLeft).GetNode().SetMinSize({0, brief ? room : 0});
     for (int i = 0; const kit::Slot& slot : view.loot) {
         const LootPicture* picture = At(pictures, i++);
         slot.node->SetActive(picture != nullptr);

@@ -38,7 +38,7 @@ private:
     void OnUpdate() override;
 
     void Present(const ResultCard& card, Action confirm);
-    void ShowLoot(std::string_view rewardText);
+    void ShowLoot(std::string_view rewardText, float room);
     void Confirm();
     Routine Enter();
 

@@ -53,3 +53,22 @@ GameState RandomFormation(const GameConfigs& configs, SeededRandom& random, int 
     }
     return state;
 }
+
+EncounterConfig RandomEncounter(const GameConfigs& configs, SeededRandom& random, int formationPower) {
+    constexpr const char* kIds[] = {"enc_even",      "weekly_guard_1", "tower_rogue_2",  "tower_endless_secret_27_1",
+                                    "tower_130_121", "tower_x",        "sect_node_boss", "secret_1",
+                                    "market_1"};
+    EncounterConfig encounter = Pick(configs.Encounters, random);
+    if (random.Next(10) == 0) return encounter;
+    encounter.id = Pick(kIds, random);
+    encounter.power = formationPower / 100 * random.Next(30, 250);
+    encounter.towerMechanics =
+        Pick(configs.TowerFloors, random).mechanics + ";" + Pick(configs.TowerFloors, random).mechanics;
+    encounter.battleMechanics +=
+        fmt::format(";rogue_enemy_hp_{};rogue_enemy_all_{}", random.Next(-90, 300), random.Next(2));
+    if (random.Next(3) == 0) {
+        encounter.formation.clear();
+        for (int i = random.Next(1, 6); i > 0; --i) encounter.formation += Pick(configs.Fellows, random).id + "|";
+    }
+    return encounter;
+}

@@ -5,8 +5,11 @@
 
 #include "battle/auto_battle_engine.h"
 #include "battle_screen/battle_particles.h"
+#include "battle_screen/battle_result_window.h"
+#include "battle_screen/battle_settlement_snapshot.h"
 #include "battle_screen/battle_unit_view.h"
 #include "drive/driver.h"
+#include "engine/scene/devices.h"
 #include "support/random_formation.h"
 #include "support/run_length.h"
 #include "ui/shell/game_screen.h"
@@ -71,12 +74,13 @@ protected:
     int closed = 0;
 };
 
-TEST_F(BattleScreen, EveryPlaybackEndsOnTheResultAndSettlesOnce) {
+TEST_F(BattleScreen, APlaybackOfAnyModeEndsOnTheResultAndSettlesOnce) {
     SeededRandom random(7);
     for (int i = 0; i < RunLength(4, 60); ++i) {
         const GameConfigs& configs = Game::Configs();
-        encounter = Pick(configs.Encounters, random);
-        const auto result = AutoBattleEngine::Resolve(RandomFormation(configs, random, 20), configs, encounter, i);
+        const GameState player = RandomFormation(configs, random, 20);
+        encounter = RandomEncounter(configs, random, AutoBattleEngine::FormationPower(player, configs));
+        const auto result = AutoBattleEngine::Resolve(player, configs, encounter, i);
         Run(fmt::format("set battleSpeedPreference {}", 4 >> i % 3));
         ASSERT_TRUE(Start(result));
         if (i % 4 != 0) Run(fmt::format("wait {} \n tap 跳过", 0.2 * (1 << i % 3)));
@@ -119,6 +123,45 @@ TEST_F(BattleScreen, ASettlementThatThrowsStillShowsWhatItPaid) {
         throw std::runtime_error("broken");
     });
     Run("waitfor 战斗胜利 \n wait 0.3 \n see 灵石 +1.23万 \n see 战斗玩法结算异常");
+}
+
+TEST_F(BattleScreen, EachStepHasItsSoundUnlessSoundIsOff) {
+    AutoBattleResult result = Skirmish();
+    result.actions = {Blow(false, 100), Blow(true, 60), Blow(true, 0)};
+    result.actions[0].dodge = true;
+    result.actions[1].critical = true;
+    result.actions[2].physical = false;
+    result.actions[2].spell = result.actions[2].ultimate = true;
+
+    std::vector<std::string> heard;
+    const auto listening = Scene::Current().GetDevices().mixer.started.Subscribe([&](const Sound& sound, float) {
+        constexpr std::string_view kCues = "Veyrhold/Audio/Battle/SFX_";
+        if (sound.name.starts_with(kCues)) heard.push_back(sound.name.substr(kCues.size()));
+    });
+    for (const bool enabled : {true, false}) {
+        Run(fmt::format("set soundEnabled {}", enabled));
+        Start(result);
+        Confirm();
+        EXPECT_THAT(heard,
+                    testing::ElementsAre("Dodge", "Attack", "Critical", "Ultimate", "Spell", "Defeat", "Victory"));
+    }
+}
+
+TEST_F(BattleScreen, TheLongestAccountOfADefeatIsShownWhole) {
+    encounter.id = "secret_1";
+    AutoBattleResult result = Skirmish();
+    result.win = false;
+    result.roundLimitReached = true;
+    result.outcomeReason = "三十回合已尽，我方存活 1 人、敌方存活 2 人，敌方人数占优，判定失败";
+    BattleSettlementSnapshot before, after;
+    before.secret = {5, 98'000, 87'000, 760, 650, 54, 43, 32, 21};
+    for (const auto& item : std::span(Game::Configs().Items).first(4)) before.secret.items.push_back({item.id, 9});
+    after.spiritStones = after.cultivation = after.herbs = after.ore = 1000;
+
+    BattleResultWindow::Build(*battle->GetNode().Parent())
+        .Show(encounter, result, BattleSettlementSnapshot::Compare(before, after, Game::Configs(), &encounter, false),
+              {}, false);
+    Run("wait 0.3 \n see 五倍入口 \n see 已有纳戒与养成不受影响 \n audit");
 }
 
 TEST_F(BattleScreen, AReplayKeepsNothing) {
