@@ -1,10 +1,10 @@
 """The twelve faces of a sect's disciples, and the two human stand-ins for a fellow who has no portrait."""
 from studio import moods, props
-from studio.figure.body import Robe, other, person, sleeve, torso
+from studio.figure.body import Robe, band, long_sword, other, person, sleeve, torso
 from studio.figure.cel import blossom, cel, silk
 from studio.figure.face import TAN, WARM, Face
 from studio.figure.hair import BLACK, BROWN, SILVER, Hair, bamboo_hat, beard, bun, coronet, dangle, locks, loop
-from studio.figure.body import band
+
 from studio.figure.sitting import portrait
 from studio.paint import cord, fine
 from studio.palette import AZURE, BRIGHT_GOLD, IVORY, JADE, PALE_JADE, ROSE, STEEL, VERMILION, VIOLET, WOOD, lighter
@@ -13,6 +13,7 @@ from studio.svg import mirrored, place
 TOPKNOT = bun(0, -116, 27, BLACK)
 PONYTAIL = "0-110 56-146 110-90 116 20 150 110|0-110 50-126 86-50 84 60 104 150"
 SCHOLAR_CAP = cel("M-68-44L-58-130Q0-146 58-130L68-44Q0-66-68-44Z", "#384058") + band("M-66-52Q0-74 66-52", JADE, 12)
+LOTUS = cord("M0 24V-22", JADE, 2) + place(props.lotus(), 0, -20, 0.42)
 BRAID = "".join(bun(-62 - i * 2, 60 + i * 26, 19 - i, BROWN) for i in range(7))
 
 # Face, hair, robe, what lies behind the head, what is worn on it, and what is held.
@@ -23,7 +24,7 @@ SITTERS = {
         Robe("#eef2ee", JADE),
         TOPKNOT,
         coronet(STEEL),
-        place(props.sword(), 0, -40, 0.9),
+        place(long_sword(), scale=0.42),
     ),
     "SectRelease/DiscipleMale02": (
         Face("square", "calm", "bushy", "firm", skin=TAN, turn=-0.5),
@@ -55,7 +56,7 @@ SITTERS = {
         Robe("#d8d4c8", "#605078", coat="#8878a0", motif="clouds"),
         bun(0, -116, 27, SILVER),
         cord("M-54-108L54-118", WOOD, 5) + beard(SILVER, 130, 30),
-        place(props.gourd(), 0, -10, 0.6),
+        place(props.gourd(), 0, 2, 0.6),
     ),
     "SectRelease/DiscipleMale06": (
         Face("keen", "phoenix", "stern", "smirk", "#b04038", turn=0.8),
@@ -71,7 +72,7 @@ SITTERS = {
         Robe("#eef2ee", JADE, motif="clouds"),
         TOPKNOT,
         coronet(STEEL),
-        place(props.sword(), 0, -40, 0.9),
+        place(long_sword(), scale=0.42),
     ),
     "SectRelease/DiscipleFemale02": (
         Face("round", "wide", mouth="open", lips="#f08888", turn=0.4),
@@ -79,7 +80,7 @@ SITTERS = {
         Robe("#f4b8bc", "#c05868", motif="blossoms", thread=IVORY),
         mirrored(bun(66, -80, 30, BROWN)),
         mirrored(blossom(54, -66, 13, IVORY)),
-        place(props.lotus(), 0, -8, 0.6),
+        LOTUS,
     ),
     "SectRelease/DiscipleFemale03": (
         Face(eyes="phoenix", brows="stern", mouth="smirk", lips="#d04048", turn=-0.8),
@@ -119,7 +120,7 @@ SITTERS = {
         Robe(IVORY, "#b84858", coat="#f0a8a8", motif="blossoms", thread=IVORY),
         bun(-24, -108, 36, BLACK),
         blossom(-60, -76, 19, ROSE) + dangle(-80, -66, 60, PALE_JADE),
-        place(props.lotus(), 0, -8, 0.6),
+        LOTUS,
     ),
     "PortraitWanderer": (
         Face("keen", "calm", "level", "firm", skin=WARM, turn=-0.5),
@@ -127,7 +128,7 @@ SITTERS = {
         Robe("#c8c0a8", "#484438", coat="#788070"),
         "",
         bamboo_hat(),
-        place(props.gourd(), 0, -10, 0.6),
+        place(props.gourd(), 0, 2, 0.6),
     ),
 }
 GROUNDS = (moods.MORNING, moods.GOLDEN, moods.PAPER_DAY, moods.SPRING, moods.FOG)

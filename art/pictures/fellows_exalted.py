@@ -1,9 +1,9 @@
 """The fellows of the three higher grades who have a human shape."""
-from studio import landmarks, moods, props
-from studio.figure.body import Robe, arm, armour, band, other, person, sleeve, torso
-from studio.figure.cel import blossom, cel, folds, limb, silk, strokes
+from studio import moods, props
+from studio.figure.body import Robe, arm, armour, band, long_sword, other, person, sleeve, torso
+from studio.figure.cel import blossom, cel, folds, silk, strokes
 from studio.figure.face import TAN, WARM, Face
-from studio.figure.hair import BLACK, SILVER, Hair, bamboo_hat, beard, bun, coronet, dangle, locks, loop, phoenix_crown
+from studio.figure.hair import BLACK, SILVER, Hair, bamboo_hat, beard, bun, dangle, locks, loop, phoenix_crown
 from studio.figure.sitting import DIVINE, HEAVEN, IMMORTAL, fellow
 from studio.paint import cord, fine, flat, orb, tassel
 from studio.palette import (
@@ -97,7 +97,7 @@ def peijinghong(ground):
 def jiaowei(ground):
     ground.bamboos(-40, 220, 1500, 1400, 4)
     ground.bamboos(880, 1120, 1500, 1400, 4)
-    face = Face("keen", "sleepy", "worried", iris="#688848", turn=0.7)
+    face = Face("keen", "sleepy", "level", iris="#688848", turn=0.7)
     robe = Robe("#f0f0e0", "#4c6c50", coat="#a4bc98", motif="waves", thread="#e8ecd0")
     strings = line("".join(f"M-200 {y * .7}L200 {y}" for y in range(-24, 25, 8)), PALE_GOLD, 1.2)
     char = glow(-200, 0, 110, "#100808", 1) + line("M-204-10l20 6 14-10M-200 16l24-4 16 10", "#f88030", 2.2)
@@ -111,9 +111,9 @@ def jiaowei(ground):
     clothes += arm("-112 200 -156 274 -104 282", robe.coat, robe.trim, kind="rest", turn=20, width=58) + other(
         arm("-112 190 -160 236 -112 246", robe.coat, robe.trim, kind="rest", turn=14, width=58)
     )
-    tresses = mirrored(locks("-60 0 -76 100 -66 170 -84 236", "#3c3028", 24, "#f07030"))
+    tresses = mirrored(locks("-64 40 -72 110 -66 170 -84 236", "#3c3028", 20, "#f07030"))
     worn = place(props.leaf(), -58, -60, 1.2, -60) + place(props.leaf(), -58, -60, 1, -20)
-    return person(face, Hair("#3c3028", "parted", 120, 250, -24), clothes, worn=worn, front=tresses, tilt=9)
+    return person(face, Hair("#3c3028", "combed", 120, 250, -24, 0.8), clothes, worn=worn, front=tresses, tilt=9)
 
 
 @fellow("liaochen", moods.DESERT, "#f8c860", HEAVEN, head=(255, 205))
@@ -185,7 +185,7 @@ def lanke(ground):
     ground.pine(80, 900, 800)
     face = Face("round", "merry", "bushy", skin=WARM, marks=WRINKLES)
     robe = Robe("#c8c8c0", "#505850", coat="#8c9494", motif="clouds", thread="#dcdcc8")
-    dome = cel("M-62-24C-86-170 86-170 62-24", WARM, glow(-20, -96, 30, WHITE, 0.7), 6, 1.3, "#e6b5a0") + line(
+    dome = cel("M-63-24C-80-140 80-140 63-24", WARM, glow(-20, -96, 30, WHITE, 0.7), 6, 1.3, "#e6b5a0") + line(
         "M-26-58Q0-66 26-58M-22-46Q0-53 22-46", "#a87058", 1.3
     )
     grid = line("".join(f"M{i}-80V80M-80 {i}H80" for i in range(-80, 81, 20)), "#70502c", 1.2)
@@ -212,20 +212,20 @@ def lanke(ground):
 @fellow("xieguzhou", moods.NIGHT, "#88b8f0", IMMORTAL, head=(240, 235))
 def xieguzhou(ground):
     ground.waves(1250, 2, "#3868a8")
-    face = Face("keen", "keen", "level", "smirk", "#58a0d8", turn=0.8)
+    face = Face("keen", "keen", "stern", "smirk", "#58a0d8", turn=0.8)
     robe = Robe("#e0e8f0", "#1c2440", coat="#2c4070", motif="waves", thread="#a8c8e8")
-    sword = place(fine(props.sword(metal="#d8f0ff", fitting=STEEL, knot=ICE)), 70, -96, 3.6, 34)
+    sword = place(glow(0, -200, 36, ICE, 0.8, 5) + long_sword(STEEL, ICE), turn=36)
     flask = cord("M0 0V44", VERMILION, 3) + place(fine(props.gourd("#e0c088")), 0, 86, 1.15, -8)
     clothes = (
         torso(robe) + other(sleeve(robe, "chest", held=place(sword, flip=True))) + sleeve(robe, "raised", held=flask)
     )
     worn = (
         glow(0, -22, 70, "#283058", 0.3, 0.4)
-        + place(bamboo_hat("#a89060"), 0, -6, turn=-6)
+        + place(bamboo_hat("#a89060"), 0, -2, turn=-6)
         + line("M16 60Q50 50 80 26", "#88b060", 2)
         + dangle(-132, -36, 44, ICE)
     )
-    return person(face, Hair(SILVER, "swept", 150, 280, -70), clothes, worn=worn, tilt=-4, build=1.04)
+    return person(face, Hair(SILVER, "parted", 110, 240, -90, 0.75), clothes, worn=worn, tilt=-4, build=1.04)
 
 
 @fellow("jiumu", moods.GOLDEN, "#f0b840", IMMORTAL, head=(240, 220), scale=1.14)
@@ -353,8 +353,8 @@ def jiangxiao(_ground):
 def wuzi(ground):
     ground.stars(160, 1500)
     face = Face("oval", "calm", "arched", iris="#e89c18", marks=fill(strokes("0-30 0-20 0-9", 6), AMBER))
-    robe = Robe("#fcf8ec", "#d0a850", "#38302c", "#f6efdc", thread="#fff4cc")
-    pages = "".join(place(leaf_of_paper(), *polar(176, angle), 1.25, angle + 8) for angle in range(-120, 121, 24))
+    robe = Robe("#fcf8ec", "#40343c", "#38302c", "#e8d4a0", thread="#fff4cc")
+    pages = "".join(place(leaf_of_paper(), *polar(176, angle), 1.25, angle + 8) for angle in range(-112, 113, 32))
     mantle = mirrored(
         "".join(
             place(leaf_of_paper(), x, y, 1.5, turn)

@@ -1,9 +1,9 @@
 """The fellows of the two lower grades who have a human shape."""
 from studio import moods, props
-from studio.figure.body import Robe, arm, band, flesh, hand, other, person, sleeve, torso
-from studio.figure.cel import blossom, cel, folds, limb, silk, strokes
+from studio.figure.body import Robe, arm, band, long_sword, other, person, sleeve, torso
+from studio.figure.cel import blossom, cel, folds, silk
 from studio.figure.face import TAN, WARM, Face
-from studio.figure.hair import BLACK, BROWN, Hair, bun, coronet, dangle, locks
+from studio.figure.hair import BLACK, BROWN, Hair, bun, coronet, dangle, locks, tufts
 from studio.figure.sitting import EARTH, fellow
 from studio.paint import cloud, cord, fine, flat, orb, tassel
 from studio.palette import (
@@ -12,7 +12,6 @@ from studio.palette import (
     BRONZE,
     CINNABAR,
     IVORY,
-    LEAF,
     PALE_GOLD,
     ROSE,
     STEEL,
@@ -21,7 +20,7 @@ from studio.palette import (
     WOOD,
     darker,
 )
-from studio.svg import around, box, fill, glow, line, mirrored, oval, place, polar, polygon, spiral, text
+from studio.svg import around, box, fill, glow, line, mirrored, oval, place, polar, polygon, text
 
 
 @fellow("shidun", moods.GOLDEN, "#e0b060", head=(225, 200))
@@ -118,7 +117,7 @@ def wenxiaolei(ground):
         face,
         Hair("#443a70", "wild"),
         clothes,
-        under=locks(spikes, "#443a70", 50, "#b898f0"),
+        under=tufts(spikes, "#443a70", 74, "#b898f0"),
         front=place(drum, 0, 280, 1.05, -8),
         tilt=5,
         build=0.84,
@@ -129,7 +128,7 @@ def wenxiaolei(ground):
 def luqingya(_ground):
     face = Face("keen", "keen", "stern", "firm", "#4870a8", turn=-0.6)
     robe = Robe("#f4f6f8", "#3c68a8", motif="waves", thread="#b8cce4")
-    sword = place(fine(props.sword(knot=AZURE)), -4, -142, 3.1)
+    sword = long_sword(knot=AZURE)
     clothes = torso(robe) + other(sleeve(robe, "chest", "rest")) + sleeve(robe, "raised", held=sword)
     under = (
         silk("10-116 80-100 110-30 150 20 160 90", AZURE, 18)
@@ -172,12 +171,12 @@ def zhaoye(ground):
     face = Face(
         "round",
         "wide",
-        "stern",
+        "arched",
         "smirk",
         "#e88820",
         lips="#f07858",
         turn=-0.6,
-        marks=place(props.flame(), 0, -16, 0.16),
+        marks=place(props.flame(), 0, -20, 0.16),
     )
     robe = Robe("#fce4b0", "#c03828", coat="#f08838", motif="clouds", thread=PALE_GOLD)
     fire = "-50 20 -96-30 -84-100 -104-150|50 20 104-20 104-90 140-130|-30-40 -60-110 -36-160 -50-196|30-40 76-100 70-150 100-186|0-50 4-120 34-170 22-216"
@@ -203,9 +202,9 @@ def zhaoye(ground):
     )
     return person(
         face,
-        Hair("#d8502c", "wild", 100),
+        Hair("#d8502c", "parted", 100),
         clothes,
-        under=locks(fire, "#e8602c", 66, "#ffe070"),
+        under=tufts(fire, "#d8502c", 84, "#ffe070"),
         front=place(lantern, -158, 80, 0.95),
         tilt=4,
         build=0.86,
@@ -223,7 +222,7 @@ def yanlueying(ground):
     tail = locks(
         "0-110 -60-156 -130-100 -150 0 -190 70|0-110 -60-140 -104-70 -110 40 -150 130|0-110 -70-164 -150-136 -196-60",
         "#222c34",
-        46,
+        34,
     )
     mask = cel(
         "M-60 30Q-20 42 14 28Q40 40 60 30C56 64 30 92 10 96C-20 92-54 66-60 30Z",

@@ -2,12 +2,12 @@
 from dataclasses import dataclass, replace
 
 from studio import moods, props
-from studio.figure.body import Robe, band, embroidery, flesh, other, sleeve, person, torso
+from studio.figure.body import Robe, band, embroidery, flesh, long_sword, other, sleeve, person, torso
 from studio.figure.cel import blossom, cel, folds, shadow, silk, strokes, symmetric
 from studio.figure.face import Face
 from studio.figure.hair import Hair, bun, coronet, dangle, locks, loop
 from studio.figure.sitting import EARTH, portrait
-from studio.paint import fine, orb, sparkles
+from studio.paint import orb, sparkles
 from studio.palette import AMBER, IVORY, JADE, PALE_GOLD, PALE_JADE, ROSE, lighter
 from studio.registry import picture
 from studio.svg import box, clipped, fill, glow, line, linear, mirrored, oval, place
@@ -25,15 +25,11 @@ class Appearance:
 
 
 YUNYIN = Appearance(
-    Face("keen", "keen", "stern", iris="#c07c28", turn=0.6, marks=fill(strokes("0-26 0-19 0-11", 4), AMBER)),
-    Hair(fringe="swept", sides=96, wind=16),
+    Face("keen", "keen", "level", iris="#c07c28", turn=0.6, marks=fill(strokes("0-26 0-19 0-11", 4), AMBER)),
+    Hair(fringe="parted", sides=70, wind=16),
     Robe("#f6f4ea", "#27564f", coat="#5c9c90", motif="clouds", thread="#f0dca0"),
-    locks(
-        "0-126 60-120 92-30 100 90 140 190|0-126 50-110 70 0 72 120 96 240|0-130 70-130 110-50 136 60|0-100 -30 0 -44 100 -80 190|0-100 20 40 30 200",
-        "#2c2c40",
-        48,
-    )
-    + silk("-10-112 -70-110 -104-56 -140-34 -156 20", "#d8efe4", 13)
+    locks("0-100 -30 0 -44 100 -80 190|0-100 30 0 48 100 84 190|0-100 -20 40 -30 200|0-100 20 40 30 200", "#2c2c40", 56)
+    + mirrored(silk("10-112 70-104 104-50 140-20 150 40", "#d8efe4", 13))
     + bun(0, -116, 28, "#2c2c40"),
     coronet(),
     PALE_JADE,
@@ -56,7 +52,7 @@ def standing(look):
     clothes = (
         torso(look.robe) + other(sleeve(look.robe, "chest", "rest")) + sleeve(look.robe, "raised", "seal", held=amber)
     )
-    sword = place(fine(props.sword(knot=JADE)), 76, 140, 2.9, 206)
+    sword = place(long_sword(knot=JADE), 140, 30, 1.1, 208)
     behind = (
         sword if look is YUNYIN else silk("-190 400 -176 120 -120 30 0 60 130 20 186 130 170 400", PALE_JADE, 30, 5)
     )
@@ -84,7 +80,7 @@ def _crossed_legs(robe):
 
 
 def _resting_arm(robe, skin):
-    d = "M-92 134C-132 142-138 210-160 280C-176 330-206 380-196 420C-160 462-100 462-66 440Q-44 390-46 340C-70 330-84 310-86 280Q-72 180-92 134Z"
+    d = "M-80 127C-132 134-138 210-160 280C-176 330-206 380-196 420C-160 462-100 462-66 440Q-44 390-46 340C-70 330-84 310-86 280Q-84 180-80 127Z"
     creases = "-100 176 -106 240 -112 300|-86 300 -120 310 -150 300|-76 346 -120 366 -170 356|-80 390 -120 420 -176 410"
     hem = fill(box(-220, 280, 200, 200), linear((robe.trim, 0), (robe.trim, 0.55)))
     inside = (
@@ -98,7 +94,7 @@ def _resting_arm(robe, skin):
 
 
 def seated(look):
-    robe, face = look.robe, replace(look.face, eyes="shut", turn=0)
+    robe, face = look.robe, replace(look.face, eyes="shut", brows="arched" if look.face.lips else "level", turn=0)
     chest = clipped(torso(robe), box(-200, 0, 400, 374))
     train = cel(
         symmetric(

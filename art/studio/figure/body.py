@@ -12,28 +12,28 @@ from studio.palette import BRIGHT_GOLD, IVORY, PALE_JADE, darker
 from studio.svg import box, faded, fill, line, linear, mirrored, oval, place, spiral
 
 TORSO = symmetric(
-    "M0 116C-14 116-24 110-29 102C-50 122-84 126-102 142C-100 200-80 250-74 300C-84 360-104 440-112 560C-70 560-30 560 0 560"
+    "M0 116C-14 116-24 110-29 102C-50 120-84 124-100 146C-100 200-80 250-74 300C-84 360-104 440-112 560C-70 560-30 560 0 560"
 )
 # A wide sleeve's outline, its creases, its cuff, the mouth of the cuff, and where the hand is.
 SLEEVES = {
     "down": (
-        "M-92 134C-128 142-134 200-146 270C-158 340-180 420-186 560L-84 560C-76 400-82 300-78 230Q-74 170-92 134Z",
+        "M-80 127C-128 134-134 200-146 270C-158 340-180 420-186 560L-84 560C-76 400-82 300-78 230Q-84 170-80 127Z",
         "-96 180 -104 260 -100 380|-126 230 -130 320 -152 440",
         "",
         "",
         None,
     ),
     "chest": (
-        "M-92 134C-130 142-138 210-156 280C-170 340-140 440-84 470C-50 400-40 300-50 208Q-68 208-80 220Q-74 170-92 134Z",
+        "M-80 127C-130 134-138 210-156 280C-170 340-140 440-84 470C-50 400-40 300-50 208Q-68 208-80 220Q-84 170-80 127Z",
         "-98 170 -104 220 -126 270|-80 220 -108 250 -138 290|-84 260 -108 320 -112 410|-130 300 -138 340 -128 390",
         "M-62 206C-70 280-64 400-90 470",
         "M-50 208C-62 250-58 380-84 468C-44 390-28 250-50 208Z",
         (-24, 230),
     ),
     "raised": (
-        "M-92 134C-116 138-122 170-128 196L-176 190C-204 270-196 380-150 440C-100 400-80 300-78 230Q-74 170-92 134Z",
+        "M-80 127C-116 132-122 170-128 196L-176 190C-204 270-196 380-150 440C-100 400-80 300-78 230Q-84 170-80 127Z",
         "-128 196 -126 250 -134 300|-100 180 -100 250 -118 330|-168 240 -168 320 -150 400",
-        "M-126 204Q-156 218-184 198",
+        "M-136 204Q-160 212-196 196",
         "M-128 196Q-150 178-176 190Q-154 210-128 196Z",
         (-150, 162),
     ),
@@ -147,7 +147,7 @@ def torso(robe, skin=FAIR):
     )
     body = (
         neck(skin)
-        + cel(TORSO, robe.colour, creases + ("" if robe.coat else embroidery(robe)), 22)
+        + cel(TORSO, robe.colour, creases + ("" if robe.coat else embroidery(robe)), 12)
         + collar
         + ties
         + belt
@@ -222,11 +222,19 @@ def armour(metal, trim=BRIGHT_GOLD, gem="#8b5fb8"):
     )
 
 
+def long_sword(metal=BRIGHT_GOLD, knot="#d2523a"):
+    """Upright, with the middle of its grip at the origin."""
+    blade = cel("M-10-44L-9-330L0-356L9-330L10-44Z", "#e4eef4", line("M0-44V-352", "#8094a8", 1.2), 9, 1.1)
+    guard = cel(symmetric("M0-58C-8-46-20-44-30-54C-34-34-14-28 0-26"), metal, depth=3) + orb(0, -41, 5, knot)
+    grip = cord("M0-26V36", "#40344c", 11) + line("M-5-20l10 6-10 6 10 6-10 6 10 6-10 6 10 6-10 6", metal, 1.2)
+    return blade + grip + guard + place(tassel(knot, 36), 0, 46, 1.7) + orb(0, 41, 9, metal)
+
+
 def person(face, hair, clothes, behind="", under="", worn="", front="", tilt=0, build=1):
     """A half-length figure. `under` and `worn` go behind and over the head and lean with it; `build` widens the clothes."""
 
     def leaning(body):
         return place(place(body, 0, -80), 0, 80, turn=tilt)
 
-    clothes = place(clothes, face.turn * 3, scale=build, squash=1 / build)
+    clothes = place(clothes, face.turn * 3, -14 if face.jaw == "round" else -4, build, squash=1 / build)
     return behind + leaning(under) + back_hair(hair) + clothes + leaning(head(face, hair) + worn) + front

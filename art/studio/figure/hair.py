@@ -72,6 +72,15 @@ def locks(text, colour, width=26, tip=None):
     return body
 
 
+def tufts(text, colour, width, tip):
+    """Pointed tufts that grow together into one mass, paling to `tip` at the top."""
+    shapes = [ribbon(spline(points(part), 10), lambda t: width * (1 - t**1.5)) for part in text.split("|")]
+    paint = linear(colour, colour, tip, span=(0, 0, 0, -190))
+    streaks = "".join(brush(points(part), width * 0.14) for part in text.split("|"))
+    mass = "".join(line(d, darker(colour, 0.6), 2.6) for d in shapes) + "".join(fill(d, paint) for d in shapes)
+    return mass + fill(streaks, tip, 0.55)
+
+
 def bun(x, y, radius, colour):
     coils = "M-26 12Q-24-22 8-29M-14 24Q-14-14 20-22M0 28Q0-4 27-10"
     shine = fill(brush([(-21, 0), (-13, -15), (2, -22)], 6), _sheen(colour), 0.7)

@@ -1,6 +1,6 @@
 """The card that a figure sits for: a landscape, a halo that grows with its grade, and the figure before them."""
 from studio import landmarks
-from studio.paint import cloud, rays, sparkles, texture
+from studio.paint import cloud, fine, rays, sparkles, texture
 from studio.palette import PALE_GOLD, lighter
 from studio.registry import picture
 from studio.scene import Scene
@@ -45,7 +45,8 @@ def portrait(name, mood, colour, grade=COMMON, head=(240, 236), scale=1.2):
             if grade >= HEAVEN:
                 body += place(sparkles(name, grade * 4, reach=100), 240, 270, 2.15)
             if grade >= IMMORTAL:
-                body += mirrored(place(cloud(), 40, 646, 1.7) + place(cloud(), 140, 676, 1.3), 240)
+                puff = fine(cloud(colour, PALE_GOLD))
+                body += mirrored(place(puff, 24, 640, 1.7) + place(puff, 120, 672, 1.3), 240)
             return body
 
         picture(name, WIDTH, HEIGHT, suffix="jpg")(draw)
