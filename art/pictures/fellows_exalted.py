@@ -95,8 +95,8 @@ def peijinghong(ground):
 
 @fellow("jiaowei", moods.RAIN, "#c0e0b0", HEAVEN, head=(240, 200))
 def jiaowei(ground):
-    ground.bamboos(-40, 220, 1500, 1400, 4)
-    ground.bamboos(880, 1120, 1500, 1400, 4)
+    ground.bamboos(-80, 120, 1500, 1400, 3, 0.4)
+    ground.bamboos(960, 1160, 1500, 1400, 3, 0.4)
     face = Face("keen", "sleepy", "level", iris="#688848", turn=0.7)
     robe = Robe("#f0f0e0", "#4c6c50", coat="#a4bc98", motif="waves", thread="#e8ecd0")
     strings = line("".join(f"M-200 {y * .7}L200 {y}" for y in range(-24, 25, 8)), PALE_GOLD, 1.2)
@@ -158,7 +158,15 @@ def zhuhongyao(ground):
     face = Face("oval", "wide", "stern", "open", "#c85028", WARM, "#e05848", 0.6, soot)
     robe, red = Robe("#c8382c", "#40302c", "#e0a840"), "#6c2c24"
     gourd = (
-        place(fine(fine(props.gourd())), 128, 150, 3.3, 10)
+        place(
+            fine(props.gourd("#d88a38"))
+            + place(flat(box(-10, -10, 20, 20), CINNABAR, 0.3), 12, 18, turn=45)
+            + text(12, 18, "丹", 15, PALE_GOLD),
+            128,
+            150,
+            3.3,
+            10,
+        )
         + glow(150, -40, 90, "#ffb050")
         + place(fine(props.flame()), 156, -38, 1.3, 12)
     )
@@ -185,8 +193,10 @@ def lanke(ground):
     ground.pine(80, 900, 800)
     face = Face("round", "merry", "bushy", skin=WARM, marks=WRINKLES)
     robe = Robe("#c8c8c0", "#505850", coat="#8c9494", motif="clouds", thread="#dcdcc8")
-    dome = cel("M-63-24C-80-140 80-140 63-24", WARM, glow(-20, -96, 30, WHITE, 0.7), 6, 1.3, "#e6b5a0") + line(
-        "M-26-58Q0-66 26-58M-22-46Q0-53 22-46", "#a87058", 1.3
+    dome = (
+        cel("M-63-24C-80-140 80-140 63-24", WARM, glow(-20, -96, 30, WHITE, 0.7), 6, 1.3, "#e6b5a0")
+        + fill(box(-58, -30, 112, 12), WARM)
+        + line("M-26-58Q0-66 26-58M-22-46Q0-53 22-46", "#a87058", 1.3)
     )
     grid = line("".join(f"M{i}-80V80M-80 {i}H80" for i in range(-80, 81, 20)), "#70502c", 1.2)
     stones = "".join(
@@ -228,7 +238,7 @@ def xieguzhou(ground):
     return person(face, Hair(SILVER, "parted", 110, 240, -90, 0.75), clothes, worn=worn, tilt=-4, build=1.04)
 
 
-@fellow("jiumu", moods.GOLDEN, "#f0b840", IMMORTAL, head=(240, 220), scale=1.14)
+@fellow("jiumu", moods.STARRY, "#f0b840", IMMORTAL, head=(240, 220), scale=1.14)
 def jiumu(_ground):
     bronze, hair = "#6c9078", "#302828"
     face = Face("square", "keen", "bushy", "firm", "#d09820", TAN)

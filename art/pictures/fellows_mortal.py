@@ -41,7 +41,7 @@ def shidun(_ground):
         + cel(oval(0, 0, 28), "#8a8a80")
         + flat(box(-12, -12, 24, 24), "#3c3834")
     )
-    clothes = torso(robe, TAN) + other(arm("-100 168 -140 280 -100 330", TAN, WOOD, TAN, width=64))
+    clothes = torso(robe, TAN) + other(arm("-86 172 -126 280 -100 330", TAN, WOOD, TAN, width=64))
     front = place(stone, 84, 280) + arm("-122 170 -152 290 -72 280", TAN, WOOD, TAN, turn=-8, width=68)
     towel = band("M-64-38Q0-56 64-38", "#e8dcc0", 14, "#b0503c") + silk("-64-38 -90-34 -108 10", "#e8dcc0", 20, 1)
     return person(face, Hair(BROWN, "cropped"), clothes, worn=towel, front=front, build=1.25)
@@ -50,7 +50,7 @@ def shidun(_ground):
 @fellow("xiaoman", moods.MORNING, "#a8d890", head=(240, 270), scale=1.3)
 def xiaoman(_ground):
     face = Face("round", "wide", mouth="open", iris="#6a8a38", turn=-0.5)
-    robe = Robe("#7cb868", "#f2e8c4", "#d8904c", motif="blossoms", thread="#f8f0c0")
+    robe = Robe("#84b474", "#f2e8c4", "#d8904c", motif="blossoms", thread="#f8f0c0")
     weave = line("".join(f"M40 {y}h150M{y - 40} 90v240" for y in range(100, 320, 14)), darker("#c9a060"), 1.4)
     basket = "".join(place(fine(props.herb()), x, y, 1.4, turn) for x, y, turn in ((108, 60, 5), (140, 76, 26)))
     basket += cel("M50 104H166L150 320H60Z", "#c9a060", weave) + cord("M50 104H166", WOOD, 9)
@@ -76,19 +76,20 @@ def yanling(ground):
     hat = cord(oval(0, -168, 16), BRONZE, 8) + cel(
         bell, "#c09648", band("M-90-68Q0-90 90-68", "#5c9c88", 14) + studs, 16
     )
-    streamer = silk("0-180 70-192 130-140 140-70", VERMILION, 9, 2) + place(
+    streamer = silk("0-168 60-170 116-134 144-66", VERMILION, 9, 2) + place(
         fine(props.talisman(IVORY)), 150, -20, 1.2, -12
     )
+    chime = cord("M0 30V-40", VERMILION, 6) + place(fine(props.coin()), 0, -56, 0.5)
     ringing = mirrored(line("M-112-110q-16 26-14 50M-132-124q-20 34-17 66", IVORY, 4, 0.9))
-    clothes = torso(robe) + mirrored(sleeve(robe, "raised", "palm"))
+    clothes = torso(robe) + mirrored(sleeve(robe, "raised", held=chime))
     front = (
         cord("M-36 116Q0 200 36 116", BRIGHT_GOLD, 5)
         + orb(0, 170, 16, BRIGHT_GOLD)
-        + place(cloud(), -70, 296, 2.2)
-        + place(cloud(), 90, 304, 2, flip=True)
+        + place(fine(cloud()), -70, 296, 2.2)
+        + place(fine(cloud()), 90, 304, 2, flip=True)
     )
     return person(
-        face, Hair("#a8702c", "blunt", 60), clothes, ringing + streamer, worn=hat, front=front, tilt=-9, build=0.78
+        face, Hair("#a8702c", "blunt", 60), clothes, ringing, streamer, worn=hat, front=front, tilt=-9, build=0.78
     )
 
 

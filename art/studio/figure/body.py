@@ -9,7 +9,7 @@ from studio.figure.face import FAIR, skin_line, skin_shade
 from studio.figure.hair import back_hair, head
 from studio.paint import cloud, cord, orb, tassel
 from studio.palette import BRIGHT_GOLD, IVORY, PALE_JADE, darker
-from studio.svg import box, faded, fill, line, linear, mirrored, oval, place, spiral
+from studio.svg import box, clipped, faded, fill, line, linear, mirrored, oval, place, spiral
 
 TORSO = symmetric(
     "M0 116C-14 116-24 110-29 102C-50 120-84 124-100 146C-100 200-80 250-74 300C-84 360-104 440-112 560C-70 560-30 560 0 560"
@@ -182,7 +182,11 @@ def arm(run, colour, bracer, skin=FAIR, kind="grip", turn=0, held="", width=50):
     mx, my = ex + (wx - ex) * 0.42, ey + (wy - ey) * 0.42
     fore, cuff = limb(f"{ex} {ey} {wx} {wy}", width * 0.84, 26, 6), limb(f"{mx} {my} {wx} {wy}", width * 0.8, 29)
     parts = (oval(sx, sy, width / 2), upper, oval(ex, ey, width * 0.43), fore)
-    body = "".join(line(d, darker(colour, 0.7), 3) for d in parts) + "".join(fill(d, colour) for d in parts)
+    body = "".join(line(d, darker(colour, 0.7), 3) for d in parts) + "".join(
+        fill(d, shadow(colour, 0.2)) for d in parts
+    )
+    lit = place("".join(fill(d, colour) for d in parts), -7, -5)
+    body += "".join(clipped(lit, d) for d in parts)
     body += folds(f"{sx + 10} {sy + 10} {(sx + ex) / 2 + 12} {(sy + ey) / 2} {ex + 6} {ey - 14}", colour, 14)
     reach = 20 / ((wx - ex) ** 2 + (wy - ey) ** 2) ** 0.5
     palm = wx + (wx - ex) * reach, wy + (wy - ey) * reach

@@ -176,7 +176,8 @@ def bamboo_hat(colour="#c9a566"):
 
 def beard(colour, length, width=44):
     chin = "|".join(
-        f"{s * width} {78 - abs(s) * 36} {s * width * .95} {70 + length * .35} {s * width * .3 + 6} {70 + length * (1 - abs(s) * .35)}"
+        f"{s * width * .9} {76 - abs(s) * 18} {s * width * .95} {70 + length * .35} {s * width * .3 + 6} {70 + length * (1 - abs(s) * .35)}"
         for s in (-1, 1, -0.55, 0.55, 0)
     )
-    return locks(chin, colour, width * 0.85) + mirrored(locks("1 52 22 56 40 84", colour, 13))
+    jowls = mirrored(locks(f"61 14 {width + 6} 66 {width * .5} {90 + length * .2}", colour, width * 0.5))
+    return locks(chin, colour, width * 0.85) + jowls + mirrored(locks("1 52 22 56 40 84", colour, 13))
