@@ -1,9 +1,9 @@
 """Dress and bodies for enemies that stand upright: the neck is at (0, 114) and the feet at 258."""
-from bestiary.parts import claws, eyes, jaws, plate, pole, streamer
+from bestiary.parts import claws, eyes, jaws, plate, pole
 from bestiary.shapes import brocade, chip, egg, form, patch, strokes, thread
 from studio import props
-from studio.paint import tassel
-from studio.palette import BRIGHT_GOLD, CINNABAR, INK, IVORY, STEEL, VERMILION, WHITE, darker, lighter
+from studio.paint import orb, tassel
+from studio.palette import BRIGHT_GOLD, CINNABAR, INK, IVORY, PALE_JADE, STEEL, VERMILION, WHITE, darker, lighter
 from studio.svg import line, mirrored, place, spiral
 
 
@@ -16,7 +16,7 @@ def robe(colour, trim, sash, marks="", hem="| 0,150 26,152 38,200 60,256! 30,262
         0.5,
     )
     collar = "".join(
-        line(thread("-14,112 -4,130 6,138;14,112 2,136 -20,160"), paint, width)
+        line(thread("-14,112 -4,130 6,138;14,112 0,136 -28,164"), paint, width)
         for paint, width in ((darker(trim, 0.7), 8.6), (trim, 7))
     )
     return (
@@ -26,7 +26,9 @@ def robe(colour, trim, sash, marks="", hem="| 0,150 26,152 38,200 60,256! 30,262
             "| 0,114 14,112 34,122 30,146 25,170! 0,172",
             marks=marks + patch(IVORY, "-12,110! 12,110! 0,134!") + collar,
         )
-        + streamer(sash, "2,168 -6,196 2,220 -8,242", 8)
+        + mirrored(chip(sash, "1,170! 7,170! 10,200 17,230! 8,226! 4,200"))
+        + place(tassel(trim), 0, 186)
+        + orb(0, 183, 4.5, PALE_JADE)
         + form(sash, "| 0,160 27,158! 27,172! 0,175", marks=line("M-28 166Q0 170 28 166", BRIGHT_GOLD, 1.4))
     )
 

@@ -3,9 +3,24 @@ import math
 import random
 
 from bestiary.shapes import chip, course, egg, facets, flank, form, headings, patch, scales, shape, strokes, thread
-from studio.paint import cord, orb
+from studio import props
+from studio.paint import cloud, cord, fine, orb
 from studio.palette import BONE, BRIGHT_GOLD, INK, IVORY, WHITE, darker, lighter
-from studio.svg import clipped, fill, glow, line, linear, mirrored, oval, place, polygon, polyline, spiral
+from studio.svg import (
+    clipped,
+    faded,
+    fill,
+    glow,
+    line,
+    linear,
+    mirrored,
+    oval,
+    place,
+    polygon,
+    polyline,
+    ribbon,
+    spiral,
+)
 
 MAW = "#5a1622"
 TONGUE = "#d8586a"
@@ -77,9 +92,10 @@ def fist(x, y, size, colour, turn=0):
 
 def hand(x, y, size, colour, turn=0, flip=False):
     """An open hand, fingers up, its wrist at (x, y)."""
-    fingers = ("-3,-8,3 -6,-15,2.6 -6,-21,1.4", "0,-9,3 -1,-17,2.6 0,-24,1.4", "2,-9,3 3,-16,2.6 5,-22,1.4")
-    rest = ("4,-7,3 7,-12,2.4 10,-16,1.3", "-2,-3,4 -8,-6,3 -11,-11,1.6", "0,0,7 0,-7,10")
-    return place(form(colour, *fingers, *rest, edge=0.7), x, y, size / 10, turn, flip)
+    fingers = "-3,-8,3.4 -3.5,-15,3 -3,-21,2", "0,-9,3.4 0,-16,3 .5,-22.5,2", "2.5,-8,3.2 3.4,-15,2.8 4.4,-20.5,1.8"
+    rest = "4,-6,3 6.6,-11,2.5 8.6,-16,1.6", "-2,-3,4.6 -7,-7,3.4 -8.5,-12,2.2", "0,0,7.5 0,-7,10.5"
+    partings = strokes(darker(colour, 0.6), "-1.6,-10 -1.7,-15 -1.3,-21;1.6,-10 1.8,-15 2.4,-21", 0.6)
+    return place(form(colour, *fingers, *rest, marks=partings, edge=0.7), x, y, size / 10, turn, flip)
 
 
 def crest(colour, along, length, width, count, lean=0, to=None):
@@ -125,7 +141,7 @@ def coil(colour, belly, along, side=1, fin=None):
     return (crest(fin, ridge, 16, 10, len(points) // 3, 20) if fin else "") + form(colour, along, marks=marks)
 
 
-def dragon_head(colour, mane, iris, horns=2, horn=BONE):
+def dragon_head(colour, hair, iris, horns=2, horn=BONE):
     """Roaring to the left, about 110 long."""
     antler = form(
         horn, "4,-16,9 18,-36,7 40,-50,4 52,-64,0", "17,-35,6 15,-48,4 20,-60,0", "32,-46,5 46,-44,3 56,-48,0"
@@ -136,9 +152,9 @@ def dragon_head(colour, mane, iris, horns=2, horn=BONE):
         darker(colour, 0.7), "-40,-6 -30,-7 -22,-10;-46,2 -22,-1 0,3 8,12;10,-6 18,2 16,14;-52,-6 -48,-9 -45,-5", 1.6
     )
     return (
-        crest(mane, "-6,-20 20,-16 28,8 12,28", 42, 17, 11, 8, lighter(mane))
+        mane(hair, "-6,-20 20,-16 28,8 12,28", 50, 17, 15, -1, lighter(hair))
         + crown
-        + crest(mane, "8,26 -14,32 -38,36", 20, 10, 6, -30)
+        + mane(hair, "8,26 -14,32 -38,35", 24, 10, 8, -1, lighter(hair))
         + patch(MAW, "-46,2! 10,0! 8,24! -40,30! -30,16")
         + chip(TONGUE, "0,14,7 -22,19,6 -38,15,4 -50,19,0")
         + crest(IVORY, "-42,29 -24,25 -8,20", 9, 5, 5)
@@ -147,8 +163,8 @@ def dragon_head(colour, mane, iris, horns=2, horn=BONE):
         + chip(IVORY, "-47,3,7 -48,12,4 -44,21,0")
         + form(colour, skull, marks=patch(lighter(colour, 0.3), "-52,-10,6 -30,-10,5 -10,-21,8", blur=2) + ridges)
         + eye(-9, -10, 10, iris, slit=True, white=lighter(iris))
-        + chip(mane, "-22,-12! -10,-22 -2,-32! 0,-25! 16,-32! 8,-20 -8,-16")
-        + strokes(lighter(mane, 0.5), "-50,-4 -66,-14 -60,-34 -70,-50;-40,0 -30,22 -52,48 -44,70", 2.2, 1)
+        + chip(hair, "-22,-12! -10,-22 -2,-32! 0,-25! 16,-32! 8,-20 -8,-16")
+        + strokes(lighter(hair, 0.5), "-50,-4 -66,-14 -60,-34 -70,-50;-40,0 -30,22 -52,48 -44,70", 2.2, 1)
     )
 
 
@@ -194,11 +210,26 @@ def boulder(colour, text, marks=""):
     cx, cy = (sum(axis) / len(corners) for axis in zip(*corners))
     top = [(cx + (x - cx) * 0.58 - 2, cy + (y - cy) * 0.58 - 3) for x, y in corners]
     edges = "".join(polyline(pair) for pair in zip(corners, top)) + polygon(top)
-    return form(
-        colour,
-        facets(text),
-        marks=fill(polygon(top), lighter(colour), 0.35) + line(edges, darker(colour), 0.8, 0.6) + marks,
+    rng = random.Random(text)
+    pits = "".join(oval(cx + rng.uniform(-30, 30), cy + rng.uniform(-30, 30), rng.uniform(0.4, 1.3)) for _ in range(22))
+    x, y = corners[1]
+    crack = polyline(
+        (x + (cx - x) * t + rng.uniform(-3, 3), y + (cy - y) * t + rng.uniform(-3, 3)) for t in (0, 0.2, 0.4, 0.6)
     )
+    faces = "".join(
+        fill(
+            polygon([corners[i - 1], corners[i], top[i], top[i - 1]]),
+            WHITE if top[i][1] < cy else INK,
+            rng.uniform(0.04, 0.26),
+        )
+        for i in range(len(corners))
+    )
+    grain = (
+        line(edges, darker(colour), 0.6, 0.4)
+        + fill(pits, darker(colour), 0.4)
+        + line(crack, darker(colour, 0.7), 0.8, 0.7)
+    )
+    return form(colour, facets(text), marks=faces + grain + marks)
 
 
 def curls(colour, along, radius, count):
@@ -227,8 +258,15 @@ def pole(colour, along, width=3.5):
 
 def streamer(colour, along, width=9):
     """A ribbon that twists as it flies."""
-    points = along.split()
-    return form(colour, " ".join(f"{p},{width if i % 2 else width * .3:.1f}" for i, p in enumerate(points)), edge=0.7)
+    points = course(along, 12)
+    twists = (len(along.split()) - 1) / 2
+    d = ribbon(points, lambda t: width * (0.16 + abs(math.sin(math.pi * twists * t + 0.3))) * min(1, (1 - t) * 7))
+    sheen = linear(lighter(colour, 0.4), darker(colour, 0.15), lighter(colour, 0.3), colour, to=(0.5, 1))
+    return (
+        line(d, darker(colour, 0.7), 1.2)
+        + fill(d, sheen)
+        + line(polyline(points[2:-4]), lighter(colour, 0.7), 0.5, 0.7)
+    )
 
 
 def plate(colour, *texts, trim=BRIGHT_GOLD, marks=None):
@@ -236,3 +274,53 @@ def plate(colour, *texts, trim=BRIGHT_GOLD, marks=None):
     d = shape(*texts)
     marks = scales(darker(colour, 0.55), 0.55) if marks is None else marks
     return form(colour, *texts, marks=marks + line(d, darker(trim, 0.6), 7.4) + line(d, trim, 6))
+
+
+def mane(colour, along, length, width, count, sweep=1, to=WHITE):
+    """Flowing locks that stand to the left of a curve and wave forwards along it, or backwards for a `sweep` of -1."""
+    points = course(along, 24)
+    directions = list(headings(points))
+    spine = [(0, 4), (0.02, -length * 0.35), (0.2, -length * 0.68), (0.22, -length * 1.05)]
+    run = [f"{x * length * sweep:.1f},{y:.1f}" for x, y in spine]
+    outline = " ".join(f"{point},{width * share:.1f}" for point, share in zip(run, (0.8, 1, 0.55, 0)))
+    d = shape(outline)
+    lock = line(d, darker(colour, 0.7), 1.2) + fill(d, linear(to, colour, darker(colour, 0.25)))
+    lock += strokes(darker(colour), " ".join(run), 0.8, 0.5)
+    body = ""
+    for index in [*range(0, count, 2), *range(1, count, 2)]:
+        at = index * (len(points) - 1) // (count - 1)
+        turn = math.degrees(math.atan2(directions[at][1], directions[at][0])) + (8 + index * 7 % 5 * 4) * sweep
+        body += place(lock, *points[at], 1 - index % 2 * 0.24 - index % 3 * 0.05, turn)
+    return body
+
+
+def cloud_bank(colour, y, reach=70):
+    """Clouds to stand on."""
+    puff = fine(cloud(colour, darker(colour, 0.5)))
+    sides = mirrored(place(puff, reach * 0.8, y - 2, 0.95))
+    return glow(0, y + 12, reach * 1.7, colour, 0.9, 0.3) + sides + place(puff, 2, y + 12, 1.05)
+
+
+def amber_crust(along):
+    """Amber that has grown up from the ground to a curve."""
+    points = course(along, 2)
+    shards = "".join(
+        place(props.crystal("#e8a030", 13, 34), x, y + 22, 1 - index % 3 * 0.16, x / 5 + index % 2 * 14 - 7)
+        for index, (x, y) in enumerate(points)
+    )
+    x, y = points[len(points) // 2]
+    return faded(shards, 0.82) + glow(x, y + 44, points[-1][0] * 1.6, "#f0b040", 0.9, 0.36)
+
+
+def surf(y, colour):
+    """Breakers that close in from both sides."""
+    grain = strokes(
+        lighter(colour, 0.6), "-52,30 -34,-6 -6,-24;-38,34 -24,2 -2,-14;-22,36 -12,14 -2,2;-6,38 10,30 30,32", 1.4, 0.7
+    )
+    wave = form(colour, "-70,50! -48,-4 -12,-32 20,-26 28,-8! 8,-12 4,8 26,24 70,30! 70,50!", marks=grain)
+    wave += mane("#d8ecf0", "-40,-8 -14,-28 14,-24 22,-10", 13, 8, 13) + patch(
+        WHITE, egg(40, -22, 2), egg(34, -38, 1.5), egg(42, -6, 1.3)
+    )
+    return (
+        mirrored(place(wave, -78, y - 8, 0.9)) + place(wave, 34, y + 16, 0.8, flip=True) + place(wave, -30, y + 22, 0.8)
+    )

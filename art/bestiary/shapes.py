@@ -9,7 +9,7 @@ An outline is a list of points that a smooth curve runs through:
 import math
 
 from studio.palette import darker, lighter, mix
-from studio.svg import define, fill, line, linear, place, polygon, polyline, spline
+from studio.svg import define, fill, line, linear, oval, place, polar, polygon, polyline, spline
 
 
 def _knots(text):
@@ -119,7 +119,7 @@ def _relief(colour, depth):
             f'<feComposite in2="lit" operator="out" result="{name}"/>'
         )
 
-    shadow = mix(darker(colour, 0.62), "#3a2460", 0.2)
+    shadow = mix(darker(colour, 0.62), "#a04838" if colour[1:3] > "e0" > colour[5:7] else "#3a2460", 0.3)
     return define(
         "filter",
         'x="-.2" y="-.2" width="1.4" height="1.4" color-interpolation-filters="sRGB"',
@@ -187,7 +187,12 @@ def scales(colour, size=0.7, turn=0):
 
 
 def brocade(colour, size=1.5):
-    return _weave(size, line("M3 1.5l1.5 1.5l-1.5 1.5l-1.5-1.5ZM7.5 9.5a1.5 1.5 0 1 1 1.5 1h2", colour, 0.45, 0.55))
+    petals = "".join(
+        oval(x + dx, x + dy, 0.62)
+        for x, reach in ((3, 1), (9, 0.75))
+        for dx, dy in (polar(reach, a) for a in range(0, 360, 72))
+    )
+    return _weave(size, fill(petals, colour, 0.5) + line("M6.5 3.5q2-2.5 4.5-1M1 10q2 1 4-1.5", colour, 0.3, 0.4), 18)
 
 
 def bricks(colour, size=1.6):

@@ -1,5 +1,6 @@
 """Enemies with fur, hide and hooves."""
 from bestiary.card import domain_boss, enemy
+from bestiary.dress import pauldrons
 from bestiary.parts import (
     FIRE,
     GHOST_FIRE,
@@ -8,6 +9,7 @@ from bestiary.parts import (
     blaze,
     boulder,
     claws,
+    cloud_bank,
     crest,
     curls,
     embers,
@@ -17,11 +19,13 @@ from bestiary.parts import (
     jaws,
     jointed,
     lightning,
+    mane,
     motes,
     nose,
     plate,
     pole,
     shadow,
+    streamer,
 )
 from bestiary.shapes import bricks, brocade, chip, course, egg, facets, form, patch, pelt, spots, strokes
 from studio import buildings, props
@@ -105,50 +109,40 @@ def boar():
 
 @enemy(1, "boss", "#cfeef0")
 def wolf_king():
-    fur, ruff = "#9aa8b8", "#e4ecf0"
-    yield glow(0, 90, 100, WHITE, 0.5) + patch("#f4f6e4", egg(4, 92, 76), opacity=0.85)
-    yield form(fur, "50,230! 66,196 70,150! 92,172~ 98,214~ 70,244!", marks=pelt(fur))
-    yield boulder("#566660", "-104,262 -70,238 40,234 104,252 104,290 -104,290")
-    yield form(
-        darker(fur, 0.15),
-        "0,150,74 36,206,68",
-        "50,216,46 54,238,18 30,242,14",
-        "-34,160,26 -42,206,16 -44,236,14 -54,240,13",
-        marks=pelt(fur, -20),
+    fur, ruff = "#687890", "#c0d0e0"
+    yield glow(0, 90, 110, WHITE, 0.6) + patch("#f8e8b0", egg(0, 84, 78), opacity=0.9)
+    yield strokes(WHITE, "-100,150 -84,80 -40,22;30,10 80,34 100,90;-100,196 -80,216 -40,226", 3, 0.6)
+    yield mane(fur, "74,150 84,176 76,206", 40, 20, 7, -1, ruff) + boulder(
+        "#465650", "-106,256 -76,240 -20,246 40,232 106,244 106,290 -106,290"
     )
-    yield form(fur, "6,160,38 -2,206,20 -4,240,16 -14,245,15", marks=pelt(fur)) + claws(-16, 249, 0.9, 20) + claws(
-        -56, 244, 0.8, 20
-    )
-    yield crest(fur, "6,62 38,86 46,124 40,160", 46, 20, 10, 24, ruff)
-    yield form(ruff, "-40,96! 20,70 44,104~ 34,156~ -18,200~ -52,150~", marks=pelt(fur))
-    yield crest(fur, "34,116 10,146 -20,150 -42,124", 32, 15, 9, to=WHITE)
-    head = form(darker(fur, 0.3), "0,-22! 16,-44 30,-54! 28,-20!") + patch(MAW, "-54,2! 0,-4! 0,22! -44,28! -34,14")
+    yield form(darker(fur, 0.25), "0,160,76 56,186,54", "62,190,46 62,216,24 82,228,15 78,242,18", marks=pelt(fur, -30))
+    for leg, x in (("-28,160,40 -48,204,24 -58,238,18 -66,246,22", -68), ("16,164,46 20,210,26 14,246,19 8,253,24", 6)):
+        yield form(fur, leg, marks=pelt(fur) + glow(x, 256, 44, ruff, 1)) + claws(
+            x, 254 + (x > 0) * 7, 1.2, 14, "#384050"
+        )
+    yield mane(fur, "4,58 34,80 46,120 38,156", 58, 22, 13, -1, ruff)
+    yield form(ruff, "-40,96! 20,70 44,104~ 34,156~ -14,196~ -52,150~", marks=pelt(fur))
+    yield mane(ruff, "34,140 -6,166 -44,136", 44, 18, 11) + mane(ruff, "26,84 26,116 -6,132 -38,110", 40, 17, 13, -1)
+    head = form(darker(fur, 0.3), "0,-22! 14,-46 26,-58! 28,-20!") + patch(MAW, "-54,2! 0,-4! 0,22! -44,28! -34,14")
     head += (
         chip(TONGUE, "-8,16,8 -34,22,6")
         + crest(IVORY, "-45,27 -30,24 -16,20", 10, 5, 4)
         + crest(IVORY, "-14,5 -34,5 -52,3", 12, 6, 5)
     )
-    head += form(ruff, "-50,28 -26,24 -6,12 16,14 14,36~ -16,37 -42,35")
     mask = (
-        patch(ruff, "-62,-2! -24,-4 0,0 40,-4! 40,40! -60,20!", blur=1.5)
-        + patch(darker(fur), "-50,-13,6 -20,-18,10 14,-24,18", blur=3)
+        patch(ruff, "-62,-2! -24,-4 0,0 40,-4! 40,50! -60,50!", blur=1.5)
         + pelt(fur, -80)
+        + patch(darker(fur), "-50,-13,6 -20,-18,10 14,-24,18", blur=3)
     )
-    head += form(fur, "-60,-10 -30,-16 -14,-27 10,-28 32,-14~ 40,14~ 12,34! -4,10 -28,6 -54,4", marks=mask)
-    head += form(fur, "12,-22! 32,-40 52,-46! 46,-22 32,-6!", marks=patch("#4a4458", "24,-18! 45,-38! 36,-16"))
-    head += (
-        nose(-57, -8, 7)
-        + eye(-8, -12, 10, "#f0c040")
-        + strokes("#b04848", "-2,-28 -7,-14 -6,4", 2.4)
-        + strokes(INK, "-38,-13 -32,-9 -30,-3;-30,-15 -24,-10 -23,-4")
+    head += form(
+        fur,
+        "-60,-10 -30,-16 -14,-27 10,-28 32,-14~ 38,14~ 14,36~ -16,36 -44,35 -50,28! -26,24 -6,11! -28,6 -54,4",
+        marks=mask,
     )
-    yield place(head, -4, 86, 1.12, 26)
-    yield strokes(
-        WHITE,
-        "-100,170 -70,206 10,216 96,176;-96,110 -82,150 -56,168;40,30 76,44 96,84;-100,190 -60,224 -10,228",
-        3,
-        0.6,
-    )
+    head += form(fur, "12,-22! 30,-44 50,-54! 46,-24 32,-6!", marks=patch("#383448", "24,-18! 44,-44! 36,-16"))
+    head += nose(-57, -8, 7) + eye(-8, -12, 10, "#f0c040") + strokes("#b04848", "-2,-28 -7,-14 -6,4", 2.4)
+    head += strokes(INK, "-38,-13 -32,-9 -30,-3;-30,-15 -24,-10 -23,-4;-22,-14 -10,-21 8,-24", 1.8)
+    yield place(head, -8, 84, 1.14, 22) + motes(WHITE)
 
 
 @enemy(2, "ape")
@@ -167,7 +161,9 @@ def ape():
         strokes(INK, "56,234 55,246 58,258;70,236 70,246 71,258;84,234 85,246 83,258", 2),
     )
     yield mirrored(arm + patch(LEAF, "60,168,5 76,165,7 88,171,3"))
-    head = form("#d8b878", "| 0,-50! 22,-38~ 44,-4~ 34,36~ 0,66!", marks=pelt("#d8b878"))
+    head = mane("#b89050", "-20,40 -34,0 -20,-28 20,-28 34,0 20,40", 26, 14, 21, to=PALE_GOLD) + form(
+        "#d8b878", "| 0,-42! 22,-34~ 38,-4~ 30,36~ 0,66!", marks=pelt("#d8b878")
+    )
     ridges = mirrored(
         form(
             "#4a88d0",
@@ -184,7 +180,7 @@ def ape():
     yield place(head, 0, 106, 1.1, -5)
 
 
-@enemy(6, "camel")
+@enemy(6, "camel", "#c87848")
 def camel():
     yield shadow() + jointed(darker(BONE, 0.3), "4,190,11 10,222,8 4,250,6", "62,190,12 56,222,8 62,248,6")
     yield form("#4a3428", "-24,170 6,136 60,136 86,172 60,208 0,210")
@@ -312,33 +308,38 @@ def rhino():
 
 @enemy(9, "boss")
 def thunder_ox():
-    hide = "#3c68a8"
+    hide, white, rune = "#34589c", "#b8c8e8", "#a8e8ff"
     yield lightning(
-        "-70,-4 -56,30 -78,44 -60,80 -90,120;-56,30 -36,40;60,-4 78,34 58,48 88,90 78,110 98,140;8,0 -4,20 10,26 0,50",
-        width=2.6,
+        "-70,-4 -56,30 -78,44 -60,80 -90,120;-56,30 -36,40;60,-4 78,34 58,48 88,90;8,0 -4,20 10,26 0,50", width=2.4
     )
-    yield curls("#5c5088", "-100,258 -50,268 50,268 100,256", 22, 7) + glow(0, 258, 70, "#e0d0ff", 0.9, 0.3)
-    yield form(hide, "0,180,66 4,220,36 0,246,30", marks=pelt(hide)) + form(
-        "#2a2838", "| 0,244 17,243! 25,266! 4,267! 0,256!"
-    ) + crest(IVORY, "16,236 0,238 -16,236", 16, 9, 6)
-    runes = mirrored(line("M58 120h20v22h-14v-12h6M52 158h22v16h-14", "#a8e8ff", 2.4, 0.9))
-    yield form(hide, "| 0,56 44,64 82,100~ 90,150~ 62,194~ 0,212", marks=pelt(hide) + runes)
-    yield crest("#b8c8e8", "30,150 0,176 -30,150", 40, 18, 7, to=WHITE) + crest(
-        "#b8c8e8", "-42,130 -38,80 0,60 38,80 42,130", 34, 19, 15, to=WHITE
-    )
-    ear = form(hide, "32,-24! 54,-34 76,-24! 58,-12 36,-10!", marks=patch("#28305c", "42,-20,5 66,-23,3"))
-    head = mirrored(ear) + form(
-        "#4c7cc0",
-        "| 0,-46 28,-42 42,-18 38,12 28,40 24,64 0,72",
-        marks=pelt(hide) + mirrored(strokes(INK, "4,-8 18,-19 40,-26", 6) + strokes(INK, "10,-2 12,12 18,24")),
-    )
-    head += (
-        jaws(0, 48, 42, 20)
-        + form("#98b0d0", "| 0,20 20,22 30,38 22,48 0,46")
-        + mirrored(patch(INK, "8,36 16,28 21,34 14,39"))
+    yield cloud_bank("#8878b8", 256, 84) + glow(14, 256, 70, "#e0d0ff", 0.9, 0.3) + form(
+        hide, "80,130,10 94,100,6 84,74,4"
+    ) + blaze(84, 80, 34, "#78b8f8", -14, WHITE)
+    runes = line("M46 112h24v24h-16v-14h8M40 156h26v18h-16v-9", rune, 2.2, 0.9)
+    sinews = strokes(INK, "8,156 4,184 16,208;70,180 54,196 44,214", 2, 0.5)
+    yield form(
+        hide,
+        "-50,110 -14,62 34,58 70,96 92,140 78,184~ 20,198~ -40,176~",
+        "34,176,64 38,210,34 20,228,24 16,246,25",
+        marks=pelt(hide, -20) + runes + sinews,
     )
     yield place(
-        head + embers(0, -8, 23, 11, "#ffe870") + lightning("2,-42 -5,-29 5,-28 -2,-14", "#ffe870", 1.6), 0, 106, 1.05
+        form("#2a2838", "| 0,0 14,-1! 23,22! 4,23! 0,12!") + mane(white, "13,-8 0,-6 -13,-8", 17, 9, 6), 16, 244
+    )
+    yield mane(white, "-46,80 -10,58 30,58 60,86", 40, 18, 15) + mane(white, "10,140 -22,170 -50,146", 44, 17, 9)
+    ear = form(hide, "32,-26! 52,-40 72,-38! 58,-18 36,-10!", marks=patch("#28305c", "42,-23,5 63,-34,3"))
+    brow = mirrored(patch("#141838", "4,-4! 20,-18 44,-24! 36,-2 18,2", blur=1.5) + strokes(INK, "10,0 12,12 18,24"))
+    head = (
+        mirrored(ear)
+        + form("#4470b8", "| 0,-46 28,-42 42,-18~ 36,14! 26,40 24,68 0,78", marks=pelt(hide) + brow)
+        + jaws(0, 46, 44, 28)
+    )
+    head += form("#7890b8", "| 0,20 20,22 29,36 22,47 0,44") + mirrored(
+        patch(INK, "7,36 18,27 22,32 14,38") + mane(white, "8,-12 22,-20 36,-24", 17, 8, 5)
+    )
+    head += embers(0, -6, 23, 10, "#ffe870") + lightning("2,-44 -5,-33 5,-32 -2,-20", "#ffe870", 1.4)
+    yield place(head, -24, 108, 0.98, 10) + lightning(
+        "16,266 -14,258 -24,268 -60,260;20,266 50,258 58,268 92,258", width=1.4
     )
 
 
@@ -379,7 +380,7 @@ def bear():
         marks=pelt("#b0bcc8") + patch("#b8d0e0", egg(0, 190, 30, 40), blur=6),
     )
     arm = (
-        form(fur, "50,124,42 76,160,36 60,190,32", marks=pelt("#b0bcc8"))
+        form(fur, "44,124,48 72,156,42 62,190,36", marks=pelt("#b0bcc8"))
         + claws(52, 200, 1.6, 36, "#3c4858")
         + claws(40, 258, 1.3, 0, "#3c4858")
     )
@@ -403,10 +404,10 @@ def bear():
 
 @enemy(12, "lion")
 def jade_lion():
-    jade, mane = "#dcebdc", "#86bca4"
+    jade, locks = "#dcebdc", "#86bca4"
     cracks = line("M-40 170l10 12-4 12 10 10M34 176l-8 14 8 10-4 20M50 216l10 8-2 12", BRIGHT_GOLD, 1.8)
     yield form("#b8bcb4", facets("-84,254 84,254 90,284 -90,284"), marks=brocade(GOLD)) + curls(
-        mane, "66,210 82,180 72,150", 15, 4
+        locks, "66,210 82,180 72,150", 15, 4
     )
     yield form(jade, "| 0,120 40,140 48,196 70,216 68,254! 0,254", marks=cracks)
     yield orb(-40, 236, 23, BRIGHT_GOLD, brocade(CINNABAR, 1)) + form(
@@ -415,15 +416,15 @@ def jade_lion():
     yield claws(-40, 221, 1.2, 0, BRIGHT_GOLD) + claws(30, 254, 1.2, 0, BRIGHT_GOLD) + pole(
         CINNABAR, "-38,152 0,172 38,152", 7
     ) + orb(0, 180, 10, BRIGHT_GOLD)
-    yield curls(mane, "-34,146 -58,104 -42,58 0,42 42,58 58,104 34,146", 15, 15) + curls(
-        lighter(mane), "-40,116 -36,72 0,56 36,72 40,116", 11, 11
+    yield curls(locks, "-34,146 -58,104 -42,58 0,42 42,58 58,104 34,146", 15, 15) + curls(
+        lighter(locks), "-40,116 -36,72 0,56 36,72 40,116", 11, 11
     )
     head = form(jade, "| 0,-34 28,-30 40,-6 42,22 26,46 0,52", marks=line("M8-36l-4 10 6 6", BRIGHT_GOLD, 1.6)) + jaws(
         0, 23, 50, 21
     )
     head += (
         mirrored(form(jade, "0,8 14,6 29,15 20,25 0,21!"))
-        + nose(0, 8, 11, mane)
+        + nose(0, 8, 11, locks)
         + eyes(0, -6, 20, 11, AMBER)
         + mirrored(curls(BRIGHT_GOLD, "10,-16 20,-21 32,-22", 5.5, 3))
     )
@@ -433,10 +434,12 @@ def jade_lion():
 @domain_boss("moon_palace", "#c8e0ff")
 def frost_hare():
     fur, jade = "#f0f0f4", "#68c0a0"
-    yield shadow() + form(fur, "| 0,120 42,136 58,180~ 74,226! 62,254 0,258", marks=pelt("#b0b8d0")) + mirrored(
+    yield shadow() + patch("#f8f0d0", egg(0, 96, 88), opacity=0.5) + mirrored(
+        streamer("#d03848", "30,136 66,112 90,140 76,186 96,226", 11)
+    ) + form("#ccd4e8", "| 0,120 42,136 58,180~ 74,226! 62,254 0,258", marks=pelt("#b0b8d0")) + mirrored(
         form(fur, "44,250,22 76,254,18")
     )
-    yield plate("#3c5098", "| 0,130 40,128 66,160! 40,166 34,184! 14,170 0,184!", trim=STEEL, marks=brocade(ICE))
+    yield place(pauldrons("#3c5098", STEEL), 0, 22) + mane(fur, "28,128 0,142 -28,128", 34, 15, 9)
     yield form(fur, "-16,78,16 -34,42,29 -58,8,3", marks=patch("#d890a8", "-20,70,4 -34,42,14 -52,16,1")) + form(
         fur, "16,78,16 30,36,27 56,20,22 82,42,2", marks=patch("#d890a8", "18,70,4 30,40,12 44,28,2")
     )
@@ -446,7 +449,7 @@ def frost_hare():
         marks=pelt("#b0b8d0") + mirrored(strokes("#d03848", "10,2 24,-12 40,-18;22,10 30,10 38,6", 4)),
     )
     head += (
-        jaws(0, 24, 22, 12)
+        jaws(0, 23, 32, 16)
         + chip(WHITE, facets("-5,23 0,23 0,34 -5,33"), facets("0,23 5,23 5,33 0,34"))
         + nose(0, 16, 5, "#d87890")
         + eyes(0, -2, 19, 11, "#e82038", white="#ffd0d0")

@@ -4,23 +4,26 @@ from bestiary.dress import armour, brute, cape, ogre_face, pauldrons, robe, slee
 from bestiary.parts import (
     GHOST_FIRE,
     MAW,
+    amber_crust,
     beads,
     blaze,
     boulder,
+    cloud_bank,
     crest,
-    curls,
     embers,
     eyes,
     fist,
     hand,
     jointed,
     lightning,
+    mane,
     motes,
     plate,
     pole,
     ripples,
     shadow,
     streamer,
+    surf,
     wing,
 )
 from bestiary.shapes import brocade, chip, course, egg, facets, form, patch, pelt, spots, strokes
@@ -53,10 +56,10 @@ from studio.palette import (
     darker,
     lighter,
 )
-from studio.svg import box, faded, glow, line, mirrored, oval, place, polar
+from studio.svg import box, glow, line, mirrored, oval, place, polar
 
 
-@enemy(3, "drowned")
+@enemy(3, "drowned", zoom=1.12)
 def drowned():
     skin, straw, hair = "#a8c4b8", "#8c7c48", "#182428"
     yield pole("#a8a068", "-56,266 -70,40", 3) + crest(IVORY, "-70,62 -71,40 -60,20", 16, 5, 9, 50) + form(
@@ -105,7 +108,7 @@ def tomb_guard():
     )
 
 
-@enemy(4, "smith")
+@enemy(4, "smith", zoom=1.06)
 def ghost_smith():
     skin, coat = "#b4dcd4", "#588890"
     yield glow(0, 140, 110, GHOST_FIRE, 0.5) + wisp(coat) + form(
@@ -150,9 +153,9 @@ def headless_general():
         + pauldrons(iron, GOLD)
         + plate("#181820", "| 0,102 22,98! 24,114 0,124", trim=GOLD, marks="")
     )
-    yield place(suit, 0, -22, 1.12) + blaze(0, 110, 92, "#30c0a0", core="#d8fff0") + mirrored(
-        patch("#0c3030", "3,82! 19,70! 15,85")
-    ) + patch("#0c3030", facets("-12,92 -6,96 0,92 6,96 12,92 7,103 0,99 -7,103"))
+    yield place(suit, 0, -22, 1.12) + blaze(-16, 106, 52, "#208878", -30, GHOST_FIRE) + blaze(
+        16, 106, 52, "#208878", 30, GHOST_FIRE
+    ) + blaze(0, 110, 96, "#30c0a0", core="#d8fff0") + mirrored(patch("#0c3030", "3,78! 21,64! 15,79", blur=0.6))
     yield place(fine(props.sword("broad", fitting=GOLD, gem=GHOST_FIRE, knot=None)), 0, 196, 1.2, 180) + mirrored(
         fist(9, 162, 11, IRON)
     ) + motes(GHOST_FIRE)
@@ -160,37 +163,70 @@ def headless_general():
 
 @enemy(8, "paper")
 def paper_effigy():
-    paper = "#f4f0e4"
-    crease = patch(INK, facets("0,0 100,0 100,280 0,280"), opacity=0.12)
-    figure = chip(
-        paper, facets("-24,200 -4,200 -14,258 -42,258 -30,246"), facets("6,200 26,200 40,240 56,250 26,256")
-    ) + chip(
-        "#58a888",
-        facets("-20,122 -58,150 -78,128 -84,168 -50,184 -20,156"),
-        facets("20,122 52,124 62,100 82,124 62,154 22,156"),
+    paper, green, pink = "#f4f0e4", "#48987c", "#c84868"
+
+    def cut(colour, text, marks=""):
+        return form(colour, facets(text), marks=marks, edge=0.7)
+
+    pleats = "".join(
+        patch(INK, facets(f"{x * .4},160 {x * .4 + 4},160 {x + 10},240 {x},240"), opacity=0.2)
+        for x in range(-60, 60, 20)
     )
-    figure += form(
-        "#d85878",
-        facets("| 0,116 24,120 24,166 50,214 36,208 28,220 16,210 0,222"),
-        marks=brocade(IVORY) + crease + line("M-14 118L0 138 14 118M-26 166H26", "#f0d060", 6),
-    ) + place(props.talisman(), 0, 190, 0.46, 4)
-    figure += (
-        chip(STEEL, facets("66,92 52,40 62,6 80,36 78,90"))
-        + chip(AMBER, facets("58,92 86,88 86,95 59,99"))
-        + chip(paper, egg(72, 106, 8), facets("-76,134 -90,116 -80,118 -78,106 -68,128"))
+    figure = (
+        cut(paper, "-22,214 -6,214 -12,250 -26,250")
+        + cut(paper, "8,214 24,214 38,244 24,250")
+        + cut(INK, "-28,248 -10,248 -10,260 -44,260 -48,250")
+        + cut(INK, "22,248 38,242 58,242 54,252 28,260")
+    )
+    figure += cut(
+        green,
+        "-20,120 -48,142 -70,130 -80,186 -70,180 -66,194 -56,184 -48,194 -22,158",
+        brocade(IVORY) + line("M-68 128L-78 190", paper, 8),
+    )
+    figure += cut(
+        green,
+        "20,120 46,124 62,102 86,150 76,150 76,162 64,158 60,170 22,156",
+        brocade(IVORY) + line("M60 100L85 152", paper, 8),
+    )
+    figure += cut(pink, "| 0,160 22,160 54,222 42,216 34,230 22,220 12,234 0,224", brocade(IVORY) + pleats) + cut(
+        pink, "| 0,116 24,120 22,166 0,166", brocade(IVORY) + line("M-26 162H26", "#283040", 9)
+    )
+    figure += cut(
+        "#f0d060",
+        "| 0,114 18,112 40,120 28,128 28,140 14,136 0,152",
+        line("M-26 122l10 4 16 14 16-14 10-4", pink, 2, 1, "3 4"),
     )
     figure += (
-        form(
-            paper, facets("| 0,52 24,58 33,88 24,116 0,126"), marks=crease + mirrored(patch("#e84058", egg(20, 103, 8)))
+        cut(
+            STEEL,
+            "64,94 62,50 50,8 74,26 80,54 75,94",
+            patch(WHITE, facets("70,96 72,52 50,8 90,20 90,96"), opacity=0.6)
+            + patch(CINNABAR, "54,14,12 66,34,9 66,52,2"),
         )
-        + chip("#282430", facets("| 0,36 20,42 34,76 16,68 0,76"))
-        + orb(0, 34, 6, VERMILION)
+        + cut(AMBER, "56,92 84,92 84,98 56,98")
+        + cut(paper, "62,100 78,98 80,112 64,114")
     )
-    figure += mirrored(
-        chip(WHITE, "5,90! 14,84 25,86! 15,94") + patch(INK, egg(14, 89, 2.6)) + strokes(INK, "6,81 14,76 25,79", 1.6)
-    ) + chip("#c82038", "| 0,110 10,106! 5,114 0,116")
-    yield shadow(258, 50) + place(figure, -18, 4, 1, -5) + "".join(
-        place(props.coin(IVORY), x, y, 0.2, x, squash=0.7) for x, y in ((-76, 60), (76, 200), (-70, 224), (84, 150))
+    figure += cut(paper, "-70,140 -90,132 -80,130 -92,120 -80,122 -84,110 -74,120 -68,114 -66,132")
+    head = form(
+        paper,
+        "| 0,-36 24,-30 31,0 22,28 0,38!",
+        marks=patch(INK, facets("0,-40 40,-40 40,40 0,40"), opacity=0.1) + mirrored(patch("#e84058", egg(19, 14, 8))),
+    )
+    head += mirrored(
+        patch(INK, "4,2! 13,-6 26,-5! 16,4")
+        + glow(14, -1, 6, VERMILION, 1)
+        + patch(WHITE, egg(14, -1, 1.3))
+        + strokes(INK, "5,-10 14,-15 25,-13", 1.4)
+    )
+    head += (
+        strokes(MAW, "-16,19 0,25 16,19", 1.6)
+        + chip("#c82038", "| 0,22 3,20 6,24! 0,29")
+        + cut("#282430", "| 0,-58 16,-54 22,-34 34,-26 32,-10 14,-22 0,-18")
+        + place(props.talisman(), 0, -34, 0.42, 3)
+    )
+    yield shadow(258, 50) + place(figure + place(head, 2, 84, 1.04, 14), -12, 4, 1, -3)
+    yield "".join(
+        place(props.coin(IVORY), x, y, 0.2, x, squash=0.7) for x, y in ((-76, 60), (76, 200), (-70, 224), (-56, 28))
     )
 
 
@@ -223,7 +259,7 @@ def oxhead():
 
 @enemy(8, "boss", "#e07860")
 def judge():
-    red, black, skin = "#b02428", "#201c28", "#b86850"
+    red, black, skin = "#b02428", "#201c28", "#78889c"
     gown = (
         robe(red, black, DEEP_JADE, brocade(BRIGHT_GOLD))
         + sleeve(red, black, -52, 150, brocade(BRIGHT_GOLD), 62)
@@ -236,7 +272,7 @@ def judge():
         props.book("#283848"), -64, 144, 0.72, -12
     ) + fist(-66, 176, 10, skin, 90)
     head = (
-        crest(black, "30,-4 26,28 0,40 -26,28 -30,-4", 30, 14, 15)
+        mane(black, "30,-4 26,28 0,40 -26,28 -30,-4", 32, 14, 15, to=IRON)
         + form(black, "| 0,30 22,30~ 14,66~ 0,86!", marks=pelt(IRON))
         + ogre_face(skin, AMBER, black)
         + mirrored(chip(black, "2,16,4 16,16,7 34,30,0"))
@@ -279,9 +315,9 @@ def thunder_imp():
         + form(BRIGHT_GOLD, "| 0,0 8,5 19,14! 7,20 0,34!")
         + lightning("1,-29 -3,-21 3,-20 0,-12", "#ffe870", 1)
     )
-    yield place(imp + place(head, 0, 90, 1.15, 8), 0, 24, 0.86) + curls(
-        "#8878b0", "-60,256 0,262 60,256", 17, 6
-    ) + lightning("-78,60 -92,40 -82,34 -94,10;76,60 90,44 82,34 96,16", width=1.3)
+    yield place(imp + place(head, 0, 90, 1.15, 8), 0, 24, 0.86) + cloud_bank("#8878b0", 254, 54) + lightning(
+        "-78,60 -92,40 -82,34 -94,10;76,60 90,44 82,34 96,16", width=1.3
+    )
 
 
 @enemy(11, "yaksha")
@@ -299,7 +335,7 @@ def yaksha():
         marks=strokes(DEEP_JADE, "28,-4 42,-16 56,-30;28,2 44,-4 62,-8;28,8 42,10 54,15"),
     )
     yield place(
-        crest("#d03828", "-28,-8 -18,-28 0,-32 18,-28 28,-8", 46, 18, 9, -8, "#f88848")
+        mane("#d03828", "-28,-8 -18,-28 0,-32 18,-28 28,-8", 50, 17, 13, to="#f8a048")
         + mirrored(fin)
         + ogre_face(skin, "#f8d838", "#e04828")
         + form(BONE, "0,-28,11 0,-40,7 3,-54,0"),
@@ -308,7 +344,7 @@ def yaksha():
         1,
         -8,
     )
-    yield "".join(place(fine(props.wave("#3878b0")), x, 262, 0.75, flip=x > 0) for x in (-70, 70, -16))
+    yield surf(262, "#3878b0")
 
 
 @enemy(12, "lancer", "#88a8d0")
@@ -333,7 +369,7 @@ def nameless_soldier():
     )
     yield mirrored(place(props.wing(BRIGHT_GOLD), -22, 74, 0.7, 20)) + plate(
         white, "| 0,40! 7,50 22,58 28,80! 10,74! 0,82!", marks=""
-    ) + orb(0, 64, 4.5, AZURE) + curls(WHITE, "-70,266 0,272 70,266", 16, 7)
+    ) + orb(0, 64, 4.5, AZURE) + cloud_bank(WHITE, 262)
 
 
 @enemy(12, "boss", "#ffd878")
@@ -378,29 +414,34 @@ def door_god():
         84,
         0.9,
     )
-    yield faded(
-        boulder("#d9962b", "-104,196 -70,212 -44,190 -8,216 30,200 58,214 104,184 104,290 -104,290"), 0.72
-    ) + sparkle(-44, 194, 9) + sparkle(52, 234, 7)
+    yield amber_crust("-96,196 -50,214 0,232 50,214 96,186") + sparkle(-44, 194, 9) + sparkle(52, 234, 7)
 
 
-@domain_boss("bamboo", "#c8f0b8")
+@domain_boss("bamboo", "#c8f0b8", zoom=1.16)
 def bamboo_lord():
-    cane, green = "#a8c870", "#306850"
-    yield mirrored("".join(place(props.leaf(JADE, 64, 9), 30, 130, 1.1, turn) for turn in (30, 50, 70, 90))) + mirrored(
+    cane, green = "#c0d888", "#1c4840"
+    yield mirrored(
+        jointed(JADE, "44,280,8 52,210,8 62,150,7 74,96,6 88,50,5")
+        + "".join(
+            place(props.leaf(LEAF, 40, 6), x, y, 1, turn)
+            for x, y in ((62, 150), (74, 96), (54, 206))
+            for turn in (30, 70, 110)
+        )
+    ) + mirrored(
         jointed(cane, "12,200,13 16,234,11 16,266,11")
         + strokes(WOOD, "16,262 34,268 52,266;16,262 22,272 20,280", 4, 1)
     )
     yield robe(
         green, BONE, GOLD, brocade(PALE_JADE), "| 0,150 26,152 36,190 58,236! 36,222! 30,244! 14,226! 0,246!"
-    ) + sleeve(green, BONE, 62, 146, drop=66) + sleeve(green, BONE, -22, 156, drop=56) + form(
-        IVORY, "| 0,70 28,76 34,120 42,156! 22,128! 0,110"
+    ) + sleeve(green, BONE, 62, 146, drop=66) + sleeve(green, BONE, -22, 156, drop=56) + mirrored(
+        mane(IVORY, "16,76 26,88 22,104", 56, 13, 6)
     )
     yield form(
         cane,
         "| 0,62 22,64! 21,100 16,118! 0,121",
         marks=strokes(DEEP_JADE, "-22,108 0,112 22,108;-2,98 0,102 3,100;-10,70 -11,90 -9,106", 1.6)
         + glow(0, 70, 36, DEEP_JADE, 0.9),
-    ) + eyes(0, 91, 11, 9, "#e8f070", "fierce", white=DEEP_JADE)
+    ) + mirrored(patch(DEEP_JADE, "3,95! 22,82! 19,94 10,97")) + embers(0, 91, 11, 7, "#e8f070")
     yield pole("#584028", "-24,108 90,134", 5) + line("M-24 108L90 134", BRIGHT_GOLD, 2, 1, ".1 11") + place(
         tassel(VERMILION), 84, 134, 1.5
     ) + hand(64, 146, 10, cane, -10) + hand(-18, 152, 12, cane, 40)
@@ -449,7 +490,7 @@ def faceless_keeper():
     )
 
 
-@domain_boss("orrery", "#9098f0")
+@domain_boss("orrery", "#9098f0", zoom=1.12)
 def star_official():
     night = "#283070"
     stars = place(landmarks.dipper(), -48, 196, 0.9) + brocade(PALE_GOLD, 2)

@@ -4,8 +4,10 @@ from bestiary.dress import cape, robe, sleeve
 from bestiary.parts import (
     GHOST_FIRE,
     MAW,
+    amber_crust,
     beads,
     boulder,
+    cloud_bank,
     crest,
     fist,
     hand,
@@ -20,7 +22,7 @@ from bestiary.shapes import bricks, brocade, chip, egg, facets, form, patch, pel
 from studio import landmarks, props
 from studio.figure.face import FAIR, TAN, WARM, Face
 from studio.figure.hair import BLACK, SILVER, Hair, back_hair, bun, dangle, head, locks, loop, phoenix_crown
-from studio.paint import cloud, cord, orb, sparkle
+from studio.paint import cord, orb, sparkle
 from studio.palette import (
     AMBER,
     AZURE,
@@ -82,16 +84,18 @@ def mushroom_child():
             egg(-28, 38, 8, 5),
         ),
     )
-    yield bare_arm(WARM, "24,170,14 44,188,12 58,180,11") + bare_arm(WARM, "-24,170,14 -46,184,12 -56,172,12") + place(
-        props.leaf(LEAF, 62, 18), 42, 186, 1, 68
-    ) + glow(72, 158, 26, WHITE) + place(props.droplet(ICE), 72, 156, 0.36)
+    yield bare_arm(WARM, "24,170,14 44,188,12 58,180,11") + bare_arm(WARM, "-24,170,14 -46,184,12 -54,176,11") + hand(
+        -54, 176, 8, WARM, -34, True
+    ) + place(props.leaf(LEAF, 62, 18), 42, 186, 1, 68) + glow(72, 158, 26, WHITE) + place(
+        props.droplet(ICE), 72, 156, 0.36
+    )
     yield "".join(
         place(form(IVORY, "0,0,9 0,-18,7") + form(VERMILION, "| 0,-32 12,-27 18,-15! 0,-14"), x, 258, size, x / 7)
         for x, size in ((-72, 1.1), (-52, 0.7), (70, 0.9))
     )
 
 
-@enemy(2, "bandit")
+@enemy(2, "bandit", zoom=1.1)
 def bandit():
     vest, red = "#485060", "#c83028"
     sabre = (
@@ -158,7 +162,7 @@ def flower_spirit():
     ) + motes("#f8e890", 18)
 
 
-@enemy(5, "witch")
+@enemy(5, "witch", zoom=1.16)
 def gu_witch():
     indigo, silver = "#303c88", "#d8e0e8"
     hair = Hair(fringe="blunt", sides=130, loose=240)
@@ -223,7 +227,7 @@ def mural_dancer():
     )
 
 
-@enemy(8, "granny")
+@enemy(8, "granny", zoom=1.08)
 def soup_granny():
     coat, skin = "#685878", "#e8ccb0"
     wrinkles = mirrored(
@@ -267,9 +271,7 @@ def soup_granny():
 def rain_child():
     yield strokes(
         ICE, ";".join(f"{x},{228 + x % 9} {x - 2},250 {x - 5},{268 + x % 13}" for x in range(-40, 80, 15)), 1.8
-    ) + streamer(PALE_JADE, "-40,160 -66,100 -30,40 40,44 70,100 56,150 88,170", 10) + place(
-        cloud(WHITE, VIOLET), 10, 206, 1.7
-    )
+    ) + streamer(PALE_JADE, "-40,160 -66,100 -30,40 40,44 70,100 56,150 88,170", 10) + cloud_bank("#e8e4f8", 204, 54)
     yield form(
         FAIR,
         "0,130,18 2,160,46 6,182,46",
@@ -293,7 +295,7 @@ def rain_child():
     )
 
 
-@enemy(10, "maiden")
+@enemy(10, "maiden", zoom=1.2)
 def snow_maiden():
     white, blue = "#e8f0f8", "#6898d0"
     flakes = brocade(blue, 2)
@@ -320,7 +322,7 @@ def snow_maiden():
     )
 
 
-@enemy(11, "mermaid")
+@enemy(11, "mermaid", zoom=1.12)
 def mermaid():
     teal = "#28a0a0"
     hair = Hair("#284878", "swept", 170, 290, -50)
@@ -349,15 +351,15 @@ def mermaid():
     )
 
 
-@enemy(12, "attendant", "#f0c8b8")
+@enemy(12, "attendant", "#f0c8b8", zoom=1.05)
 def dew_attendant():
     pink = "#f0b0b0"
     yield streamer(PALE_JADE, "-78,256 -88,190 -56,150 -74,84 -40,40 40,40 76,90 58,150 90,200 76,250", 11) + robe(
         pink, IVORY, JADE, brocade(WHITE) + glow(0, 270, 90, "#d9862b", 1, 0.9)
     )
-    yield faded(boulder("#d9962b", "-66,266 -54,226 -26,238 -4,220 26,236 50,222 68,266"), 0.75) + sleeve(
-        IVORY, pink, 20, 160, drop=50
-    ) + sleeve(IVORY, pink, -54, 142, drop=64) + hand(20, 160, 8, FAIR, -70) + hand(-55, 144, 8, FAIR, -60)
+    yield amber_crust("-52,236 0,246 52,232") + sleeve(IVORY, pink, 20, 160, drop=50) + sleeve(
+        IVORY, pink, -54, 142, drop=64
+    ) + hand(20, 160, 8, FAIR, -70) + hand(-55, 144, 8, FAIR, -60)
     yield glow(-68, 110, 34, WHITE) + place(props.bowl(BRIGHT_GOLD), -68, 120, 0.5, squash=0.7) + place(
         props.droplet("#78d0f0"), -68, 106, 0.26
     )
@@ -370,7 +372,7 @@ def dew_attendant():
     ) + sparkle(30, 238, 7)
 
 
-@domain_boss("lotus", "#a8f0d8")
+@domain_boss("lotus", "#a8f0d8", zoom=1.18)
 def carp_lady():
     red = "#e04828"
     koi = patch(
@@ -413,7 +415,7 @@ def carp_lady():
     )
 
 
-@domain_boss("cocoon", "#c888f0")
+@domain_boss("cocoon", "#c888f0", zoom=1.05)
 def spider_queen():
     violet, dark, skin = "#7038a8", "#302048", "#e8d8f0"
     hair = Hair(SILVER, "parted", 190, 230, fullness=1.2)

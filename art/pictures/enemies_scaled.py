@@ -20,12 +20,13 @@ from bestiary.parts import (
     ripples,
     shadow,
     streamer,
+    surf,
     talon,
     wing,
 )
-from bestiary.shapes import chip, egg, facets, form, patch, scales, spots, strokes
+from bestiary.shapes import chip, egg, facets, form, patch, scales, shape, spots, strokes
 from studio import buildings, props
-from studio.paint import cloud, fine, orb, sparkle, tassel
+from studio.paint import cloud, orb, sparkle, tassel
 from studio.palette import (
     AMBER,
     BONE,
@@ -42,7 +43,7 @@ from studio.palette import (
     WHITE,
     darker,
 )
-from studio.svg import glow, line, mirrored, place, spiral
+from studio.svg import clipped, glow, line, mirrored, place, spiral
 
 
 def clam(colour):
@@ -61,13 +62,6 @@ def clam(colour):
     flutes = mirrored(strokes(darker(BONE), "12,190 10,214 4,238;38,186 30,214 14,238;64,178 50,208 24,234", 3))
     return upper, plate(
         BONE, "| 0,180 13,192! 27,178 39,188! 54,172 65,180! 86,164! 68,212 30,236 0,240", trim=colour, marks=flutes
-    )
-
-
-def surf(y, colour):
-    return "".join(
-        place(fine(props.wave(colour)), x, y + drop, 0.9, flip=x > 0)
-        for x, drop in ((-84, -8), (84, -8), (-34, 12), (36, 14))
     )
 
 
@@ -140,11 +134,11 @@ def flood_dragon():
 
 @enemy(10, "boss")
 def ice_dragon():
-    white, belly, fin = "#dce8f0", "#80b8d8", "#58a8e0"
+    white, belly, fin = "#dce8f0", "#80b8d8", "#4888d8"
     yield coil(white, belly, "-62,206,30 0,178,30 62,150,30", fin=fin) + coil(
         white, belly, "40,262,22 78,240,16 84,206,8 70,184,1", -1, fin
     )
-    yield boulder("#88c8e8", "-34,284 -30,40 -4,-4 28,30 36,284") + "".join(
+    yield boulder("#3070b0", "-34,284 -30,40 -4,-4 28,30 36,284") + "".join(
         place(props.crystal(ICE, 14, 46), x, 262, 0.9, x / 3) for x in (-78, 62, -50)
     )
     yield coil(white, belly, "-60,204,30 -58,228,32 0,248,32 44,258,24", -1, fin) + coil(
@@ -232,7 +226,16 @@ def leviathan():
     yield form(blue, "56,150,60 80,100,26 72,62,12", "72,64,12 54,46,20 36,44,0", "72,64,12 88,42,20 100,24,0") + place(
         wing("#3878b0", ICE), -34, 112, 0.9, 6, True
     )
-    yield place(buildings.boat(buildings.Style()), -4, 84, 0.95, -8)
+    yield place(
+        clipped(
+            buildings.boat(buildings.Style()),
+            shape(facets("-70,20 -70,-90 -8,-70 2,-52 12,-58 20,-30 34,-14 26,-6 38,20")),
+        ),
+        -4,
+        82,
+        1.05,
+        -14,
+    )
     pleats = patch("#c8dce0", "-104,150! 0,160 90,170! 60,250 -80,250") + strokes(
         "#587898", "-76,204 -20,226 50,206;-60,218 -10,236 50,218;10,190 44,190 76,176;0,208 40,200 70,188", 1.6
     )

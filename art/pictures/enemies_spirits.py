@@ -17,6 +17,7 @@ from bestiary.parts import (
     eye,
     eyes,
     hand,
+    mane,
     motes,
     plate,
     pole,
@@ -51,7 +52,7 @@ from studio.palette import (
     lighter,
     mix,
 )
-from studio.svg import faded, glow, line, mirrored, oval, place, spiral
+from studio.svg import faded, fill, glow, line, mirrored, oval, place, spiral
 
 
 @enemy(2, "ginseng")
@@ -90,33 +91,47 @@ def ginseng():
 
 @enemy(2, "boss")
 def stone_giant():
-    stone, moss = "#84847c", "#5c8848"
-    yield shadow() + mirrored(boulder(darker(stone, 0.2), "10,196 46,192 56,230 62,266 12,266")) + place(
-        flora.pine(random.Random(4), JADE, INK, False), 60, 84, 0.76
-    )
-    yield boulder(darker(stone, 0.15), "-36,170 36,170 40,204 0,220 -40,204") + boulder(
-        stone, "-56,92 0,74 56,92 58,148 30,188 -30,188 -58,148"
-    )
+    stone, moss = "#88847c", "#5c8848"
+
+    def mossy(along):
+        return mane(moss, along, 11, 9, 11, to="#a8c868") + pole(moss, along, 4)
+
+    yield shadow() + place(flora.pine(random.Random(4), JADE, INK, False), 58, 72, 0.66)
     yield mirrored(
-        boulder(darker(stone, 0.1), "62,124 96,128 102,178 68,184")
-        + boulder(stone, "38,90 62,72 94,86 102,122 76,140 46,126", patch(moss, "36,70! 104,70! 102,98~ 40,98!"))
-        + boulder(
-            stone,
-            "54,186 78,168 102,182 104,232 84,246 52,232",
-            strokes(INK, "64,216 64,228 66,238;78,218 79,230 79,244;92,216 93,228 92,238", 2.4),
-        )
+        boulder(darker(stone, 0.3), "12,192 40,184 58,210 48,236 20,232")
+        + boulder(darker(stone, 0.15), "20,228 50,226 68,252 62,266 14,266 12,246")
     )
-    yield line(
-        "M0 154L-22 142-30 150-46 138M0 154L24 144 30 152 46 146M0 154L-10 176-4 186M0 154L18 174 28 176", "#ffc050", 2
-    ) + glow(0, 154, 50, "#ffb030", 0.9) + boulder("#f8a828", "0,134 15,146 12,166 0,174 -12,166 -15,146")
-    yield boulder(
-        lighter(stone, 0.1),
-        "-30,62 -14,40 4,48 18,36 32,64 28,108 -28,108",
-        patch(moss, "-34,30! 36,30! 34,56~ -34,58!"),
-    ) + patch("#201818", facets("-26,74 0,82 26,74 22,92 -22,92"), facets("-20,98 20,98 20,114 -20,114"))
-    yield glow(0, 106, 18, AMBER, 1) + embers(0, 85, 13, 8, "#ffb830") + mirrored(
-        boulder(stone, "0,74 32,60 34,72 2,83")
-    ) + boulder(stone, "-32,98 -20,100 -14,110 -6,104 0,111 6,104 14,110 20,100 32,98 26,126 -26,126") + motes(AMBER)
+    yield boulder(darker(stone, 0.25), "-30,166 32,164 38,196 4,218 -36,198") + boulder(
+        stone, "-58,88 -24,60 22,58 60,84 60,142 30,186 -28,188 -58,146"
+    )
+    yield boulder(darker(stone, 0.2), "60,110 92,112 100,160 84,176 66,164") + boulder(
+        stone, "36,76 58,60 88,68 103,98 90,126 62,130 44,112"
+    )
+    yield boulder(darker(stone, 0.2), "-58,124 -88,118 -103,150 -92,182 -68,172") + boulder(
+        stone, "-36,94 -52,66 -66,74 -82,60 -102,104 -88,136 -54,138"
+    )
+    for x, y in ((76, 190), (-72, 208)):
+        knuckles = "".join(
+            boulder(lighter(stone, 0.1), f"{k - 8},12 {k + 6},10 {k + 8},30 {k},38 {k - 8},32") for k in (-16, 0, 16)
+        )
+        yield place(boulder(stone, "-26,-14 -8,-32 18,-28 28,-4 24,22 -24,22") + knuckles, x, y, turn=x / 9)
+    yield mossy("92,76 62,68 42,80") + mossy("-44,88 -66,80 -92,88") + mossy("50,232 34,232 20,232")
+    veins = "M0 156L-20 146-28 154-46 142M0 156L22 146 30 154 48 144M0 156L-10 178-4 188-12 204M0 156L18 174 28 176"
+    yield line(veins, INK, 5, 0.7) + line(veins, "#ffc050", 2) + glow(0, 156, 56, "#ffb030", 0.9) + place(
+        props.crystal("#f8a828", 26, 40), 0, 156, 0.56
+    )
+    head = boulder(lighter(stone, 0.1), "-30,-26 -22,-50 -10,-38 4,-56 16,-38 26,-44 33,-22 28,20 -28,20") + mossy(
+        "28,-30 0,-36 -26,-32"
+    )
+    head += (
+        patch("#201818", facets("-26,-14 0,-6 26,-14 22,4 -22,4"), facets("-22,9 22,9 20,28 -20,28"))
+        + glow(0, 20, 20, AMBER, 1)
+        + embers(0, -3, 13, 8, "#ffb830")
+    )
+    head += mirrored(boulder(stone, "0,-14 32,-28 35,-16 2,-5")) + boulder(
+        stone, "-33,10 -22,6 -15,22 -6,17 0,23 6,17 15,22 22,6 33,10 26,38 0,44 -26,38"
+    )
+    yield place(head, -3, 90, 1.06, -6) + motes(AMBER)
 
 
 @enemy(4, "blade")
@@ -164,37 +179,40 @@ def soul_banner():
     ) + blaze(-72, 240, 36, GHOST_FIRE, core=WHITE) + blaze(80, 128, 26, GHOST_FIRE, core=WHITE)
 
 
-@enemy(6, "whirl")
+@enemy(6, "whirl", "#fff8e0")
 def sand_wraith():
-    sand = "#c89450"
-    yield shadow(258, 50)
-    for index, (x, y) in enumerate(course("10,254 -14,214 8,166 0,116 -4,66", 3)):
-        r = 9 + index * 5.8
-        yield place(
-            form(
-                mix(sand, PALE_GOLD, index % 3 * 0.2),
-                f"{-r},-8! 0,-12 {r},-8! {r * .7},9 0,15 {-r * .7},9",
-                marks=strokes(WOOD, f"{-r},-4 0,6 {r * .8},0", 1.4),
-                edge=0.6,
-            ),
-            x,
-            y,
-            turn=-8,
-        )
-    yield place(line(spiral(0, 0, 70, 3), WOOD, 3, 0.6), -4, 56, turn=-8, squash=0.14) + patch(
-        "#382030", "| 0,90 44,82! 36,112 0,118", blur=2
-    ) + eyes(0, 101, 20, 14, "#38c8c0", "sly", white=PALE_GOLD)
-    yield streamer("#a83860", "42,114 68,104 80,130 98,122", 12) + faded(
-        plate(
-            "#a83860",
-            "-44,114! 0,114 44,112! 34,152 6,186! -30,154",
-            marks=strokes(MAW, "-20,120 -14,150 2,176;20,120 18,148 8,176", 2),
+    sand = "#b87c3c"
+    yield shadow(258, 50) + patch(
+        darker(sand, 0.3), "10,256,6 -14,214,40 8,166,74 0,130,96 -2,104,100", opacity=0.85, blur=4
+    )
+    for index, (x, y) in enumerate(course("10,254 -14,214 8,166 0,116 -4,50", 7)):
+        r, sway = 8 + index * 2.7, index * 7 % 5 * 3 - 6
+        gust = f"{sway - r},-9 {-r * .6},4 {r * .1},9 {r * .7},3 {r + sway},-10"
+        tint = mix(sand, "#fff0c0", index * 3 % 5 / 5)
+        yield place(place(strokes(darker(sand), gust, 7, 0.5), 0, 1.5) + strokes(tint, gust, 7, 0.95), x, y, turn=-9)
+    for arm in ("-40,150,14 -70,166,12 -84,144,7", "40,140,14 70,160,12 84,140,7"):
+        yield form("#d8a860", arm, marks=pelt(sand, 70), edge=0.6)
+    yield hand(-84, 144, 12, "#d8a860", -6, True) + hand(84, 140, 12, "#d8a860", 6)
+    yield place(
+        fill(oval(0, 0, 80), darker(sand, 0.3)) + line(spiral(0, 0, 82, 4), "#f0d090", 6), -5, 42, turn=-9, squash=0.16
+    )
+    yield patch("#301828", "| 0,88 48,78! 38,114 0,120", blur=3) + eyes(
+        0, 100, 20, 15, "#38c8c0", "sly", white=PALE_GOLD
+    )
+    veil = "-42,114! 0,113 42,112! 38,146 24,170 30,196! -4,176 -30,150"
+    yield streamer("#b83868", "42,114 66,96 80,108 98,84", 12) + faded(
+        form(
+            "#b83868",
+            veil,
+            to="#e888a0",
+            marks=brocade(PALE_GOLD, 1)
+            + strokes(MAW, "-22,118 -14,150 10,178;16,118 18,148 22,180;-2,118 2,146 14,172", 2, 0.5),
         ),
-        0.92,
-    ) + beads(BRIGHT_GOLD, "-42,116 0,120 42,114", 2.6, 11) + orb(0, 80, 5, "#38c8c0")
-    yield strokes(IVORY, "-90,150 -50,190 40,190 76,160;-60,220 0,234 56,214;-96,70 -90,104 -60,126", 3, 0.8) + boulder(
-        WOOD, "-80,180 -68,174 -62,186 -74,192"
-    ) + boulder(WOOD, "62,204 72,198 78,208 68,214")
+        0.85,
+    )
+    yield beads(BRIGHT_GOLD, "-42,115 0,118 42,113", 2.4, 13) + beads(BRIGHT_GOLD, "-36,70 0,80 36,66", 1.8, 13) + orb(
+        0, 82, 5, "#38c8c0"
+    ) + motes(WOOD, 40, 1)
 
 
 @enemy(7, "kiln")
@@ -290,7 +308,7 @@ def lantern():
     )
 
 
-@domain_boss("maple", "#ffc070")
+@domain_boss("maple", "#ffc070", zoom=1.14)
 def leaf_sweeper():
     blue = "#586878"
     rng = random.Random(2)
@@ -360,7 +378,7 @@ def sword_embryo():
     ) + embers(0, 85, 12, 8, "#ff9830") + motes(FIRE, 20)
 
 
-@domain_boss("grotto", "#ffd890")
+@domain_boss("grotto", "#ffd890", zoom=1.06)
 def sand_idol():
     sand = "#d0a060"
     yield place(rays(130), 0, 110) + cord(oval(0, 76, 46), GOLD, 5)

@@ -15,6 +15,7 @@ from bestiary.parts import (
     jaws,
     jointed,
     lightning,
+    mane,
     motes,
     plate,
     pole,
@@ -130,7 +131,7 @@ def roc():
         + place(wing(gold, CINNABAR, "#f0c858"), 24, 126, 1.25, -8)
     )
     yield form(gold, "| 0,96 30,110 38,156~ 24,204! 0,212", marks=scales("#7a4418", 1)) + mirrored(
-        talon(30, 212, 1.3, "#5a4440", -14) + form("#b87828", "12,180! 40,174~ 42,210~ 20,212~")
+        talon(30, 212, 1.3, "#5a4440", -14) + mane("#c88828", "36,176 26,182 14,184", 36, 14, 6, -1, PALE_GOLD)
     )
     yield crest("#f0d078", "28,116 0,132 -28,116", 34, 15, 9, to=IVORY) + crest(
         gold, "-26,104 -20,76 0,68 20,76 26,104", 36, 13, 13, to=CINNABAR
@@ -174,9 +175,9 @@ def fire_crane():
 @enemy(9, "hawk")
 def hawk():
     violet = "#7850b8"
-    yield form("#f0d858", facets("30,120 72,96 60,84 96,40 86,80 102,90 44,146")) + place(
-        wing(darker(violet, 0.2), "#281848"), -8, 112, 1.1, 22, True
-    )
+    yield form(
+        "#f0d858", facets("30,124 64,132 58,146 84,152 78,166 100,206 60,174 66,164 40,158 44,150 26,148")
+    ) + place(wing(darker(violet, 0.2), "#281848"), -8, 112, 1.1, 22, True)
     yield talon(14, 200, 1, BRIGHT_GOLD, 20) + talon(44, 186, 1, BRIGHT_GOLD, 10) + form(
         BONE, "16,160,26 16,198,10", "36,146,24 44,184,10", marks=spots(violet, 0.8)
     )
@@ -287,7 +288,7 @@ def centipede():
     ) + orb(0, 50, 5, "#90e048") + motes("#b8f048", 20)
 
 
-@enemy(6, "scorpion")
+@enemy(6, "scorpion", "#fff8e0")
 def scorpion():
     gold = "#c88828"
     yield shadow() + mirrored(
