@@ -3,13 +3,15 @@
 #include "app/main_scene.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
+#include "platform/gate/platform_compliance.h"
 #include "ui/shell/toast_ui.h"
 
 Outcome GameRoot::StartGame() {
     game.showToast = [](std::string_view text, float seconds) {
+        // The game says nothing until the start-up gate has opened.
+        if (!PlatformCompliance::IsAuthorized()) return false;
         Toast(text, seconds);
-        // Behind the start-up gate a toast cannot appear yet.
-        return ToastUI::Instance() && ToastUI::Instance()->IsShown();
+        return true;
     };
     return game.Start() ? Success() : Failure(game.StartupError());
 }

@@ -3,7 +3,9 @@
 #include "app/platform_services.h"
 #include "battle_screen/battle_module.h"
 #include "companions/screens/companion_screens.h"
+#include "core/screens/offline_diagnostic_module.h"
 #include "core/screens/offline_reward_popup.h"
+#include "core/screens/save_migration_window.h"
 #include "equipment/screens/equipment_module.h"
 #include "equipment/screens/equipment_recast_window.h"
 #include "equipment/screens/equipment_slot_growth_window.h"
@@ -80,6 +82,8 @@ void BuildWindows(Node& canvas) {
     PlayerDetailWindow::Build(canvas);
     CaveFacilityDetailPopup::Build(canvas);
     SettingsWindow::Build(canvas);
+    SaveMigrationWindow::Build(canvas);
+    OfflineDiagnosticModule::Build(canvas);
     QQGroupWindow::Build(canvas);
     EquipmentRecastWindow::Build(canvas);
     EquipmentSlotGrowthWindow::Build(canvas);

@@ -1,5 +1,7 @@
 #include "platform/ads/gro_more_ad_manager.h"
 
+#include <cxxabi.h>
+
 #include "base/build_settings.h"
 #include "base/host.h"
 #include "base/log.h"
@@ -39,6 +41,12 @@ std::string_view NameOf(Reachability reachability) {
     return kNames[static_cast<int>(reachability)];
 }
 
+std::string ExceptionMessage(const std::exception& error) {
+    const std::unique_ptr<char, void (*)(void*)> type(
+        abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), std::free);
+    return fmt::format("{}：{}", type ? type.get() : "未知异常", error.what());
+}
+
 std::string Describe(int rewardType, const RewardRefusal& why) {
     return fmt::format("奖励类型={}，ADN={}，原因={}，服务端错误={} {}，GroMore错误={} {}", rewardType, why.network,
                        why.reason, why.serverCode, why.serverMessage, why.mediationCode, why.mediationMessage);
@@ -56,7 +64,7 @@ void GroMoreAdManager::InitIfNeeded() {
         sdk.Start(ids.appId, [this](bool success, const std::string& message) { OnSdkStarted(success, message); });
     } catch (const std::exception& error) {
         initializing = initialized = false;
-        FailRequest("广告SDK初始化异常", -1003, error.what());
+        FailRequest("广告SDK初始化异常", -1003, ExceptionMessage(error));
     }
 }
 
@@ -116,7 +124,7 @@ void GroMoreAdManager::BeginRewardLoad(int serial, int attempt, bool preload) {
     try {
         sdk.Load({.slotId = ids.rewardSlotId, .userId = LocalUserId()}, loaded, failed);
     } catch (const std::exception& error) {
-        failed(-1104, error.what());
+        failed(-1104, ExceptionMessage(error));
     }
 }
 
@@ -151,8 +159,8 @@ void GroMoreAdManager::ShowRewardAd(const RewardedVideo& ad, int serial, int att
         ad(ListenersFor(serial));
     } catch (const std::exception& error) {
         rewardShowing = false;
-        if (attempt > 0) return FailRequest("激励视频展示异常", -1106, error.what());
-        ReportFailure("激励视频展示异常，准备重试", -1106, error.what(), false);
+        if (attempt > 0) return FailRequest("激励视频展示异常", -1106, ExceptionMessage(error));
+        ReportFailure("激励视频展示异常，准备重试", -1106, ExceptionMessage(error), false);
         return ScheduleRewardRetry(serial, 1);
     }
     After(kShowGuardSeconds, [this, serial] {

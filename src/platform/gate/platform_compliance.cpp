@@ -32,6 +32,12 @@ std::string BuildSaveBindingId(std::string_view rawAccountId) {
     return fmt::format("{}:{}", ChannelId(), ToHex(digest));
 }
 
+bool Configured(std::string_view value) {
+    const std::string text = ToLower(TrimView(value));
+    return !text.empty() && text != "待配置" && !Contains(text, "your_") && !Contains(text, "client_id") &&
+           !Contains(text, "client_token");
+}
+
 std::string NormalizeTapTapNickname(std::string_view value) {
     std::string name;
     while (!value.empty()) {

@@ -18,6 +18,9 @@ std::optional<std::string> TryGetSaveBindingId();
 /// The same on every device, and not reversible. Empty for a blank id.
 std::string BuildSaveBindingId(std::string_view rawAccountId);
 
+/// Whether a setting holds a real value, rather than nothing or a placeholder.
+bool Configured(std::string_view value);
+
 /// A store's nickname made fit to be the player's name: no markup, no control characters, 16 characters at most.
 std::string NormalizeTapTapNickname(std::string_view value);
 

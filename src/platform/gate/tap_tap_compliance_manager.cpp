@@ -5,12 +5,14 @@
 #include "base/log.h"
 #include "base/process_wide.h"
 #include "base/text.h"
+#include "battle_screen/battle_module.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "platform/gate/compliance_module.h"
 #include "platform/gate/platform_compliance.h"
 #include "ui/shell/game_screen.h"
+#include "ui/shell/toast_ui.h"
 
 using PlatformCompliance::ChannelDisplayName;
 
@@ -53,6 +55,12 @@ constexpr Block kBlocks[] = {
 ProcessWide<Ref<TapTapComplianceManager>> instance;
 
 SettingsStore& Settings() { return Host::Get().Settings(); }
+
+/// Hiding stops a toast or a battle for good, so put back at the unlock they would stand frozen on the screen.
+void EndWhatCannotResume() {
+    if (ToastUI* toast = ToastUI::Instance()) toast->SetActive(false);
+    if (BattleModule* battle = BattleModule::Find()) battle->SetActive(false);
+}
 
 /// Runs the store's callbacks. It stands outside the gate, which is hidden while the player plays.
 class StoreCallbackPump final : public Behaviour {
@@ -105,6 +113,7 @@ void TapTapComplianceManager::OnConsentChanged(bool granted) {
 
 void TapTapComplianceManager::LockGameplay() {
     if (std::exchange(gameplayLocked, true)) return;
+    EndWhatCannotResume();
     for (Node* root : GetNode().Parent()->Children()) {
         if (root == &GetNode() || root == &consent->GetNode()) continue;
         gameplayRoots.push_back({root, root->IsActive()});

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "base/crypto.h"
+#include "base/text.h"
+#include "core/root/game_bootstrap.h"
+#include "support/played_game.h"
+#include "ui/shell/game_screen.h"
+
+namespace {
+
+constexpr std::string_view kOpenTransfer = "enter \n tap 全局顶栏/Settings \n tap SaveMigration";
+
+/// The three segments of a game with 4321 stones, copied on an installation of its own.
+std::vector<std::string> CopySegmentsElsewhere() {
+    Driver other;
+    EXPECT_TRUE(other.Run("enter \n set spiritStones 4321"));
+    // Noise does not compress, so it lengthens the code.
+    Game::Change([](GameState& state) { state.redeemedCodes = {ToHex(Host::Get().RandomBytes(1500))}; });
+    EXPECT_TRUE(other.Run(kOpenTransfer));
+    std::vector<std::string> segments;
+    for (const char* label : {"生成并复制第1段", "复制下一段（2/3）", "复制下一段（3/3）", "重新复制第1段"}) {
+        const Outcome copied = other.Run(fmt::format("tap {}", label));
+        EXPECT_TRUE(copied) << copied.message;
+        segments.push_back(Host::Get().Clipboard());
+    }
+    EXPECT_EQ(segments.back(), segments.front());
+    segments.pop_back();
+    return segments;
+}
+
+struct Segments {
+    std::vector<std::string> segments = CopySegmentsElsewhere();
+};
+
+class SaveTransfer : protected Segments, public PlayedGame {
+protected:
+    void Paste(std::string_view text, std::string_view answer) {
+        Machine().SetClipboard(text);
+        Play(fmt::format("tap PasteCode \n see {}", answer));
+    }
+
+    void PasteAllAndValidate() {
+        Play(kOpenTransfer);
+        for (const auto& segment : segments) Paste(segment, "段");
+        Play("tap ValidateCode");
+    }
+};
+
+TEST_F(SaveTransfer, ShuffledSegmentsCarryTheSaveToAnotherInstallation) {
+    Play(kOpenTransfer);
+    Paste(" \n", "剪贴板中没有迁移码");
+    Paste(segments[2], "已接收第 3 段，当前 1/3 段");
+    Paste(segments[2], "该分段已经粘贴过，当前 1/3 段");
+    Paste("QRVT1S.broken", "迁移码分段格式不正确");
+    Paste(segments[0], "已接收第 1 段，当前 2/3 段");
+    Play("tap ValidateCode \n see 迁移码尚未收齐，当前 2/3 段");
+    Paste(segments[1], "迁移码已收齐：3/3 段");
+    Play("tap ConfirmImport \n expect spiritStones 500");
+
+    Play("tap ValidateCode \n see 即将导入的存档 \n see 生成时间：2026-01-05 12:00 \n tap ConfirmImport");
+    Play("wait 0.1 \n enter \n not 存档迁移 \n expect spiritStones 4321");
+    EXPECT_TRUE(Machine().FileExists(Game::Root().Saves().MigrationBackupPath()));
+    // The reloaded scene is whole.
+    Play("away 7200 \n see 洞府收益 \n audit");
+}
+
+TEST_F(SaveTransfer, AnEditedCodeOrAFailedBackupImportsNothing) {
+    PasteAllAndValidate();
+    Machine().fileFault = [](FileOperation, const std::string& path) {
+        return Contains(path, "before_migration") ? FileFault::Fail : FileFault::None;
+    };
+    Play("tap ConfirmImport \n see 当前存档备份失败，已取消迁移");
+    Machine().fileFault = nullptr;
+
+    Play("tap ValidateCode \n tap MigrationCode \n type x \n see 迁移码已变化，请重新校验。");
+    Play("tap ConfirmImport \n tap 取消 \n not 旧设备 \n expect spiritStones 500");
+}
+
+TEST_F(SaveTransfer, AnotherAccountCannotReadTheCode) {
+    Machine().Settings().SetString("Ambrevast.LocalLogin.Name", "别人");
+    PasteAllAndValidate();
+    Play("see 不属于当前好游快爆账号 \n tap ConfirmImport \n expect spiritStones 500");
+}
+
+using SavedGame = PlayedGame;
+
+TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {
+    Play("enter \n set spiritStones 777");
+    const std::string path = Game::Root().Saves().MainPath();
+    driver.Session().Quit();
+    Machine().WriteFile(path, Machine().ReadFile(path).substr(0, 2000));
+    Play("restart \n enter \n expect spiritStones 777");
+}
+
+TEST_F(SavedGame, AClockWarningAtTheStartWaitsForTheGate) {
+    Play("enter");
+    driver.Session().Quit();
+    Machine().utc -= Days(2);
+    Play("restart \n not 设备时间异常 \n login \n see 设备时间异常");
+}
+
+}  // namespace
