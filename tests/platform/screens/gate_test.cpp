@@ -101,6 +101,18 @@ TEST_F(Gate, ALockDuringABattleLeavesTheGamePlayable) {
     Play("login \n not 回合 \n set attack 5000 \n tap 游历/Challenge \n waitfor 战斗胜利");
 }
 
+TEST_F(Gate, ALockDuringATreasureBattleGivesTheStepBack) {
+    Play(R"(enter
+            set mainStageClears 8
+            tap MainMap/TreasureMap
+            tap 探宝窗口/ContentFrame/Enter
+            set treasureMapRun.cellType [1,1,8,1,1, 1,1,1,1,1, 1,1,1,1,1, 1,1,1,1,1, 1,1,1,4,1]
+            tap Cell23
+            expect treasureMapRun.pendingBeastIndex 23)");
+    The<LocalStoreSdk>().EmitAntiAddiction(2005, "");
+    Play("wait 0.1 \n login \n see 路线探索中 \n expect treasureMapRun.stepsTaken 0");
+}
+
 TEST_F(Gate, CodedResultsBlockAdmitAndSwitchTheAccount) {
     Play("enter");
     const auto firstBinding = TryGetSaveBindingId();

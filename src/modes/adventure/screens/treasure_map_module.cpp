@@ -8,6 +8,7 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "modes/adventure/rules/treasure_grid.h"
+#include "modes/adventure/rules/treasure_map_recovery.h"
 #include "modes/adventure/rules/treasure_map_service.h"
 #include "modes/adventure/screens/adventure_texts.h"
 #include "modes/adventure/screens/treasure_cell_look.h"
@@ -95,7 +96,11 @@ void TreasureMapModule::Bind() {
 
 void TreasureMapModule::Open() { kit::Open(*this); }
 
-void TreasureMapModule::OnShow() { view.resultText->SetText("点按金框中的格子，继续探路。"); }
+void TreasureMapModule::OnShow() {
+    // The start-up gate ends a battle when it locks the game during play.
+    if (ResolvingBattle()) Game::Change(TreasureMapService::RecoverInterruptedBattle);
+    view.resultText->SetText("点按金框中的格子，继续探路。");
+}
 
 void TreasureMapModule::EnsureSelectedTier() {
     const std::vector<int> tiers = TiersInOrder();
