@@ -3,7 +3,7 @@
 A creature is a generator of layers from back to front, drawn from -100 to 100 across and 0 to 280 down. Square crops keep
 about 20 to 220, so the head belongs near (0, 100).
 """
-from bestiary.shapes import softened
+from bestiary.shapes import backlit, softened
 from studio.paint import texture
 from studio.palette import darker, mix
 from studio.registry import ASSETS, picture
@@ -26,7 +26,7 @@ def _card(name, scenery, light, boss, zoom):
                 + fill(SHEET, gloom, 0.36 if boss else 0.1)
                 + glow(0, 118, 128, light, 0.8 if boss else 0.62)
                 + fill(SHEET, radial((gloom, 0, 0.55), (gloom, 0.7 if boss else 0.4), centre=(0.5, 0.44), radius=0.76))
-                + place("".join(creature()), 0, (1 - zoom) * 40, zoom)
+                + backlit(place("".join(creature()), 0, (1 - zoom) * 40, zoom), light)
                 + place(fill(box(0, 0, 400, 560), texture(0.6, "#4a3a22", 0.16, 100, 1)), -100, 0, 0.5)
             )
 

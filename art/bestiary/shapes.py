@@ -201,3 +201,14 @@ def bricks(colour, size=1.6):
 
 def spots(colour, size=1.8):
     return _weave(size, line("M2 2q2-1.5 3 .5M5 4.5q-2 1.5-3.3-.5M8 8q2-1 2.5 1M9.5 10.7l-1.5-.4", colour, 1, 0.75), 24)
+
+
+def backlit(body, colour):
+    """The body with a halo along its outline, which parts a dark creature from a dark ground."""
+    halo = define(
+        "filter",
+        'filterUnits="userSpaceOnUse" x="-110" y="-10" width="220" height="300" color-interpolation-filters="sRGB"',
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="6" result="halo"/><feFlood flood-color="{colour}"/>'
+        '<feComposite in2="halo" operator="in"/><feComposite in="SourceGraphic"/>',
+    )
+    return f'<g filter="{halo}">{body}</g>'

@@ -312,7 +312,7 @@ def scorpion():
 
 @enemy(3, "crab")
 def crab():
-    slate = "#587488"
+    slate = "#6888a0"
     yield ripples(246, "#284848") + mirrored(
         jointed(
             darker(slate, 0.15),
