@@ -27,6 +27,7 @@
 #include "modes/trade_story/screens/story_module.h"
 #include "modes/trade_story/screens/tianji_divination_module.h"
 #include "platform/ads/ad_reward_module.h"
+#include "sect/screens/sect_mode_module.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -69,6 +70,7 @@ void BuildPanels(const MainScreenView& main) {
 /// Screens that cover the main one.
 void BuildPages(Node& canvas) {
     // Back to front.
+    SectModeModule::Build(canvas);
     MortalJourneyModule::Build(canvas);
     TianjiDivinationModule::Build(canvas);
     TowerModule::Build(canvas);

@@ -8,6 +8,7 @@
 #include "battle_screen/enemy_art_service.h"
 #include "companions/screens/companion_card_view.h"
 #include "core/tables/game_configs.h"
+#include "sect/screens/sect_disciple_portraits.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::vector<Vec2> Stations(const BattleUnits& units, const Spacing& spacing) {
 
 const Sprite* AllyPortrait(const BattleUnitSnapshot& unit) {
     if (unit.type == "主角") return CompanionCardView::LoadPlayerPortrait();
+    if (unit.type == "弟子") return SectDisciplePortraits::Load(unit.id, unit.name);
     return CompanionCardView::LoadPortrait(unit.id, unit.type);
 }
 

@@ -1,0 +1,61 @@
+#include "sect/screens/sect_mode_layout.h"
+
+#include <fmt/format.h>
+
+#include "ui/kit/kit.h"
+
+namespace {
+
+constexpr float kHeader = 300;
+constexpr float kFooter = 200;
+constexpr float kMessage = 130;
+
+struct TabLook {
+    const char* picture;
+    const char* caption;
+};
+constexpr TabLook kTabs[] = {
+    {"sect", "宗门"}, {"buildings", "建筑"}, {"members", "门人"}, {"missions", "事务"}, {"world", "天下"}};
+
+void BuildHeader(Node& bar, SectModeView& view) {
+    kit::Ornament(bar, "Art/SectRelease/nav_header_paper");
+    view.returnButton =
+        kit::IconButton(bar.AddChild("返回个人").PlaceAt(Anchor::TopLeft, {24, -24}, {84, 84}), "Icons/back");
+    kit::HelpButton(bar.AddChild("Help").PlaceAt(Anchor::TopRight, {-24, -24}, {84, 84}), "宗门");
+    view.titleText = kit::Title(bar.AddChild("Title").Place(0.14f, 0.7f, 0.86f, 0.96f));
+    view.resourceText = kit::Label(bar.AddChild("Resources").Place(0.12f, 0.42f, 0.88f, 0.72f), "", 30, kit::kJadeInk);
+    view.turnText = kit::Label(bar.AddChild("Turn").Place(0.04f, 0.1f, 0.3f, 0.4f), "", 30);
+    view.reserveText = kit::Label(bar.AddChild("Reserve").Place(0.31f, 0.1f, 0.65f, 0.4f), "", 28, kit::kFadedInk);
+    view.startTurnButton = kit::PrimaryButton(bar.AddChild("StartTurn").Place(0.68f, 0.1f, 0.96f, 0.4f), "开启回合");
+    view.endTurnButton = kit::PrimaryButton(bar.AddChild("EndTurn").Place(0.68f, 0.1f, 0.96f, 0.4f), "结束回合");
+}
+
+Button& BuildTab(Node& tab, const TabLook& look) {
+    kit::Icon(tab.AddChild("Icon").Place(0.1f, 0.32f, 0.9f, 0.96f),
+              fmt::format("Art/SectRelease/nav_{}", look.picture));
+    kit::Label(tab.AddChild("Label").Place(0, 0.04f, 1, 0.32f), look.caption);
+    return kit::Selectable(tab);
+}
+
+}  // namespace
+
+SectModeView BuildSectMode(Node& root) {
+    SectModeView view;
+    kit::Backdrop(root, "sect");
+    Node& pages = root.AddChild("宗门页面").Fill({.bottom = kFooter + kMessage, .top = kHeader});
+    BuildHeader(root.AddChild("宗门顶栏").DockTop(kHeader), view);
+    Node& message = kit::DarkCard(root.AddChild("ActionMessage").DockBottom(kMessage, {.bottom = kFooter}));
+    view.messageText = kit::Label(message.AddChild("Text").Fill(Insets::Symmetric(28, 10)), "", 28, kit::kIvory);
+
+    Node& footer = root.AddChild("宗门底部导航").DockBottom(kFooter);
+    kit::Ornament(footer, "Art/SectRelease/nav_footer_paper");
+    for (const TabLook& look : kTabs) {
+        const size_t index = view.pages.size();
+        const float left = 0.2f * static_cast<float>(index);
+        Node& tab = footer.AddChild(fmt::format("Tab{}", index)).Place(left + 0.015f, 0.06f, left + 0.185f, 0.9f);
+        view.tabButtons.emplace_back(BuildTab(tab, look));
+        view.pages.emplace_back(pages.AddChild(fmt::format("Page{}", index)).SetActive(index == 0));
+    }
+    kit::SelectOnly(view.tabButtons, 0);
+    return view;
+}

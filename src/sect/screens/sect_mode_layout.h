@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui.h"
+
+struct SectModeView {
+    Ref<Text> titleText, resourceText, turnText, reserveText, messageText;
+    Ref<Button> returnButton, startTurnButton, endTurnButton;
+    std::vector<Ref<Button>> tabButtons;
+    std::vector<Ref<Node>> pages;
+};
+
+/// The bars, the message line and five empty pages.
+SectModeView BuildSectMode(Node& root);

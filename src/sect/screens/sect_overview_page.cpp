@@ -1,0 +1,98 @@
+#include "sect/screens/sect_overview_page.h"
+
+#include "core/time/game_clock.h"
+#include "sect/rules/sect_progression_service.h"
+#include "sect/rules/sect_service.h"
+
+using namespace SectScreen;
+using namespace SectProgressionService;
+
+namespace {
+
+Text& IllustratedCard(Node& card, std::string_view picture) {
+    kit::Panel(card);
+    kit::Icon(card.AddChild("Icon").Place(0.04f, 0.16f, 0.22f, 0.84f), picture);
+    return kit::Body(card.AddChild("Text").Place(0.25f, 0.12f, 0.96f, 0.88f), "", Align::Left);
+}
+
+}  // namespace
+
+SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
+    SectOverviewPage& self = overview.Add<SectOverviewPage>();
+    Node& identity = overview.AddChild("Identity").Place(0.03f, 0.77f, 0.97f, 0.98f);
+    self.overviewText = IllustratedCard(identity, "Art/SectRelease/building_hall");
+    identity.Add<Button>([&self] {
+        self.renameInput->SetText(Sect().name);
+        kit::Open(*self.renamePopup);
+    });
+    self.incomeText = IllustratedCard(overview.AddChild("IncomeCard").Place(0.03f, 0.3f, 0.97f, 0.45f), "Icons/funds");
+    self.milestoneText =
+        IllustratedCard(overview.AddChild("MilestoneCard").Place(0.03f, 0.14f, 0.97f, 0.29f), "Icons/prestige");
+    self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.03f, 0.7f, 0.115f));
+    self.rewardEntry->OnClick([&self] { kit::Open(*self.rewardPopup); });
+    self.BuildRename(sectRoot.AddChild("RenamePopup"));
+    self.BuildRewards(sectRoot.AddChild("SectPersonalRewardPopup"));
+    return self;
+}
+
+void SectOverviewPage::BuildRename(Node& root) {
+    renamePopup = root;
+    const auto window = kit::Window(root, "宗门更名", {860, 560});
+    Node& card = *window.card;
+    renameInput = kit::Input(card.AddChild("SectName").Place(0.1f, 0.56f, 0.76f, 0.76f), "").SetReadOnly();
+    kit::Caption(card.AddChild("Hint").Place(0.1f, 0.38f, 0.9f, 0.52f), "只能从预设名称中随机选择", Align::Center);
+    kit::IconButton(card.AddChild("Random").Place(0.79f, 0.56f, 0.91f, 0.76f), "Icons/refresh").OnClick([this] {
+        Game::Change(
+            [&](GameState& state) { renameInput->SetText(SectService::RandomSectName(state.sect, Configs())); }, false);
+    });
+    kit::PrimaryButton(card.AddChild("Confirm").Place(0.28f, 0.13f, 0.72f, 0.32f), "确认更名").OnClick([this] {
+        if (Mutate([&](GameState& state) { return SectService::Rename(state.sect, renameInput->GetText()); }))
+            renamePopup->SetActive(false);
+    });
+    window.close->OnClick([this] { renamePopup->SetActive(false); });
+}
+
+void SectOverviewPage::BuildRewards(Node& root) {
+    rewardPopup = root;
+    const auto window = kit::Window(root, "个人收益", {960, 1100});
+    Node& card = *window.card;
+    kit::Icon(card.AddChild("Chest").Place(0.35f, 0.74f, 0.65f, 0.92f), "Icons/chest");
+    rewardSummaryText = kit::Body(card.AddChild("Summary").Place(0.08f, 0.2f, 0.92f, 0.73f), "", Align::Center);
+    const auto claim = [&](std::string_view name, std::string_view label, float x, Mutation rule) -> Button& {
+        Button& button = kit::SecondaryButton(card.AddChild(name).Place(x, 0.07f, x + 0.28f, 0.165f), label);
+        button.OnClick([rule] { Mutate(rule); });
+        return button;
+    };
+    foundationClaim = claim("FoundationClaim", "基业奖励", 0.06f,
+                            [](GameState& state) { return ClaimFoundationRewards(state, Configs()); });
+    weeklyClaim = claim("WeeklyClaim", "每周俸禄", 0.36f,
+                        [](GameState& state) { return ClaimWeeklySalary(state, Configs(), GameClock::CurrentUtc()); });
+    chapterClaim = claim("ChapterClaim", "篇章奖励", 0.66f,
+                         [](GameState& state) { return ClaimHumanRealmChapterReward(state, Configs()); });
+    window.close->OnClick([this] { rewardPopup->SetActive(false); });
+}
+
+void SectOverviewPage::Refresh() {
+    const SectState& sect = Sect();
+    const auto fellows = std::ranges::count_if(Game::State().fellows, &FellowState::acquired);
+    overviewText->SetText(fmt::format("{}（点按更名） · {}\n大殿 {}级　门人 {}名\n控制节点 {}处　宗旨：{}", sect.name,
+                                      CurrentSectTitle(sect, Configs()), SectService::HallLevel(sect),
+                                      fellows + std::ssize(sect.disciples), SectService::OwnedNodeCount(sect),
+                                      sect.tenet));
+    incomeText->SetText("下轮产出\n" +
+                        SectService::PreviewIncome(Game::State(), Game::Configs(), Configs()).ToString());
+    milestoneText->SetText("当前目标\n" + SectService::NextMilestone(sect));
+    RefreshPersonalRewards();
+}
+
+void SectOverviewPage::RefreshPersonalRewards() {
+    const Ticks now = GameClock::CurrentUtc();
+    const bool foundation = HasClaimableFoundationReward(Sect());
+    foundationClaim->SetInteractable(foundation);
+    weeklyClaim->SetInteractable(HasClaimableWeeklySalary(Sect(), now));
+    chapterClaim->SetInteractable(HasClaimableChapterReward(Sect(), Configs()));
+    rewardEntry->SetLabel(HasAnyClaimablePersonalReward(Sect(), Configs(), now) ? "领取收益" : "个人收益");
+    rewardSummaryText->SetText(fmt::format("{}\n\n{}\n\n基业奖励：{}", HumanRealmChapterProgress(Sect(), Configs()),
+                                           WeeklySalaryPreview(Sect(), Configs(), now),
+                                           foundation ? "有可领取档位" : "当前已领取"));
+}
