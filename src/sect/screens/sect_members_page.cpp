@@ -4,6 +4,7 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/screens/sect_disciple_portraits.h"
+#include "sect/screens/sect_member_detail_popup.h"
 
 using namespace SectScreen;
 
@@ -20,6 +21,10 @@ std::string_view RecruitObstacle(const SectState& sect, const SectDiscipleState&
     return sect.funds < cost.funds || sect.supplies < cost.supplies ? "资源不足" : "";
 }
 
+void OpenMemberDetail(const std::string& kind, const std::string& id) {
+    Find<SectMemberDetailPopup>().OpenMember(kind, id);
+}
+
 }  // namespace
 
 SectMembersPage& SectMembersPage::Build(Node& page) {
@@ -28,6 +33,8 @@ SectMembersPage& SectMembersPage::Build(Node& page) {
     self.categories =
         kit::TabRow(roster, {"全部", "灵契", "弟子"}, {.left = 52, .right = 52, .top = 24}, "MemberCategory");
     self.cards = SectMemberCardView::BuildPage(roster, "RosterCard", 0.13f, 0.84f);
+    self.emptyNotice = roster.AddChild("Empty").Place(0.1f, 0.2f, 0.9f, 0.8f);
+    kit::EmptyState(*self.emptyNotice, "Art/SectRelease/nav_members", "暂无门人");
     self.pager = kit::PagerRow(roster.AddChild("Pager").Place(0.2f, 0.03f, 0.8f, 0.13f));
     self.pager.previous->OnClick([&self] { self.Show(self.category, self.page - 1); });
     self.pager.next->OnClick([&self] { self.Show(self.category, self.page + 1); });
@@ -50,7 +57,9 @@ void SectMembersPage::BuildCandidate(Node& panel, int index) {
         Candidate{kit::Icon(card.AddChild("PortraitPlaceholder").Place(0.04f, 0.32f, 0.38f, 0.95f)),
                   kit::Label(card.AddChild("Info").Place(0.39f, 0.56f, 0.98f, 0.95f), "", 24, kit::kIvory),
                   kit::Label(card.AddChild("Cost").Place(0.39f, 0.31f, 0.98f, 0.55f), "", 24, kit::kPaleGold),
-                  kit::SmallButton(card.AddChild("Recruit").Place(0.08f, 0.06f, 0.92f, 0.29f))});
+                  kit::SmallButton(card.AddChild("Recruit").Place(0.41f, 0.06f, 0.97f, 0.29f)),
+                  kit::SmallButton(card.AddChild("CandidateDetail").Place(0.03f, 0.06f, 0.4f, 0.29f), "详情")});
+    parts.detail->OnClick([index] { Find<SectMemberDetailPopup>().OpenCandidate(index); });
     parts.recruit->OnClick([index] {
         Mutate([&](GameState& state) { return SectService::Recruit(state.sect, Configs(), index); },
                SectGuideService::kRecruit);
@@ -67,7 +76,9 @@ void SectMembersPage::Refresh() {
     const auto members = SectMemberCardView::MembersOf(category);
     const int pageCount = kit::PageCount(Count(members), Count(cards));
     page = std::clamp(page, 0, pageCount - 1);
-    for (int i = 0; i < Count(cards); ++i) cards[i]->Bind(At(members, page * Count(cards) + i), false, {}, true);
+    for (int i = 0; i < Count(cards); ++i)
+        cards[i]->Bind(At(members, page * Count(cards) + i), false, OpenMemberDetail, true);
+    emptyNotice->SetActive(members.empty());
     kit::SelectOnly(categories, category);
     pager.Show(page, pageCount);
     pager.label->SetText(fmt::format("门人 {}名　{}/{}", members.size(), page + 1, pageCount));
@@ -81,6 +92,7 @@ void SectMembersPage::RefreshCandidate(int index) {
     const Candidate& row = candidates[index];
     const SectDiscipleState* candidate = At(Sect().recruitCandidates, index);
     row.portrait->SetActive(candidate != nullptr);
+    row.detail->SetActive(candidate != nullptr);
     if (!candidate) {
         row.text->SetText("该席位暂无求道者");
         row.cost->SetText("");

@@ -13,7 +13,7 @@ private:
     struct Candidate {
         Ref<Image> portrait;
         Ref<Text> text, cost;
-        Ref<Button> recruit;
+        Ref<Button> recruit, detail;
     };
 
     void BuildCandidate(Node& panel, int index);
@@ -22,6 +22,7 @@ private:
 
     std::vector<Ref<Button>> categories;
     std::vector<Ref<SectMemberCardView>> cards;
+    Ref<Node> emptyNotice;
     kit::Pager pager;
     Ref<Text> recruitSummaryText;
     std::vector<Candidate> candidates;

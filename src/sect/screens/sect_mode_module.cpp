@@ -8,12 +8,14 @@
 #include "sect/rules/sect_service.h"
 #include "sect/screens/sect_buildings_page.h"
 #include "sect/screens/sect_founding_page.h"
+#include "sect/screens/sect_member_detail_popup.h"
 #include "sect/screens/sect_member_selector.h"
 #include "sect/screens/sect_members_page.h"
 #include "sect/screens/sect_missions_page.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_overview_page.h"
 #include "sect/screens/sect_screen.h"
+#include "sect/screens/sect_training_popup.h"
 #include "sect/world/sect_battle_service.h"
 #include "ui/shell/toast_ui.h"
 
@@ -52,6 +54,8 @@ SectModeModule& SectModeModule::Build(Node& canvas) {
     SectBuildingsPage::Build(*view.pages[1], root);
     SectMembersPage::Build(*view.pages[2]);
     SectMissionsPage::Build(*view.pages[3]);
+    SectMemberDetailPopup::Build(root);
+    SectTrainingPopup::Build(root);
     SectMemberSelector::Build(root);
     module.BuildTurnReport();
     SectModeShell::Build(canvas, root, *view.returnButton);
