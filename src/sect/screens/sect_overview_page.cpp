@@ -3,6 +3,7 @@
 #include "core/time/game_clock.h"
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
+#include "sect/screens/sect_policy_card.h"
 
 using namespace SectScreen;
 using namespace SectProgressionService;
@@ -30,6 +31,7 @@ SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
         IllustratedCard(overview.AddChild("MilestoneCard").Place(0.03f, 0.14f, 0.97f, 0.29f), "Icons/prestige");
     self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.03f, 0.7f, 0.115f));
     self.rewardEntry->OnClick([&self] { kit::Open(*self.rewardPopup); });
+    SectPolicyCard::Build(overview.AddChild("PolicyCard").Place(0.03f, 0.61f, 0.97f, 0.76f), sectRoot);
     self.BuildRename(sectRoot.AddChild("RenamePopup"));
     self.BuildRewards(sectRoot.AddChild("SectPersonalRewardPopup"));
     return self;
