@@ -4,6 +4,7 @@
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/screens/sect_policy_card.h"
+#include "sect/screens/sect_society_bar.h"
 
 using namespace SectScreen;
 using namespace SectProgressionService;
@@ -32,6 +33,7 @@ SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
     self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.03f, 0.7f, 0.115f));
     self.rewardEntry->OnClick([&self] { kit::Open(*self.rewardPopup); });
     SectPolicyCard::Build(overview.AddChild("PolicyCard").Place(0.03f, 0.61f, 0.97f, 0.76f), sectRoot);
+    SectSocietyBar::Build(overview.AddChild("SocietyBar").Place(0.03f, 0.49f, 0.97f, 0.57f), sectRoot);
     self.BuildRename(sectRoot.AddChild("RenamePopup"));
     self.BuildRewards(sectRoot.AddChild("SectPersonalRewardPopup"));
     return self;
