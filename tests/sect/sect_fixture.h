@@ -15,10 +15,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-        state, [&] {
-    return call; }, message))
-
 /// A new sect with the built-in settings.
 struct SectTest : testing::Test, SectGame {
-            SectDiscipleState& Disciple(std::string_view id) { return *sect.Disciple(id); }
-        };
+    SectDiscipleState& Disciple(std::string_view id) { return *sect.Disciple(id); }
+};
