@@ -9,6 +9,7 @@
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "core/tables/fellow_configs.h"
+#include "modes/realms/rules/expedition_party.h"
 #include "ui/kit/surfaces.h"
 #include "ui/red_dots/red_dot_badge.h"
 #include "ui/red_dots/red_dot_rule_service.h"
@@ -63,9 +64,9 @@ std::string_view PlayerPortraitName(std::string_view skin) {
 
 std::string SecretRealmTag(const SecretRealmRunState& run, std::string_view id) {
     if (!run.active) return {};
-    const auto* vital = FindBy(run.unitVitals, &SecretRealmUnitVitalState::unitId, id);
+    const auto* vital = SecretRealmService::UnitVital(run, id);
     if (!vital) return "秘境·未入阵";
-    return vital->defeated || vital->hpPercent < 1 ? "秘境·重伤" : fmt::format("秘境·{}%", vital->hpPercent);
+    return !SecretRealmService::IsAlive(*vital) ? "秘境·重伤" : fmt::format("秘境·{}%", vital->hpPercent);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ DaoSealView BuildDaoSeal(Node& root) {
     Node& seal = kit::DarkCard(body.AddChild("Mechanic").DockTop(230, {.top = 332}));
     TurningOrnament(seal.AddChild("Halo").PlaceAt(Anchor::Center, {-330, 0}, {180, 180}), "Kit/halo", kit::kBrightGold,
                     -8);
-    kit::Label(seal.AddChild("Glyph").PlaceAt(Anchor::Center, {-330, 0}, {90, 90}), "印", 56, kit::kPaleGold).SetBold();
+    kit::Icon(seal.AddChild("Emblem").PlaceAt(Anchor::Center, {-330, 0}, {112, 112}), "Icons/divination");
     view.mechanicText = kit::Label(seal.AddChild("Text").Fill({220, 14, 26, 14}), "", 31, kit::kIvory, Align::Left);
     view.milestones = BuildTextWell(body.AddChild("Milestones").Fill({.top = 580}), 30);
     return view;

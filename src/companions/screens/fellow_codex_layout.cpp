@@ -5,7 +5,8 @@ FellowCodexView BuildFellowCodex(Node& root) {
     Node& panel = kit::Panel(view.page.body->AddChild("Panel"));
     view.hintText = kit::Heading(panel.AddChild("Hint").PlaceAt(Anchor::TopLeft, {44, -30}, {380, 60}));
     view.progress =
-        kit::ProgressBar(panel.AddChild("Progress").PlaceAt(Anchor::TopRight, {-44, -38}, {500, 46}), kit::kGold);
+        kit::ProgressBar(panel.AddChild("Progress").PlaceAt(Anchor::TopRight, {-44, -38}, {500, 46}), kit::kJade);
+    view.progress.label->SetBold();
     view.categoryButtons = BuildCategoryTabs(panel, {28, 0, 28, 104});
     view.list.scroll = kit::ScrollGrid(panel.AddChild("CardScroll").Fill({20, 24, 20, 204}), 3, 428, 18);
 

@@ -70,7 +70,8 @@ FellowDanView BuildFellowDan(Node& root) {
     growth.Add<ColumnLayout>(StackOptions{.spacing = 18, .padding = Insets::All(26), .align = Align::Center});
     view.currentText = kit::Label(growth.AddChild("Detail").SetHeight(160), "", 32, kit::kInk, Align::Left);
     view.currentText->SetLineSpacing(1.2f);
-    view.progress = kit::ProgressBar(growth.AddChild("Progress").SetHeight(46), kit::kGold);
+    view.progress = kit::ProgressBar(growth.AddChild("Progress").SetHeight(46), kit::kJade);
+    view.progress.label->SetBold();
     Node& branches = growth.AddChild("Branches").SetHeight(84);
     branches.Add<RowLayout>(StackOptions{.spacing = 22, .equal = true});
     view.branchAButton = kit::Tab(branches.AddChild("BranchA"), "");
@@ -86,6 +87,7 @@ FellowDanView BuildFellowDan(Node& root) {
 
 CoreSelectorView BuildCoreSelector(Node& root) {
     CoreSelectorView view{.window = kit::Window(root, "选择内丹（丹谱）", {1020, 900})};
+    view.window.title->GetNode().Parent()->SetWidth(700);
     Node& body = *view.window.body;
     view.hintText = kit::Caption(body.AddChild("Hint").DockTop(56), "", Align::Center);
     view.cards = BuildGrid(body.AddChild("Cores").Fill({.bottom = 90, .top = 76}), "Core", CorePageSize, 280);

@@ -10,6 +10,7 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "growth/screens/player_detail_window.h"
+#include "modes/realms/rules/expedition_party.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "ui/shell/missing_widget.h"
 #include "ui/shell/toast_ui.h"
@@ -32,9 +33,9 @@ std::string_view RowTag(int slot) {
 std::string SecretRealmSuffix(std::string_view id) {
     const SecretRealmRunState& run = Game::State().secretRealmRun;
     if (!run.active) return {};
-    const auto* vital = FindBy(run.unitVitals, &SecretRealmUnitVitalState::unitId, id);
+    const auto* vital = SecretRealmService::UnitVital(run, id);
     if (!vital) return " · 秘境未参战";
-    return vital->defeated || vital->hpPercent <= 0 ? " · 秘境重伤" : fmt::format(" · 秘境{}%", vital->hpPercent);
+    return !SecretRealmService::IsAlive(*vital) ? " · 秘境重伤" : fmt::format(" · 秘境{}%", vital->hpPercent);
 }
 
 void OpenDetail(const std::string& id) {

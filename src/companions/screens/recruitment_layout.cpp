@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "companions/screens/recruit_result_texts.h"
+#include "core/tables/fellow_configs.h"
+
 namespace {
 
 constexpr int kResultPortraits = 10;
+constexpr int kRecommendedPortraits = 6;
 
 FeaturedFellowView BuildFeatured(Node& node, int nameSize) {
     FeaturedFellowView view{.picture = BuildFramedPortrait(node, 0.14f)};
@@ -63,6 +67,13 @@ void BuildOffers(Node& page, RecruitmentView& view) {
 
 }  // namespace
 
+void FeaturedFellowView::Show(const FellowConfig& config, std::string_view tagText) const {
+    const Color quality = CompanionCardView::QualityColor(config.quality);
+    picture.Show(CompanionCardView::LoadPortrait(config), quality);
+    name->SetText(RecruitResultTexts::QualityTag(config) + config.name).SetColor(Lerp(quality, kWhite, 0.3f));
+    tag->SetText(tagText).GetNode().Parent()->SetActive(!tagText.empty());
+}
+
 RecruitmentView BuildRecruitment(Node& page) {
     RecruitmentView view;
     kit::Backdrop(page.SetClipsChildren(true), "recruitment");
@@ -88,4 +99,16 @@ TextPopupView BuildTextPopup(Node& root, std::string_view title) {
     const auto window = kit::Window(root, title, {980, 1440});
     window.close->OnClick([&root] { root.SetActive(false); });
     return {.root = root, .body = BuildTextWell(window.body->AddChild("Well"), 27)};
+}
+
+PoolPopupView BuildPoolPopup(Node& root) {
+    const auto window = kit::Window(root, "本期因缘池", {980, 1560});
+    window.close->OnClick([&root] { root.SetActive(false); });
+    PoolPopupView view{{.root = root, .body = BuildTextWell(window.body->AddChild("Well").Fill({.top = 756}), 28)}};
+    Node& faces = window.body->AddChild("Recommended").DockTop(720, {20, 0, 20, 16});
+    faces.Add<GridLayout>(GridOptions{.columns = 3, .cell = {0, 344}, .spacing = {28, 30}});
+    for (int i = 0; i < kRecommendedPortraits; ++i) {
+        view.recommended.push_back(BuildFeatured(faces.AddChild(fmt::format("Fellow{}", i)), 32));
+    }
+    return view;
 }

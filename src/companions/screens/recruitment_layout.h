@@ -8,6 +8,9 @@ struct FeaturedFellowView {
     FramedPortrait picture;
     Ref<Text> name;
     Ref<Text> tag;
+
+    /// An empty `tagText` hides the tag.
+    void Show(const FellowConfig& config, std::string_view tagText) const;
 };
 
 struct DrawOfferView {
@@ -41,3 +44,10 @@ struct TextPopupView {
 };
 
 TextPopupView BuildTextPopup(Node& root, std::string_view title);
+
+/// The pool's summary, under the faces of the day's recommended fellows.
+struct PoolPopupView : TextPopupView {
+    std::vector<FeaturedFellowView> recommended;
+};
+
+PoolPopupView BuildPoolPopup(Node& root);

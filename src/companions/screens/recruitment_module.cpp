@@ -42,18 +42,33 @@ FellowCodexWindow* FindCodex() {
     return codex;
 }
 
+/// A tap on a card opens the fellow's entry in the codex.
+void ShowFellows(const std::vector<FeaturedFellowView>& cards, const Fellows& fellows, auto tagOf) {
+    for (int i = 0; i < Count(cards); ++i) {
+        cards[i].button->SetActive(InRange(fellows, i));
+        if (!InRange(fellows, i)) continue;
+        cards[i].Show(*fellows[i], tagOf(fellows[i]));
+        cards[i].button->SetOnClick([id = fellows[i]->id] {
+            if (auto* codex = FindCodex()) codex->Open(id);
+        });
+    }
+}
+
 }  // namespace
 
 RecruitmentModule& RecruitmentModule::Build(Node& panel, Node& canvas) {
     Node& page = panel.AddChild("RecruitPage");
-    const TextPopupView pool = BuildTextPopup(canvas.AddChild("PoolPanel"), "本期因缘池");
+    const PoolPopupView pool = BuildPoolPopup(canvas.AddChild("PoolPanel"));
     const TextPopupView disclosure = BuildTextPopup(canvas.AddChild("DisclosurePanel"), "概率公示");
     return page.Add<RecruitmentModule>(BuildRecruitment(page), pool, disclosure);
 }
 
 void RecruitmentModule::Bind() {
     for (const auto& offer : view.offers) offer.button->OnClick([this, count = offer.count] { Draw(count); });
-    view.poolButton->OnClick([this] { pool.Open(PoolSummary(Game::State(), Game::Configs())); });
+    view.poolButton->OnClick([this] {
+        pool.Open(PoolSummary(Game::State(), Game::Configs()));
+        RefreshPool();
+    });
     view.disclosureButton->OnClick([this] { disclosure.Open(ProbabilityDisclosure(Game::State(), Game::Configs())); });
     view.codexButton->OnClick([] {
         if (auto* codex = FindCodex()) codex->Open();
@@ -71,7 +86,7 @@ void RecruitmentModule::Refresh() {
         button->SetInteractable(state.fateTokens >= Cost(count));
         costText->SetText(fmt::format("契缘符 {}", Cost(count)));
     }
-    if (pool.root->IsShown()) ShowKeepingPlace(pool.body, PoolSummary(state, configs));
+    if (pool.root->IsShown()) RefreshPool();
     RefreshShowcase();
 }
 
@@ -84,19 +99,16 @@ void RecruitmentModule::RefreshShowcase() {
                           Has(recommended, config));
     });
     view.featuredLine->SetText(fellows.empty() ? "" : fellows.front()->description);
-    for (int i = 0; i < Count(view.featured); ++i) {
-        const FeaturedFellowView& shown = view.featured[i];
-        shown.button->SetActive(InRange(fellows, i));
-        if (!InRange(fellows, i)) continue;
-        const FellowConfig& config = *fellows[i];
-        const Color quality = CompanionCardView::QualityColor(config.quality);
-        shown.picture.Show(CompanionCardView::LoadPortrait(config), quality);
-        shown.name->SetText(RecruitResultTexts::QualityTag(config) + config.name).SetColor(Lerp(quality, kWhite, 0.3f));
-        shown.tag->SetText(Has(recommended, &config) ? "今日六缘" : IsOwned(state, config.id) ? "已结缘" : "尚未结缘");
-        shown.button->SetOnClick([id = config.id] {
-            if (auto* codex = FindCodex()) codex->Open(id);
-        });
-    }
+    ShowFellows(view.featured, fellows, [&](const FellowConfig* config) {
+        return Has(recommended, config) ? "今日六缘" : IsOwned(state, config->id) ? "已结缘" : "尚未结缘";
+    });
+}
+
+void RecruitmentModule::RefreshPool() {
+    const GameState& state = Game::State();
+    ShowKeepingPlace(pool.body, PoolSummary(state, Game::Configs()));
+    ShowFellows(pool.recommended, DailyRecommendations(state, Game::Configs()),
+                [&](const FellowConfig* config) { return IsOwned(state, config->id) ? "" : "尚未结缘"; });
 }
 
 void RecruitmentModule::Draw(int count) {

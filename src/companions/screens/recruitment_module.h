@@ -10,18 +10,19 @@ public:
     /// Adds "RecruitPage" to the panel, and its two popups to the canvas.
     static RecruitmentModule& Build(Node& panel, Node& canvas);
 
-    RecruitmentModule(RecruitmentView view, TextPopupView pool, TextPopupView disclosure)
-        : view(std::move(view)), pool(pool), disclosure(disclosure) {}
+    RecruitmentModule(RecruitmentView view, PoolPopupView pool, TextPopupView disclosure)
+        : view(std::move(view)), pool(std::move(pool)), disclosure(disclosure) {}
 
     void Refresh() override;
 
 private:
     void Bind() override;
     void RefreshShowcase();
+    void RefreshPool();
     void Draw(int count);
     void ShowResults(const std::vector<RecruitResult>& results);
 
     RecruitmentView view;
-    TextPopupView pool;
+    PoolPopupView pool;
     TextPopupView disclosure;
 };

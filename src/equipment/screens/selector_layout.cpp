@@ -29,12 +29,15 @@ SelectorCard BuildCurrent(Node& well, std::string_view header) {
     return parts;
 }
 
+/// Without a verdict, the text takes the footer's room too.
+Insets CandidateTextArea(bool hasVerdict) { return {22, hasVerdict ? 80.f : 20.f, 18, 140}; }
+
 SelectorCard BuildCandidate(Node& card) {
     SelectorCard parts = AddCardParts(kit::Card(card), 25);
     parts.stacksHeadline = true;
     parts.slot.node->PlaceAt(Anchor::TopLeft, {20, -20}, {112, 112});
     parts.headline->GetNode().DockTop(112, {146, 0, 16, 20});
-    card.Find("Detail")->Fill({22, 80, 18, 140});
+    card.Find("Detail")->Fill(CandidateTextArea(true));
     parts.footer->GetNode().DockBottom(60, {18, 14, 18, 0});
     return parts;
 }
@@ -53,6 +56,7 @@ void SelectorCard::Show(const Sprite* picture, int rank, std::string_view text, 
     const std::string_view rest = firstBreak == text.npos ? "" : text.substr(firstBreak + 1);
     if (rest != detail.text->GetText()) detail.Show(rest);
     footer->SetText(verdict);
+    if (stacksHeadline) node->Find("Detail")->Fill(CandidateTextArea(!verdict.empty()));
 }
 
 SelectorView BuildSelector(Node& root, std::string_view header, std::string_view emptyPicture,

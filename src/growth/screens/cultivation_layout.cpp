@@ -52,7 +52,7 @@ void BuildProgress(Node& panel, CultivationView& view) {
     Node& card = kit::Panel(panel.AddChild("ProgressCard").DockBottom(380, {20, 14, 20, 0}));
     kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::TopLeft, {40, -28}, {76, 76}), "Icons/cultivation");
     view.progress = kit::ProgressBar(card.AddChild("Progress").DockTop(52, {126, 0, 48, 40}), kit::kJade);
-    view.progress.label->SetBestFit(kit::kSmallestSize, 32);
+    view.progress.label->SetBestFit(kit::kSmallestSize, 32).SetBold();
     view.costText = kit::Label(card.AddChild("Cost").DockTop(44, {48, 0, 48, 100}), "", 28, kit::kFadedInk);
 
     Node& branch = kit::ListRow(card.AddChild("Branch").DockTop(76, {44, 0, 44, 152}));
