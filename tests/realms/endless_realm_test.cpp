@@ -86,6 +86,16 @@ TEST_F(EndlessRealm, ThirtyFloorsPayTheBudgetAndNoMore) {
     EXPECT_EQ(state.artifactSand, 4);
 }
 
+TEST_F(EndlessRealm, ACheckpointMentionsSandOnlyWhenItPaysSome) {
+    Begin(state, configs, 0, kToday);
+    while (run.currentFloor < 5) Win();
+    const std::string fifth = Win();
+    EXPECT_EQ(state.artifactSand, 0);
+    EXPECT_FALSE(Contains(fifth, "；")) << fifth;
+    run.currentFloor = 15;
+    EXPECT_TRUE(Win().ends_with("；太初灵砂+1，当前最高层 15"));
+}
+
 TEST_F(EndlessRealm, TheLastDomainMeetsTheTokenCap) {
     state.mainStageClears = 99;
     Begin(state, configs, 11, kToday);

@@ -46,8 +46,9 @@ std::string PayForFloor(GameState& state, const GameConfigs& configs, int floor)
     const bool firstWin = AddUnique(run.rewardedFloors, floor);
     std::string text = firstWin ? GrantFloorReward(state, configs, floor) : "";
     if (floor % kCheckpointSpacing == 0 && AddUnique(run.rewardedCheckpoints, floor)) {
-        if (!text.empty()) text += "；";
-        text += GrantCheckpointReward(state, configs, floor);
+        // An early domain's budget can round a checkpoint's sand down to none.
+        const std::string sand = GrantCheckpointReward(state, configs, floor);
+        text += text.empty() || sand.empty() ? sand : "；" + sand;
     }
     return !firstWin && text.empty() ? "本层奖励今日已领取" : text;
 }

@@ -37,7 +37,8 @@ EndlessSecretRealmView BuildEndlessSecretRealm(Node& root) {
     view.statusText = kit::Banner(Band(frame, "Status", 128, 104));
     view.floorText = kit::SceneryLabel(Band(frame, "Floor", 380, 170), "", 120).SetBold().SetOutline(kit::kNight, 5);
     view.floorText->GetNode().Add<Bobbing>(6);
-    kit::SceneryLabel(Band(frame, "Motto", 556, 90), "天衍演阵 · 逐层问道\n三十层资源封顶", 30);
+    kit::Banner(frame.AddChild("Motto").PlaceAt(Anchor::Top, {0, -566}, {560, 104}),
+                "天衍演阵 · 逐层问道\n三十层资源封顶");
     view.result = RealmWidgets::BuildNotice(Band(frame, "Result", 776, 104));
 
     Node& prize = kit::DarkCard(Band(frame, "Prize", 894, 236));

@@ -34,6 +34,8 @@ ExpeditionLaneView BuildLane(Node& card, int lane) {
     ExpeditionLaneView view;
     view.icon = kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::Top, {0, 56}, {150, 150}));
     view.icon->GetNode().Add<Bobbing>(6, static_cast<float>(lane));
+    view.foe = card.AddChild("Foe").PlaceAt(Anchor::Top, {0, 132}, {168, 226});
+    view.foePicture = BuildFramedPortrait(*view.foe);
     view.title = kit::Label(card.AddChild("Title").DockTop(50, {16, 0, 16, 102}), "", 34).SetBold();
     Node& tag = card.AddChild("Kind").DockTop(44, {36, 0, 36, 158});
     view.tagText = kit::Tag(tag);

@@ -8,6 +8,8 @@
 struct ExpeditionLaneView {
     Ref<Button> button;
     Ref<Image> icon;
+    Ref<Node> foe;  ///< Takes the place of the icon on a lane that leads to a battle.
+    FramedPortrait foePicture;
     Ref<Text> title;
     Ref<Image> tag;
     Ref<Text> tagText;

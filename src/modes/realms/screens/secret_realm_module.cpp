@@ -19,21 +19,28 @@ namespace Rules = SecretRealmService;
 
 constexpr float kLongToast = 1.65f;
 constexpr Color kViolet = Color::Hex(0x6b4a8c);
+constexpr Color kFallenShade = Color::Hex(0x585860);
 
 struct LaneLook {
     std::string_view type;
     std::string_view name;
-    std::string_view picture;
+    std::string_view picture;  ///< A battle has none: it shows its foe.
     Color color;
 };
 
 constexpr LaneLook kLaneLooks[] = {
-    {"battle", "战斗", "Icons/attack", kit::kCinnabar},  {"elite", "精英", "Icons/power", kit::kCinnabar},
-    {"boss", "首领", "Icons/boss", kit::kCinnabar},      {"resource", "采集", "Nodes/field", kit::kJade},
-    {"story", "尘缘", "Tiles/tile_5", kit::kJade},       {"rest", "调息", "Tiles/tile_7", kit::kJade},
-    {"trap", "诅咒", "Tiles/tile_6", kViolet},           {"curse", "诅咒", "Icons/status_poison", kViolet},
-    {"blessing", "祝福", "Nodes/pool", kit::kJade},      {"key", "界钥", "Icons/realm_key", kit::kGoldInk},
-    {"gate", "封锁宝库", "Tiles/tile_8", kit::kGoldInk}, {"artifact", "临时法宝", "Icons/sound", kit::kGoldInk},
+    {"battle", "战斗", "", kit::kCinnabar},
+    {"elite", "精英", "", kit::kCinnabar},
+    {"boss", "首领", "", kit::kCinnabar},
+    {"resource", "采集", "Nodes/field", kit::kJade},
+    {"story", "尘缘", "Tiles/tile_5", kit::kJade},
+    {"rest", "调息", "Tiles/tile_7", kit::kJade},
+    {"trap", "诅咒", "Tiles/tile_6", kViolet},
+    {"curse", "诅咒", "Icons/status_poison", kViolet},
+    {"blessing", "祝福", "Nodes/pool", kit::kJade},
+    {"key", "界钥", "Icons/realm_key", kit::kGoldInk},
+    {"gate", "封锁宝库", "Tiles/tile_8", kit::kGoldInk},
+    {"artifact", "临时法宝", "Icons/sound", kit::kGoldInk},
     {"hidden_exit", "隐藏撤离", "Nodes/abyss", kViolet},
 };
 constexpr LaneLook kCacheLook{"cache", "宝匣", "Icons/chest", kit::kGoldInk};
@@ -49,11 +56,22 @@ constexpr Primer kPrimers[] = {{"一 · 选择路线", "每层三择一", "风�
 
 const SecretRealmRunState& Run() { return Game::State().secretRealmRun; }
 
+void ShowIcon(const ExpeditionLaneView& lane, std::string_view picture) {
+    lane.foe->SetActive(false);
+    lane.icon->SetPicture(kit::Picture(picture)).SetActive(true);
+}
+
+void ShowFoe(const ExpeditionLaneView& lane, const EncounterConfig& foe) {
+    lane.icon->SetActive(false);
+    lane.foe->SetActive(true);
+    lane.foePicture.Show(RealmWidgets::EnemyPortrait(foe.artId, foe.isBoss ? "首领" : "输出"), kit::kVermilion);
+}
+
 void ShowPrimer(const ExpeditionLaneView& lane, const Primer& primer) {
     lane.button->SetActive(true);
     lane.button->SetTints(ControlTints::None());
     lane.button->SetInteractable(false);
-    lane.icon->SetPicture(kit::Picture(primer.picture));
+    ShowIcon(lane, primer.picture);
     lane.title->SetText(primer.title);
     lane.tag->SetColor(kit::kJade);
     lane.tagText->SetText(primer.gist);
@@ -66,7 +84,7 @@ void ShowLane(const ExpeditionLaneView& lane, const SecretRealmNode& node, bool 
     const auto& look = known ? *known : kCacheLook;
     lane.button->SetTints({.disabled = {0.78f, 0.78f, 0.78f, 1}});
     lane.button->SetInteractable(node.available && !resolving);
-    lane.icon->SetPicture(kit::Picture(look.picture));
+    node.encounter ? ShowFoe(lane, *node.encounter) : ShowIcon(lane, look.picture);
     lane.title->SetText(node.title);
     lane.tag->SetColor(look.color);
     lane.tagText->SetText(fmt::format("{} · 风险 {}", look.name, node.risk));
@@ -86,7 +104,7 @@ void ShowParty(const SecretRealmView& view) {
         const auto& picture = view.members.seats[i].picture;
         picture.Show(fellow ? CompanionCardView::LoadPortrait(*fellow) : CompanionCardView::LoadPlayerPortrait(),
                      fellow ? CompanionCardView::QualityColor(fellow->quality) : kit::kBrightGold);
-        picture.portrait->SetAlpha(alive ? 1 : 0.3f);
+        picture.portrait->SetColor(alive ? kWhite : kFallenShade);
         view.health[i].fill->SetColor(vital.hpPercent > 35 ? kit::kBrightJade : kit::kVermilion);
         view.health[i].Show(vital.hpPercent, 100, alive ? fmt::format("{}%", vital.hpPercent) : "重伤");
     }

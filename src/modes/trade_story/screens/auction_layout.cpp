@@ -31,6 +31,7 @@ LotCardView BuildLotCard(Node& card) {
 AuctionView BuildAuctionPage(Node& page) {
     AuctionView view{.phaseText = BuildMarketHeader(page, "auction"),
                      .feedText = kit::Banner(page.AddChild("Feed").DockTop(76, {.top = 242}))};
+    view.feedText->SetBestFit(kit::kSmallestSize, 27);
     for (int i = 0; i < kCards; ++i) {
         const Insets margins{kit::kMargin, 0, kit::kMargin, kCardsTop + i * (kCardHeight + 8)};
         view.cards.push_back(BuildLotCard(page.AddChild(fmt::format("Lot{}", i)).DockTop(kCardHeight, margins)));

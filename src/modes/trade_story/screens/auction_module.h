@@ -12,7 +12,8 @@ public:
 
 private:
     void Bind() override;
-    void OnStart() override { AdvanceAndRefresh(); }
+    /// Lots left from the last visit must not be shown: a bid would go to whatever has taken their place.
+    void OnShow() override { AdvanceAndRefresh(); }
     void OnUpdate() override;
     void AdvanceAndRefresh();
     void TurnPage(int delta);
