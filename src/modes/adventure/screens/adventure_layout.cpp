@@ -65,7 +65,8 @@ StageMarker AddStage(Node& map, int index, Node& approach) {
     StageMarker marker{.approach = approach};
     marker.portrait = kit::Scenery(node.AddChild("Portrait").Fill(Insets::All(6)), "Kit/clear", {0.5f, 0.65f});
     marker.frame = kit::Ornament(node.AddChild("Frame"), "Kit/slot_frame");
-    marker.lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::Center, {}, {64, 64}), "Kit/lock").GetNode();
+    // The padlock hangs where the seal will go, so that the enemy ahead keeps its face.
+    marker.lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::TopRight, {20, 22}, {62, 62}), "Kit/lock").GetNode();
     Node& boss = node.AddChild("Boss").PlaceAt(Anchor::TopLeft, {-30, 30}, {76, 76});
     marker.bossBadge = kit::Icon(boss, "Icons/boss").GetNode();
     Node& seal = node.AddChild("Cleared").PlaceAt(Anchor::TopRight, {18, 18}, {54, 54});
@@ -73,9 +74,9 @@ StageMarker AddStage(Node& map, int index, Node& approach) {
     kit::Icon(seal.AddChild("Tick").Fill(Insets::All(6)), "Kit/tick");
     marker.clearedSeal = seal;
 
-    Node& sign = node.AddChild("Sign").PlaceAt(Anchor::Bottom, {0, -78}, {200, 70});
+    Node& sign = node.AddChild("Sign").PlaceAt(Anchor::Bottom, {0, -78}, {232, 70});
     kit::Ornament(sign, "Kit/rounded", kit::kNight.WithAlpha(0.82f));
-    marker.label = kit::Label(sign.AddChild("Label").Fill(Insets::Symmetric(-8, 2)), "", 24, kit::kIvory);
+    marker.label = kit::Label(sign.AddChild("Label").Fill(Insets::Symmetric(4, 2)), "", 24, kit::kIvory);
     marker.button = node.Add<Button>();
     marker.button->SetTints(ControlTints::None());
     return marker;
@@ -84,9 +85,9 @@ StageMarker AddStage(Node& map, int index, Node& approach) {
 SideEntryView AddEntry(Node& map, const EntryLook& look, int position) {
     Node& node = map.AddChild(look.name).PlaceAt(Anchor::BottomLeft, {14.f + 264 * position, 22}, {258, 100});
     kit::DarkCard(node);
-    Image& icon = kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Left, {2, 4}, {80, 80}), look.picture);
-    kit::Label(node.AddChild("Label").Fill({74, 8, 4, 8}), "", 34, kit::kIvory).SetWrap(false);
-    Node& lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::Left, {32, -18}, {44, 44}), "Kit/lock");
+    Image& icon = kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Left, {0, 4}, {72, 72}), look.picture);
+    kit::Label(node.AddChild("Label").Fill({66, 8, 12, 8}), "", 34, kit::kIvory).SetWrap(false);
+    Node& lock = kit::Icon(node.AddChild("Lock").PlaceAt(Anchor::Left, {22, -18}, {42, 42}), "Kit/lock");
     return {.entry = look.entry, .button = node.Add<Button>(), .icon = icon, .lock = lock};
 }
 

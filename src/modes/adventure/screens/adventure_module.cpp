@@ -27,7 +27,7 @@ namespace {
 using AdventureMapService::IsStageUnlocked;
 using AdventureProgressionService::IsCleared;
 
-constexpr Color kOutOfReach{0.5f, 0.53f, 0.53f, 1};
+constexpr Color kOutOfReach{0.66f, 0.69f, 0.69f, 1};
 
 RegionStages CurrentStages() { return AdventureMapService::Stages(Game::Configs(), Game::State().currentRegion); }
 

@@ -10,6 +10,7 @@ TreasureCellView AddCell(Node& grid, int index) {
     cell.icon = kit::Icon(node.AddChild("Icon").Place(0.08f, 0.28f, 0.92f, 0.97f));
     cell.label = kit::Label(node.AddChild("Text").Place(0, 0.02f, 1, 0.56f), "", 26, kit::kInk, Align::Bottom);
     cell.label->SetLineSpacing(0.9f);
+    cell.label->SetOutline(Color{0.98f, 0.94f, 0.80f, 0.90f});
     cell.invitation = kit::Ornament(node.AddChild("Step").Fill(Insets::All(-8)), "Kit/selected").GetNode();
     cell.button = node.Add<Button>();
     cell.button->SetTints({.disabled = kWhite});

@@ -71,8 +71,7 @@ std::string Bag(const GameState& state) {
 void ShowCell(const TreasureCellView& cell, const TreasureCellLook& look) {
     cell.background->SetColor(look.tint);
     cell.icon->SetPicture(kit::Picture(look.picture)).SetAlpha(look.fog ? 0.8f : 1);
-    cell.label->SetText(look.label).SetColor(look.fog ? kWhite : kit::kInk);
-    cell.label->SetOutline(look.fog ? Color{0.06f, 0.05f, 0.03f, 0.92f} : Color{0.98f, 0.94f, 0.80f, 0.90f});
+    cell.label->SetText(look.label).SetColor(look.fog ? kit::kFadedInk : kit::kInk);
     const bool canStep = look.canStep && !ResolvingBattle();
     cell.button->SetInteractable(canStep);
     cell.invitation->SetActive(canStep);
