@@ -142,8 +142,10 @@ void CompanionCardView::BindCodexEntry(const FellowConfig& config, bool collecte
     parts.typeBadge->SetColor(kit::kNight).SetActive(!collected);
     parts.elementIcon->SetPicture(kit::Picture("Kit/lock"));
     parts.starText->SetActive(false);
-    parts.nameText->GetNode().Place(0.05f, 0.15f, 0.95f, 0.3f);
-    parts.metaText->SetBestFit(kit::kSmallestSize, 28).GetNode().Place(0.05f, 0.045f, 0.95f, 0.15f);
+    // With no stars to show, the shade can sink and leave more of the picture.
+    parts.picture.portrait->GetNode().Parent()->Find("InfoShade")->Place(0, 0, 1, 0.19f);
+    parts.nameText->GetNode().Place(0.05f, 0.115f, 0.95f, 0.235f);
+    parts.metaText->SetBestFit(kit::kSmallestSize, 28).GetNode().Place(0.05f, 0.03f, 0.95f, 0.12f);
     if (collected) {
         parts.metaText->SetText(DisplayType(config.type) + "·" + config.element);
     } else {
