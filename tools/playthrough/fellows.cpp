@@ -1,0 +1,129 @@
+#include "base/lists.h"
+#include "companions/rules/companion_service.h"
+#include "companions/rules/fellow_dan_service.h"
+#include "companions/rules/formation_service.h"
+#include "companions/rules/recruitment_service.h"
+#include "growth/rules/alchemy_service.h"
+#include "growth/rules/pill_service.h"
+#include "playthrough/features.h"
+#include "playthrough/player.h"
+
+namespace {
+
+constexpr int kFellowSeats = GameState::kFormationSlots - 1;
+
+std::vector<FellowState*> Deployed(GameState& state) {
+    return Select(state.fellows, [&](const FellowState& fellow) { return Has(state.formation, fellow.id); });
+}
+
+/// The fellow's power at the level that the realm allows. One who is deployed gives way only to a clearly better one.
+double Promise(const GameState& state, const FellowConfig& config) {
+    FellowState grown = *state.FindFellow(config.id);
+    grown.level = CompanionService::RealmLevelCap(state);
+    grown.breakthrough = 0;
+    return CompanionService::FellowPower(config, grown) * (Has(state.formation, config.id) ? 1.2 : 1.0);
+}
+
+/// Brews until the stock holds `count` of a pill, as far as the herbs go.
+void StockUp(GameState& state, const PillConfig* pill, int count) {
+    while (pill && PillService::Amount(state, pill->id) < count && AlchemyService::Brew(state, *pill)) {
+    }
+}
+
+bool RaiseLevel(Player& player, FellowState& fellow) {
+    GameState& state = player.state;
+    if (fellow.level >= CompanionService::LevelCap(state, fellow)) {
+        return CompanionService::Breakthrough(state, fellow).ok;
+    }
+    if (!CompanionService::IsBeast(*player.configs.Fellow(fellow.id)))
+        return CompanionService::LevelUp(state, fellow).ok;
+    StockUp(state, player.configs.Pill(PillService::kBeastPillId),
+            PillService::BeastFeedCountToNextLevel(player.configs, fellow));
+    return PillService::FeedBeastAll(state, player.configs, fellow).ok;
+}
+
+void WarmSlot(Player& player, FellowState& fellow, int index) {
+    using namespace FellowDanService;
+    constexpr int kPillsPerVisit = 5;
+    GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
+    const FellowDanSlotState& slot = fellow.danSlots[index];
+    for (const std::string& id : state.unlockedInnerCores) {
+        if (slot.coreId.empty()) player.Did(Equip(state, configs, fellow, index, id));
+    }
+    const InnerCoreConfig* core = configs.InnerCore(slot.coreId);
+    if (!core || !player.HasStonesToSpare()) return;
+    if (slot.branch.empty()) SetBranch(fellow, index, "a");
+    if (Level(slot) < SlotLevelCap(state, fellow, slot)) {
+        if (!fellow.danQueue.empty()) return;
+        StockUp(state, configs.Pill(core->pillId), kPillsPerVisit);
+        player.Did(QueuePills(state, configs, fellow, index, core->pillId, kPillsPerVisit));
+    } else if (slot.breakthrough < kMaxBreakthrough && Level(slot) >= BreakthroughLevelCap(slot)) {
+        StockUp(state, configs.Pill(core->pillId), BreakthroughPillCost(slot));
+        player.Did(Breakthrough(state, configs, fellow, index));
+    }
+}
+
+}  // namespace
+
+void RecruitFellows(Player& player) {
+    const auto draw = [&](int count) {
+        return player.Did(!RecruitmentService::Draw(player.state, player.configs, count).empty());
+    };
+    while (draw(10)) {
+    }
+    while (Count(Deployed(player.state)) < kFellowSeats && draw(1)) {
+    }
+}
+
+void ArrangeFormation(Player& player) {
+    GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
+    auto team = CompanionService::Acquired(state, configs);
+    SortByDescending(team, [&](const FellowConfig* config) { return Promise(state, *config); });
+    team.resize(std::min(Count(team), kFellowSeats));
+    if (!AnyOf(team, [&](const FellowConfig* config) { return !Has(state.formation, config->id); })) return;
+
+    for (FellowState* fellow : Deployed(state)) {
+        FormationService::RemoveAt(state, configs, IndexOf(state.formation, fellow->id));
+        if (!FindBy(team, &FellowConfig::id, fellow->id)) CompanionService::ResetRefund(state, configs, *fellow);
+    }
+    // The sturdiest take the front row.
+    SortByDescending(team, [](const FellowConfig* config) {
+        return CompanionService::GrowthStats(*config, FellowState(config->id, true)).hp;
+    });
+    for (int i = 0; i < Count(team); ++i) player.Did(FormationService::Deploy(state, configs, i + 1, team[i]->id));
+}
+
+void RaiseFellows(Player& player) {
+    using namespace CompanionService;
+    GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
+    for (const FellowConfig* config : Acquired(state, configs)) {
+        FellowState& fellow = *state.FindFellow(config->id);
+        while (player.Did(StarUp(configs, *config, fellow) || SoulTransmute(*config, fellow))) {
+        }
+    }
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (FellowState* fellow : Deployed(state)) raised |= player.Did(RaiseLevel(player, *fellow));
+    }
+    for (FellowState* fellow : Deployed(state)) {
+        while (player.Did(UpgradeSkill(state, configs, *fellow))) {
+        }
+    }
+}
+
+void WarmInnerCores(Player& player) {
+    GameState& state = player.state;
+    for (const auto& core : player.configs.InnerCores) {
+        if (Has(state.unlockedInnerCores, core.id) || state.furnaceLevel < core.unlockFurnace) continue;
+        if (player.HasStonesToSpare()) StockUp(state, player.configs.Pill(core.pillId), core.unlockCount);
+        player.Did(FellowDanService::UnlockCore(state, player.configs, core.id));
+    }
+    for (FellowState* fellow : Deployed(state)) {
+        for (int slot = 0; slot < FellowDanService::kSlotCount; ++slot) {
+            if (FellowDanService::IsSlotUnlocked(*fellow, slot)) WarmSlot(player, *fellow, slot);
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include "base/lists.h"
+#include "playthrough/features.h"
+#include "playthrough/player.h"
+#include "sect/rules/sect_progression_service.h"
+#include "sect/rules/sect_service.h"
+#include "sect/world/sect_battle_service.h"
+#include "sect/world/sect_conflict_response_service.h"
+#include "sect/world/sect_supply_line_service.h"
+
+namespace {
+
+using namespace SectService;
+
+/// Seats the main game's formation in the sect's first.
+void SeatFormation(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
+    for (int seat = 0; seat < GameState::kFormationSlots; ++seat) {
+        const std::string& id = state.formation[seat];
+        const SectSeats& seats = EditedSeats(ActiveFormation(state.sect));
+        if (id.empty() || id == "player" || FindBy(seats, &SectExpeditionMemberState::memberId, id)) continue;
+        const auto* stale =
+            FindIf(seats, [&](const auto& member) { return member.Free() || !Has(state.formation, member.memberId); });
+        if (!stale) return;
+        SetExpeditionMember(state, configs, tables, static_cast<int>(stale - seats.data()), SectMemberKind::kFellow,
+                            id);
+    }
+}
+
+void AnswerThreats(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
+    using SectConflictResponseService::CommitResponse;
+    for (const auto& intent : std::vector(state.sect.factionIntents)) {
+        CommitResponse(state, configs, tables, "intent", intent.intentId, "fortify");
+    }
+    for (const auto& event : std::vector(state.sect.nodeEvents)) {
+        CommitResponse(state, configs, tables, "event", event.eventId, "patrol");
+    }
+}
+
+/// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken.
+bool Conquer(Player& player, const SectConfigs& tables) {
+    using namespace SectBattleService;
+    GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
+    const auto isRivals = [&](const SectNodeConfig* row) { return IsRival(state.sect.Node(row->id)->ownerId); };
+    const auto power = [&](const SectNodeConfig* row) {
+        return isRivals(row) ? ConflictPreview(state.sect, tables, row->id, "standard").targetPower : row->power;
+    };
+    auto front = Select(tables.Nodes, [&](const SectNodeConfig& row) {
+        return SectSupplyLineService::IsFrontierReachable(state.sect, tables, row.id);
+    });
+    SortBy(front, power);
+    if (front.empty() || power(front.front()) > ExpeditionPower(state, configs, tables)) return false;
+
+    const SectNodeConfig* target = front.front();
+    if (!isRivals(target)) Scout(state.sect, configs, tables, target->id);
+    const BegunBattle battle =
+        (isRivals(target) ? BeginFactionConflict : Begin)(state, configs, tables, target->id, "steady", "standard");
+    if (!battle.outcome) return false;
+    Resolve(state.sect, tables, battle.sessionId, player.Fought(battle.result.win));
+    return battle.result.win && ChooseDisposition(state.sect, tables, battle.sessionId, "pacify");
+}
+
+void PlayTurn(Player& player, const SectConfigs& tables) {
+    GameState& state = player.state;
+    SeatFormation(state, player.configs, tables);
+    AnswerThreats(state, player.configs, tables);
+    for (const auto& building : tables.Buildings) UpgradeBuilding(state.sect, tables, building.id);
+    Recruit(state.sect, tables, 0);
+    while (Conquer(player, tables)) {
+    }
+}
+
+}  // namespace
+
+void LeadSect(Player& player) {
+    using namespace SectProgressionService;
+    GameState& state = player.state;
+    const SectConfigs& tables = SectConfigs::Load();
+    if (!state.sect.founded && !Found(state, player.configs, tables, "青岚宗", Tenet::kSword, player.Now())) return;
+
+    RefreshReserve(state.sect, tables, player.Now());
+    if (state.sect.turnInProgress || StartTurn(state.sect, tables, player.Now())) {
+        PlayTurn(player, tables);
+        player.Did(EndTurn(state, player.configs, tables, player.Now()));
+    }
+    ClaimFoundationRewards(state, tables);
+    ClaimWeeklySalary(state, tables, player.Now());
+    ClaimHumanRealmChapterReward(state, tables);
+}
