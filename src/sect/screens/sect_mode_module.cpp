@@ -16,6 +16,7 @@
 #include "sect/screens/sect_overview_page.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/sect_training_popup.h"
+#include "sect/screens/world/sect_world_page.h"
 #include "sect/world/sect_battle_service.h"
 #include "ui/shell/toast_ui.h"
 
@@ -54,6 +55,7 @@ SectModeModule& SectModeModule::Build(Node& canvas) {
     SectBuildingsPage::Build(*view.pages[1], root);
     SectMembersPage::Build(*view.pages[2]);
     SectMissionsPage::Build(*view.pages[3]);
+    SectWorldPage::Build(*view.pages[kWorldPage], root);
     SectMemberDetailPopup::Build(root);
     SectTrainingPopup::Build(root);
     SectMemberSelector::Build(root);

@@ -46,8 +46,8 @@ std::string EnemyText(std::string_view nodeId, SectNodeDeed deed, bool cool) {
 }
 
 void CompleteSectBattle(const std::string& sessionId, bool win) {
-    const Outcome settled =
-        Game::Apply([&](GameState& state) { return SectBattleService::Resolve(state.sect, Configs(), sessionId, win); });
+    const Outcome settled = Game::Apply(
+        [&](GameState& state) { return SectBattleService::Resolve(state.sect, Configs(), sessionId, win); });
     if (settled) ShowMessage(settled.message);
 }
 
@@ -62,14 +62,16 @@ SectDeploymentPopup& SectDeploymentPopup::Build(Node& page) {
     Node& well = kit::Well(controls.AddChild("Enemies").DockTop(390, {.top = 116}));
     self.enemyFormation = kit::ScrollingBody(well.AddChild("EnemyScroll").Fill(Insets::All(14)));
     self.enemyFormation.text->SetFontSize(28);
-    self.tacticButtons = kit::TabRow(controls.AddChild("Tactics").DockTop(kit::kTabHeight, {.top = 520}), {"", "", "", ""}, {}, "Tactic");
+    self.tacticButtons = kit::TabRow(controls.AddChild("Tactics").DockTop(kit::kTabHeight, {.top = 520}),
+                                     {"", "", "", ""}, {}, "Tactic");
     self.tacticInfoText = kit::Label(controls.AddChild("TacticInfo").DockTop(84, {.top = 616}), "", 28);
-    self.supplyButtons = kit::TabRow(controls.AddChild("Supplies").DockTop(kit::kTabHeight, {.top = 708}), {"", "", ""}, {}, "Supply");
+    self.supplyButtons =
+        kit::TabRow(controls.AddChild("Supplies").DockTop(kit::kTabHeight, {.top = 708}), {"", "", ""}, {}, "Supply");
     self.supplyInfoText = kit::Label(controls.AddChild("SupplyInfo").DockTop(120, {.top = 804}), "", 28);
-    self.battleCostText =
-        kit::Label(controls.AddChild("BattleCost").DockBottom(kit::kButtonHeight, {.right = 320}), "", 30, kit::kInk, Align::Left);
-    self.nodeConfirmButton =
-        kit::PrimaryButton(controls.AddChild("ConfirmBattle").PlaceAt(Anchor::BottomRight, {}, {310, kit::kButtonHeight}));
+    self.battleCostText = kit::Label(controls.AddChild("BattleCost").DockBottom(kit::kButtonHeight, {.right = 320}), "",
+                                     30, kit::kInk, Align::Left);
+    self.nodeConfirmButton = kit::PrimaryButton(
+        controls.AddChild("ConfirmBattle").PlaceAt(Anchor::BottomRight, {}, {310, kit::kButtonHeight}));
 
     for (int i = 0; i < Count(kTactics); ++i)
         self.tacticButtons[i]->OnClick([&self, i] { self.Choose(self.tactic, i, SectGuideService::kTactic); });
@@ -102,8 +104,12 @@ void SectDeploymentPopup::ChallengeOrMove() {
     const SectNodeConfig* row = Configs().Node(nodeId);
     const SectWorldNodeState* node = Sect().Node(nodeId);
     if (!row || !node) return ShowMessage("当前节点不可挑战。");
-    const auto march = [&](GameState& state) { return SectService::MoveOrClaim(state, Game::Configs(), Configs(), nodeId); };
-    const auto scout = [&](GameState& state) { return SectBattleService::Scout(state.sect, Game::Configs(), Configs(), nodeId); };
+    const auto march = [&](GameState& state) {
+        return SectService::MoveOrClaim(state, Game::Configs(), Configs(), nodeId);
+    };
+    const auto scout = [&](GameState& state) {
+        return SectBattleService::Scout(state.sect, Game::Configs(), Configs(), nodeId);
+    };
     switch (DeedAt(Sect(), *row, *node)) {
         case Move:
             if (Mutate(march)) Find<SectNodePopup>().Close();
@@ -112,8 +118,7 @@ void SectDeploymentPopup::ChallengeOrMove() {
             if (Mutate(scout, SectGuideService::kScout)) Open();
             return;
         case NeutralBattle:
-        case ClearingBattle:
-            return BeginBattle(nodeId, false);
+        case ClearingBattle: return BeginBattle(nodeId, false);
         case FactionBattle: {
             const auto preview = SectBattleService::ConflictPreview(Sect(), Configs(), nodeId, SupplyTier());
             return preview.canBegin ? BeginBattle(nodeId, true) : ShowMessage(preview.reason);
@@ -136,8 +141,8 @@ void SectDeploymentPopup::BeginBattle(const std::string& nodeId, bool factionBat
         Find<SectNodePopup>().Close();
         return ShowMessage(begun.outcome.message);
     }
-    const Outcome cancelled =
-        Game::Apply([&](GameState& state) { return SectBattleService::CancelInterrupted(state.sect, begun.sessionId); });
+    const Outcome cancelled = Game::Apply(
+        [&](GameState& state) { return SectBattleService::CancelInterrupted(state.sect, begun.sessionId); });
     ShowMessage(cancelled ? cancelled.message : factionBattle ? "敌宗冲突启动失败。" : "宗门战斗启动失败。");
 }
 
@@ -154,9 +159,9 @@ void SectDeploymentPopup::Refresh() {
                                  SectBattleService::TacticCounterPreview(Configs(), sect, row->id, kTactics[tactic]));
     nodeConfirmButton->SetLabel(battle ? "确认出战" : "先侦察");
     RefreshChoices(battle && cool);
-    battleCostText->SetText(
-        battle && cool ? Costs(SectNodeAction::Rate(Game::State(), Game::Configs(), Configs(), *row, *node, SupplyTier()))
-                       : "完成侦察后显示挑战总消耗");
+    battleCostText->SetText(battle && cool ? Costs(SectNodeAction::Rate(Game::State(), Game::Configs(), Configs(), *row,
+                                                                        *node, SupplyTier()))
+                                           : "完成侦察后显示挑战总消耗");
 }
 
 void SectDeploymentPopup::RefreshChoices(bool enabled) {
@@ -171,11 +176,13 @@ void SectDeploymentPopup::RefreshChoices(bool enabled) {
     kit::SelectOnly(supplyButtons, supply);
 
     const SectTacticConfig* plan = Configs().Tactic(kTactics[tactic]);
-    tacticInfoText->SetText(plan ? fmt::format("战术：{}\n攻 {} 防 {} 速 {}", plan->name, SignedPercent(plan->allyAttackPercent),
-                                               SignedPercent(plan->allyDefensePercent), SignedPercent(plan->allySpeedPercent))
-                                 : "当前战术：未选择");
+    tacticInfoText->SetText(
+        plan ? fmt::format("战术：{}\n攻 {} 防 {} 速 {}", plan->name, SignedPercent(plan->allyAttackPercent),
+                           SignedPercent(plan->allyDefensePercent), SignedPercent(plan->allySpeedPercent))
+             : "当前战术：未选择");
     const SectSupplyConfig* tier = Configs().Supply(SupplyTier());
     supplyInfoText->SetText(tier ? fmt::format("补给：{} · 额外灵粮 {}\n生命 +{}% 速度 +{}%\n减伤 +{}%", tier->name,
-                                               tier->extraCost, tier->maxHpPercent, tier->speedBonus, tier->damageTakenPercent)
+                                               tier->extraCost, tier->maxHpPercent, tier->speedBonus,
+                                               tier->damageTakenPercent)
                                  : "当前补给：未选择");
 }

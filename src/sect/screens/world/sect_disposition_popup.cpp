@@ -26,11 +26,14 @@ SectDispositionPopup& SectDispositionPopup::Build(Node& sectRoot) {
     self.infoText = kit::Body(window.card->AddChild("Info").Place(0.06f, 0.77f, 0.94f, 0.91f), "", Align::Center);
     for (int i = 0; i < kOptionCount; ++i) {
         const float top = 0.75f - 0.23f * static_cast<float>(i);
-        Node& card = kit::Card(window.card->AddChild(fmt::format("DispositionCard{}", i)).Place(0.05f, top - 0.215f, 0.95f, top));
-        Button& button = kit::SecondaryButton(card.AddChild(fmt::format("Disposition{}", i)).Place(0.03f, 0.28f, 0.25f, 0.72f));
+        Node& card = kit::Card(
+            window.card->AddChild(fmt::format("DispositionCard{}", i)).Place(0.05f, top - 0.215f, 0.95f, top));
+        Button& button =
+            kit::SecondaryButton(card.AddChild(fmt::format("Disposition{}", i)).Place(0.03f, 0.28f, 0.25f, 0.72f));
         button.OnClick([&self, i] { self.ChooseDisposition(i); });
         self.options.push_back(
-            {card, button, kit::Label(card.AddChild("Detail").Place(0.28f, 0.07f, 0.97f, 0.93f), "", 28, kit::kInk, Align::Left)});
+            {card, button,
+             kit::Label(card.AddChild("Detail").Place(0.28f, 0.07f, 0.97f, 0.93f), "", 28, kit::kInk, Align::Left)});
     }
     window.close->OnClick([&self] { self.popup->SetActive(false); });
     return self;
@@ -63,13 +66,17 @@ void SectDispositionPopup::Refresh() {
         options[i].button->SetLabel(row ? row->name : "处置");
         options[i].detail->SetText(SectWorldTexts::DispositionDetail(row, node));
     }
-    infoText->SetText("战斗胜利，请选择一项战后处置。关闭后可从“待处置”重新进入。\n目标节点：" + (node ? node->name : "未知节点"));
+    infoText->SetText("战斗胜利，请选择一项战后处置。关闭后可从“待处置”重新进入。\n目标节点：" +
+                      (node ? node->name : "未知节点"));
     kit::Open(*popup);
 }
 
 void SectDispositionPopup::ChooseDisposition(int index) {
     const std::string sessionId = Sect().sectBattleSession.sessionId;
     const std::string choice = displayedDispositionIds[index];
-    Mutate([&](GameState& state) { return SectBattleService::ChooseDisposition(state.sect, Configs(), sessionId, choice); },
-           SectGuideService::kDisposition);
+    Mutate(
+        [&](GameState& state) {
+            return SectBattleService::ChooseDisposition(state.sect, Configs(), sessionId, choice);
+        },
+        SectGuideService::kDisposition);
 }

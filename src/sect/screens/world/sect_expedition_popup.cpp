@@ -59,7 +59,8 @@ std::string ExpeditionSynergyDescription(const SectSeats& seats) {
     using namespace FellowProgressionService;
     const auto ids = SectBattleService::FormationIds(seats);
     const auto bonds = ActiveFormationBonds(ids, Game::Configs());
-    std::string text = fmt::format("阵势｜{}\n阵缘｜{}", BattleSynergyService::Evaluate(Game::State(), Game::Configs(), ids).description,
+    std::string text = fmt::format("阵势｜{}\n阵缘｜{}",
+                                   BattleSynergyService::Evaluate(Game::State(), Game::Configs(), ids).description,
                                    bonds.empty() ? "暂无激活" : fmt::format("{}组生效", bonds.size()));
     for (const auto* bond : bonds) text += fmt::format("\n  {}：{}", bond->name, bond->description);
     return fmt::format("{}\n共鸣｜{}\n{}", text, FormationBondResonanceName(Count(bonds)),
@@ -127,15 +128,21 @@ bool SectExpeditionPopup::Editable() const {
 
 void SectExpeditionPopup::OpenFormationMemberSelector(int index) {
     const auto enlist = [index](const std::string& kind, const std::string& id) {
-        Mutate([&](GameState& state) { return SectService::SetExpeditionMember(state, Game::Configs(), Configs(), index, kind, id); },
-               SectGuideService::kFormation);
+        Mutate(
+            [&](GameState& state) {
+                return SectService::SetExpeditionMember(state, Game::Configs(), Configs(), index, kind, id);
+            },
+            SectGuideService::kFormation);
     };
     const auto post = [index, nodeId = garrisonFormationNodeId](const std::string& kind, const std::string& id) {
-        Mutate([&](GameState& state) { return SectGarrisonService::Assign(state, Game::Configs(), Configs(), nodeId, index, kind, id); });
+        Mutate([&](GameState& state) {
+            return SectGarrisonService::Assign(state, Game::Configs(), Configs(), nodeId, index, kind, id);
+        });
     };
     SectMemberSelector& selector = Find<SectMemberSelector>();
     if (EditsGarrison())
-        selector.Open({.title = "选择驻守门人", .chosen = post, .hint = "点击门人即可完成选择", .selectsMember = false});
+        selector.Open(
+            {.title = "选择驻守门人", .chosen = post, .hint = "点击门人即可完成选择", .selectsMember = false});
     else
         selector.Open({.title = "选择编队成员", .chosen = enlist, .offersLeader = true});
 }
@@ -199,12 +206,13 @@ void SectExpeditionPopup::RefreshGarrisonTexts(SectSeats guards, int count) {
     const std::string& nodeId = garrisonFormationNodeId;
     int64_t power = 0;
     for (const auto& unit : SectGarrisonService::BuildAllies(Game::State(), Game::Configs(), Configs(), nodeId))
-        power += BattlePower(unit);
-    summaryText->SetText(fmt::format("{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"),
-                                     count, able, std::min<int64_t>(power, INT_MAX),
-                                     SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
-    std::string text =
-        ExpeditionSynergyDescription(guards) + "\n敌袭自动应战；养伤不参战、不增产。\n撤回后休整1回合；更换成员需先撤回。";
+        power += AutoBattleEngine::BattlePower(unit);
+    summaryText->SetText(
+        fmt::format("{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"),
+                    count, able, std::min<int64_t>(power, INT_MAX),
+                    SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
+    std::string text = ExpeditionSynergyDescription(guards) +
+                       "\n敌袭自动应战；养伤不参战、不增产。\n撤回后休整1回合；更换成员需先撤回。";
     if (!Editable()) text += Sect().turnInProgress ? "\n请先完成战斗及战后处置。" : "\n开启宗门回合后可调整驻守。";
     synergy.text->SetText(text);
 }

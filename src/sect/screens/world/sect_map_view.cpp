@@ -39,7 +39,8 @@ std::vector<const Sprite*> Occupants(std::string_view nodeId) {
     for (const SectFormationState* formation : SectWorldTexts::FormationsAt(Sect(), nodeId)) {
         const auto* seat = FindIf(formation->members, [](const auto& each) { return !each.Free(); });
         if (!seat) continue;
-        if (auto member = SectService::Member(Game::State(), Game::Configs(), Configs(), seat->memberKind, seat->memberId))
+        if (auto member =
+                SectService::Member(Game::State(), Game::Configs(), Configs(), seat->memberKind, seat->memberId))
             faces.push_back(SectMemberCardView::Portrait(*member));
     }
     return faces;
@@ -51,8 +52,10 @@ SectMapView& SectMapView::Build(Node& viewport, SectWorldMapGraphic::ClickHandle
     SectMapView& self = viewport.Add<SectMapView>();
     Node& content = viewport.AddChild("MapContent");
     self.scroll = viewport.Add<ScrollView>(content, Scroll::Both);
-    self.territoryGraphic =
-        content.AddChild("TerritoryLayer").SetPivot(Anchor::BottomLeft).SetAlpha(kTerritoryAlpha).Add<SectWorldMapGraphic>();
+    self.territoryGraphic = content.AddChild("TerritoryLayer")
+                                .SetPivot(Anchor::BottomLeft)
+                                .SetAlpha(kTerritoryAlpha)
+                                .Add<SectWorldMapGraphic>();
     self.fogGraphic = content.AddChild("FogLayer").SetPivot(Anchor::BottomLeft).Add<SectWorldMapGraphic>();
     self.territoryGraphic->SetClickHandler(nodeTapped);
     self.nodeTapped = std::move(nodeTapped);
@@ -109,7 +112,8 @@ void SectMapView::CenterWorldMapOnSect() {
     const Vec2 range = scroll->Content().Size() - window;
     const Vec2 corner = PositionOf(*row) - window * Vec2{0.42f, 0.5f};
     for (const Axis axis : {Axis::X, Axis::Y})
-        scroll->SetNormalizedPosition(axis, range[axis] > 0 ? std::clamp(corner[axis] / range[axis], 0.0f, 1.0f) : 0.5f);
+        scroll->SetNormalizedPosition(axis,
+                                      range[axis] > 0 ? std::clamp(corner[axis] / range[axis], 0.0f, 1.0f) : 0.5f);
 }
 
 void SectMapView::Refresh() {

@@ -21,7 +21,9 @@ std::string TitleOf(const SectNodeConfig& row) {
 
 std::string SupplyStatus(const SectWorldNodeState& node, int targetPower) {
     const bool outmatched = targetPower > SectService::ExpeditionPower(Game::State(), Game::Configs(), Configs());
-    const char* supply = SectWorldTexts::Blockaded(Sect(), node) ? "封锁中" : node.supplyConnected ? "补给连通" : "补给中断";
+    const char* supply = SectWorldTexts::Blockaded(Sect(), node) ? "封锁中"
+                         : node.supplyConnected                  ? "补给连通"
+                                                                 : "补给中断";
     std::string text =
         fmt::format("威胁 {}　{}　守备 {}", outmatched ? "高" : "中", supply,
                     SectSupplyLineService::NodeDefensePower(Game::State(), Game::Configs(), Configs(), node.id));
@@ -45,7 +47,8 @@ SectNodePopup& SectNodePopup::Build(Node& page) {
     self.nodeActionCostText =
         kit::Label(card.AddChild("NodeActionCost").Place(0.05f, 0.06f, 0.62f, 0.28f), "", 30, kit::kInk, Align::Left);
     self.nodeActionButton = kit::PrimaryButton(card.AddChild("NodeAction").Place(0.64f, 0.07f, 0.95f, 0.27f));
-    self.garrisonEntryButton = kit::SecondaryButton(card.AddChild("GarrisonEntry").Place(0.68f, 0.79f, 0.86f, 0.95f), "驻守");
+    self.garrisonEntryButton =
+        kit::SecondaryButton(card.AddChild("GarrisonEntry").Place(0.68f, 0.79f, 0.86f, 0.95f), "驻守");
     kit::IconButton(card.AddChild("CloseNodePopup").PlaceAt(Anchor::TopRight, {-28, -24}, {84, 84}), "Icons/close")
         .OnClick([&self] { self.Close(); });
     self.nodeActionButton->OnClick([&self] { self.PrepareChallengeOrMove(); });

@@ -53,7 +53,8 @@ std::vector<SectResponsePopup::Target> SectResponsePopup::ResponseTargets() {
         if (event.Announced()) targets.push_back({"event", event.eventId, "patrol", event.nodeId});
     for (const SectFactionIntentState& intent : Sect().factionIntents) {
         if (intent.Announced() && Has(kAnswerable, intent.type))
-            targets.push_back({"intent", intent.intentId, intent.type == kExpand ? "disrupt" : "fortify", intent.targetNodeId});
+            targets.push_back(
+                {"intent", intent.intentId, intent.type == kExpand ? "disrupt" : "fortify", intent.targetNodeId});
     }
     return targets;
 }
@@ -77,8 +78,8 @@ void SectResponsePopup::RefreshCard(const Card& card, const Target& target) {
     card.picture->SetPicture(kit::Picture(row ? SectMapView::NodePicture(*row) : "Kit/clear"));
     card.target->SetText(Configs().NodeName(target.nodeId, target.id) + " · " + ResponseName(target.responseType));
     card.detail->SetText(Verdict(preview));
-    std::string cost =
-        CostText("宗令", sect.actionPoints, preview.actionCost) + "　" + CostText("灵粮", sect.supplies, preview.supplyCost);
+    std::string cost = CostText("宗令", sect.actionPoints, preview.actionCost) + "　" +
+                       CostText("灵粮", sect.supplies, preview.supplyCost);
     if (preview.fundsCost > 0) cost += "　" + CostText("灵资", sect.funds, preview.fundsCost);
     card.cost->SetText(cost);
     card.respond->SetInteractable(preview.valid && sect.actionPoints >= preview.actionCost &&

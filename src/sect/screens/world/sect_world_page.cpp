@@ -56,16 +56,18 @@ void SectWorldPage::BuildStrategicBar(Node& page) {
     Node& bar = kit::DarkCard(page.AddChild("StrategicBar").DockTop(kBarHeight));
     supplySummaryText =
         kit::Label(bar.AddChild("SupplySummary").Place(0.03f, 0.1f, 0.5f, 0.9f), "", 30, kit::kIvory, Align::Left);
-    forecastEntryButton = kit::DangerButton(page.AddChild("ForecastEntry").PlaceAt(Anchor::TopRight, {-16, -8}, {330, 76}));
+    forecastEntryButton =
+        kit::DangerButton(page.AddChild("ForecastEntry").PlaceAt(Anchor::TopRight, {-16, -8}, {330, 76}));
     forecastEntryButton->OnClick([] { Find<SectResponsePopup>().Open(); });
-    pendingDispositionButton =
-        kit::PrimaryButton(page.AddChild("PendingDisposition").PlaceAt(Anchor::TopRight, {-354, -8}, {180, 76}), "待处置");
+    pendingDispositionButton = kit::PrimaryButton(
+        page.AddChild("PendingDisposition").PlaceAt(Anchor::TopRight, {-354, -8}, {180, 76}), "待处置");
     pendingDispositionButton->OnClick([] { Find<SectDispositionPopup>().Refresh(); });
 }
 
 void SectWorldPage::BuildFormationRail(Node& page) {
     Node& info = kit::Card(page.AddChild("FormationInfoPanel").DockBottom(kInfoHeight));
-    worldFormationSummaryText = kit::Label(info.AddChild("WorldFormationSummary").Fill(Insets::Symmetric(28, 8)), "", 30);
+    worldFormationSummaryText =
+        kit::Label(info.AddChild("WorldFormationSummary").Fill(Insets::Symmetric(28, 8)), "", 30);
     Node& rail = kit::DarkCard(page.AddChild("FormationRail").DockBottom(kRailHeight, {.bottom = kInfoHeight}));
     worldFormationButtons = kit::TabRow(rail, {"一队", "二队", "三队", "四队", "五队"},
                                         {.left = 12, .right = 230, .top = 4}, "WorldFormation");
