@@ -61,7 +61,7 @@ SectDeploymentPopup& SectDeploymentPopup::Build(Node& page) {
     self.reconInfoText = kit::Label(controls.AddChild("ReconInfo").DockTop(110), "", 28, kit::kGoldInk, Align::Left);
     Node& well = kit::Well(controls.AddChild("Enemies").DockTop(390, {.top = 116}));
     self.enemyFormation = kit::ScrollingBody(well.AddChild("EnemyScroll").Fill(Insets::All(14)));
-    self.enemyFormation.text->SetFontSize(28);
+    self.enemyFormation.text->SetFontSize(30);
     self.tacticButtons = kit::TabRow(controls.AddChild("Tactics").DockTop(kit::kTabHeight, {.top = 520}),
                                      {"", "", "", ""}, {}, "Tactic");
     self.tacticInfoText = kit::Label(controls.AddChild("TacticInfo").DockTop(84, {.top = 616}), "", 28);
@@ -181,7 +181,7 @@ void SectDeploymentPopup::RefreshChoices(bool enabled) {
                            SignedPercent(plan->allyDefensePercent), SignedPercent(plan->allySpeedPercent))
              : "当前战术：未选择");
     const SectSupplyConfig* tier = Configs().Supply(SupplyTier());
-    supplyInfoText->SetText(tier ? fmt::format("补给：{} · 额外灵粮 {}\n生命 +{}% 速度 +{}%\n减伤 +{}%", tier->name,
+    supplyInfoText->SetText(tier ? fmt::format("补给：{} · 额外灵粮 {}\n生命 {:+}% 速度 {:+}%\n减伤 {:+}%", tier->name,
                                                tier->extraCost, tier->maxHpPercent, tier->speedBonus,
                                                tier->damageTakenPercent)
                                  : "当前补给：未选择");

@@ -22,18 +22,18 @@ bool BattleIsActive() {
 SectDispositionPopup& SectDispositionPopup::Build(Node& sectRoot) {
     SectDispositionPopup& self = sectRoot.Add<SectDispositionPopup>();
     self.popup = sectRoot.AddChild("SectDispositionPopup");
-    const auto window = kit::Window(*self.popup, "战后处置", {1000, 1100});
-    self.infoText = kit::Body(window.card->AddChild("Info").Place(0.06f, 0.77f, 0.94f, 0.91f), "", Align::Center);
+    const auto window = kit::Window(*self.popup, "战后处置", {1040, 1200});
+    self.infoText = kit::Label(window.card->AddChild("Info").Place(0.06f, 0.77f, 0.94f, 0.91f), "", 29);
     for (int i = 0; i < kOptionCount; ++i) {
         const float top = 0.75f - 0.23f * static_cast<float>(i);
         Node& card = kit::Card(
             window.card->AddChild(fmt::format("DispositionCard{}", i)).Place(0.05f, top - 0.215f, 0.95f, top));
         Button& button =
-            kit::SecondaryButton(card.AddChild(fmt::format("Disposition{}", i)).Place(0.03f, 0.28f, 0.25f, 0.72f));
+            kit::SecondaryButton(card.AddChild(fmt::format("Disposition{}", i)).Place(0.025f, 0.32f, 0.19f, 0.68f));
         button.OnClick([&self, i] { self.ChooseDisposition(i); });
         self.options.push_back(
             {card, button,
-             kit::Label(card.AddChild("Detail").Place(0.28f, 0.07f, 0.97f, 0.93f), "", 28, kit::kInk, Align::Left)});
+             kit::Label(card.AddChild("Detail").Place(0.205f, 0.07f, 0.985f, 0.93f), "", 26, kit::kInk, Align::Left)});
     }
     window.close->OnClick([&self] { self.popup->SetActive(false); });
     return self;

@@ -38,8 +38,10 @@ std::string SeatText(const SectFormationState& formation, const SectMemberView& 
                                : formation.Retreating() ? "败退中"
                                                         : SectService::MemberCombatStatus(&member);
     const bool ready = member.Fit() && !formation.Reorganizing() && !formation.Retreating();
+    // The quality colours are made for paper; the seats are dark.
+    const Color quality = Color::Parse(SectMemberCardView::QualityHex(member.detail)).value_or(kWhite);
     return fmt::format("<color=#{}>{}</color> · {}\n{}　<color=#D69B16>战力 {}</color>\n<color={}>{}</color>",
-                       SectMemberCardView::QualityHex(member.detail), member.name, row, member.type, member.power,
+                       Lerp(quality, kWhite, 0.4f).ToHex(), member.name, row, member.type, member.power,
                        ready ? "#BFE8B8" : "#FF9E80", status);
 }
 
@@ -97,6 +99,7 @@ void SectExpeditionPopup::BuildSeat(Node& card, int index) {
     Node& slot = kit::DarkCard(card.AddChild(fmt::format("Slot{}", index)).PlaceAt(Anchor::Top, offset, kSeatSize));
     Seat seat;
     seat.button = slot.Add<Button>([this, index] { OpenFormationMemberSelector(index); });
+    seat.button->SetTints({.disabled = kWhite});
     seat.portrait = kit::Icon(slot.AddChild("Portrait").Place(0.045f, 0.34f, 0.955f, 0.955f));
     seat.vacancy = slot.AddChild("Vacancy").Place(0.2f, 0.42f, 0.8f, 0.88f).SetAlpha(0.35f);
     kit::Icon(*seat.vacancy, "Art/SectRelease/nav_members");

@@ -13,7 +13,7 @@ using namespace SectScreen;
 namespace {
 
 constexpr int kMaxOccupants = 5;
-constexpr float kFaceSize = 60;
+constexpr float kFaceSize = 72;
 constexpr float kShore = 90;
 /// Lets the painted landscape show through the territories.
 constexpr float kTerritoryAlpha = 0.72f;
@@ -97,7 +97,8 @@ SectMapView::Marker SectMapView::BuildMarker(const SectNodeConfig& row) {
     Node& occupants = node.AddChild("Occupants");
     for (int i = 0; i < kMaxOccupants; ++i) {
         Node& portrait = occupants.AddChild(fmt::format("Portrait{}", i));
-        portrait.PlaceAt(Anchor::TopLeft, {static_cast<float>(i) * (kFaceSize - 6), 30}, {kFaceSize, kFaceSize});
+        portrait.PlaceAt(Anchor::TopLeft, {static_cast<float>(i) * (kFaceSize - 22), 44},
+                         {kFaceSize * 0.74f, kFaceSize});
         portrait.Add<Image>(kit::kBrightGold).SetTakesPointer(false);
         marker.faces.emplace_back(kit::Icon(portrait.AddChild("Face").Fill(Insets::All(3))));
     }
@@ -110,7 +111,7 @@ void SectMapView::CenterWorldMapOnSect() {
     if (!row) return;
     const Vec2 window = GetNode().Size();
     const Vec2 range = scroll->Content().Size() - window;
-    const Vec2 corner = PositionOf(*row) - window * Vec2{0.42f, 0.5f};
+    const Vec2 corner = PositionOf(*row) - window * Vec2{0.47f, 0.5f};
     for (const Axis axis : {Axis::X, Axis::Y})
         scroll->SetNormalizedPosition(axis,
                                       range[axis] > 0 ? std::clamp(corner[axis] / range[axis], 0.0f, 1.0f) : 0.5f);

@@ -43,6 +43,7 @@ std::vector<std::string_view> Columns(std::string_view line) {
 }  // namespace
 
 std::string OwnerName(const SectConfigs& configs, std::string_view ownerId) {
+    if (ownerId == SectOwner::kNeutral) return "无主";
     return ownerId == SectOwner::kPlayer ? "我方" : configs.FactionName(ownerId, "无主");
 }
 
