@@ -59,8 +59,10 @@ SectDeploymentPopup& SectDeploymentPopup::Build(Node& page) {
     SectDeploymentPopup& self = root.Add<SectDeploymentPopup>();
     Node& controls = window.card->AddChild("SectBattleControls").Fill(kit::kWindowInsets);
     self.reconInfoText = kit::Label(controls.AddChild("ReconInfo").DockTop(110), "", 28, kit::kGoldInk, Align::Left);
-    Node& well = kit::Well(controls.AddChild("Enemies").DockTop(390, {.top = 116}));
-    self.enemyFormation = kit::ScrollingBody(well.AddChild("EnemyScroll").Fill(Insets::All(14)));
+    kit::Well(controls.AddChild("Enemies").DockTop(390, {.top = 116}));
+    self.enemyFormation =
+        kit::ScrollingBody(controls.AddChild("EnemyScroll").DockTop(362, {.left = 14, .right = 14, .top = 130}));
+    self.enemyFormation.text->GetNode().SetName("EnemyFormation");
     self.enemyFormation.text->SetFontSize(30);
     self.tacticButtons = kit::TabRow(controls.AddChild("Tactics").DockTop(kit::kTabHeight, {.top = 520}),
                                      {"", "", "", ""}, {}, "Tactic");
