@@ -4,6 +4,7 @@
 #include "drive/game_session.h"
 #include "drive/hands.h"
 #include "platform/gate/platform_compliance.h"
+#include "platform/gate/tap_tap_compliance_manager.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void AnswerGate(GameSession& session) {
 
 void LogIn(GameSession& session) {
     if (session.GetScene().Find("启动失败")) throw DriveFailure("the game could not start");
-    if (PlatformCompliance::IsAuthorized()) return;
+    if (!TapTapComplianceManager::Instance() || PlatformCompliance::IsAuthorized()) return;
     for (int attempt = 0; !PlatformCompliance::IsAuthorized(); ++attempt) {
         if (attempt == kMostAttempts) throw DriveFailure("the start-up gate does not open");
         AnswerGate(session);

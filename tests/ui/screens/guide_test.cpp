@@ -47,7 +47,7 @@ TEST(Guide, AStrongStepLetsOnlyItsTargetThroughAndMetStepsArePassed) {
         "1,已做过,,,全局顶栏/Naji,panel_日课,strong,condition,global\n"
         "2,去吧,,,,,info,click,panel\n");
     Play(driver, "login \n see 看日课");
-    EXPECT_FALSE(Hands::TryTap(driver.Session(), "全局顶栏/Story"));
+    EXPECT_FALSE(Hands::TryTap(driver.Session(), "游历"));
     Play(driver, "tap 全局顶栏/Daily \n wait 0.2 \n see 3/3 \n tap 完成指引 \n see 问道指引完成 \n expect guideStep 3");
 }
 
