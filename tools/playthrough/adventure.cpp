@@ -22,23 +22,32 @@ const EncounterConfig* NextStage(GameState& state, const GameConfigs& configs) {
     return stages[FirstUnfinishedStage(state, stages)];
 }
 
-/// The first step toward the nearest cell worth entering, or -1. It goes only by what the map shows.
+/// How inviting a cell looks, going by its hint; 0 for the core while it is sealed.
+int Appeal(const TreasureMapRunState& run, int cell) {
+    constexpr std::string_view kWorstToBest[] = {"凶险", "平静", "迷雾", "灵机", "奇遇", "宝光", "核心"};
+    if (run.cellHint[cell] == "核心" && !run.coreUnlocked) return 0;
+    return IndexOf(kWorstToBest, run.cellHint[cell]) + 1;
+}
+
+/// The first step, over known ground, toward the most inviting new cell; -1 when there is none.
 int NextTreasureStep(const TreasureMapRunState& run) {
-    using namespace TreasureMapService;
     std::vector<int> firstStep(run.cellType.size(), -1);
     std::vector<int> reached{run.currentIndex};
+    int best = -1;
+    // Among equals the cell nearest the top wins, since the hunt starts at the bottom.
+    const auto rank = [&](int cell) { return std::pair(Appeal(run, cell), -cell); };
     for (size_t i = 0; i < reached.size(); ++i) {
-        for (const int cell : NeighborsFour(run, reached[i])) {
-            if (Has(reached, cell)) continue;
+        for (const int cell : TreasureMapService::NeighborsFour(run, reached[i])) {
+            if (cell == run.currentIndex || firstStep[cell] >= 0) continue;
             firstStep[cell] = i == 0 ? cell : firstStep[reached[i]];
             if (run.revealed[cell]) {
                 reached.push_back(cell);
-            } else if (!run.scouted[cell] || run.cellType[cell] != TreasureCell::kCore || run.coreUnlocked) {
-                return firstStep[cell];
+            } else if (Appeal(run, cell) > 0 && (best < 0 || rank(cell) > rank(best))) {
+                best = cell;
             }
         }
     }
-    return -1;
+    return best < 0 ? -1 : firstStep[best];
 }
 
 /// Takes one step, with its battle, and says whether the hunt can go on.

@@ -1,6 +1,7 @@
 #include "base/lists.h"
 #include "companions/rules/companion_service.h"
 #include "companions/rules/fellow_dan_service.h"
+#include "companions/rules/fellow_growth.h"
 #include "companions/rules/formation_service.h"
 #include "companions/rules/recruitment_service.h"
 #include "growth/rules/alchemy_service.h"
@@ -9,6 +10,8 @@
 #include "playthrough/player.h"
 
 namespace {
+
+using FellowGrowth::Step;
 
 constexpr int kFellowSeats = GameState::kFormationSlots - 1;
 
@@ -30,16 +33,18 @@ void StockUp(GameState& state, const PillConfig* pill, int count) {
     }
 }
 
+bool Grow(Player& player, std::string_view fellowId, Step step) {
+    return player.Did(FellowGrowth::Take(player.state, player.configs, fellowId, step));
+}
+
 bool RaiseLevel(Player& player, FellowState& fellow) {
     GameState& state = player.state;
-    if (fellow.level >= CompanionService::LevelCap(state, fellow)) {
-        return CompanionService::Breakthrough(state, fellow).ok;
+    if (fellow.level >= CompanionService::LevelCap(state, fellow)) return Grow(player, fellow.id, Step::Breakthrough);
+    if (CompanionService::IsBeast(*player.configs.Fellow(fellow.id))) {
+        StockUp(state, player.configs.Pill(PillService::kBeastPillId),
+                PillService::BeastFeedCountToNextLevel(player.configs, fellow));
     }
-    if (!CompanionService::IsBeast(*player.configs.Fellow(fellow.id)))
-        return CompanionService::LevelUp(state, fellow).ok;
-    StockUp(state, player.configs.Pill(PillService::kBeastPillId),
-            PillService::BeastFeedCountToNextLevel(player.configs, fellow));
-    return PillService::FeedBeastAll(state, player.configs, fellow).ok;
+    return Grow(player, fellow.id, Step::Level);
 }
 
 void WarmSlot(Player& player, FellowState& fellow, int index) {
@@ -96,20 +101,18 @@ void ArrangeFormation(Player& player) {
 }
 
 void RaiseFellows(Player& player) {
-    using namespace CompanionService;
     GameState& state = player.state;
     const GameConfigs& configs = player.configs;
-    for (const FellowConfig* config : Acquired(state, configs)) {
-        FellowState& fellow = *state.FindFellow(config->id);
-        while (player.Did(StarUp(configs, *config, fellow) || SoulTransmute(*config, fellow))) {
+    for (const FellowConfig* config : CompanionService::Acquired(state, configs)) {
+        while (Grow(player, config->id, Step::Star) || Grow(player, config->id, Step::Transmutation)) {
         }
     }
     for (bool raised = true; raised;) {
         raised = false;
-        for (FellowState* fellow : Deployed(state)) raised |= player.Did(RaiseLevel(player, *fellow));
+        for (FellowState* fellow : Deployed(state)) raised |= RaiseLevel(player, *fellow);
     }
     for (FellowState* fellow : Deployed(state)) {
-        while (player.Did(UpgradeSkill(state, configs, *fellow))) {
+        while (Grow(player, fellow->id, Step::Skill)) {
         }
     }
 }

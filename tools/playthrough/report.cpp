@@ -4,7 +4,10 @@
 #include "battle/auto_battle_engine.h"
 #include "battle/combat_power_rating_service.h"
 #include "companions/rules/companion_service.h"
+#include "growth/rules/alchemy_service.h"
+#include "modes/adventure/rules/adventure_map_service.h"
 #include "modes/adventure/rules/tower_service.h"
+#include "modes/realms/rules/realm_domains.h"
 #include "playthrough/player.h"
 #include "sect/rules/sect_world_map.h"
 
@@ -29,8 +32,15 @@ int WinRate(const GameState& state, const GameConfigs& configs, double multiple,
 
 }  // namespace
 
+int OpenedCount(const GameState& state, const GameConfigs& configs) {
+    int count = AdventureMapService::MaxRegion(state, configs) + 1 + Count(state.learnedSkills);
+    for (int domain = 0; domain < RealmDomains::kCount; ++domain) count += RealmDomains::IsOpen(state, configs, domain);
+    const int mastery = AlchemyService::AlchemyMastery(state);
+    return count + CountIf(configs.Pills, [&](const PillConfig& pill) { return pill.unlockDay <= mastery; });
+}
+
 std::string DayHeading() {
-    std::string line = "day realm    power stage floor fellows story nodes";
+    std::string line = "day realm    power stage floor fellows story nodes opened";
     for (const Currency& currency : kCurrencies) line += fmt::format(" {:>8}", currency.name);
     return line;
 }
@@ -38,9 +48,9 @@ std::string DayHeading() {
 std::string DayLine(int day, const Player& player) {
     const GameState& state = player.state;
     std::string line = fmt::format(
-        "{:3} {:2}.{:02} {:8} {:5} {:5} {:7} {:5} {:5}", day, state.realmIndex, state.realmStage,
+        "{:3} {:2}.{:02} {:8} {:5} {:5} {:7} {:5} {:5} {:6}", day, state.realmIndex, state.realmStage,
         CompanionService::FormationPower(state, player.configs), state.mainStageClears, state.towerHighestFloor,
-        CountIf(state.fellows, &FellowState::acquired), state.storyChapter, SectService::OwnedNodeCount(state.sect));
+        CountIf(state.fellows, &FellowState::acquired), state.storyChapter, SectService::OwnedNodeCount(state.sect), OpenedCount(state, player.configs));
     for (const Currency& currency : kCurrencies) {
         line += fmt::format(" {:{}}", currency.held(state), std::max(8, Count(currency.name)));
     }

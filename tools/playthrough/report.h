@@ -6,6 +6,9 @@ class Player;
 struct GameConfigs;
 struct GameState;
 
+/// How many regions, secret domains, techniques and pill recipes the player has opened.
+int OpenedCount(const GameState& state, const GameConfigs& configs);
+
 /// The column names of `DayLine`.
 std::string DayHeading();
 /// Where the player stands: realm, power, furthest stage and floor, fellows, sect and purse.

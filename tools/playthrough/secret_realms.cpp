@@ -16,7 +16,8 @@
 #include "playthrough/features.h"
 #include "playthrough/player.h"
 
-// The modes share the day's stamina: each has a visit of its own, and the first is left to sweeps.
+// The modes share the day's stamina: the trial, the endless realm and the guard have a visit each, expeditions take
+// what those leave, and the first visit is for bounties and sweeps.
 
 namespace {
 
@@ -114,7 +115,7 @@ void HoldWeeklyGuard(Player& player) {
     GameState& state = player.state;
     const GameConfigs& configs = player.configs;
     WeeklyGuardRunState& run = state.weeklyGuardRun;
-    if (player.VisitOfDay() != 2 || !RealmsAreOpen(player)) return;
+    if (player.VisitOfDay() != 3 || !RealmsAreOpen(player)) return;
     EnsureRun(state);
     if (run.lockedDomain < 0) TryLockDomain(state, configs, OpenDomain(player, player.domains.endless - 1), true);
     while (run.highestStage < run.kStageCount && StartChallenge(state, configs, run.currentStage)) {

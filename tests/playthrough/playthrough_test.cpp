@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "base/lists.h"
+#include "companions/rules/companion_service.h"
+#include "core/save/state_json.h"
+#include "playthrough/player.h"
+#include "playthrough/report.h"
+#include "support/log_capture.h"
+#include "support/run_length.h"
+
+namespace {
+
+constexpr int kGoldenCore = 3;
+
+void PlayVisitAndReload(Player& player) {
+    player.Visit();
+    EXPECT_TRUE(StateToJson(SaveService().Load()) == StateToJson(player.state)) << "the save differs from the state";
+    EXPECT_GT(CompanionService::FormationPower(player.state, player.configs), 0);
+}
+
+void ExpectEveryFeaturePlayed(const Player& player) {
+    for (const auto& [feature, account] : player.Accounts()) EXPECT_GT(account.deeds, 0) << feature;
+}
+
+void ExpectEveryModePays(const Player& player) {
+    for (const char* mode : {"mainline", "sweeps", "tower", "story", "bounties", "rogue trial", "endless realm",
+                             "weekly guard", "treasure map", "expedition", "mortal journey", "divination", "sect"}) {
+        EXPECT_THAT(player.Accounts().at(mode).earned, testing::Contains(testing::Gt(0))) << mode;
+    }
+}
+
+void ExpectCurrenciesFlow(const Player& player, bool lateGame) {
+    for (int i = 0; i < Count(kCurrencies); ++i) {
+        const std::string_view name = kCurrencies[i].name;
+        EXPECT_TRUE(AnyOf(player.Accounts(), [&](const auto& entry) { return entry.second.earned[i] > 0; })) << name;
+        // The uses of these three open later than the first days.
+        if (!lateGame && (name == "clues" || name == "renown" || name == "sand")) continue;
+        EXPECT_TRUE(AnyOf(player.Accounts(), [&](const auto& entry) { return entry.second.spent[i] > 0; })) << name;
+    }
+}
+
+// One run serves every check, since playing is what takes the time.
+TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
+    LogCapture log;
+    Player player({});
+    const GameState& state = player.state;
+    const auto roadEnded = [&] { return state.mainStageClears == Count(player.configs.Encounters); };
+    const auto progress = [&] {
+        return std::tuple(state.realmIndex, state.realmStage, state.mainStageClears, state.towerHighestFloor);
+    };
+
+    const int days = RunLength(3, 180);
+    for (int day = 1, idleDays = 0; day <= days && !HasFailure(); ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        const auto progressBefore = progress();
+        const int openedBefore = OpenedCount(state, player.configs);
+        for (int visit = 0; visit < Player::kVisitsPerDay; ++visit) PlayVisitAndReload(player);
+
+        idleDays = progress() == progressBefore && !roadEnded() ? idleDays + 1 : 0;
+        EXPECT_LE(idleDays, 3);
+        EXPECT_TRUE(day > 7 || OpenedCount(state, player.configs) > openedBefore) << "nothing new opened";
+        EXPECT_TRUE(day < 7 || state.realmIndex >= kGoldenCore);
+        EXPECT_TRUE(day >= 60 || !roadEnded());
+    }
+
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    ExpectEveryFeaturePlayed(player);
+    ExpectEveryModePays(player);
+    ExpectCurrenciesFlow(player, roadEnded());
+    if (days == 180) {
+        EXPECT_TRUE(roadEnded());
+        EXPECT_TRUE(state.sect.humanRealmUnificationCompleted);
+    } else {
+        EXPECT_GT(MainlineWinRate(state, player.configs, 1), 50);
+        EXPECT_THAT(MainlineWinRate(state, player.configs, 2), testing::AllOf(testing::Ge(0), testing::Lt(50)));
+    }
+}
+
+}  // namespace
