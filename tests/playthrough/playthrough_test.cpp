@@ -42,7 +42,7 @@ void ExpectCurrenciesFlow(const Player& player, bool lateGame) {
 // One run serves every check, since playing is what takes the time.
 TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
     LogCapture log;
-    Player player({});
+    Player player({.seed = 2});
     const GameState& state = player.state;
     const auto roadEnded = [&] { return state.mainStageClears == Count(player.configs.Encounters); };
     const auto progress = [&] {

@@ -47,6 +47,21 @@ bool RaiseLevel(Player& player, FellowState& fellow) {
     return Grow(player, fellow.id, Step::Level);
 }
 
+/// What the formation has no use for goes to the best of the rest, who are the sect's reserve.
+void RaiseBench(Player& player) {
+    constexpr int kEssenceKept = 3000;
+    constexpr int kJadeKept = 100;
+    GameState& state = player.state;
+    const auto hasPlenty = [&] { return state.companionEssence > kEssenceKept && state.breakthroughJade > kJadeKept; };
+    if (!hasPlenty()) return;
+    auto bench = FormationService::AvailableCards(state, player.configs, FormationService::kCategories.front());
+    bench.resize(std::min(Count(bench), GameState::kFormationSlots));
+    for (const FellowConfig* config : bench) {
+        while (hasPlenty() && RaiseLevel(player, *state.FindFellow(config->id))) {
+        }
+    }
+}
+
 void WarmSlot(Player& player, FellowState& fellow, int index) {
     using namespace FellowDanService;
     constexpr int kPillsPerVisit = 5;
@@ -115,6 +130,7 @@ void RaiseFellows(Player& player) {
         while (Grow(player, fellow->id, Step::Skill)) {
         }
     }
+    RaiseBench(player);
 }
 
 void WarmInnerCores(Player& player) {

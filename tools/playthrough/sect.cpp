@@ -25,6 +25,26 @@ void SeatFormation(GameState& state, const GameConfigs& configs, const SectConfi
     }
 }
 
+/// Fills the free seats of the active formation with the strongest members who have no duty.
+void SeatReserves(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
+    for (int seat = 0; seat < kSectSeatCount; ++seat) {
+        if (!EditedSeats(ActiveFormation(state.sect))[seat].Free()) continue;
+        for (const SectMemberView& member : Members(state, configs, tables)) {
+            const bool idle = member.location == SectMemberView().location && !Has(state.formation, member.id);
+            if (idle && SetExpeditionMember(state, configs, tables, seat, member.kind, member.id)) break;
+        }
+    }
+}
+
+/// A formation that is cut off can neither march nor attack, so another has to fight its way through to it.
+int FirstSuppliedFormation(const SectState& sect, const SectConfigs& tables) {
+    for (int index = 0; index < Count(sect.formations); ++index) {
+        const std::string& node = sect.formations[index].nodeId;
+        if (!SectSupplyLineService::ConnectedPlayerPath(sect, tables, node, kSectHomeNodeId).empty()) return index;
+    }
+    return 0;
+}
+
 void AnswerThreats(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
     using SectConflictResponseService::CommitResponse;
     for (const auto& intent : std::vector(state.sect.factionIntents)) {
@@ -61,7 +81,9 @@ bool Conquer(Player& player, const SectConfigs& tables) {
 
 void PlayTurn(Player& player, const SectConfigs& tables) {
     GameState& state = player.state;
-    SeatFormation(state, player.configs, tables);
+    const int formation = FirstSuppliedFormation(state.sect, tables);
+    SelectFormation(state.sect, formation);
+    (formation == 0 ? SeatFormation : SeatReserves)(state, player.configs, tables);
     AnswerThreats(state, player.configs, tables);
     for (const auto& building : tables.Buildings) UpgradeBuilding(state.sect, tables, building.id);
     Recruit(state.sect, tables, 0);
