@@ -47,10 +47,11 @@ std::string DayHeading() {
 
 std::string DayLine(int day, const Player& player) {
     const GameState& state = player.state;
-    std::string line = fmt::format(
-        "{:3} {:2}.{:02} {:8} {:5} {:5} {:7} {:5} {:5} {:6}", day, state.realmIndex, state.realmStage,
-        CompanionService::FormationPower(state, player.configs), state.mainStageClears, state.towerHighestFloor,
-        CountIf(state.fellows, &FellowState::acquired), state.storyChapter, SectService::OwnedNodeCount(state.sect), OpenedCount(state, player.configs));
+    std::string line =
+        fmt::format("{:3} {:2}.{:02} {:8} {:5} {:5} {:7} {:5} {:5} {:6}", day, state.realmIndex, state.realmStage,
+                    CompanionService::FormationPower(state, player.configs), state.mainStageClears,
+                    state.towerHighestFloor, CountIf(state.fellows, &FellowState::acquired), state.storyChapter,
+                    SectService::OwnedNodeCount(state.sect), OpenedCount(state, player.configs));
     for (const Currency& currency : kCurrencies) {
         line += fmt::format(" {:{}}", currency.held(state), std::max(8, Count(currency.name)));
     }
