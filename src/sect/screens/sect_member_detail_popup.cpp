@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "sect/rules/sect_service.h"
 #include "sect/rules/sect_training_service.h"
+#include "sect/screens/sect_disciple_life_panel.h"
 #include "sect/screens/sect_disciple_portraits.h"
 #include "sect/screens/sect_member_card_view.h"
 #include "sect/screens/sect_training_popup.h"
@@ -59,7 +60,9 @@ SectMemberDetailPopup& SectMemberDetailPopup::Build(Node& sectRoot) {
     self.combat = TextCard(card.AddChild("CombatCard").Place(0.42f, 0.54f, 0.94f, 0.74f), "Combat");
     self.status = TextCard(card.AddChild("StatusCard").Place(0.06f, 0.3f, 0.94f, 0.525f), "Status");
     self.position = TextCard(card.AddChild("PositionCard").Place(0.06f, 0.18f, 0.94f, 0.285f), "Assignment");
-    self.train = kit::PrimaryButton(card.AddChild("Train").Place(0.3f, 0.065f, 0.7f, 0.155f));
+    self.train = kit::PrimaryButton(card.AddChild("Train").Place(0.53f, 0.065f, 0.9f, 0.155f));
+    self.life = kit::SecondaryButton(card.AddChild("DiscipleLife").Place(0.1f, 0.065f, 0.47f, 0.155f), "弟子近况");
+    self.life->OnClick([] { Find<SectDiscipleLifePanel>().Show(Sect().selectedMemberId); });
     self.train->OnClick([] { kit::Open(Find<SectTrainingPopup>()); });
     window.close->OnClick([&self] { self.SetActive(false); });
     return self;
@@ -104,6 +107,7 @@ void SectMemberDetailPopup::ShowMember(const SectMemberView& member) {
                                 disciple ? "　状态 " + ListOr(disciple->statusEffects, "正常") : ""));
     position->SetText(OfficeText(member));
     train->SetActive(disciple != nullptr);
+    life->SetActive(disciple != nullptr);
     train->SetLabel(disciple && SectTrainingService::PendingPathChoice(*disciple) ? "选择道途" : "修行成长");
 }
 
@@ -121,4 +125,5 @@ void SectMemberDetailPopup::ShowCandidate(const SectDiscipleState& candidate) {
     position->SetText(fmt::format("灵资 {} / 灵粮 {}　{}", cost.funds, cost.supplies,
                                   SectService::RecruitmentRequirement(Sect(), candidate.quality)));
     train->SetActive(false);
+    life->SetActive(false);
 }

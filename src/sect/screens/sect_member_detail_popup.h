@@ -19,6 +19,6 @@ private:
 
     Ref<Image> portrait;
     Ref<Text> identity, combat, status, position;
-    Ref<Button> train;
+    Ref<Button> train, life;
     std::optional<int> candidateIndex;
 };

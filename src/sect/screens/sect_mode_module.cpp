@@ -7,7 +7,9 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/screens/sect_buildings_page.h"
+#include "sect/screens/sect_disciple_life_panel.h"
 #include "sect/screens/sect_founding_page.h"
+#include "sect/screens/sect_history_popup.h"
 #include "sect/screens/sect_member_detail_popup.h"
 #include "sect/screens/sect_member_selector.h"
 #include "sect/screens/sect_members_page.h"
@@ -58,6 +60,8 @@ SectModeModule& SectModeModule::Build(Node& canvas) {
     SectWorldPage::Build(*view.pages[kWorldPage], root);
     SectMemberDetailPopup::Build(root);
     SectTrainingPopup::Build(root);
+    SectDiscipleLifePanel::Build(root);
+    SectHistoryPopup::Build(root);
     SectMemberSelector::Build(root);
     module.BuildTurnReport();
     SectModeShell::Build(canvas, root, *view.returnButton);

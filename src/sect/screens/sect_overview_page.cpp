@@ -1,10 +1,15 @@
 #include "sect/screens/sect_overview_page.h"
 
+#include "base/text.h"
 #include "core/time/game_clock.h"
+#include "sect/rules/sect_chronicle.h"
+#include "sect/rules/sect_history_service.h"
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
+#include "sect/screens/sect_history_popup.h"
 #include "sect/screens/sect_policy_card.h"
 #include "sect/screens/sect_society_bar.h"
+#include "ui/red_dots/red_dot_badge.h"
 
 using namespace SectScreen;
 using namespace SectProgressionService;
@@ -17,26 +22,49 @@ Text& IllustratedCard(Node& card, std::string_view picture) {
     return kit::Body(card.AddChild("Text").Place(0.25f, 0.12f, 0.96f, 0.88f), "", Align::Left);
 }
 
+std::string CompactLines(std::string_view text, size_t most, const char* fallback) {
+    if (IsBlank(text)) return fallback;
+    std::vector<std::string> lines = SplitNonEmpty(ReplaceAll(text, "\r", ""), "\n");
+    lines.resize(std::min(lines.size(), most));
+    for (std::string& line : lines) line = std::string(Trim(line));
+    return Join(lines, "\n");
+}
+
+std::string CompactSingleLine(std::string_view text, int most, const char* fallback) {
+    if (IsBlank(text)) return fallback;
+    const std::string line = Join(SplitNonEmpty(ReplaceAll(ReplaceAll(Trim(text), "\r", " "), "\n", " "), " "), " ");
+    return Utf16Length(line) <= most ? line : std::string(Utf16Prefix(line, most)) + "……";
+}
+
 }  // namespace
 
 SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
     SectOverviewPage& self = overview.Add<SectOverviewPage>();
-    Node& identity = overview.AddChild("Identity").Place(0.03f, 0.77f, 0.97f, 0.98f);
+    Node& identity = overview.AddChild("Identity").Place(0.03f, 0.835f, 0.97f, 0.99f);
     self.overviewText = IllustratedCard(identity, "Art/SectRelease/building_hall");
     identity.Add<Button>([&self] {
         self.renameInput->SetText(Sect().name);
         kit::Open(*self.renamePopup);
     });
-    self.incomeText = IllustratedCard(overview.AddChild("IncomeCard").Place(0.03f, 0.3f, 0.97f, 0.45f), "Icons/funds");
+    self.incomeText = IllustratedCard(overview.AddChild("IncomeCard").Place(0.03f, 0.505f, 0.97f, 0.625f), "Icons/funds");
     self.milestoneText =
-        IllustratedCard(overview.AddChild("MilestoneCard").Place(0.03f, 0.14f, 0.97f, 0.29f), "Icons/prestige");
-    self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.03f, 0.7f, 0.115f));
+        IllustratedCard(overview.AddChild("MilestoneCard").Place(0.03f, 0.38f, 0.97f, 0.5f), "Icons/prestige");
+    self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.01f, 0.7f, 0.08f));
     self.rewardEntry->OnClick([&self] { kit::Open(*self.rewardPopup); });
-    SectPolicyCard::Build(overview.AddChild("PolicyCard").Place(0.03f, 0.61f, 0.97f, 0.76f), sectRoot);
-    SectSocietyBar::Build(overview.AddChild("SocietyBar").Place(0.03f, 0.49f, 0.97f, 0.57f), sectRoot);
+    SectPolicyCard::Build(overview.AddChild("PolicyCard").Place(0.03f, 0.71f, 0.97f, 0.83f), sectRoot);
+    SectSocietyBar::Build(overview.AddChild("SocietyBar").Place(0.03f, 0.635f, 0.97f, 0.7f), sectRoot);
+    self.BuildHistoryCard(overview.AddChild("HistoryCard").Place(0.03f, 0.09f, 0.97f, 0.375f));
     self.BuildRename(sectRoot.AddChild("RenamePopup"));
     self.BuildRewards(sectRoot.AddChild("SectPersonalRewardPopup"));
     return self;
+}
+
+void SectOverviewPage::BuildHistoryCard(Node& card) {
+    kit::Panel(card);
+    reportText = kit::Body(card.AddChild("Report").Place(0.05f, 0.38f, 0.95f, 0.92f), "", Align::Left);
+    historyText = kit::Caption(card.AddChild("History").Place(0.05f, 0.09f, 0.72f, 0.36f));
+    historyDetailButton = kit::SmallButton(card.AddChild("HistoryDetail").Place(0.74f, 0.12f, 0.95f, 0.33f), "宗门记事");
+    historyDetailButton->OnClick([] { Find<SectHistoryPopup>().OpenHistoryPopup(); });
 }
 
 void SectOverviewPage::BuildRename(Node& root) {
@@ -86,6 +114,9 @@ void SectOverviewPage::Refresh() {
     incomeText->SetText("下轮产出\n" +
                         SectService::PreviewIncome(Game::State(), Game::Configs(), Configs()).ToString());
     milestoneText->SetText("当前目标\n" + SectService::NextMilestone(sect));
+    reportText->SetText("上轮简报\n" + CompactLines(SectHistoryService::NormalizePunctuation(sect.lastReport), 2, "暂无新的战报"));
+    historyText->SetText(CompactSingleLine(SectHistoryService::LatestText(sect), 42, "暂无记录"));
+    RedDotBadge::Attach(historyDetailButton->GetNode()).SetVisible(SectChronicle::HasUnreadReport(sect));
     RefreshPersonalRewards();
 }
 

@@ -11,12 +11,13 @@ public:
     void Refresh() override;
 
 private:
+    void BuildHistoryCard(Node& card);
     void BuildRename(Node& root);
     void BuildRewards(Node& root);
     void RefreshPersonalRewards();
 
-    Ref<Text> overviewText, incomeText, milestoneText, rewardSummaryText;
+    Ref<Text> overviewText, incomeText, milestoneText, reportText, historyText, rewardSummaryText;
     Ref<Node> renamePopup, rewardPopup;
     Ref<InputField> renameInput;
-    Ref<Button> rewardEntry, foundationClaim, weeklyClaim, chapterClaim;
+    Ref<Button> historyDetailButton, rewardEntry, foundationClaim, weeklyClaim, chapterClaim;
 };

@@ -1,0 +1,109 @@
+#include "sect/screens/sect_history_popup.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "battle_screen/battle_module.h"
+#include "core/root/game_bootstrap.h"
+#include "sect/rules/sect_chronicle.h"
+#include "sect/rules/sect_history_service.h"
+#include "sect/world/sect_battle_encounters.h"
+
+using namespace SectScreen;
+using SectHistoryService::NormalizePunctuation;
+
+namespace {
+
+constexpr int kReplayCount = 3;
+constexpr float kListTop = 0.85f;
+constexpr float kReplayPitch = 0.06f;
+
+std::string FormatHistoryEntry(const SectHistoryEntry& entry) {
+    return fmt::format("<b>【{}】</b>\n{}", IsBlank(entry.category) ? "宗门" : entry.category,
+                       NormalizePunctuation(entry.text));
+}
+
+std::string DayLabel(const int* day, int entryCount) {
+    if (!day) return "最近三日 · 暂无动态";
+    return *day <= 0 ? "旧档记事" : fmt::format("宗门第 {} 日 · {} 条动态", *day, entryCount);
+}
+
+std::string PageText(const std::vector<SectHistoryEntry>& entries, bool newest) {
+    std::vector<std::string> parts;
+    if (newest && !IsBlank(Sect().lastReport))
+        parts = {"<b>【上轮简报】</b>\n" + NormalizePunctuation(Sect().lastReport), "────────"};
+    for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(entry));
+    if (entries.empty()) parts.emplace_back("近三日暂无宗门动态。");
+    return Join(parts, "\n\n");
+}
+
+/// Rank 0 is the newest battle.
+void ReplayDefense(int rank) {
+    if (SectBattleService::HasPendingDecision(Sect())) return ShowMessage("请先完成当前战事，再查看回放。");
+    const int place = SectChronicle::ReplayableReports(Sect()).at(rank);
+    const SectDefenseReport report = Sect().defenseReports[place];
+    BattleModule* battle = BattleModule::Find();
+    if (!battle || !battle->StartReplay(*report.encounter, *report.result))
+        return ShowMessage("当前无法播放战报，请稍后再试。");
+    Game::Change([&](GameState& state) { state.sect.defenseReports[place].read = true; });
+}
+
+}  // namespace
+
+SectHistoryPopup& SectHistoryPopup::Build(Node& sectRoot) {
+    Node& root = sectRoot.AddChild("SectHistoryPopup");
+    const auto window = kit::Window(root, "宗门记事", {980, 1440});
+    Node& card = *window.card;
+    SectHistoryPopup& self = root.Add<SectHistoryPopup>();
+    self.historyDayLabel = kit::Heading(card.AddChild("DayLabel").Place(0.08f, 0.86f, 0.92f, 0.92f), "", Align::Center);
+    for (int i = 0; i < kReplayCount; ++i) {
+        const float top = kListTop - kReplayPitch * static_cast<float>(i);
+        Node& row = card.AddChild(fmt::format("DefenseReplay{}", i)).Place(0.08f, top - 0.053f, 0.92f, top);
+        self.replayButtons.emplace_back(kit::SecondaryButton(row))->OnClick([i] { ReplayDefense(i); });
+    }
+    self.historyScroll = card.AddChild("HistoryScroll");
+    self.historyPopupText = kit::ScrollingBody(*self.historyScroll);
+    self.historyNewerButton = kit::SmallButton(card.AddChild("HistoryNewer").Place(0.08f, 0.05f, 0.33f, 0.11f), "后一日");
+    self.historyPageLabel = kit::Body(card.AddChild("HistoryPage").Place(0.35f, 0.05f, 0.65f, 0.11f), "", Align::Center);
+    self.historyOlderButton = kit::SmallButton(card.AddChild("HistoryOlder").Place(0.67f, 0.05f, 0.92f, 0.11f), "前一日");
+    self.historyNewerButton->OnClick([&self] { self.ShowPage(self.historyPage - 1); });
+    self.historyOlderButton->OnClick([&self] { self.ShowPage(self.historyPage + 1); });
+    window.close->OnClick([&self] { self.SetActive(false); });
+    return self;
+}
+
+void SectHistoryPopup::OpenHistoryPopup() {
+    kit::Open(GetNode());
+    ShowPage(0);
+}
+
+void SectHistoryPopup::ShowPage(int page) {
+    const std::vector<int> days = SectChronicle::Days(Sect());
+    historyPage = std::clamp(page, 0, std::max(0, Count(days) - 1));
+    const int* day = At(days, historyPage);
+    const auto entries = day ? SectChronicle::EntriesOf(Sect(), *day) : std::vector<SectHistoryEntry>{};
+
+    historyDayLabel->SetText(DayLabel(day, Count(entries)));
+    historyPageLabel->SetText(fmt::format("{} / {}", day ? historyPage + 1 : 0, days.size()));
+    historyOlderButton->SetInteractable(historyPage < Count(days) - 1);
+    historyNewerButton->SetInteractable(historyPage > 0);
+    historyPopupText.Show(PageText(entries, historyPage == 0));
+
+    bool marked = false;
+    if (day) Game::Change([&](GameState& state) { marked = SectChronicle::MarkDayRead(state.sect, *day); }, false);
+    if (marked) Game::Root().SaveNow();
+}
+
+// The text is left alone here, so that a change of the state does not throw the reader back to the top.
+void SectHistoryPopup::Refresh() { RefreshDefenseReplayEntries(); }
+
+void SectHistoryPopup::RefreshDefenseReplayEntries() {
+    const std::vector<int> places = SectChronicle::ReplayableReports(Sect());
+    const int shown = std::min(Count(places), kReplayCount);
+    for (int i = 0; i < kReplayCount; ++i) replayButtons[i]->SetActive(i < shown);
+    for (int i = 0; i < shown; ++i) {
+        const SectDefenseReport& report = Sect().defenseReports[places[i]];
+        const SectNodeConfig* node = Configs().Node(report.nodeId);
+        replayButtons[i]->SetLabel(fmt::format("第{}回合 · {} · 查看回放", report.turn, node ? node->name : "驻地"));
+    }
+    historyScroll->Place(0.07f, 0.125f, 0.93f, kListTop - kReplayPitch * static_cast<float>(shown));
+}
