@@ -71,7 +71,8 @@ void SectDiscipleLifePanel::Refresh() {
     portrait->SetSprite(SectDisciplePortraits::Load(disciple->id, disciple->name));
     identity->SetText(fmt::format("{}\n忠诚 {} / 100", disciple->name, disciple->loyalty));
     status->SetText("近况：" + SectDiscipleAutonomyService::RecentStatus(Sect(), *disciple));
-    recent->SetText(fmt::format("<b>最近成长</b>\n{}\n<b>最近记事</b>\n{}", TextOr(disciple->recentGrowth, "暂无成长记录。"),
+    recent->SetText(fmt::format("<b>最近成长</b>\n{}\n<b>最近记事</b>\n{}",
+                                TextOr(disciple->recentGrowth, "暂无成长记录。"),
                                 TextOr(disciple->recentLifeEvent, "近日暂无新的记事。")));
     warning->SetText(WarningText(*disciple));
     const bool leaving = disciple->departureWarningTurn >= 0;
@@ -96,8 +97,8 @@ void SectDiscipleLifePanel::RefreshCare(const SectDiscipleState& disciple) {
 }
 
 void SectDiscipleLifePanel::Care(std::string_view action) {
-    const Outcome cared =
-        Game::Apply([&](GameState& state) { return SectDiscipleAutonomyService::Care(state.sect, discipleId, action); });
+    const Outcome cared = Game::Apply(
+        [&](GameState& state) { return SectDiscipleAutonomyService::Care(state.sect, discipleId, action); });
     Refresh();
     notice->SetText(cared.message);
 }

@@ -62,9 +62,12 @@ SectHistoryPopup& SectHistoryPopup::Build(Node& sectRoot) {
     }
     self.historyScroll = card.AddChild("HistoryScroll");
     self.historyPopupText = kit::ScrollingBody(*self.historyScroll);
-    self.historyNewerButton = kit::SmallButton(card.AddChild("HistoryNewer").Place(0.08f, 0.05f, 0.33f, 0.11f), "后一日");
-    self.historyPageLabel = kit::Body(card.AddChild("HistoryPage").Place(0.35f, 0.05f, 0.65f, 0.11f), "", Align::Center);
-    self.historyOlderButton = kit::SmallButton(card.AddChild("HistoryOlder").Place(0.67f, 0.05f, 0.92f, 0.11f), "前一日");
+    self.historyNewerButton =
+        kit::SmallButton(card.AddChild("HistoryNewer").Place(0.08f, 0.05f, 0.33f, 0.11f), "后一日");
+    self.historyPageLabel =
+        kit::Body(card.AddChild("HistoryPage").Place(0.35f, 0.05f, 0.65f, 0.11f), "", Align::Center);
+    self.historyOlderButton =
+        kit::SmallButton(card.AddChild("HistoryOlder").Place(0.67f, 0.05f, 0.92f, 0.11f), "前一日");
     self.historyNewerButton->OnClick([&self] { self.ShowPage(self.historyPage - 1); });
     self.historyOlderButton->OnClick([&self] { self.ShowPage(self.historyPage + 1); });
     window.close->OnClick([&self] { self.SetActive(false); });

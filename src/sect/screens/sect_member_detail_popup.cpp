@@ -60,8 +60,8 @@ SectMemberDetailPopup& SectMemberDetailPopup::Build(Node& sectRoot) {
     self.combat = TextCard(card.AddChild("CombatCard").Place(0.42f, 0.54f, 0.94f, 0.74f), "Combat");
     self.status = TextCard(card.AddChild("StatusCard").Place(0.06f, 0.3f, 0.94f, 0.525f), "Status");
     self.position = TextCard(card.AddChild("PositionCard").Place(0.06f, 0.18f, 0.94f, 0.285f), "Assignment");
-    self.train = kit::PrimaryButton(card.AddChild("Train").Place(0.53f, 0.065f, 0.9f, 0.155f));
-    self.life = kit::SecondaryButton(card.AddChild("DiscipleLife").Place(0.1f, 0.065f, 0.47f, 0.155f), "弟子近况");
+    self.train = kit::PrimaryButton(card.AddChild("Train").Place(0.08f, 0.065f, 0.47f, 0.155f));
+    self.life = kit::SecondaryButton(card.AddChild("DiscipleLife").Place(0.53f, 0.065f, 0.92f, 0.155f));
     self.life->OnClick([] { Find<SectDiscipleLifePanel>().Show(Sect().selectedMemberId); });
     self.train->OnClick([] { kit::Open(Find<SectTrainingPopup>()); });
     window.close->OnClick([&self] { self.SetActive(false); });
@@ -108,6 +108,7 @@ void SectMemberDetailPopup::ShowMember(const SectMemberView& member) {
     position->SetText(OfficeText(member));
     train->SetActive(disciple != nullptr);
     life->SetActive(disciple != nullptr);
+    life->SetLabel(disciple && disciple->departureWarningTurn >= 0 ? "去意 · 待处理" : "弟子近况");
     train->SetLabel(disciple && SectTrainingService::PendingPathChoice(*disciple) ? "选择道途" : "修行成长");
 }
 

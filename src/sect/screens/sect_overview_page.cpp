@@ -46,7 +46,8 @@ SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
         self.renameInput->SetText(Sect().name);
         kit::Open(*self.renamePopup);
     });
-    self.incomeText = IllustratedCard(overview.AddChild("IncomeCard").Place(0.03f, 0.505f, 0.97f, 0.625f), "Icons/funds");
+    self.incomeText =
+        IllustratedCard(overview.AddChild("IncomeCard").Place(0.03f, 0.505f, 0.97f, 0.625f), "Icons/funds");
     self.milestoneText =
         IllustratedCard(overview.AddChild("MilestoneCard").Place(0.03f, 0.38f, 0.97f, 0.5f), "Icons/prestige");
     self.rewardEntry = kit::SecondaryButton(overview.AddChild("PersonalRewardEntry").Place(0.3f, 0.01f, 0.7f, 0.08f));
@@ -63,7 +64,8 @@ void SectOverviewPage::BuildHistoryCard(Node& card) {
     kit::Panel(card);
     reportText = kit::Body(card.AddChild("Report").Place(0.05f, 0.38f, 0.95f, 0.92f), "", Align::Left);
     historyText = kit::Caption(card.AddChild("History").Place(0.05f, 0.09f, 0.72f, 0.36f));
-    historyDetailButton = kit::SmallButton(card.AddChild("HistoryDetail").Place(0.74f, 0.12f, 0.95f, 0.33f), "宗门记事");
+    historyDetailButton =
+        kit::SmallButton(card.AddChild("HistoryDetail").Place(0.74f, 0.12f, 0.95f, 0.33f), "宗门记事");
     historyDetailButton->OnClick([] { Find<SectHistoryPopup>().OpenHistoryPopup(); });
 }
 
@@ -114,7 +116,8 @@ void SectOverviewPage::Refresh() {
     incomeText->SetText("下轮产出\n" +
                         SectService::PreviewIncome(Game::State(), Game::Configs(), Configs()).ToString());
     milestoneText->SetText("当前目标\n" + SectService::NextMilestone(sect));
-    reportText->SetText("上轮简报\n" + CompactLines(SectHistoryService::NormalizePunctuation(sect.lastReport), 2, "暂无新的战报"));
+    reportText->SetText("上轮简报\n" +
+                        CompactLines(SectHistoryService::NormalizePunctuation(sect.lastReport), 2, "暂无新的战报"));
     historyText->SetText(CompactSingleLine(SectHistoryService::LatestText(sect), 42, "暂无记录"));
     RedDotBadge::Attach(historyDetailButton->GetNode()).SetVisible(SectChronicle::HasUnreadReport(sect));
     RefreshPersonalRewards();
