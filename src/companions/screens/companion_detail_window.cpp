@@ -18,7 +18,6 @@
 #include "core/tables/game_configs.h"
 #include "growth/rules/pill_service.h"
 #include "ui/guide/guide_action_service.h"
-#include "ui/guide/holds_guide_back.h"
 #include "ui/red_dots/red_dot_badge.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/missing_widget.h"
@@ -59,7 +58,6 @@ void OpenFor(const std::string& fellowId, std::string_view whenMissing) {
 CompanionDetailWindow& CompanionDetailWindow::Build(Node& canvas) {
     Node& root = canvas.AddChild("契灵详情");
     CompanionDetailView view = BuildCompanionDetail(root);
-    root.Add<HoldsGuideBack>();
     auto& growth = root.Add<FellowGrowthPages>(BuildFellowGrowth(view.pages), view.tabs);
     auto& equipment = FellowEquipmentPage::Build(*view.pages[kEquipmentTab], *view.tabs[kEquipmentTab], root);
     return root.Add<CompanionDetailWindow>(std::move(view), growth, equipment);

@@ -7,7 +7,6 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "platform/analytics/tap_db_analytics.h"
-#include "ui/guide/holds_guide_back.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -24,7 +23,6 @@ std::string_view Hint(bool hasCandidates, bool playerAvailable) {
 FormationSelector& FormationSelector::Build(Node& canvas) {
     Node& root = canvas.AddChild("上阵选择");
     FormationSelectorView view = BuildFormationSelector(root);
-    root.Add<HoldsGuideBack>();
     return root.Add<FormationSelector>(std::move(view));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/windows.h"
 
 #include "engine/scene/easing.h"
+#include "ui/guide/holds_guide_back.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/surfaces.h"
 
@@ -32,6 +33,7 @@ Text& AddPlaque(Node& parent, std::string_view title, float rise) {
 
 Frame Window(Node& root, std::string_view title, Vec2 size, std::string_view helpTitle) {
     root.SetActive(false).Add<Image>(kShade);
+    root.Add<HoldsGuideBack>();
     Node& card = root.AddChild("Card").PlaceAt(Anchor::Center, {}, size);
     card.Add<Image>(Picture("Kit/window"));
     card.Add<PopIn>();
@@ -43,6 +45,7 @@ Frame Window(Node& root, std::string_view title, Vec2 size, std::string_view hel
 
 Frame Page(Node& root, std::string_view title, std::string_view backdrop, std::string_view helpTitle) {
     Backdrop(root.SetActive(false), backdrop);
+    root.Add<HoldsGuideBack>();
     Node& card = root.AddChild("ContentFrame");
     Node& body = card.AddChild("Inner").Fill({kMargin, kMargin, kMargin, kHeaderHeight + kGap});
     Node& close = card.AddChild("Close").PlaceAt(Anchor::TopLeft, {kHeaderInset, -kHeaderInset}, kRoundButton);

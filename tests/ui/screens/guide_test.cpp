@@ -51,6 +51,14 @@ TEST(Guide, AStrongStepLetsOnlyItsTargetThroughAndMetStepsArePassed) {
     Play(driver, "tap 全局顶栏/Daily \n wait 0.2 \n see 3/3 \n tap 完成指引 \n see 问道指引完成 \n expect guideStep 3");
 }
 
+TEST(Guide, AWindowOverTheTargetHoldsTheMaskBackUntilItIsClosed) {
+    Driver driver = GuidedBy(
+        "0,看设置,,,全局顶栏/Settings,,strong,click,global\n"
+        "1,看日课,,,全局顶栏/Daily,,strong,click,global\n");
+    Play(driver, "login \n tap 全局顶栏/Settings \n wait 0.5 \n not 看日课 \n tap 全局设置窗口/Card/Close");
+    Play(driver, "waitfor 看日课 \n tap 全局顶栏/Daily \n wait 0.2 \n expect guideStep 2");
+}
+
 TEST(Guide, AStepWhoseTargetIsLostCanStillBeSkipped) {
     Driver driver = GuidedBy("0,迷途,,游历,Nowhere,,strong,click,panel\n");
     Play(driver, "login \n wait 5 \n not 跳过指引 \n wait 6 \n tap 跳过指引 \n expect guideStep 1");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "drive/driver.h"
+#include "engine/scene/node.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_rule_service.h"
@@ -70,6 +72,24 @@ TEST(RedDotsOfFellows, ABeastGrowsOnPillsNotOnEssence) {
     EXPECT_FALSE(RedDotRuleService::CanGrowFellow(state, configs, fellow));
     beast.type = "器灵";
     EXPECT_TRUE(RedDotRuleService::CanGrowFellow(state, configs, fellow));
+}
+
+TEST(RedDotsOnScreen, ADotLeadsToItsRewardObeysTheSwitchAndGoesOnceClaimed) {
+    Driver driver;
+    const auto dotAfter = [&](std::string_view script, const std::string& button) {
+        const Outcome played = driver.Run(script);
+        EXPECT_TRUE(played) << played.message;
+        const Node* dot = driver.Session().GetScene().Root().Find("主界面/" + button + "/RedDot");
+        EXPECT_NE(dot, nullptr) << button;
+        return dot && dot->IsShown();
+    };
+    const std::string signIn = "模块容器/日课/DailyPage/DailyHeader/SignIn";
+
+    EXPECT_TRUE(dotAfter("enter", "全局顶栏/Daily"));
+    EXPECT_TRUE(dotAfter("tap 全局顶栏/Daily", signIn));
+    EXPECT_FALSE(dotAfter("tap 全局顶栏/Settings \n tap RedDots", signIn));
+    EXPECT_TRUE(dotAfter("tap RedDots \n tap 全局设置窗口/Card/Close", signIn));
+    EXPECT_FALSE(dotAfter("tap SignIn", signIn));
 }
 
 }  // namespace
