@@ -87,6 +87,12 @@ TEST(StateMigration, StepsThatAnOlderSaveWouldHide) {
         {R"({"saveVersion":57,"guideStep":21})", "guideStep", "22"},
         {R"({"saveVersion":58,"guideStep":21})", "guideStep", "21"},
         {R"({"saveVersion":68,"fellows":[{"daoSealPoints":200}]})", "fellows.0.daoSealRank", "20"},
+        {R"({"saveVersion":70,"sect":{"disciples":[{"id":"a","lastExertionTurn":4}]}})",
+         "sect.disciples.0.lastExertionTurn", "-1"},
+        {R"({"saveVersion":72,"sect":{"disciples":[{"id":"a","leaveUntilTurn":4}]}})",
+         "sect.disciples.0.leaveUntilTurn", "0"},
+        {R"({"saveVersion":74,"sect":{"disciples":[{"id":"a","level":3}]}})", "sect.disciples.0.power", "1578"},
+        {R"({"saveVersion":74,"sect":{"recruitCandidates":[{"id":"a"}]}})", "sect.recruitCandidates.0.power", "1520"},
         {R"({"saveVersion":76})", "saveVersion", "76"},
     };
     for (const auto& [stored, field, value] : cases) {
