@@ -11,14 +11,15 @@ struct QualityLook {
     uint32_t color;
     int discipleStars;
 };
-constexpr QualityLook kLooks[] = {{"神阶", 0xF05A45, 1}, {"天骄", 0xEF8A33, 4}, {"仙阶", 0xEF8A33, 1},
-                                  {"英杰", 0xB359EA, 3}, {"天阶", 0xB359EA, 1}, {"良才", 0x3D8CF2, 2},
-                                  {"地阶", 0x3D8CF2, 1}};
+// Light tints, since names are written on dark cards.
+constexpr QualityLook kLooks[] = {{"神阶", 0xFF8C78, 1}, {"天骄", 0xFFB066, 4}, {"仙阶", 0xFFB066, 1},
+                                  {"英杰", 0xD9A3FA, 3}, {"天阶", 0xD9A3FA, 1}, {"良才", 0x85BEFF, 2},
+                                  {"地阶", 0x85BEFF, 1}};
 
 QualityLook LookOf(std::string_view detail) {
     for (const QualityLook& look : kLooks)
         if (detail.find(look.word) != std::string_view::npos) return look;
-    return {"", 0x2F9A55, 1};
+    return {"", 0x7FDDA0, 1};
 }
 
 std::string StarText(const SectMemberView& member) {

@@ -93,6 +93,9 @@ void SectMembersPage::RefreshCandidate(int index) {
     const SectDiscipleState* candidate = At(Sect().recruitCandidates, index);
     row.portrait->SetActive(candidate != nullptr);
     row.detail->SetActive(candidate != nullptr);
+    // With no portrait beside them, the text and the button take the middle of the card.
+    row.text->GetNode().Place(candidate ? 0.39f : 0.02f, candidate ? 0.56f : 0.31f, 0.98f, 0.95f);
+    row.recruit->GetNode().Place(candidate ? 0.41f : 0.22f, 0.06f, candidate ? 0.97f : 0.78f, 0.29f);
     if (!candidate) {
         row.text->SetText("该席位暂无求道者");
         row.cost->SetText("");

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "sect/world/sect_society_service.h"
+#include "ui/kit/rewards.h"
 
 using namespace SectScreen;
 using namespace SectSocietyService;
@@ -9,16 +10,40 @@ using namespace SectSocietyService;
 namespace {
 
 /// Adds a popup and the button that opens it. Returns the popup's card.
-Node& AddPopup(Node& bar, Node& sectRoot, std::string_view name, std::string_view title, float height) {
+Node& AddPopup(Node& bar, Node& sectRoot, std::string_view name, std::string_view title, float height,
+               bool needsDiplomacy = true) {
     Node& root = sectRoot.AddChild(fmt::format("Sect{}Popup", name));
     const auto window = kit::Window(root, title, {980, height});
     window.close->OnClick([&root] { root.SetActive(false); });
-    kit::SecondaryButton(bar.AddChild(fmt::format("{}Entry", name)), title).OnClick([&root] { kit::Open(root); });
+    Text& hint = kit::Caption(window.card->AddChild("ActionHint").Place(0.06f, 0.04f, 0.94f, 0.1f), "", Align::Center);
+    kit::SecondaryButton(bar.AddChild(fmt::format("{}Entry", name)), title).OnClick([&root, &hint, needsDiplomacy] {
+        const bool open = !needsDiplomacy || DiplomacyUnlocked(Sect(), Configs());
+        hint.SetText(open ? "点击操作可查看条件或执行。" : "控制第2域至少一处疆域后开放");
+        kit::Open(root);
+    });
     return *window.card;
 }
 
+/// Runs a rule and keeps its answer on the card's hint line, since the popup covers the message line.
+void MutateWithHint(Node& card, const Mutation& rule) {
+    Mutate([&](GameState& state) {
+        Outcome outcome = rule(state);
+        card.Find<Text>("ActionHint")->SetText(outcome.message);
+        return outcome;
+    });
+}
+
+/// Goods for the sect itself have no reward, and are named after their resource.
+void ShowGoods(Node& icon, const SectShopItem& item) {
+    if (item.reward.empty()) {
+        kit::Icon(icon, "Icons/" + item.id);
+    } else {
+        kit::Icon(icon).SetSprite(kit::RewardIcon(item.reward.substr(0, item.reward.find(':'))));
+    }
+}
+
 Node& AddList(Node& card, std::string_view name) {
-    Node& scroll = card.AddChild(name).Place(0.05f, 0.05f, 0.95f, 0.85f);
+    Node& scroll = card.AddChild(name).Place(0.05f, 0.105f, 0.95f, 0.85f);
     kit::ScrollColumn(scroll);
     return *scroll.FindDeep("Content");
 }
@@ -46,7 +71,7 @@ SectSocietyBar& SectSocietyBar::Build(Node& bar, Node& sectRoot) {
     bar.Add<RowLayout>(StackOptions{.spacing = kit::kGap, .equal = true});
     self.BuildDiplomacy(AddPopup(bar, sectRoot, "Diplomacy", "宗门外交", 1500));
     self.BuildTournament(AddPopup(bar, sectRoot, "Tournament", "宗门大比", 900));
-    self.BuildShop(AddPopup(bar, sectRoot, "Shop", "贡献商店", 1500));
+    self.BuildShop(AddPopup(bar, sectRoot, "Shop", "贡献商店", 1500, false));
     return self;
 }
 
@@ -58,9 +83,10 @@ void SectSocietyBar::BuildDiplomacy(Node& card) {
         Node& row = kit::Card(list.AddChild(fmt::format("Faction{}", factions.size())).SetHeight(260));
         factions.emplace_back(&faction, kit::Body(row.AddChild("Info").Place(0.04f, 0.38f, 0.96f, 0.93f)));
         const auto action = [&](const char* name, const char* label, float x, decltype(&SendGift) rule) {
-            kit::SmallButton(row.AddChild(name).Place(x, 0.07f, x + 0.28f, 0.36f), label).OnClick([&faction, rule] {
-                Mutate([&](GameState& state) { return rule(state.sect, Configs(), faction.id); });
-            });
+            kit::SmallButton(row.AddChild(name).Place(x, 0.07f, x + 0.28f, 0.36f), label)
+                .OnClick([&card, &faction, rule] {
+                    MutateWithHint(card, [&](GameState& state) { return rule(state.sect, Configs(), faction.id); });
+                });
         };
         action("Gift", "赠礼", 0.05f, SendGift);
         action("Alliance", "结盟", 0.36f, FormAlliance);
@@ -71,9 +97,10 @@ void SectSocietyBar::BuildDiplomacy(Node& card) {
 void SectSocietyBar::BuildTournament(Node& card) {
     kit::Icon(card.AddChild("Icon").Place(0.35f, 0.7f, 0.65f, 0.9f), "Icons/prestige");
     tournamentSummary = kit::Body(card.AddChild("Summary").Place(0.08f, 0.24f, 0.92f, 0.69f), "", Align::Center);
-    registerButton = kit::PrimaryButton(card.AddChild("Register").Place(0.25f, 0.09f, 0.75f, 0.21f));
-    registerButton->OnClick(
-        [] { Mutate([](GameState& state) { return RegisterTournament(state, Game::Configs(), Configs()); }); });
+    registerButton = kit::PrimaryButton(card.AddChild("Register").Place(0.25f, 0.115f, 0.75f, 0.23f));
+    registerButton->OnClick([&card] {
+        MutateWithHint(card, [](GameState& state) { return RegisterTournament(state, Game::Configs(), Configs()); });
+    });
 }
 
 void SectSocietyBar::BuildShop(Node& card) {
@@ -81,9 +108,10 @@ void SectSocietyBar::BuildShop(Node& card) {
     Node& list = AddList(card, "ShopScroll");
     for (const SectShopItem& item : ShopItems()) {
         Node& row = kit::Card(list.AddChild(fmt::format("Item{}", goods.size())).SetHeight(180));
+        ShowGoods(row.AddChild("Icon").Place(0.03f, 0.16f, 0.17f, 0.84f), item);
         Button& buy = kit::SmallButton(row.AddChild("Buy").Place(0.77f, 0.28f, 0.97f, 0.72f), "兑换");
         buy.OnClick([id = item.id] { Mutate([&](GameState& state) { return Buy(state, Configs(), id); }); });
-        goods.emplace_back(kit::Body(row.AddChild("Info").Place(0.04f, 0.08f, 0.75f, 0.92f), "", Align::Left), buy);
+        goods.emplace_back(kit::Body(row.AddChild("Info").Place(0.2f, 0.08f, 0.75f, 0.92f), "", Align::Left), buy);
     }
 }
 

@@ -38,10 +38,8 @@ std::string SeatText(const SectFormationState& formation, const SectMemberView& 
                                : formation.Retreating() ? "败退中"
                                                         : SectService::MemberCombatStatus(&member);
     const bool ready = member.Fit() && !formation.Reorganizing() && !formation.Retreating();
-    // The quality colours are made for paper; the seats are dark.
-    const Color quality = Color::Parse(SectMemberCardView::QualityHex(member.detail)).value_or(kWhite);
     return fmt::format("<color=#{}>{}</color> · {}\n{}　<color=#D69B16>战力 {}</color>\n<color={}>{}</color>",
-                       Lerp(quality, kWhite, 0.4f).ToHex(), member.name, row, member.type, member.power,
+                       SectMemberCardView::QualityHex(member.detail), member.name, row, member.type, member.power,
                        ready ? "#BFE8B8" : "#FF9E80", status);
 }
 
