@@ -1,0 +1,61 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace {
+
+/// The long texts of a selector, each scrolled down to its end; those too short to scroll are left out.
+std::vector<ScrollView*> ScrolledToTheEnd(Driver& driver, std::string_view selector) {
+    // Fellows have selectors of the same names.
+    Node* sheet = driver.Session().GetScene().Root().FindDeep("主角详情窗口");
+    Node* root = sheet ? sheet->Find(selector) : nullptr;
+    std::vector<ScrollView*> scrolled;
+    if (!root) return scrolled;
+    for (ScrollView* scroll : root->AllBelow<ScrollView>()) {
+        scroll->ScrollToBottom();
+        if (scroll->NormalizedPosition().y < 0.5f) scrolled.push_back(scroll);
+    }
+    return scrolled;
+}
+
+struct Reopening {
+    const char* selector;
+    const char* page;
+    const char* slot;
+};
+
+class SelectorReopening : public testing::TestWithParam<Reopening> {};
+
+TEST_P(SelectorReopening, StartsEveryCardFromItsTop) {
+    const Reopening& reopening = GetParam();
+    Driver driver;
+    const std::string open = fmt::format("tap {}\nwait 0.3\n", reopening.slot);
+    const Outcome opened = driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword","skill_breath","skill_flame_palm","skill_earthbody"]
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_cloud_fan","instanceId":"gear_7","amount":1},{"id":"eq_maple_bow","instanceId":"gear_8","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+    )" + fmt::format("tap {}\n", reopening.page) +
+                                      open);
+    ASSERT_TRUE(opened) << opened.message;
+
+    const auto scrolled = ScrolledToTheEnd(driver, reopening.selector);
+    ASSERT_FALSE(scrolled.empty()) << "no card of " << reopening.selector << " is long enough to scroll";
+    const Outcome reopened = driver.Run(fmt::format("tap {}/SelectorPanel/Close\n", reopening.selector) + open);
+    ASSERT_TRUE(reopened) << reopened.message;
+    for (ScrollView* scroll : scrolled) EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1) << scroll->GetNode().Path();
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterSheet, SelectorReopening,
+                         testing::Values(Reopening{"TechniqueSelector", "DetailPanel/Tab2", "TechniqueSlot0"},
+                                         Reopening{"EquipmentSelector", "DetailPanel/Tab1", "WeaponSlot"}),
+                         [](const auto& info) { return std::string(info.param.selector); });
+
+}  // namespace
