@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/root/game_bootstrap.h"
+#include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/shell/game_screen.h"
 
 namespace {
 
@@ -57,5 +60,33 @@ INSTANTIATE_TEST_SUITE_P(CharacterSheet, SelectorReopening,
                          testing::Values(Reopening{"TechniqueSelector", "DetailPanel/Tab2", "TechniqueSlot0"},
                                          Reopening{"EquipmentSelector", "DetailPanel/Tab1", "WeaponSlot"}),
                          [](const auto& info) { return std::string(info.param.selector); });
+
+TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set fellows [{"id":"fellow_xiaoman","acquired":true}]
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_stone_axe","instanceId":"gear_9","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab1
+        tap WeaponSlot
+        wait 0.3
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    // Behind the open selector's back, as no screen of the game could.
+    FellowState& fellow = Game::Root().State().fellows.at(0);
+    fellow.equippedWeaponId = "eq_stone_axe";
+    fellow.weaponInstanceId = "gear_9";
+
+    const Outcome tapped = driver.Run(R"(
+        tap EquipmentSelector/SelectorPanel/Cards/Item0
+        see 该件装备刚刚已被其他角色穿戴
+        expect equippedWeaponInstanceId "gear_1"
+        expect fellows.0.weaponInstanceId "gear_9"
+        see 暂无待穿戴成品，可前往炼器室打造或从其他角色卸下。
+    )");
+    EXPECT_TRUE(tapped) << tapped.message;
+}
 
 }  // namespace
