@@ -89,4 +89,23 @@ TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
     EXPECT_TRUE(tapped) << tapped.message;
 }
 
+TEST(CharacterSheet, AVanishedPieceIsClearedFromItsSlotWithTheSelectorOpen) {
+    Driver driver;
+    const Outcome played = driver.Run(R"(
+        enter
+        set inventory [{"id":"armor_cloth","instanceId":"gear_2","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab1
+        tap WeaponSlot
+        wait 0.3
+        tap 卸下当前装备
+        waitfor 已清理失效装备
+        expect equippedWeaponInstanceId ""
+        see 选择主角灵兵
+        see 当前槽位为空
+    )");
+    EXPECT_TRUE(played) << played.message;
+}
+
 }  // namespace
