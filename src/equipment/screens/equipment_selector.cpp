@@ -5,11 +5,13 @@
 #include "core/state/item_records.h"
 #include "core/tables/game_configs.h"
 #include "equipment/rules/equipment_actions.h"
+#include "equipment/rules/equipment_build_service.h"
 #include "equipment/rules/equipment_slot_growth_service.h"
 #include "equipment/rules/item_quality_service.h"
 #include "equipment/screens/equipment_comparison_ui.h"
 #include "equipment/screens/equipment_display.h"
 #include "ui/kit/windows.h"
+#include "ui/shell/toast_ui.h"
 
 namespace {
 
@@ -89,6 +91,13 @@ void EquipmentSelector::MovePage(int direction) {
 }
 
 void EquipmentSelector::Equip(const std::string& instanceId) {
+    // The cards can be older than the piece's latest owner.
+    if (ownerId == "player" && EquipmentBuildService::IsEquipped(Game::State(), instanceId)) {
+        Toast(Slots::EquippedInstanceId(Game::State(), ownerId, slot) == instanceId ? "该装备当前正在佩戴"
+                                                                                    : "该件装备刚刚已被其他角色穿戴");
+        Refresh();
+        return;
+    }
     if (!Game::Act(
             [&](GameState& state) { return EquipmentActions::Wear(state, Game::Configs(), ownerId, instanceId); }))
         return;

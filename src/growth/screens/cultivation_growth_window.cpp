@@ -23,7 +23,14 @@ CultivationGrowthWindow& CultivationGrowthWindow::Build(Node& canvas) {
     return root.Add<CultivationGrowthWindow>(BuildCultivationGrowth(root));
 }
 
-void CultivationGrowthWindow::Open() { kit::Open(*this); }
+void CultivationGrowthWindow::Open() {
+    kit::Open(*this);
+    ScrollToTop();
+}
+
+void CultivationGrowthWindow::ScrollToTop() const {
+    for (const auto& text : {view.description, view.current, view.next}) text.scroll->ScrollToTop();
+}
 
 void CultivationGrowthWindow::Bind() {
     for (int i = 0; i < Count(Growth::Types); ++i) {
@@ -37,7 +44,7 @@ void CultivationGrowthWindow::Select(CultivationGrowthType type) {
     selected = type;
     view.resultText->SetText("");
     Refresh();
-    for (const auto& text : {view.description, view.current, view.next}) text.scroll->ScrollToTop();
+    ScrollToTop();
 }
 
 void CultivationGrowthWindow::Refresh() {
@@ -50,7 +57,7 @@ void CultivationGrowthWindow::Refresh() {
     view.current.text->SetText("<b>当前效果</b>\n" + GrowthTexts::FormatEffect(preview.currentEffect));
     view.next.text->SetText("<b>提升后效果</b>\n" + GrowthTexts::FormatEffect(preview.nextEffect));
     view.powerText->SetText(fmt::format("主角战力    {}  →  {}", preview.beforePower, preview.afterPower));
-    view.costText->SetText("本次消耗\n" + preview.cost);
+    view.costText->SetText("本次消耗\n" + preview.cost + (reason.empty() ? "" : "\n" + reason));
     ShowBlockedReason(preview.canApply ? "" : reason);
     view.actionButton->SetLabel(preview.canApply ? preview.actionLabel : GrowthTexts::BlockedActionLabel(reason));
     RedDotBadge::Attach(*view.actionButton).SetVisible(preview.canApply);
@@ -73,8 +80,9 @@ void CultivationGrowthWindow::ShowResult(const Outcome& outcome) const {
 }
 
 void CultivationGrowthWindow::Apply() {
-    const Outcome outcome =
+    Outcome outcome =
         Game::Apply([this](GameState& state) { return Growth::TryApply(state, Game::Configs(), selected); });
+    if (IsBlank(outcome.message)) outcome.message = outcome ? "提升成功" : "当前条件不足，无法提升";
     if (outcome) {
         view.showcase->Flash();
         TapDBAnalytics::TrackGrowth("cultivation", kTrackedNames[static_cast<int>(selected)], "player");

@@ -20,6 +20,8 @@ public:
 private:
     void Bind() override;
     void Select(CultivationGrowthType type);
+    /// The three long texts start from their tops.
+    void ScrollToTop() const;
     void Apply();
     void ShowBlockedReason(const std::string& reason);
     void ShowResult(const Outcome& outcome) const;

@@ -27,11 +27,20 @@ void PlayerDetailWindow::Bind() {
     view.closeButton->OnClick([this] { Close(); });
 }
 
-void PlayerDetailWindow::Open() {
+void PlayerDetailWindow::HidePopups() {
     for (Node* child : GetNode().Children()) child->SetActive(view.closeButton->GetNode().IsWithin(*child));
+}
+
+void PlayerDetailWindow::Open() {
+    HidePopups();
     GetNode().Get<PanelTabsUI>()->Show(0);
     kit::Open(*this);
     Game::ReportPopupOpened("player_detail");
+}
+
+void PlayerDetailWindow::Close() {
+    HidePopups();
+    SetActive(false);
 }
 
 void PlayerDetailWindow::Refresh() {

@@ -12,11 +12,13 @@ public:
 
     /// Always on the overview, with no popup over it.
     void Open();
-    void Close() { SetActive(false); }
+    /// With every popup of the sheet.
+    void Close();
     void Refresh() override;
 
 private:
     void Bind() override;
+    void HidePopups();
 
     PlayerDetailView view;
 };

@@ -14,6 +14,12 @@ void ShowCard(const SelectorCard& card, const SkillConfig& skill, bool current) 
     card.Show(ItemIconService::Skill(skill.id), 0, TechniquePanelTexts::SelectorCard(Game::State(), skill, current));
 }
 
+/// A card keeps its place while the state changes under it, but not when the player turns to other cards.
+void ScrollCardsToTop(const SelectorView& view) {
+    view.current.detail.scroll->ScrollToTop();
+    for (const SelectorCard& card : view.cards) card.detail.scroll->ScrollToTop();
+}
+
 }  // namespace
 
 TechniqueSelector& TechniqueSelector::Build(Node& window) {
@@ -33,6 +39,7 @@ void TechniqueSelector::Open(int techniqueSlot) {
     slot = techniqueSlot;
     page = 0;
     kit::Open(*this);
+    ScrollCardsToTop(view);
 }
 
 std::vector<const SkillConfig*> TechniqueSelector::Choices() const {
@@ -42,6 +49,7 @@ std::vector<const SkillConfig*> TechniqueSelector::Choices() const {
 void TechniqueSelector::MovePage(int direction) {
     page += direction;
     Refresh();
+    ScrollCardsToTop(view);
 }
 
 void TechniqueSelector::Refresh() {
@@ -70,6 +78,8 @@ void TechniqueSelector::Refresh() {
 }
 
 void TechniqueSelector::Equip(int card) {
-    const SkillConfig& skill = *Choices().at(page * SelectorView::PageSize + card);
-    if (Game::Act([&](GameState& state) { return Loadout::Equip(state, skill, slot); })) SetActive(false);
+    const auto choices = Choices();
+    const auto* skill = At(choices, page * SelectorView::PageSize + card);
+    if (!skill) return;
+    if (Game::Act([&](GameState& state) { return Loadout::Equip(state, **skill, slot); })) SetActive(false);
 }

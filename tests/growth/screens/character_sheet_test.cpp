@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/root/game_bootstrap.h"
+#include "core/state/game_state.h"
+#include "drive/driver.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/scroll_view.h"
+#include "ui/shell/game_screen.h"
+
+namespace {
+
+/// The long texts of a selector, each scrolled down to its end; those too short to scroll are left out.
+std::vector<ScrollView*> ScrolledToTheEnd(Driver& driver, std::string_view selector) {
+    // Fellows have selectors of the same names.
+    Node* sheet = driver.Session().GetScene().Root().FindDeep("主角详情窗口");
+    Node* root = sheet ? sheet->Find(selector) : nullptr;
+    std::vector<ScrollView*> scrolled;
+    if (!root) return scrolled;
+    for (ScrollView* scroll : root->AllBelow<ScrollView>()) {
+        scroll->ScrollToBottom();
+        if (scroll->NormalizedPosition().y < 0.5f) scrolled.push_back(scroll);
+    }
+    return scrolled;
+}
+
+struct Reopening {
+    const char* selector;
+    const char* page;
+    const char* slot;
+};
+
+class SelectorReopening : public testing::TestWithParam<Reopening> {};
+
+TEST_P(SelectorReopening, StartsEveryCardFromItsTop) {
+    const Reopening& reopening = GetParam();
+    Driver driver;
+    const std::string open = fmt::format("tap {}\nwait 0.3\n", reopening.slot);
+    const Outcome opened = driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword","skill_breath","skill_flame_palm","skill_earthbody"]
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_cloud_fan","instanceId":"gear_7","amount":1},{"id":"eq_maple_bow","instanceId":"gear_8","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+    )" + fmt::format("tap {}\n", reopening.page) +
+                                      open);
+    ASSERT_TRUE(opened) << opened.message;
+
+    const auto scrolled = ScrolledToTheEnd(driver, reopening.selector);
+    ASSERT_FALSE(scrolled.empty()) << "no card of " << reopening.selector << " is long enough to scroll";
+    const Outcome reopened = driver.Run(fmt::format("tap {}/SelectorPanel/Close\n", reopening.selector) + open);
+    ASSERT_TRUE(reopened) << reopened.message;
+    for (ScrollView* scroll : scrolled) EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1) << scroll->GetNode().Path();
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterSheet, SelectorReopening,
+                         testing::Values(Reopening{"TechniqueSelector", "DetailPanel/Tab2", "TechniqueSlot0"},
+                                         Reopening{"EquipmentSelector", "DetailPanel/Tab1", "WeaponSlot"}),
+                         [](const auto& info) { return std::string(info.param.selector); });
+
+TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set fellows [{"id":"fellow_xiaoman","acquired":true}]
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_stone_axe","instanceId":"gear_9","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab1
+        tap WeaponSlot
+        wait 0.3
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    // Behind the open selector's back, as no screen of the game could.
+    FellowState& fellow = Game::Root().State().fellows.at(0);
+    fellow.equippedWeaponId = "eq_stone_axe";
+    fellow.weaponInstanceId = "gear_9";
+
+    const Outcome tapped = driver.Run(R"(
+        tap EquipmentSelector/SelectorPanel/Cards/Item0
+        see 该件装备刚刚已被其他角色穿戴
+        expect equippedWeaponInstanceId "gear_1"
+        expect fellows.0.weaponInstanceId "gear_9"
+        see 暂无待穿戴成品，可前往炼器室打造或从其他角色卸下。
+    )");
+    EXPECT_TRUE(tapped) << tapped.message;
+}
+
+TEST(CharacterSheet, AVanishedPieceIsClearedFromItsSlotWithTheSelectorOpen) {
+    Driver driver;
+    const Outcome played = driver.Run(R"(
+        enter
+        set inventory [{"id":"armor_cloth","instanceId":"gear_2","amount":1}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab1
+        tap WeaponSlot
+        wait 0.3
+        tap 卸下当前装备
+        waitfor 已清理失效装备
+        expect equippedWeaponInstanceId ""
+        see 选择主角灵兵
+        see 当前槽位为空
+    )");
+    EXPECT_TRUE(played) << played.message;
+}
+
+}  // namespace
