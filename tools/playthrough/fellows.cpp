@@ -4,6 +4,7 @@
 #include "companions/rules/fellow_growth.h"
 #include "companions/rules/formation_service.h"
 #include "companions/rules/recruitment_service.h"
+#include "companions/rules/soul_stars.h"
 #include "growth/rules/alchemy_service.h"
 #include "growth/rules/pill_service.h"
 #include "playthrough/features.h"
@@ -84,6 +85,20 @@ void WarmSlot(Player& player, FellowState& fellow, int index) {
     }
 }
 
+/// Rolls the soul stars of an eight-star fellow with the shards that nothing else needs, and keeps the stronger pair.
+void RefineSoulStars(Player& player, FellowState& fellow) {
+    GameState& state = player.state;
+    const FellowConfig& config = *player.configs.Fellow(fellow.id);
+    const auto power = [&] { return CompanionService::FellowPower(config, fellow, state, player.configs); };
+    while (player.Did(CompanionService::RefineSoulStars(player.configs, config, fellow))) {
+        const int before = power();
+        std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
+        const int after = power();
+        std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
+        CompanionService::ResolveSoulStarRefine(fellow, after > before);
+    }
+}
+
 }  // namespace
 
 void RecruitFellows(Player& player) {
@@ -129,6 +144,7 @@ void RaiseFellows(Player& player) {
     for (FellowState* fellow : Deployed(state)) {
         while (Grow(player, fellow->id, Step::Skill)) {
         }
+        RefineSoulStars(player, *fellow);
     }
     RaiseBench(player);
 }
