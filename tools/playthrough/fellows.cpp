@@ -85,17 +85,22 @@ void WarmSlot(Player& player, FellowState& fellow, int index) {
     }
 }
 
-/// Rolls the soul stars of an eight-star fellow with the shards that nothing else needs, and keeps the stronger pair.
-void RefineSoulStars(Player& player, FellowState& fellow) {
+/// Rolls the soul stars of an eight-star fellow with the shards that the next soul transmutation leaves over, and keeps
+/// the stronger pair.
+void ReforgeSoulStars(Player& player, FellowState& fellow) {
+    using namespace CompanionService;
     GameState& state = player.state;
     const FellowConfig& config = *player.configs.Fellow(fellow.id);
-    const auto power = [&] { return CompanionService::FellowPower(config, fellow, state, player.configs); };
-    while (player.Did(CompanionService::RefineSoulStars(player.configs, config, fellow))) {
+    const auto power = [&] { return FellowPower(config, fellow, state, player.configs); };
+    const auto spare = [&] {
+        return fellow.shards - SoulStarRefineCost(config) >= SoulTransmutationNeed(config, fellow);
+    };
+    while (spare() && player.Did(RefineSoulStars(player.configs, config, fellow))) {
         const int before = power();
         std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
         const int after = power();
         std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
-        CompanionService::ResolveSoulStarRefine(fellow, after > before);
+        ResolveSoulStarRefine(fellow, after > before);
     }
 }
 
@@ -144,7 +149,7 @@ void RaiseFellows(Player& player) {
     for (FellowState* fellow : Deployed(state)) {
         while (Grow(player, fellow->id, Step::Skill)) {
         }
-        RefineSoulStars(player, *fellow);
+        ReforgeSoulStars(player, *fellow);
     }
     RaiseBench(player);
 }
