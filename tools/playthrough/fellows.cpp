@@ -4,6 +4,7 @@
 #include "companions/rules/fellow_growth.h"
 #include "companions/rules/formation_service.h"
 #include "companions/rules/recruitment_service.h"
+#include "companions/rules/soul_stars.h"
 #include "growth/rules/alchemy_service.h"
 #include "growth/rules/pill_service.h"
 #include "playthrough/features.h"
@@ -84,6 +85,25 @@ void WarmSlot(Player& player, FellowState& fellow, int index) {
     }
 }
 
+/// Rolls the soul stars of an eight-star fellow with the shards that the next soul transmutation leaves over, and keeps
+/// the stronger pair.
+void ReforgeSoulStars(Player& player, FellowState& fellow) {
+    using namespace CompanionService;
+    GameState& state = player.state;
+    const FellowConfig& config = *player.configs.Fellow(fellow.id);
+    const auto power = [&] { return FellowPower(config, fellow, state, player.configs); };
+    const auto spare = [&] {
+        return fellow.shards - SoulStarRefineCost(config) >= SoulTransmutationNeed(config, fellow);
+    };
+    while (spare() && player.Did(RefineSoulStars(player.configs, config, fellow))) {
+        const int before = power();
+        std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
+        const int after = power();
+        std::swap(fellow.soulStarEffects, fellow.pendingSoulStarEffects);
+        ResolveSoulStarRefine(fellow, after > before);
+    }
+}
+
 }  // namespace
 
 void RecruitFellows(Player& player) {
@@ -129,6 +149,7 @@ void RaiseFellows(Player& player) {
     for (FellowState* fellow : Deployed(state)) {
         while (Grow(player, fellow->id, Step::Skill)) {
         }
+        ReforgeSoulStars(player, *fellow);
     }
     RaiseBench(player);
 }

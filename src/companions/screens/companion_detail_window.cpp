@@ -68,7 +68,7 @@ CompanionDetailWindow::CompanionDetailWindow(CompanionDetailView view, FellowGro
     : view(std::move(view)), growth(growth), equipment(equipment) {}
 
 void CompanionDetailWindow::Bind() {
-    view.page.close->OnClick([this] { SetActive(false); });
+    view.page.close->OnClick([this] { Close(); });
     view.resetButton->OnClick([this] { AskToReset(); });
     view.danEntryButton->OnClick([this] { OpenFor<FellowDanWindow>(fellowId, "丹窍界面尚未正确绑定"); });
     view.daoSealEntryButton->OnClick([this] { OpenFor<DaoSealWindow>(fellowId, "道印界面尚未正确绑定"); });
@@ -79,8 +79,14 @@ void CompanionDetailWindow::Open(std::string_view id) {
     if (!fellow) return Log::Error(fmt::format("[契灵详情] 找不到契灵：{}", id));
     fellowId = id;
     if (CompanionService::IsBeast(fellow->config) && Game::State().beastExp > 0) TakeLegacyExperience(fellowId);
+    equipment->CloseSelector();
     kit::Open(*this);
     Game::ReportPopupOpened("companion_detail");
+}
+
+void CompanionDetailWindow::Close() {
+    equipment->CloseSelector();
+    SetActive(false);
 }
 
 void CompanionDetailWindow::Refresh() {

@@ -15,6 +15,7 @@ public:
     CompanionDetailWindow(CompanionDetailView view, FellowGrowthPages& growth, FellowEquipmentPage& equipment);
 
     void Open(std::string_view id);
+    void Close();
     void Refresh() override;
 
 private:

@@ -80,3 +80,5 @@ void FellowEquipmentPage::Show(const ShownFellow& fellow) {
     ShowKeepingPlace(view.summary, EquipmentComparisonUI::EquippedSummary(state, Game::Configs(), fellowId));
     RedDotBadge::Attach(*tab).SetVisible(HasEquippableItem(fellow.saved));
 }
+
+void FellowEquipmentPage::CloseSelector() { selector->Close(); }

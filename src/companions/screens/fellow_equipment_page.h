@@ -14,6 +14,8 @@ public:
     FellowEquipmentPage(FellowEquipmentView view, Node& tab, EquipmentSelector& selector);
 
     void Show(const ShownFellow& fellow);
+    /// The selector belongs to one visit of the window.
+    void CloseSelector();
 
 private:
     FellowEquipmentView view;

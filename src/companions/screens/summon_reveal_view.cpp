@@ -37,15 +37,26 @@ std::vector<float> Chirp(int length, float fromHertz, float toHertz, float decay
 void RevealFront(const RevealCard& card) {
     card.back->SetActive(false);
     card.front->SetActive(true);
-    if (card.glow) card.glow->GetNode().Parent()->SetActive(true);
+    if (card.glow) {
+        card.glow->GetNode().Parent()->SetActive(true);
+        card.glow->SetActive(true);
+    }
+}
+
+/// The rays behind a rare card stay; its pulse of light goes out.
+void DimGlow(const RevealCard& card) {
+    if (!card.glow) return;
+    card.glow->SetScale(1);
+    card.glow->SetActive(false);
 }
 
 Routine Flash(Ref<Image> flash) {
     co_await Tween(FlashTime, [&](float t) { flash->SetAlpha(0.7f * (1 - t)); });
 }
 
-Routine PulseGlow(Ref<Image> glow) {
-    co_await Tween(GlowTime, [&](float t) { glow->SetAlpha(0.45f * std::sin(kPi * t)).SetScale(1 + 0.05f * t); });
+Routine PulseGlow(RevealCard card) {
+    co_await Tween(GlowTime, [&](float t) { card.glow->SetAlpha(0.45f * std::sin(kPi * t)).SetScale(1 + 0.05f * t); });
+    DimGlow(card);
 }
 
 }  // namespace
@@ -106,7 +117,7 @@ Routine SummonRevealView::Flip(RevealCard card) {
     RevealFront(card);
     PlayFlipSfx(rare);
     Start(Flash(card.flash));
-    if (rare) Start(PulseGlow(card.glow));
+    if (rare) Start(PulseGlow(card));
 
     const float target = rare ? 1.08f : 1;
     co_await Phase(FlipBack, [&](float t) { setWidth(target * Clamp01(Ease::OutBack(t))); });
@@ -125,6 +136,7 @@ void SummonRevealView::OnSkip() {
     skip = true;
     for (const RevealCard& card : parts.cards) {
         RevealFront(card);
+        DimGlow(card);
         card.root->SetScale(1);
     }
     ShowFinish();

@@ -31,17 +31,20 @@ Outcome UnequipFellow(GameState& state, std::string_view fellowId, std::string_v
     if ((fellow->*slot->fellowInstance).empty()) return Failure("当前槽位为空");
     (fellow->*slot->fellowItem).clear();
     (fellow->*slot->fellowInstance).clear();
-    return Success("已清理失效装备");
+    return Success();
 }
 
 Outcome EmptySlot(GameState& state, const GameConfigs& configs, std::string_view owner, std::string_view slot,
                   std::string_view remark) {
     const std::string instanceId = Slots::EquippedInstanceId(state, owner, slot);
+    const std::string name = Pieces::RichDisplayName(state, configs, instanceId);
+    const bool vanished = !Pieces::Item(state, configs, instanceId);
     const Outcome emptied =
         owner == kPlayer ? Pieces::UnequipPlayer(state, configs, slot) : UnequipFellow(state, owner, slot);
-    if (!emptied || !Pieces::Item(state, configs, instanceId)) return emptied;
-    return Success(fmt::format("已卸下「{}」{}{}", Pieces::RichDisplayName(state, configs, instanceId), remark,
-                               slot == "artifact" ? "，法宝位觉醒与养成进度已保留" : ""));
+    // The player's rule names a vanished piece itself; a fellow's slot calls it an unknown piece, like any other.
+    if (!emptied || (owner == kPlayer && vanished)) return emptied;
+    return Success(
+        fmt::format("已卸下「{}」{}{}", name, remark, slot == "artifact" ? "，法宝位觉醒与养成进度已保留" : ""));
 }
 
 }  // namespace

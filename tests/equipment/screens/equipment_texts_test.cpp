@@ -5,6 +5,8 @@
 #include "equipment/armoury.h"
 #include "equipment/rules/equipment_actions.h"
 #include "equipment/rules/equipment_build_service.h"
+#include "equipment/rules/equipment_slot_growth_service.h"
+#include "equipment/rules/item_quality_service.h"
 #include "equipment/screens/equipment_comparison_ui.h"
 #include "equipment/screens/naji_entries.h"
 
@@ -56,6 +58,25 @@ TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
     EXPECT_FALSE(Contains(summary, "淬灵"));
     monk.artifactSlotBreakthrough = 4;
     EXPECT_TRUE(Contains(EquipmentComparisonUI::EquippedSummary(state, configs, "monk"), "淬灵 0/100 已保留"));
+}
+
+TEST_F(EquipmentTexts, APieceThatVanishedIsTakenOffAsTheOwnersPageSaysIt) {
+    struct Case {
+        const char* owner;
+        const char* slot;
+        const char* message;
+    };
+    const std::string unknown = ItemQualityService::RichName("未知装备", 0);
+    for (const auto& [owner, slot, message] :
+         {Case{"player", "weapon", "已清理失效装备"}, Case{"monk", "weapon", "已卸下「{}」，该成品已回到纳戒可用状态"},
+          Case{"monk", "artifact", "已卸下「{}」，该成品已回到纳戒可用状态，法宝位觉醒与养成进度已保留"}}) {
+        FellowState& monk = *state.FindFellow("monk");
+        state.equippedWeaponInstanceId = monk.weaponInstanceId = monk.artifactInstanceId = "gear_404";
+        const Outcome taken = EquipmentActions::TakeOff(state, configs, owner, slot);
+        EXPECT_TRUE(taken) << owner << slot;
+        EXPECT_EQ(taken.message, fmt::format(fmt::runtime(message), unknown)) << owner << slot;
+        EXPECT_EQ(EquipmentSlotGrowthService::EquippedInstanceId(state, owner, slot), "");
+    }
 }
 
 TEST_F(EquipmentTexts, TheRingListsOnlyRealPiecesAndAlwaysTheSixMaterials) {
