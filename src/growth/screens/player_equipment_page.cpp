@@ -64,11 +64,7 @@ PlayerEquipmentPage::PlayerEquipmentPage(PlayerEquipmentView view, EquipmentSele
 void PlayerEquipmentPage::Bind() {
     for (int i = 0; i < Count(kEquipmentSlots); ++i) {
         const std::string_view type = kEquipmentSlots[i].type;
-        view.slots[i].button->OnClick([this, type] {
-            selector->Open("player", type);
-            // Opening a slot again starts every card from its top.
-            for (ScrollView* scroll : selector->GetNode().AllBelow<ScrollView>()) scroll->ScrollToTop();
-        });
+        view.slots[i].button->OnClick([this, type] { selector->Open("player", type); });
         view.growthButtons[i]->OnClick([type] { EquipmentSlotGrowthWindow::Open("player", type); });
     }
 }
