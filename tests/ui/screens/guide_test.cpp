@@ -69,6 +69,12 @@ TEST(Guide, AStepWhoseTargetIsLostCanStillBeSkipped) {
     Play(driver, "login \n wait 5 \n not 跳过指引 \n wait 6 \n tap 跳过指引 \n expect guideStep 1");
 }
 
+TEST(Guide, TheLoneSkipButtonStandsAsideWhileABattleIsShown) {
+    Driver driver = GuidedBy("0,迷途,,游历,Nowhere,,strong,click,panel\n");
+    Play(driver, "login \n wait 11 \n see 跳过指引 \n tap 游历/Challenge \n wait 0.3 \n not 跳过指引");
+    Play(driver, "tap BattleTop/Skip \n wait 2 \n tap BattleResultPanel/Card/Confirm \n wait 0.2 \n see 跳过指引");
+}
+
 TEST(Guide, AfterARestartItPointsTheWayBackIntoTheWindowOrTabThatHoldsTheTarget) {
     const struct {
         std::string rows;
