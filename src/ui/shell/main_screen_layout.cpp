@@ -31,7 +31,10 @@ Text& AddResource(Node& bar, std::string_view name, std::string_view picture, fl
     Node& pill = bar.AddChild(name).PlaceAt(Anchor::TopLeft, {left, -22}, {width, 54});
     kit::Ornament(pill, "Kit/tag", kBlack.WithAlpha(0.38f));
     kit::Icon(pill.AddChild("Icon").PlaceAt(Anchor::Left, {-12, 0}, {70, 70}), picture);
-    return kit::Label(pill.AddChild("Value").Fill({.left = 54, .right = 10}), "", 31, kit::kIvory);
+    // A hoard of many digits shrinks to fit on one line rather than breaking in two.
+    return kit::Label(pill.AddChild("Value").Fill({.left = 54, .right = 10}), "", 31, kit::kIvory)
+        .SetWrap(false)
+        .SetBestFit(kit::kSmallestSize, 31);
 }
 
 void AddAvatar(Node& bar) {
