@@ -19,6 +19,8 @@ namespace {
 constexpr int kSortOrder = 7000;
 constexpr float kPatienceSeconds = 10;
 constexpr float kWarningIntervalSeconds = 5;
+/// A window that is opening takes a frame or two; only a target missing for longer is led back to.
+constexpr float kWayBackGraceSeconds = 0.5f;
 
 int StepCount() { return Count(Game::Configs().Guides); }
 
@@ -26,6 +28,7 @@ int StepCount() { return Count(Game::Configs().Guides); }
 const GuideConfig* Current() { return At(Game::Configs().Guides, Game::State().guideStep); }
 
 bool IsInfo(const GuideConfig& step) { return step.mode == "info"; }
+bool IsPanelStep(const GuideConfig& step) { return step.scope != "global" && !IsBlank(step.module); }
 bool OffersAcknowledgement(const GuideConfig& step) { return step.advance == "ack" || step.mode == "soft"; }
 
 bool ConditionMet(const GuideConfig& step) {
@@ -39,6 +42,24 @@ void Track(const GuideConfig& step, std::string_view action) {
 void CloseGrowthWindow() {
     if (auto* window = Scene::Current().First<CultivationGrowthWindow>()) window->Close();
 }
+
+/// The earlier step whose tap opens the window or the tab that `step` points into, or null. A restart closes them,
+/// and this is the way back in.
+const GuideConfig* StepLeadingTo(const GuideConfig& step) {
+    const auto& steps = Game::Configs().Guides;
+    if (IsBlank(step.targetPath)) return nullptr;
+    for (auto earlier = steps.begin() + (&step - steps.data()); earlier != steps.begin();) {
+        --earlier;
+        if (IsInfo(*earlier)) return nullptr;
+        if (!IsPanelStep(*earlier)) continue;
+        const bool opens = earlier->advance == "click" && !IsBlank(earlier->targetPath);
+        const bool samePanel = !IsPanelStep(step) || earlier->module == step.module;
+        return opens && samePanel ? &*earlier : nullptr;
+    }
+    return nullptr;
+}
+
+bool Shown(const Node* node) { return node && node->IsShown(); }
 
 Node* OpenPanel(const GuideConfig& step) {
     MainNavigationUI* navigation = MainNavigationUI::Find();
@@ -124,14 +145,23 @@ Routine GuideModule::FollowTarget(const GuideConfig* step) {
         panel = OpenPanel(*step);
         co_await NextFrame();
     }
+    const GuideConfig* wayBack = StepLeadingTo(*step);
+    Ref<Node> wayBackPanel;
     float missingSeconds = 0;
     while (Current() == step) {
         Node* target = ResolveTarget(*step);
-        if (target && !target->IsShown()) target = nullptr;
+        if (!Shown(target)) target = nullptr;
         missingSeconds = target ? 0 : missingSeconds + FrameClock::Delta();
         const bool blocked = HoldsGuideBack::Blocks(target);
         if (target && !blocked) {
             co_await Focus(step, target);
+            continue;
+        }
+        Node* way =
+            blocked || missingSeconds < kWayBackGraceSeconds ? nullptr : FindWayBack(*step, wayBack, wayBackPanel);
+        if (way) {
+            co_await LeadBack(step, *wayBack, way);
+            missingSeconds = 0;
             continue;
         }
         const bool lost = missingSeconds > kPatienceSeconds;
@@ -147,8 +177,33 @@ Routine GuideModule::Focus(const GuideConfig* step, Ref<Node> target) {
     HookTarget(*step, *target);
     do {
         co_await NextFrame();
-    } while (Current() == step && target && target->IsShown() && !HoldsGuideBack::Blocks(target));
+    } while (StillPointing(step, target));
     DropFocus();
+}
+
+Routine GuideModule::LeadBack(const GuideConfig* step, const GuideConfig& way, Ref<Node> target) {
+    // Soft and unhooked: the tap only opens the way, and the step's own target is then framed as usual.
+    focusOverlay->Show(*target, step->title, step->body + "\n\n目标：" + way.target, false, false);
+    do {
+        co_await NextFrame();
+    } while (StillPointing(step, target) && !Shown(ResolveTarget(*step)));
+    focusOverlay->Hide();
+}
+
+bool GuideModule::StillPointing(const GuideConfig* step, const Ref<Node>& target) const {
+    return Current() == step && Shown(target) && !HoldsGuideBack::Blocks(target);
+}
+
+Node* GuideModule::FindWayBack(const GuideConfig& step, const GuideConfig* way, Ref<Node>& wayPanel) {
+    if (!way) return nullptr;
+    if (IsPanelStep(step)) {
+        wayPanel = panel;
+    } else if (!wayPanel) {
+        // Once only, so that a player who walks off elsewhere is not pulled back every frame.
+        wayPanel = OpenPanel(*way);
+    }
+    Node* target = Shown(wayPanel) ? FindGuideTarget(*wayPanel, way->targetPath) : nullptr;
+    return Shown(target) && !HoldsGuideBack::Blocks(target) ? target : nullptr;
 }
 
 Node* GuideModule::ResolveTarget(const GuideConfig& step) {

@@ -29,6 +29,10 @@ private:
     void ShowInfoCard(const GuideConfig& step);
     Routine FollowTarget(const GuideConfig* step);
     Routine Focus(const GuideConfig* step, Ref<Node> target);
+    /// Points at the way into the window or tab that holds the step's target, until the target shows.
+    Routine LeadBack(const GuideConfig* step, const GuideConfig& way, Ref<Node> target);
+    bool StillPointing(const GuideConfig* step, const Ref<Node>& target) const;
+    Node* FindWayBack(const GuideConfig& step, const GuideConfig* way, Ref<Node>& wayPanel);
     Node* ResolveTarget(const GuideConfig& step);
     void ReportMissingTarget(const GuideConfig& step, float missingSeconds);
     void HookTarget(const GuideConfig& step, Node& target);

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "ui/guide/guide_action_service.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/theme.h"
 
 MainNavigationUI* MainNavigationUI::Find() { return Scene::Current().First<MainNavigationUI>(); }
 
@@ -33,6 +34,9 @@ Node* MainNavigationUI::ShowNamed(std::string_view panelName) {
 void MainNavigationUI::Show(int index, bool main) {
     for (int i = 0; i < Count(view.panels); ++i) view.panels[i]->SetActive(i == index);
     kit::SelectOnly(view.mainButtons, main ? index : -1);
+    for (int i = 0; i < Count(view.mainCaptions); ++i) {
+        view.mainCaptions[i]->SetColor(main && i == index ? kit::kBrightGold : kit::kMist);
+    }
     view.backButton->SetActive(!main);
     if (InRange(view.panels, index)) GuideActionService::Report("panel_" + view.panels[index]->Name());
 }

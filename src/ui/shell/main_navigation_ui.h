@@ -7,6 +7,8 @@
 
 struct MainNavigationView {
     std::vector<Ref<Button>> mainButtons;
+    /// The captions of the main buttons, which show which panel is open.
+    std::vector<Ref<Text>> mainCaptions;
     std::vector<Ref<Button>> utilityButtons;
     /// Those of the main buttons, then those of the utility buttons.
     std::vector<Ref<Node>> panels;

@@ -31,7 +31,10 @@ Text& AddResource(Node& bar, std::string_view name, std::string_view picture, fl
     Node& pill = bar.AddChild(name).PlaceAt(Anchor::TopLeft, {left, -22}, {width, 54});
     kit::Ornament(pill, "Kit/tag", kBlack.WithAlpha(0.38f));
     kit::Icon(pill.AddChild("Icon").PlaceAt(Anchor::Left, {-12, 0}, {70, 70}), picture);
-    return kit::Label(pill.AddChild("Value").Fill({.left = 54, .right = 10}), "", 31, kit::kIvory);
+    // A hoard of many digits shrinks to fit on one line rather than breaking in two.
+    return kit::Label(pill.AddChild("Value").Fill({.left = 54, .right = 10}), "", 31, kit::kIvory)
+        .SetWrap(false)
+        .SetBestFit(kit::kSmallestSize, 31);
 }
 
 void AddAvatar(Node& bar) {
@@ -71,7 +74,9 @@ Button& AddNavigationEntry(Node& parent, const Entry& entry, int position) {
         parent.AddChild(entry.name).PlaceAt(Anchor::BottomLeft, {kNavigationCell.x * position, 4}, kNavigationCell);
     kit::Ornament(cell.AddChild("Selected").Fill({-10, -4, -10, -8}).SetActive(false), "Kit/nav_highlight");
     Image& icon = kit::Icon(cell.AddChild("Icon").PlaceAt(Anchor::Top, {0, -6}, {120, 120}), entry.picture);
-    kit::SceneryLabel(cell.AddChild("Label").DockBottom(48, {.bottom = 6}), entry.caption, 34).SetBold();
+    kit::SceneryLabel(cell.AddChild("Label").DockBottom(48, {.bottom = 6}), entry.caption, 34)
+        .SetBold()
+        .SetColor(kit::kMist);
     cell.AddChild("RedDotAnchor").PlaceAt(Anchor::TopRight, {-22, -10}, {24, 24});
     Button& button = cell.Add<Button>();
     button.SetTarget(&icon);
@@ -105,7 +110,9 @@ MainScreenView BuildMainScreen(Node& canvas) {
     Node& bottomBar = canvas.AddChild("底部导航").DockBottom(kit::kBottomBarHeight + kBarOverlap);
     bottomBar.Add<Image>(kit::Picture("Kit/bottom_bar"));
     for (const auto& entry : kMainEntries) {
-        navigation.mainButtons.emplace_back(AddNavigationEntry(bottomBar, entry, Count(navigation.mainButtons)));
+        Button& button = AddNavigationEntry(bottomBar, entry, Count(navigation.mainButtons));
+        navigation.mainButtons.emplace_back(button);
+        navigation.mainCaptions.emplace_back(button.GetNode().Find<Text>("Label"));
     }
     bottomBar.Add<MainNavigationUI>(std::move(navigation));
 

@@ -29,11 +29,16 @@ TEST(GuideActions, TheCaveIsFilledWithAnHoursIncomeOnce) {
 }
 
 /// The game with a guide of these rows.
-Driver GuidedBy(const std::string& rows) {
-    return Driver({.arrange = [rows](TestHost& host) {
-        host.resources["Veyrhold/Configs/guide.csv"] =
-            "step,title,body,module,targetPath,condition,mode,advance,scope\n" + rows;
+Driver GuidedBy(const std::string& rows,
+                const std::string& header = "step,title,body,module,targetPath,condition,mode,advance,scope") {
+    return Driver({.arrange = [rows, header](TestHost& host) {
+        host.resources["Veyrhold/Configs/guide.csv"] = header + "\n" + rows;
     }});
+}
+
+/// With the name of what to do, which the tip shows after "目标：".
+Driver GuidedWithTargetsBy(const std::string& rows) {
+    return GuidedBy(rows, "step,title,body,target,module,targetPath,condition,mode,advance,scope");
 }
 
 void Play(Driver& driver, std::string_view script) {
@@ -62,6 +67,42 @@ TEST(Guide, AWindowOverTheTargetHoldsTheMaskBackUntilItIsClosed) {
 TEST(Guide, AStepWhoseTargetIsLostCanStillBeSkipped) {
     Driver driver = GuidedBy("0,迷途,,游历,Nowhere,,strong,click,panel\n");
     Play(driver, "login \n wait 5 \n not 跳过指引 \n wait 6 \n tap 跳过指引 \n expect guideStep 1");
+}
+
+TEST(Guide, TheLoneSkipButtonStandsAsideWhileABattleIsShown) {
+    Driver driver = GuidedBy("0,迷途,,游历,Nowhere,,strong,click,panel\n");
+    Play(driver, "login \n wait 11 \n see 跳过指引 \n tap 游历/Challenge \n wait 0.3 \n not 跳过指引");
+    Play(driver, "tap BattleTop/Skip \n wait 2 \n tap BattleResultPanel/Card/Confirm \n wait 0.2 \n see 跳过指引");
+}
+
+TEST(Guide, AfterARestartItPointsTheWayBackIntoTheWindowOrTabThatHoldsTheTarget) {
+    const struct {
+        std::string rows;
+        std::string script;
+    } cases[] = {
+        {"0,去养成,,打开养成,修炼,GrowthEntry,,strong,click,panel\n"
+         "1,挑一门,,选择功法,,修行养成窗口/Panel/Categories/Category5,,strong,click,global\n",
+         "waitfor 目标：打开养成 \n tap GrowthEntry \n waitfor 目标：选择功法 \n restart 60 \n login \n waitfor "
+         "目标：打开养成 \n"
+         "waitfor 目标：打开养成 \n tap GrowthEntry \n waitfor 目标：选择功法 \n not 目标：打开养成 \n tap Category5"},
+        {"0,看契缘,,打开契缘,阵容,Tab1,,strong,click,panel\n"
+         "1,写名字,,单次契缘,阵容,RecruitPage/Single,,strong,click,panel\n",
+         "waitfor 目标：打开契缘 \n tap 阵容/Tab1 \n waitfor 目标：单次契缘 \n restart 60 \n login \n waitfor "
+         "目标：打开契缘 \n"
+         "tap 阵容/Tab1 \n waitfor 目标：单次契缘 \n tap RecruitPage/Single"},
+    };
+    for (const auto& [rows, script] : cases) {
+        Driver driver = GuidedWithTargetsBy(rows);
+        Play(driver, "login \n" + script + "\n wait 0.2 \n expect guideStep 2");
+    }
+}
+
+TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
+    Driver driver = GuidedWithTargetsBy(
+        "0,去修炼,,打开养成,修炼,GrowthEntry,,strong,click,panel\n"
+        "1,迷途,,无处,游历,Nowhere,,strong,click,panel\n");
+    Play(driver,
+         "login \n waitfor 目标：打开养成 \n tap GrowthEntry \n wait 3 \n not 目标：打开养成 \n expect guideStep 1");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "ui/shell/button_press_feedback.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/community_links.h"
 #include "ui/shell/toast_ui.h"
+#include "ui/shell/ui_experience_system.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ protected:
         const Outcome played = driver.Run(script);
         ASSERT_TRUE(played) << played.message;
     }
+
+    Node& Canvas() { return *driver.Session().GetScene().Root().Find("主界面"); }
 
     Driver driver;
 };
@@ -28,6 +32,38 @@ TEST_F(Shell, ToastsQueueUpAndAreNotRepeated) {
         "甲甲");
     Toast("甲甲");
     Play("see 甲甲");
+}
+
+TEST_F(Shell, TheToastCardFitsItsTextBetweenItsBounds) {
+    const Node& card = *Canvas().Find("轻提示");
+    for (const auto& [text, height] : {std::pair{std::string("一行"), 82.f}, {std::string(400, 'x'), 230.f}}) {
+        Toast(text);
+        Play("wait 0.1");
+        EXPECT_EQ(card.Height(), height) << text.size();
+        Play("wait 2.1");
+    }
+}
+
+TEST_F(Shell, SmallTextsGrowToALegibleSizeExceptOnFellowCards) {
+    Node& probe = Canvas().AddChild("Probe");
+    const auto text = [](Node& parent, const char* name, int size) -> Text& {
+        return parent.AddChild(name).Add<Text>("字", size, kWhite);
+    };
+    Node& button = probe.AddChild("Button");
+    button.Add<Button>();
+    Node& battle = probe.AddChild("独立战斗窗口");
+    Node& battleButton = battle.AddChild("Skip");
+    battleButton.Add<Button>();
+    Node& fellowCard = probe.AddChild("Card");
+    fellowCard.Add<KeepsTextSizes>();
+    const std::pair<Text*, int> expected[] = {
+        {&text(button, "Label", 16), 20},       {&text(probe, "Plain", 16), 18},     {&text(probe, "Large", 24), 24},
+        {&text(battle, "HpText", 10), 13},      {&text(battle, "Trait", 10), 12},    {&text(battle, "Other", 10), 18},
+        {&text(battleButton, "Label", 10), 20}, {&text(fellowCard, "Name", 10), 10},
+    };
+    Play("wait 1.3");
+    for (const auto& [label, size] : expected) EXPECT_EQ(label->FontSize(), size) << label->Name();
+    EXPECT_NE(button.Get<ButtonPressFeedback>(), nullptr);
 }
 
 TEST_F(Shell, AConfirmedActionMayAskAgainAndAReplacedOneNeverRuns) {
