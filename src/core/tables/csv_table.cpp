@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-constexpr std::string_view kSpecial = "\",\n\r";
+bool IsSpecial(char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }
 
 using Record = std::vector<std::string>;
 
@@ -28,7 +28,8 @@ std::vector<Record> SplitRecords(std::string_view text) {
 
     for (size_t i = 0; i < text.size(); ++i) {
         // Ordinary characters go over in one stretch.
-        const size_t special = std::min(text.find_first_of(kSpecial, i), text.size());
+        size_t special = i;
+        while (special < text.size() && !IsSpecial(text[special])) ++special;
         cell.append(text.substr(i, special - i));
         if ((i = special) == text.size()) break;
 
