@@ -36,9 +36,16 @@ TEST(CsvTable, SplitsQuotesSkipsAndTrims) {
         {"k,v\n#a,1\n　,2\n #b,3", {"3"}},
         {"k,V \na\nb,　灵石　,extra", {"", "灵石"}},
         {"k,v,V\na,1,2", {"2"}},
+        {"k,v\na, \t灵 石\xC2\xA0\r\nb,\"\xE2\x80\xA8x\xC2\x85\"", {"灵 石", "x"}},
         {"k\na", {"<missing>"}},
     };
     for (const auto& [text, cells] : cases) EXPECT_EQ(Column(CsvTable::Parse(text), "v"), cells) << text;
+}
+
+TEST(CsvTable, ColumnsMatchInAnyCaseBeyondAscii) {
+    const CsvTable table = CsvTable::Parse("ID,Ärmel,ıd\n1,2,3");
+    EXPECT_EQ(table.Rows()[0].Str("äRMEL"), "2");
+    EXPECT_EQ(table.Rows()[0].Str("Id"), "3");
 }
 
 TEST(CsvTable, ABadNumberTakesTheFallback) {

@@ -22,11 +22,23 @@ TEST(EconomyValue, SaturatesAndNeverGoesNegative) {
     using namespace EconomyValueService;
     EXPECT_EQ(Add(-5, 3), 3);
     EXPECT_EQ(Add(7, -2), 7);
+    EXPECT_EQ(Add(-7, -2), 0);
     EXPECT_EQ(Add(2'147'483'000, 1'000), kIntMax);
     EXPECT_EQ(Add(kInt64Max - 1, 5), kInt64Max);
     EXPECT_EQ(ScalePositive(199, 50), 99);
     EXPECT_EQ(ScalePositive(2'000'000'000, 200), kIntMax);
+    EXPECT_EQ(ScalePositive(3, 33), 0);
     EXPECT_EQ(ScalePositive(-100, -100), 0);
+}
+
+TEST(GameState, FlagsAreKeptOnceAndMatchExactly) {
+    GameState state;
+    state.AddFlag("tribulation_core");
+    state.AddFlag("tribulation_core");
+    state.AddFlag("");
+    EXPECT_THAT(state.flags, ElementsAre("tribulation_core"));
+    EXPECT_TRUE(state.HasFlag("tribulation_core"));
+    EXPECT_FALSE(state.HasFlag("Tribulation_core"));
 }
 
 TEST(GameState, ANewGameHasTheStarterKit) {

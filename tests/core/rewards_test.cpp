@@ -5,6 +5,7 @@
 #include "core/rewards/redeem_code_service.h"
 #include "core/rewards/resource_cost_formatter.h"
 #include "core/rewards/reward_utility.h"
+#include "core/save/state_json.h"
 #include "mutator.h"
 #include "support/log_capture.h"
 #include "support/run_length.h"
@@ -181,7 +182,7 @@ TEST_F(Rewards, TheRepairCodeNeedsAutomaticTimeAndWorksOnce) {
     EXPECT_EQ(Redeem("RELOGAP1958"), "该兑换码已经使用过了");
 }
 
-TEST_F(Rewards, MutatedTextsNeverTakeAnythingAway) {
+TEST_F(Rewards, MutatedExpressionsNeverTakeAnythingAway) {
     Log::EchoFrom(Log::Level::Error);
     Mutator mutate(4);
     for (int i = RunLength(2'000, 100'000); i > 0; --i) {
@@ -192,11 +193,24 @@ TEST_F(Rewards, MutatedTextsNeverTakeAnythingAway) {
         const auto before = std::tuple(state.spiritStones, state.herbs, state.meridian, state.daoHeart);
         RewardUtility::Apply(state, expression);
         ASSERT_GE(std::tuple(state.spiritStones, state.herbs, state.meridian, state.daoHeart), before);
+    }
+}
 
+TEST_F(Rewards, MutatedConditionsAlwaysGiveAnAnswer) {
+    Log::EchoFrom(Log::Level::Error);
+    Mutator mutate(6);
+    const std::string before = StateToJson(state);
+    for (int i = RunLength(2'000, 100'000); i > 0; --i) {
         const auto met = EventRuleService::Meets(state, mutate("realm>=0&wins>=0&region>=0&!flag:a&flag:b&fellow:c"));
         ASSERT_EQ(met.ok, met.message.empty());
-        ASSERT_NE(Redeem(mutate("GIFT-VIP1958")), "");
     }
+    EXPECT_EQ(StateToJson(state), before);
+}
+
+TEST_F(Rewards, MutatedRedeemCodesPayAtMostOnceEach) {
+    Log::EchoFrom(Log::Level::Error);
+    Mutator mutate(7);
+    for (int i = RunLength(2'000, 100'000); i > 0; --i) ASSERT_NE(Redeem(mutate("GIFT-VIP1958")), "");
     EXPECT_LE(state.redeemedCodes.size(), 2u);
 }
 

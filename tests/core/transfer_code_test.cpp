@@ -142,26 +142,34 @@ TEST_F(TransferCode, SaysWhatIsWrongWithSegments) {
     for (const auto& [segments, message] : cases) EXPECT_EQ(TryCombine(segments).message, message);
 }
 
-TEST_F(TransferCode, MutatedInputIsRefusedOrSound) {
+TEST_F(TransferCode, AMutatedCodeIsRefusedOrSound) {
     Log::EchoFrom(Log::Level::Error);
     Mutator mutate(3);
     const std::string json = StateToJson(NewState());
     const std::string compressed = Gzip(Payload(json));
-    const std::string code = TryCreate(NewState(), kOwner).value.value();
-    const auto segments = TrySplit(code).value.value();
-
     for (int i = RunLength(300, 100'000); i > 0; --i) {
         for (const auto& payload : {Gzip(Payload(mutate(json))), mutate(compressed)}) {
             const auto read = TryReadPayload(payload, kOwner);
             ASSERT_TRUE(read ? ValidateState(read.value->state).ok : !read.message.empty());
         }
-        auto damaged = segments;
-        damaged.front() = mutate(damaged.front());
-        ASSERT_EQ(TryCombine(damaged).value.value_or(code), code);
     }
+    const std::string code = TryCreate(NewState(), kOwner).value.value();
     for (int i = RunLength(5, 300); i > 0; --i) {
         const auto read = TryRead(mutate(code), kOwner);
         ASSERT_TRUE(!read || StateToJson(read.value->state) == json);
+    }
+}
+
+TEST_F(TransferCode, MutatedSegmentsJoinIntoTheCodeOrNothing) {
+    Log::EchoFrom(Log::Level::Error);
+    Mutator mutate(8);
+    const std::string code = "QRVT1-" + ToBase64Url(host.RandomBytes(6'000));
+    const auto segments = TrySplit(code).value.value();
+    ASSERT_EQ(segments.size(), 3u);
+    for (int i = RunLength(300, 100'000); i > 0; --i) {
+        auto damaged = segments;
+        damaged[i % damaged.size()] = mutate(damaged[i % damaged.size()]);
+        ASSERT_EQ(TryCombine(damaged).value.value_or(code), code);
     }
 }
 

@@ -13,6 +13,7 @@ OfflineDiagnosticView BuildOfflineDiagnostic(Node& root) {
     OfflineDiagnosticView view{.log = kit::ScrollingBody(well.AddChild("LogContent").Fill(Insets::All(22))),
                                .statusText = kit::Label(body.AddChild("Status").SetHeight(44), "", 28, kit::kGoldInk)};
     view.log.text->SetMarkup(false).ClearBestFit().SetFontSize(kit::kCaptionSize);
+    view.log.Show("（点下方“离线收益诊断”按钮所在的设置入口打开本页后，此处显示诊断内容）");
 
     Node& buttons = body.AddChild("Buttons").SetHeight(kit::kButtonHeight);
     buttons.Add<RowLayout>(StackOptions{.spacing = 24, .equal = true});

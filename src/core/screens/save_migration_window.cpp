@@ -153,6 +153,7 @@ void SaveMigrationWindow::ValidateCode() {
 }
 
 void SaveMigrationWindow::ConfirmImport() {
+    if (!validatedFingerprint) return;
     const auto binding = TryGetSaveBindingId();
     if (!binding) return Show(ChannelAccountDisplayName() + "登录状态已失效，请重新登录");
     auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding);

@@ -1,5 +1,6 @@
 #include "core/tables/csv_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/host.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsSpecial(char c) { return c == '"' || c == ',' || c == '\n' || c == '\r'; }
 
 using Record = std::vector<std::string>;
 
@@ -24,6 +27,12 @@ std::vector<Record> SplitRecords(std::string_view text) {
     };
 
     for (size_t i = 0; i < text.size(); ++i) {
+        // Ordinary characters go over in one stretch.
+        size_t special = i;
+        while (special < text.size() && !IsSpecial(text[special])) ++special;
+        cell.append(text.substr(i, special - i));
+        if ((i = special) == text.size()) break;
+
         const char c = text[i];
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
         if (c == '\r' && next == '\n') continue;
@@ -45,21 +54,49 @@ std::vector<Record> SplitRecords(std::string_view text) {
 
 bool IsSkipped(const Record& record) { return IsBlank(record.front()) || record.front().starts_with('#'); }
 
+/// As TrimView, but looking only at the ends, which nearly always hold no white space.
+std::string_view TrimEnds(std::string_view text) {
+    for (std::string_view rest = text; !text.empty() && IsWhiteSpace(PopCodePoint(rest)); rest = text) text = rest;
+    while (!text.empty()) {
+        size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        std::string_view last = text.substr(start);
+        if (!IsWhiteSpace(PopCodePoint(last)) || !last.empty()) break;
+        text.remove_suffix(text.size() - start);
+    }
+    return text;
+}
+
 Record Trimmed(Record record) {
     for (std::string& cell : record) {
-        const std::string_view trimmed = TrimView(cell);
+        const std::string_view trimmed = TrimEnds(cell);
         if (trimmed.size() != cell.size()) cell = std::string(trimmed);
     }
     return record;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 }  // namespace
 
 const std::string* CsvRow::Cell(std::string_view column) const {
     static const std::string kEmptyCell;
+    if (!header) return nullptr;
+    // Column names are nearly always ASCII, whose upper case needs no table.
+    const bool ascii = IsAscii(column);
+    const std::string folded = ascii ? std::string() : ToUpper(column);
+    const auto matches = [&](std::string_view name) {
+        if (!ascii) return name == folded;
+        return name.size() == column.size() &&
+               std::ranges::equal(name, column, [](char a, char b) { return a == AsciiUpper(b); });
+    };
     // From the right, so that the later of two columns with one name wins.
-    for (size_t i = header ? header->size() : 0; i-- > 0;) {
-        if (EqualsIgnoreCase((*header)[i], column)) return i < cells.size() ? &cells[i] : &kEmptyCell;
+    for (size_t i = header->size(); i-- > 0;) {
+        if (matches((*header)[i])) return i < cells.size() ? &cells[i] : &kEmptyCell;
     }
     return nullptr;
 }
@@ -100,7 +137,9 @@ CsvTable CsvTable::Parse(std::string_view text) {
     std::vector<Record> records = SplitRecords(text);
     if (records.empty()) return table;
 
-    const auto header = std::make_shared<const Record>(Trimmed(std::move(records.front())));
+    Record names = Trimmed(std::move(records.front()));
+    for (std::string& name : names) name = ToUpper(name);
+    const auto header = std::make_shared<const Record>(std::move(names));
     for (size_t i = 1; i < records.size(); ++i) {
         if (IsSkipped(records[i])) continue;
         CsvRow& row = table.rows.emplace_back();

@@ -34,7 +34,7 @@ private:
 
     const std::string* Cell(std::string_view column) const;
 
-    std::shared_ptr<const std::vector<std::string>> header;
+    std::shared_ptr<const std::vector<std::string>> header;  ///< The column names, upper-cased.
     std::vector<std::string> cells;
 };
 
