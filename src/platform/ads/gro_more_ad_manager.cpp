@@ -205,7 +205,7 @@ void GroMoreAdManager::FinishReward(bool earned) {
     rewardBusy = rewardGranted = rewardShowing = rewardLoading = false;
     ++rewardRequestSerial;
     ++activeRewardLoadId;
-    answer(earned);
+    if (answer) answer(earned);
     ScheduleRewardPreload(1);
 }
 

@@ -81,6 +81,19 @@ TEST_F(Videos, AreRefusedBeforeTheLoginWhileOneIsOpenAndAfterTheTenth) {
     EXPECT_EQ(endings, "P");
 }
 
+TEST_F(Videos, ARequestMayLeaveOutItsPaymentAndItsAnswers) {
+    EnterScripted();
+    for (const bool rewarded : {true, false}) {
+        ASSERT_TRUE(RewardedAdService::Get().TryShow({.placement = "bare"}));
+        sdk.Deliver(sdk.loads.size() - 1);
+        if (rewarded) sdk.shown.back().rewardArrived(true, 0, {});
+        sdk.shown.back().closed();
+        EXPECT_FALSE(RewardedAdService::Get().IsPending());
+    }
+    EXPECT_EQ(Game::State().adViewsToday, 1);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(Videos, PayOnceAndOnlyForAValidRewardBeforeTheClose) {
     EnterScripted();
     // Every order of four callbacks: a valid Reward, an Invalid one, Closed, video Error.
