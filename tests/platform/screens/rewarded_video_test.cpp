@@ -20,7 +20,7 @@ namespace {
 
 /// An ad network that answers only when the test does it.
 struct ScriptedAdSdk final : AdSdk {
-    void Start(const std::string&, std::function<void(bool, std::string)> answer) override { started = answer; }
+    void Start(const AdSdkConfig&, std::function<void(bool, std::string)> answer) override { started = answer; }
     void Load(const AdSlot&, std::function<void(RewardedVideo)> loaded,
               std::function<void(int, std::string)>) override {
         loads.push_back(loaded);
