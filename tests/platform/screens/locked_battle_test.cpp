@@ -149,6 +149,8 @@ TEST_F(LockedBattle, TheEndlessRealmGivesTheRouteBackAndOffersItAgain) {
     LockDuring(kEndlessBattle);
     Play(fmt::format(R"(login
                         see 战斗中断，已退回本次真元
+                        wait 1.5
+                        audit
                         expect endlessSecretRealmRun.awaitingBattle false
                         expect stamina 60
                         {}
