@@ -42,7 +42,7 @@ constexpr std::string_view kSectBattle = R"(enter
     tap 宗门底部导航/Tab4
     tap ExpeditionTeamButton
     wait 0.3
-    tap ExpeditionPopup/Card/Slot0 
+    tap ExpeditionPopup/Card/Slot0
     wait 0.3
     tap MemberSelector/Card/Card0
     tap ExpeditionPopup/Card/Slot1
