@@ -138,12 +138,14 @@ void EquipmentRecastWindow::SelectAt(int index) {
 }
 
 void EquipmentRecastWindow::Recast() {
-    const ItemConfig* item = Pieces::Item(Game::State(), Game::Configs(), selectedInstanceId);
-    if (!item) return Toast("请先选择需要重铸的法器");
+    const InventoryEntry* entry = Pieces::Instance(Game::State(), selectedInstanceId);
+    if (!entry) return Toast("请先选择需要重铸的法器");
+    const ItemConfig* item = Game::Configs().Item(entry->id);
+    const std::string itemId = item ? item->id : entry->id;
     if (!Report(Game::Apply(
             [this](GameState& state) { return EquipmentActions::Recast(state, Game::Configs(), selectedInstanceId); })))
         return;
-    TapDBAnalytics::TrackGrowth("forging", "recast", item->id);
+    TapDBAnalytics::TrackGrowth("forging", "recast", itemId);
     view.showcase->Flash();
 }
 

@@ -32,18 +32,22 @@ void AdRewardModule::Refresh() {
                                           CaveEconomy::AdStaminaGain(state))
                             : "未同意广告数据处理，当前已禁用");
     const char* action = !consent ? "已禁用" : finished ? "今日已完成" : pending ? "视频加载中" : "观看视频";
-    rewardButton->SetLabel(fmt::format("{}\n{}/{}", action, state.adViewsToday, RewardedAdService::kDailyCap));
+    const int used = std::clamp(state.adViewsToday, 0, RewardedAdService::kDailyCap);
+    rewardButton->SetLabel(fmt::format("{}\n{}/{}", action, used, RewardedAdService::kDailyCap));
     rewardButton->SetInteractable(consent && !pending && !finished && !RewardedAdService::Get().IsPending());
 }
 
 void AdRewardModule::Show() {
+    if (pending) return;
     RewardedAdService& videos = RewardedAdService::Get();
     if (const auto reason = videos.BlockReason(true); !reason.empty()) return Toast(reason);
     pending = true;
-    videos.TryShow({.placement = "daily_supply",
-                    .rewardMutation = [this](GameState& state) { granted = CaveEconomy::GrantAdReward(state); },
-                    .onRewardGranted = [this] { Settle("直接获得奖励：" + granted); },
-                    .onNotRewarded = [this] { Settle("广告尚未就绪或未完整观看，本次不计次数"); }});
+    const bool started =
+        videos.TryShow({.placement = "daily_supply",
+                        .rewardMutation = [this](GameState& state) { granted = CaveEconomy::GrantAdReward(state); },
+                        .onRewardGranted = [this] { Settle("直接获得奖励：" + granted); },
+                        .onNotRewarded = [this] { Settle("广告尚未就绪或未完整观看，本次不计次数"); }});
+    if (!started) pending = false;
     Refresh();
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// Why an ad network turned a reward down.
 struct RewardRefusal {
@@ -24,17 +26,30 @@ struct VideoListeners {
 /// A loaded video, which can be shown once.
 using RewardedVideo = std::function<void(VideoListeners)>;
 
+/// How the service is started.
+struct AdSdkConfig {
+    std::string appId;
+    std::string appName = "Ambrevast";
+    bool mediation = true;
+    bool allowShowNotification = false;
+    bool debug = false;
+    int titleBarTheme = 0;
+};
+
 struct AdSlot {
     std::string slotId;
     std::string userId;
+    bool vertical = true;
     std::string rewardName = "灵石";
     int rewardAmount = 1;
+    /// Asks the networks to say why a load failed.
+    std::vector<std::pair<std::string, std::string>> mediationExtras = {{"show_adn_load_error_detail", "1"}};
 };
 
 /// An ad mediation service. It answers on the main thread, late, twice or never, and any call may throw.
 class AdSdk {
 public:
-    virtual void Start(const std::string& appId, std::function<void(bool success, std::string message)> started) = 0;
+    virtual void Start(const AdSdkConfig& config, std::function<void(bool success, std::string message)> started) = 0;
     virtual void Load(const AdSlot& slot, std::function<void(RewardedVideo)> loaded,
                       std::function<void(int code, std::string message)> failed) = 0;
 

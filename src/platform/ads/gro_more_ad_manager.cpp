@@ -61,7 +61,8 @@ void GroMoreAdManager::InitIfNeeded() {
     if (!IsConfigured(ids.appId)) return ReportFailure("广告SDK初始化前检查", -1001, "AppId 尚未配置，已跳过初始化");
     initializing = true;
     try {
-        sdk.Start(ids.appId, [this](bool success, const std::string& message) { OnSdkStarted(success, message); });
+        sdk.Start({.appId = ids.appId, .debug = Host::Get().developmentBuild},
+                  [this](bool success, const std::string& message) { OnSdkStarted(success, message); });
     } catch (const std::exception& error) {
         initializing = initialized = false;
         FailRequest("广告SDK初始化异常", -1003, ExceptionMessage(error));
@@ -205,7 +206,7 @@ void GroMoreAdManager::FinishReward(bool earned) {
     rewardBusy = rewardGranted = rewardShowing = rewardLoading = false;
     ++rewardRequestSerial;
     ++activeRewardLoadId;
-    answer(earned);
+    if (answer) answer(earned);
     ScheduleRewardPreload(1);
 }
 

@@ -25,7 +25,7 @@ LocalAdSdk& LocalAdSdk::Build(Node& parent) {
     return sdk;
 }
 
-void LocalAdSdk::Start(const std::string&, std::function<void(bool, std::string)> started) {
+void LocalAdSdk::Start(const AdSdkConfig&, std::function<void(bool, std::string)> started) {
     started(fault != Fault::StartFails, "本地模拟");
 }
 

@@ -14,7 +14,7 @@ public:
 
     explicit LocalAdSdk(kit::Bar countdown) : countdown(countdown) {}
 
-    void Start(const std::string& appId, std::function<void(bool, std::string)> started) override;
+    void Start(const AdSdkConfig& config, std::function<void(bool, std::string)> started) override;
     void Load(const AdSlot& slot, std::function<void(RewardedVideo)> loaded,
               std::function<void(int, std::string)> failed) override;
 

@@ -62,12 +62,13 @@ void RewardedAdService::FinishRequest(Ending ending) {
     timeoutRoutine.Stop();
     if (ending != Ending::Rewarded) {
         Track(ending == Ending::TimedOut ? "timeout_" : "not_rewarded_", request.placement, false);
-        return request.onNotRewarded();
+        if (request.onNotRewarded) request.onNotRewarded();
+        return;
     }
     Game::Change([&](GameState& state) {
         if (request.countTowardsDailyCap) ++state.adViewsToday;
-        request.rewardMutation(state);
+        if (request.rewardMutation) request.rewardMutation(state);
     });
     Track("reward_granted_", request.placement, true);
-    request.onRewardGranted();
+    if (request.onRewardGranted) request.onRewardGranted();
 }

@@ -34,9 +34,14 @@ std::optional<CloudProgressSummary> SummaryOf(const CloudSaveData& save, const G
     const auto& stored = save.summary;
     if (stored && (stored->power != 0 || stored->realmIndex != 0 || stored->realmStage != 0)) return stored;
     try {
-        if (auto state = ReadState(save.payload)) {
-            state->Normalize();
-            return BuildSummary(*state, configs);
+        if (const auto state = ReadState(save.payload)) {
+            // The rating needs a repaired state, but the realm is told as the cloud holds it.
+            GameState repaired = *state;
+            repaired.Normalize();
+            auto summary = BuildSummary(repaired, configs);
+            summary.realmIndex = std::max(0, state->realmIndex);
+            summary.realmStage = std::max(0, state->realmStage);
+            return summary;
         }
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("[小游戏云存档] 云档摘要解析失败：{}", error.what()));

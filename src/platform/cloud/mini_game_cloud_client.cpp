@@ -107,7 +107,6 @@ void MiniGameCloudClient::AcceptPlatformLoginCode(std::string_view platform, std
 }
 
 Routine MiniGameCloudClient::Authenticate(std::string platform, std::string code) {
-    while (busy) co_await NextFrame();
     SetStatus("正在连接云服务");
     const auto body = ToJson(CloudApi::LoginRequest{Setting(&AppSettingsConfig::miniGameCloudGameId), platform, code});
     HttpResponse response;

@@ -20,7 +20,7 @@ namespace {
 
 /// An ad network that answers only when the test does it.
 struct ScriptedAdSdk final : AdSdk {
-    void Start(const std::string&, std::function<void(bool, std::string)> answer) override { started = answer; }
+    void Start(const AdSdkConfig&, std::function<void(bool, std::string)> answer) override { started = answer; }
     void Load(const AdSlot&, std::function<void(RewardedVideo)> loaded,
               std::function<void(int, std::string)>) override {
         loads.push_back(loaded);
@@ -79,6 +79,19 @@ TEST_F(Videos, AreRefusedBeforeTheLoginWhileOneIsOpenAndAfterTheTenth) {
     Play("wait 5.2");
     EXPECT_EQ(refusal(), "今日激励视频次数已达上限");
     EXPECT_EQ(endings, "P");
+}
+
+TEST_F(Videos, ARequestMayLeaveOutItsPaymentAndItsAnswers) {
+    EnterScripted();
+    for (const bool rewarded : {true, false}) {
+        ASSERT_TRUE(RewardedAdService::Get().TryShow({.placement = "bare"}));
+        sdk.Deliver(sdk.loads.size() - 1);
+        if (rewarded) sdk.shown.back().rewardArrived(true, 0, {});
+        sdk.shown.back().closed();
+        EXPECT_FALSE(RewardedAdService::Get().IsPending());
+    }
+    EXPECT_EQ(Game::State().adViewsToday, 1);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(Videos, PayOnceAndOnlyForAValidRewardBeforeTheClose) {

@@ -4,6 +4,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/rewards/reward_utility.h"
+#include "core/state/economy_value_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "modes/realms/rules/realm_domains.h"
@@ -96,6 +97,10 @@ Outcome CanPayForStage(const GameState& state, const GameConfigs& configs) {
 
 void PayForStage(GameState& state, const GameConfigs& configs) {
     state.stamina = std::max(0, state.stamina - StageCost(configs, state.secretRogueRun.selectedTier));
+}
+
+void RefundStage(GameState& state, const GameConfigs& configs) {
+    state.stamina = EconomyValueService::Add(state.stamina, StageCost(configs, state.secretRogueRun.selectedTier));
 }
 
 std::string StageReward(const SecretRogueRunState& run, const GameConfigs& configs, int tier, int stage) {

@@ -21,6 +21,8 @@ int StageCost(const GameConfigs& configs, int tier);
 Outcome CanPayForStage(const GameState& state, const GameConfigs& configs);
 /// For a battle that has started. A loss does not give it back.
 void PayForStage(GameState& state, const GameConfigs& configs);
+/// For a battle that was paid for and then broken off unsettled.
+void RefundStage(GameState& state, const GameConfigs& configs);
 
 /// The reward expression of a stage's first win today, with the buffs now held; empty for an unknown tier.
 std::string StageReward(const SecretRogueRunState& run, const GameConfigs& configs, int tier, int stage);

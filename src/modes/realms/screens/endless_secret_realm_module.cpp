@@ -150,6 +150,11 @@ void EndlessSecretRealmModule::Challenge(int route) {
     Toast(encounter ? "战斗启动失败，本次未消耗真元" : "敌阵数据未就绪，本次未消耗真元");
 }
 
+void EndlessSecretRealmModule::OnBattleInterrupted() {
+    Game::Change(Rules::RefundRoute);
+    view.result.Show("战斗中断，已退回本次真元");
+}
+
 void EndlessSecretRealmModule::Report(const std::function<std::string(GameState&)>& settlement) {
     const Outcome settled = Game::Apply([&](GameState& state) { return Success(settlement(state)); });
     view.result.Show(settled.message);

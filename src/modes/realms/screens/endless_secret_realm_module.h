@@ -25,6 +25,7 @@ private:
     void Bind() override;
     void ShowRoute(const EndlessRouteView& card, const EndlessSecretRealmRoute& route);
     void Challenge(int route);
+    void OnBattleInterrupted() override;
     void Report(const std::function<std::string(GameState&)>& settlement);
 
     EndlessSecretRealmView view;

@@ -29,7 +29,9 @@ void RealmScreen::Close() {
 }
 
 void RealmScreen::StopResolving() {
-    if (std::exchange(resolving, false) && IsLive()) Refresh();
+    if (!std::exchange(resolving, false)) return;
+    OnBattleInterrupted();
+    if (IsLive()) Refresh();
 }
 
 void BringDailyRealmsToToday() {

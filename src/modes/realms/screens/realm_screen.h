@@ -22,6 +22,10 @@ protected:
     /// Does nothing while a battle awaits its settlement.
     void Close();
 
+    /// For a battle of this screen that was closed before it was settled, as the start-up gate does when it locks the
+    /// game during play. Runs while the state is still live.
+    virtual void OnBattleInterrupted() {}
+
 private:
     void StopResolving();
 

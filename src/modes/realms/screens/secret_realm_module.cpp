@@ -238,7 +238,7 @@ void SecretRealmModule::TakePeacefulLane(const SecretRealmNode& lane) {
 void SecretRealmModule::OnBattleComplete(const SecretRealmNode& lane, const AutoBattleResult& result) {
     Game::Change(
         [&](GameState& state) { view.result.Show(Rules::SettleBattle(state, Game::Configs(), lane, result)); });
-    Track(result.win ? "battle_win" : "defeat", Run(), result.win, lane.type);
+    Track(result.win ? "battle_win" : "defeat", Run(), result.win, IsBlank(lane.type) ? "battle" : lane.type);
     Toast(result.win ? "秘境战斗胜利" : "秘境战败，已按境界结算损失");
     if (!Run().active) Close();
 }

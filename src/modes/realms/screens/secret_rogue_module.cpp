@@ -181,3 +181,7 @@ void SecretRogueModule::Challenge() {
     if (!Fight(*encounter, settle)) return Toast("幻境战斗启动失败，本次未消耗真元");
     Game::Change([&](GameState& state) { Rules::PayForStage(state, configs); });
 }
+
+void SecretRogueModule::OnBattleInterrupted() {
+    Game::Change([](GameState& state) { Rules::RefundStage(state, Game::Configs()); });
+}

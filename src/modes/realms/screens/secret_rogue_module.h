@@ -20,6 +20,7 @@ private:
     void ShowActions();
     void ShowChoices();
     void Challenge();
+    void OnBattleInterrupted() override;
 
     SecretRogueView view;
     int previewTier = 0;
