@@ -15,6 +15,7 @@
 #include "drive/sight.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/text.h"
+#include "platform/gate/local_store_sdk.h"
 
 namespace {
 
@@ -186,6 +187,16 @@ void Clipboard(Call& call) {
     }
 }
 
+/// The stand-in store's minor protection raises an event, as the real one may at any moment of play.
+void AntiAddiction(Call& call) {
+    const std::optional<double> code = ParseDouble(call.arguments.TakeWord());
+    if (!code || *code != std::trunc(*code) || std::abs(*code) > 1e9) throw DriveFailure("a whole code is expected");
+    LocalStoreSdk* store = call.session.GetScene().First<LocalStoreSdk>();
+    if (!store) throw DriveFailure("the game has no store login");
+    store->EmitAntiAddiction(static_cast<int>(*code),
+                             call.arguments.Empty() ? "" : std::string(call.arguments.Phrase()));
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -209,6 +220,7 @@ constexpr Command kCommands[] = {
      [](Call& call) { call.session.Restart(call.arguments.Empty() ? 0 : call.arguments.TakeSeconds()); }},
     {"clock", "SECONDS", "sets the wall clock forward or back; the uptime stays", MoveClock},
     {"clipboard", "[TEXT]", "prints or sets it", Clipboard},
+    {"addiction", "CODE [MESSAGE]", "the store's minor protection raises an event", AntiAddiction},
     {"see", "TEXT", "fails unless it is on the screen", See},
     {"not", "TEXT", "fails if it is on the screen", SeeNot},
     {"texts", "", "prints what can be read", PrintTexts},
