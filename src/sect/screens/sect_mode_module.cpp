@@ -29,6 +29,11 @@ namespace {
 
 constexpr int kWorldPage = 4;
 constexpr double kConfirmSeconds = 5;
+// Closed on leaving the mode; member details, renaming, the turn report, building details, policies and responses
+// are found as they were left. The world page closes its own.
+constexpr std::string_view kClosedOnLeaving[] = {
+    "ExpeditionPopup",    "MemberSelector",      "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
+    "SectDiplomacyPopup", "SectTournamentPopup", "SectShopPopup",        "SectTrainingPopup"};
 
 std::string ResourceText(const SectState& sect) {
     if (!sect.founded) return "建立宗门后开启独立宗门经济";
@@ -94,6 +99,12 @@ void SectModeModule::OnShow() {
     bool changed = false;
     Game::Change([&](GameState& state) { changed = SectService::SynchronizeWorld(state.sect, Configs()); }, false);
     if (changed) Game::Root().SaveNow();
+}
+
+void SectModeModule::OnDisable() {
+    for (std::string_view popup : kClosedOnLeaving) {
+        if (Node* node = GetNode().Find(popup)) node->SetActive(false);
+    }
 }
 
 void SectModeModule::OnUpdate() {
