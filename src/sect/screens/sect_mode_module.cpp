@@ -18,11 +18,14 @@
 #include "sect/screens/sect_overview_page.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/sect_training_popup.h"
+#include "sect/screens/world/sect_map_view.h"
+#include "sect/screens/world/sect_node_popup.h"
 #include "sect/screens/world/sect_world_page.h"
 #include "sect/world/sect_battle_service.h"
 #include "ui/shell/toast_ui.h"
 
 using SectScreen::Configs;
+using SectScreen::Find;
 using SectScreen::Sect;
 
 namespace {
@@ -102,6 +105,7 @@ void SectModeModule::OnShow() {
 }
 
 void SectModeModule::OnDisable() {
+    Find<SectMapView>().ForgetCentring();
     for (std::string_view popup : kClosedOnLeaving) {
         if (Node* node = GetNode().Find(popup)) node->SetActive(false);
     }
@@ -144,6 +148,7 @@ void SectModeModule::RefreshTurnHeader() {
 }
 
 void SectModeModule::ShowPage(int index) {
+    Find<SectNodePopup>().Close();
     index = std::clamp(index, 0, Count(view.pages) - 1);
     for (int i = 0; i < Count(view.pages); ++i) view.pages[i]->SetActive(i == index);
     kit::SelectOnly(view.tabButtons, index);

@@ -137,4 +137,20 @@ TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
     EXPECT_FALSE(Part("全局顶栏").IsShown());
 }
 
+TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
+    Play(R"(enter
+            set realmIndex 2
+            set mainStageClears 30
+            tap 宗门入口
+            tap Founding/Found
+            tap 宗门底部导航/Tab4)");
+    auto& map = *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    const Vec2 centred = map.NormalizedPosition();
+    Play("drag MapViewport 300 -300 \n tap 宗门底部导航/Tab0 \n tap 宗门底部导航/Tab4");
+    const Vec2 dragged = map.NormalizedPosition();
+    EXPECT_NE(dragged, centred);
+    Play("tap 返回个人 \n tap 宗门入口");
+    EXPECT_EQ(map.NormalizedPosition(), centred);
+}
+
 }  // namespace
