@@ -18,6 +18,7 @@
 #include "sect/screens/sect_overview_page.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/sect_training_popup.h"
+#include "sect/screens/world/sect_expedition_popup.h"
 #include "sect/screens/world/sect_map_view.h"
 #include "sect/screens/world/sect_node_popup.h"
 #include "sect/screens/world/sect_world_page.h"
@@ -35,7 +36,7 @@ constexpr double kConfirmSeconds = 5;
 // Closed on leaving the mode; member details, renaming, the turn report, building details, policies and responses
 // are found as they were left. The world page closes its own.
 constexpr std::string_view kClosedOnLeaving[] = {
-    "ExpeditionPopup",    "MemberSelector",      "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
+    "MemberSelector",      "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
     "SectDiplomacyPopup", "SectTournamentPopup", "SectShopPopup",        "SectTrainingPopup"};
 
 std::string ResourceText(const SectState& sect) {
@@ -106,6 +107,7 @@ void SectModeModule::OnShow() {
 
 void SectModeModule::OnDisable() {
     Find<SectMapView>().ForgetCentring();
+    Find<SectExpeditionPopup>().CloseExpedition();
     for (std::string_view popup : kClosedOnLeaving) {
         if (Node* node = GetNode().Find(popup)) node->SetActive(false);
     }

@@ -135,6 +135,12 @@ TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
     Play("tap 返回个人 \n tap 宗门入口 \n audit");
     EXPECT_FALSE(Part("宗门模式/宗门页面/Page4/NodePopup").IsShown());
     EXPECT_FALSE(Part("全局顶栏").IsShown());
+
+    Play("tap ExpeditionTeamButton \n wait 0.3 \n tap ExpeditionPopup/Card/Slot1 \n wait 0.3");
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口 \n audit");
+    for (const char* popup : {"ExpeditionPopup", "MemberSelector"})
+        EXPECT_FALSE(Part(std::string("宗门模式/") + popup).IsShown()) << popup;
 }
 
 TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {

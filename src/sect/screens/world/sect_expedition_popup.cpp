@@ -88,7 +88,7 @@ SectExpeditionPopup& SectExpeditionPopup::Build(Node& sectRoot) {
     ScrollView& synergyScroll = kit::ScrollColumn(synergyFrame.AddChild("Viewport"), 0);
     self.synergy = {.text = kit::Body(synergyScroll.Content().AddChild("Synergy")), .scroll = synergyScroll};
     self.synergy.text->SetFontSize(28);
-    window.close->OnClick([&self] { self.SetActive(false); });
+    window.close->OnClick([&self] { self.CloseExpedition(); });
     return self;
 }
 
@@ -123,6 +123,12 @@ void SectExpeditionPopup::OpenGarrisonFormation(const std::string& nodeId) {
     if (!SectGarrisonService::Formation(Sect(), nodeId)) return;
     garrisonFormationNodeId = nodeId;
     kit::Open(GetNode());
+}
+
+void SectExpeditionPopup::CloseExpedition() {
+    Find<SectMemberSelector>().SetActive(false);
+    SetActive(false);
+    garrisonFormationNodeId.clear();
 }
 
 bool SectExpeditionPopup::Editable() const {
