@@ -1,6 +1,5 @@
 #include "sect/screens/sect_mode_runtime_installer.h"
 
-#include "base/log.h"
 #include "sect/screens/sect_mode_module.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "ui/shell/missing_widget.h"
@@ -81,11 +80,9 @@ void InstallReleaseScene() {
     Node* entry = canvas->Find("宗门入口");
     Node* controller = canvas->Find("宗门模式切换控制");
     SectModeShell* shell = controller ? controller->Get<SectModeShell>() : nullptr;
-    if (!content || !navigation || !IsSavedSceneReady(sectRoot, entry, controller, shell)) {
-        DisableReleaseEntry(sectRoot, entry, controller);
-        Log::Error(kIncomplete);
-        return;
-    }
+    const bool ready = content && navigation && IsSavedSceneReady(sectRoot, entry, controller, shell);
+    if (!MissingWidget::PresentOrError(ready ? sectRoot : nullptr, kIncomplete))
+        return DisableReleaseEntry(sectRoot, entry, controller);
     if (!shell->EntryEnabled()) return DisableReleaseEntry(sectRoot, entry, controller);
     sectRoot->SetActive(false);
     entry->SetActive(true);
