@@ -109,7 +109,12 @@ TEST_F(SectShell, EnteringMarksTheFirstVisitAndTheFirstVisitWhenFoundingIsOpen) 
     Play("tap 宗门入口 \n tap 返回个人");
     EXPECT_EQ(Game::State().guideActions, before);
 
-    Play("set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口 \n restart \n enter");
+    Play("set realmIndex 2 \n set mainStageClears 30 \n wait 1.1");
+    const auto dotShown = [] { return Part("宗门入口/RedDotAnchor/RedDot").IsShown(); };
+    EXPECT_TRUE(dotShown());
+    Play("tap 宗门入口 \n tap 返回个人");
+    EXPECT_FALSE(dotShown());
+    Play("restart \n enter");
     EXPECT_THAT(marks(), ElementsAre(kEntrySeen, kUnlockSeen));
 }
 
