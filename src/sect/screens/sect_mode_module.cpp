@@ -34,7 +34,7 @@ namespace {
 constexpr int kWorldPage = 4;
 constexpr double kConfirmSeconds = 5;
 // Closed on leaving the mode; member details, renaming, the turn report, building details, policies and responses
-// are found as they were left. The world page closes its own.
+// are found as they were left. The world page closes its own popups, and the formation popup is closed apart.
 constexpr std::string_view kClosedOnLeaving[] = {
     "MemberSelector",     "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
     "SectDiplomacyPopup", "SectTournamentPopup",  "SectShopPopup",    "SectTrainingPopup"};

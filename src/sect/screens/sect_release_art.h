@@ -8,7 +8,6 @@
 /// The sect screen's own pictures, by key.
 namespace SectReleaseArt {
 
-inline constexpr std::string_view kBuildingIds[] = {"hall", "gate", "academy", "estate", "mission", "array"};
 inline constexpr std::string_view kNavigationIds[] = {"sect", "buildings", "members", "missions", "world"};
 
 /// Null for an empty key or a picture that is not there.
