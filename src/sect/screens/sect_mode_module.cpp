@@ -106,8 +106,9 @@ void SectModeModule::OnShow() {
 }
 
 void SectModeModule::OnDisable() {
-    Find<SectMapView>().ForgetCentring();
-    Find<SectExpeditionPopup>().CloseExpedition();
+    // Also on the way out of a scene that is being destroyed, so only what is still below is touched.
+    if (auto* map = GetNode().FirstBelow<SectMapView>()) map->ForgetCentring();
+    if (auto* expedition = GetNode().FirstBelow<SectExpeditionPopup>()) expedition->CloseExpedition();
     for (std::string_view popup : kClosedOnLeaving) {
         if (Node* node = GetNode().Find(popup)) node->SetActive(false);
     }

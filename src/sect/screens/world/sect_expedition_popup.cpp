@@ -126,7 +126,8 @@ void SectExpeditionPopup::OpenGarrisonFormation(const std::string& nodeId) {
 }
 
 void SectExpeditionPopup::CloseExpedition() {
-    Find<SectMemberSelector>().SetActive(false);
+    const Node* sectRoot = GetNode().Parent();
+    if (auto* selector = sectRoot ? sectRoot->FirstBelow<SectMemberSelector>() : nullptr) selector->SetActive(false);
     SetActive(false);
     garrisonFormationNodeId.clear();
 }
