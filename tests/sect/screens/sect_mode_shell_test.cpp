@@ -33,9 +33,9 @@ protected:
 
 TEST_F(SectShell, TheEntryWaitsBehindTheGateAndAppearsWithTheGame) {
     LogCapture log;
-    Play("waitfor 健康游戏忠告");
-    EXPECT_FALSE(Part("宗门入口").IsShown());
-    EXPECT_FALSE(Part("宗门模式切换控制").IsShown());
+    Play("waitfor 健康游戏忠告 \n wait 0.5");
+    for (const char* path : {"宗门入口", "宗门模式切换控制", "模块容器", "底部导航"})
+        EXPECT_FALSE(Part(path).IsShown()) << path;
     Play("enter \n see 宗门");
     EXPECT_TRUE(Part("宗门入口").IsShown());
     EXPECT_FALSE(Active("宗门模式"));
