@@ -27,7 +27,9 @@
 #include "modes/trade_story/screens/story_module.h"
 #include "modes/trade_story/screens/tianji_divination_module.h"
 #include "platform/ads/ad_reward_module.h"
+#include "platform/gate/tap_tap_compliance_manager.h"
 #include "sect/screens/sect_mode_module.h"
+#include "sect/screens/sect_mode_runtime_installer.h"
 #include "ui/guide/guide_module.h"
 #include "ui/kit/kit.h"
 #include "ui/red_dots/red_dot_system.h"
@@ -106,6 +108,13 @@ void BuildMainScene(Scene& scene, Node& canvas) {
     BuildPages(canvas);
     BuildWindows(canvas);
     BuildPlatformServices(scene, canvas);
+    // On every load, the reload after an import too; not while the gate hides the game, or the entry would show
+    // through it.
+    scene.AfterLoad([] {
+        if (auto* gate = TapTapComplianceManager::Instance())
+            return gate->AfterGameplayShown(SectModeRuntimeInstaller::Install);
+        SectModeRuntimeInstaller::Install();
+    });
 }
 
 void InstallFirstFrameModules(Node& canvas) {

@@ -126,6 +126,11 @@ void TapTapComplianceManager::UnlockGameplay() {
     for (const auto& [root, active] : std::exchange(gameplayRoots, {})) {
         if (root) root->SetActive(active);
     }
+    for (const auto& action : std::exchange(afterGameplayShown, {})) action();
+}
+
+void TapTapComplianceManager::AfterGameplayShown(std::function<void()> action) {
+    gameplayLocked ? afterGameplayShown.push_back(std::move(action)) : action();
 }
 
 void TapTapComplianceManager::ShowOnly(const Node* visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
 
     /// Raised after every login, once the game is shown again.
     Event<> Unlocked;
+
+    /// Runs `action` at once when nothing is hidden, and otherwise right after the hidden objects are first restored.
+    void AfterGameplayShown(std::function<void()> action);
 
 private:
     struct RootState {
@@ -61,6 +65,7 @@ private:
     StoreSdk& store;
     std::shared_ptr<MainThreadQueue> mainThreadActions = std::make_shared<MainThreadQueue>();
     std::vector<RootState> gameplayRoots;
+    std::vector<std::function<void()>> afterGameplayShown;
     std::string currentOpenId;
     std::string currentTapTapNickname;
     std::string saveBindingId;

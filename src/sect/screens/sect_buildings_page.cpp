@@ -107,10 +107,10 @@ void SectBuildingsPage::BuildDetail(Node& root) {
 
 void SectBuildingsPage::BuildSeat(Node& seat, int slot) {
     kit::DarkCard(seat).Add<Button>([this, slot] { Appoint(*selected, slot); });
-    const Seat& parts = seats.emplace_back(
-        Seat{kit::Icon(seat.AddChild("Portrait").Place(0.1f, 0.38f, 0.9f, 0.95f)),
-             kit::Label(seat.AddChild("Label").Place(0.04f, 0.04f, 0.96f, 0.37f), "", 26, kit::kIvory),
-             kit::IconButton(seat.AddChild("Unassign").PlaceAt(Anchor::TopRight, {0, 0}, {72, 72}), "Icons/minus")});
+    const Seat& parts = seats.emplace_back(Seat{
+        kit::Icon(seat.AddChild("Portrait").Place(0.1f, 0.38f, 0.9f, 0.95f)),
+        kit::Label(seat.AddChild("Label").Place(0.04f, 0.04f, 0.96f, 0.37f), "", 26, kit::kIvory),
+        kit::IconButton(seat.AddChild("Unassign").PlaceAt(Anchor::TopRight, {0, 0}, {72, 72}), "Art/IconCloseCircle")});
     parts.remove->OnClick([this, slot] {
         Mutate([&](GameState& state) {
             return SectService::UnassignBuildingMember(state.sect, Configs(), selected->id, slot);

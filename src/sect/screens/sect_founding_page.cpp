@@ -58,7 +58,7 @@ void SectFoundingPage::Refresh() {
 }
 
 void SectFoundingPage::SelectTenet(int index) {
-    selectedTenet = index;
+    selectedTenet = std::clamp(index, 0, Count(Tenets) - 1);
     Refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_missions.h"
 #include "sect/screens/sect_member_selector.h"
+#include "sect/screens/sect_release_art.h"
 
 using namespace SectScreen;
 
@@ -13,20 +14,10 @@ constexpr int kRowCount = 3;
 using WordPair = std::pair<std::string_view, std::string_view>;
 constexpr WordPair kRewardWords[] = {
     {"funds:", "灵资"}, {"materials:", "灵材"}, {"prestige:", "声望"}, {"supplies:", "灵粮"}};
-constexpr WordPair kCategoryPictures[] = {
-    {"讨伐", "battle"},  {"御兽", "battle"},  {"防务", "battle"}, {"护送", "escort"},    {"民生", "escort"},
-    {"炼器", "craft"},   {"阵法", "craft"},   {"采集", "gather"}, {"教化", "diplomacy"}, {"外交", "diplomacy"},
-    {"探索", "explore"}, {"寻访", "explore"}, {"勘探", "explore"}};
 
 const SectMissionConfig* Offer(int index) {
     const std::string* id = At(Sect().missionOffers, index);
     return id ? Configs().Mission(*id) : nullptr;
-}
-
-std::string PictureOf(const SectMissionConfig& mission) {
-    for (const auto& [category, picture] : kCategoryPictures)
-        if (category == mission.category) return fmt::format("Art/SectRelease/mission_{}", picture);
-    return "Kit/clear";
 }
 
 /// In words, with the third reward starting a new line.
@@ -97,7 +88,7 @@ void SectMissionsPage::Refresh() {
         const SectMissionConfig* mission = Offer(i);
         rows[i].card->SetActive(mission != nullptr);
         if (!mission) continue;
-        rows[i].picture->SetPicture(kit::Picture(PictureOf(*mission)));
+        SectReleaseArt::Assign(*rows[i].picture, SectReleaseArt::Mission(mission->category));
         rows[i].text->SetText(fmt::format("{} · {}\n{}回合　建议 {}　风险 {}\n奖励 {}", mission->name,
                                           mission->category, mission->duration, mission->requiredPower, mission->risk,
                                           RewardText(mission->reward)));

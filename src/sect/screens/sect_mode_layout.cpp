@@ -54,7 +54,9 @@ SectModeView BuildSectMode(Node& root) {
         const float left = 0.2f * static_cast<float>(index);
         Node& tab = footer.AddChild(fmt::format("Tab{}", index)).Place(left + 0.015f, 0.06f, left + 0.185f, 0.9f);
         view.tabButtons.emplace_back(BuildTab(tab, look));
-        view.pages.emplace_back(pages.AddChild(fmt::format("Page{}", index)).SetActive(index == 0));
+        Node& page = pages.AddChild(fmt::format("Page{}", index)).SetActive(index == 0);
+        kit::Ornament(page, "Art/SectRelease/sect_page_paper");
+        view.pages.emplace_back(page);
     }
     kit::SelectOnly(view.tabButtons, 0);
     return view;

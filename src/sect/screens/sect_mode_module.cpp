@@ -18,17 +18,26 @@
 #include "sect/screens/sect_overview_page.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/sect_training_popup.h"
+#include "sect/screens/world/sect_expedition_popup.h"
+#include "sect/screens/world/sect_map_view.h"
+#include "sect/screens/world/sect_node_popup.h"
 #include "sect/screens/world/sect_world_page.h"
 #include "sect/world/sect_battle_service.h"
 #include "ui/shell/toast_ui.h"
 
 using SectScreen::Configs;
+using SectScreen::Find;
 using SectScreen::Sect;
 
 namespace {
 
 constexpr int kWorldPage = 4;
 constexpr double kConfirmSeconds = 5;
+// Closed on leaving the mode; member details, renaming, the turn report, building details, policies and responses
+// are found as they were left. The world page closes its own popups, and the formation popup is closed apart.
+constexpr std::string_view kClosedOnLeaving[] = {
+    "MemberSelector",     "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
+    "SectDiplomacyPopup", "SectTournamentPopup",  "SectShopPopup",    "SectTrainingPopup"};
 
 std::string ResourceText(const SectState& sect) {
     if (!sect.founded) return "建立宗门后开启独立宗门经济";
@@ -96,6 +105,15 @@ void SectModeModule::OnShow() {
     if (changed) Game::Root().SaveNow();
 }
 
+void SectModeModule::OnDisable() {
+    // Also on the way out of a scene that is being destroyed, so only what is still below is touched.
+    if (auto* map = GetNode().FirstBelow<SectMapView>()) map->ForgetCentring();
+    if (auto* expedition = GetNode().FirstBelow<SectExpeditionPopup>()) expedition->CloseExpedition();
+    for (std::string_view popup : kClosedOnLeaving) {
+        if (Node* node = GetNode().Find(popup)) node->SetActive(false);
+    }
+}
+
 void SectModeModule::OnUpdate() {
     if (!Sect().founded) return;
     refreshTimer += Scene::Current().FrameDelta();
@@ -133,6 +151,7 @@ void SectModeModule::RefreshTurnHeader() {
 }
 
 void SectModeModule::ShowPage(int index) {
+    Find<SectNodePopup>().Close();
     index = std::clamp(index, 0, Count(view.pages) - 1);
     for (int i = 0; i < Count(view.pages); ++i) view.pages[i]->SetActive(i == index);
     kit::SelectOnly(view.tabButtons, index);

@@ -19,6 +19,7 @@ public:
 private:
     void Bind() override;
     void OnShow() override;
+    void OnDisable() override;
     void OnUpdate() override;
     void BuildTurnReport();
     void RefreshTurnHeader();

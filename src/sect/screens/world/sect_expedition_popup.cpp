@@ -84,11 +84,11 @@ SectExpeditionPopup& SectExpeditionPopup::Build(Node& sectRoot) {
         kit::SmallButton(card.Find("Slot0")->AddChild("FirstSlotRow").PlaceAt(Anchor::TopLeft, {6, -6}, {116, 64}));
     self.firstSlotRowButton->OnClick([&self] { self.ToggleExpeditionFirstSlotRow(); });
     kit::Well(card.AddChild("Synergies").DockBottom(310, {.left = 52, .bottom = 56, .right = 52}));
-    self.synergy =
-        kit::ScrollingBody(card.AddChild("SynergyScroll").DockBottom(282, {.left = 66, .bottom = 70, .right = 66}));
-    self.synergy.text->GetNode().SetName("Synergy");
+    Node& synergyFrame = card.AddChild("SynergyScroll").DockBottom(282, {.left = 66, .bottom = 70, .right = 66});
+    ScrollView& synergyScroll = kit::ScrollColumn(synergyFrame.AddChild("Viewport"), 0);
+    self.synergy = {.text = kit::Body(synergyScroll.Content().AddChild("Synergy")), .scroll = synergyScroll};
     self.synergy.text->SetFontSize(28);
-    window.close->OnClick([&self] { self.SetActive(false); });
+    window.close->OnClick([&self] { self.CloseExpedition(); });
     return self;
 }
 
@@ -123,6 +123,13 @@ void SectExpeditionPopup::OpenGarrisonFormation(const std::string& nodeId) {
     if (!SectGarrisonService::Formation(Sect(), nodeId)) return;
     garrisonFormationNodeId = nodeId;
     kit::Open(GetNode());
+}
+
+void SectExpeditionPopup::CloseExpedition() {
+    const Node* sectRoot = GetNode().Parent();
+    if (auto* selector = sectRoot ? sectRoot->FirstBelow<SectMemberSelector>() : nullptr) selector->SetActive(false);
+    SetActive(false);
+    garrisonFormationNodeId.clear();
 }
 
 bool SectExpeditionPopup::Editable() const {

@@ -12,6 +12,8 @@ public:
     void OpenExpedition();
     /// Does nothing unless the node is the player's.
     void OpenGarrisonFormation(const std::string& nodeId);
+    /// Closes the member selector too, and goes back to the active formation.
+    void CloseExpedition();
     void Refresh() override;
 
 private:

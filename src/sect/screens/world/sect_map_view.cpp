@@ -115,6 +115,7 @@ void SectMapView::CenterWorldMapOnSect() {
     for (const Axis axis : {Axis::X, Axis::Y})
         scroll->SetNormalizedPosition(axis,
                                       range[axis] > 0 ? std::clamp(corner[axis] / range[axis], 0.0f, 1.0f) : 0.5f);
+    worldMapCentered = true;
 }
 
 void SectMapView::Refresh() {

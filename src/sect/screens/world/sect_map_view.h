@@ -12,6 +12,8 @@ public:
     void Refresh() override;
     /// Scrolls to the active formation.
     void CenterWorldMapOnSect();
+    /// The next time the map appears, it is centred again instead of kept where the player dragged it.
+    void ForgetCentring() { worldMapCentered = false; }
 
 private:
     struct Marker {
@@ -21,7 +23,9 @@ private:
     };
 
     void Bind() override;
-    void OnShow() override { CenterWorldMapOnSect(); }
+    void OnShow() override {
+        if (!worldMapCentered) CenterWorldMapOnSect();
+    }
     Marker BuildMarker(const SectNodeConfig& row);
     static void RefreshMarker(const Marker& marker, const SectWorldNodeState& node);
     void RefreshLayers();
@@ -30,4 +34,5 @@ private:
     Ref<SectWorldMapGraphic> territoryGraphic, fogGraphic;
     std::vector<Marker> markers;  ///< One for each row of the node table.
     SectWorldMapGraphic::ClickHandler nodeTapped;
+    bool worldMapCentered = false;
 };

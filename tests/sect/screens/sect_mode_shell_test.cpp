@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "core/root/game_bootstrap.h"
+#include "engine/ui.h"
+#include "sect/rules/sect_guide_service.h"
+#include "sect/screens/sect_mode_runtime_installer.h"
+#include "sect/screens/sect_mode_shell.h"
+#include "support/log_capture.h"
+#include "support/played_game.h"
+#include "ui/shell/game_screen.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kIncomplete = "[宗门发布阻断] Game场景缺少已保存且完整的宗门UI或关键引用";
+
+class SectShell : public PlayedGame {
+protected:
+    static Node& Canvas() { return *Scene::Current().Find("主界面"); }
+    static Node& Part(std::string_view path) { return *Canvas().Find(path); }
+    static bool Active(std::string_view path) { return Part(path).IsActive(); }
+
+    void ExpectModeTakenAway() {
+        for (const char* path : {"宗门模式", "宗门入口", "宗门模式切换控制"}) EXPECT_FALSE(Active(path)) << path;
+    }
+
+    static int Errors(const LogCapture& log) {
+        return static_cast<int>(
+            std::ranges::count_if(log.errors, [](const std::string& error) { return error.starts_with(kIncomplete); }));
+    }
+};
+
+TEST_F(SectShell, TheEntryWaitsBehindTheGateAndAppearsWithTheGame) {
+    LogCapture log;
+    Play("waitfor 健康游戏忠告 \n wait 0.5");
+    for (const char* path : {"宗门入口", "宗门模式切换控制", "模块容器", "底部导航"})
+        EXPECT_FALSE(Part(path).IsShown()) << path;
+    Play("enter \n see 宗门");
+    EXPECT_TRUE(Part("宗门入口").IsShown());
+    EXPECT_FALSE(Active("宗门模式"));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SectShell, AnIncompleteScreenTakesTheWholeModeAwayWithOneError) {
+    Play("enter");
+    const std::function<void()> breaks[] = {
+        [] { Part("宗门模式/宗门页面/Page4/ForecastEntry").Destroy(); },
+        [] {
+            // An entry that cannot be pressed.
+            Part("宗门入口").Destroy();
+            Canvas().AddChild("宗门入口");
+        },
+        [] { Part("宗门模式/SectDispositionPopup/Card/DispositionCard2").Destroy(); },
+    };
+    for (const auto& breakScreen : breaks) {
+        Play("restart");
+        LogCapture log;
+        breakScreen();
+        SectModeRuntimeInstaller::InstallReleaseScene();
+        ExpectModeTakenAway();
+        EXPECT_EQ(Errors(log), 1);
+    }
+}
+
+TEST_F(SectShell, TheCheckRunsAgainAfterAReloadOnceTheGateOpens) {
+    Play("enter");
+    LogCapture log;
+    Scene::Current().Reload();
+    Play("wait 0.1");
+    Part("宗门模式/宗门页面/Page4/ForecastEntry").Destroy();
+    EXPECT_EQ(Errors(log), 0);
+    Play("wait 3 \n see 游历");
+    ExpectModeTakenAway();
+    EXPECT_EQ(Errors(log), 1);
+}
+
+TEST_F(SectShell, AnEntrySwitchedOffHidesTheModeQuietly) {
+    Play("enter");
+    LogCapture log;
+    The<SectModeShell>().SetEntryEnabled(false);
+    SectModeRuntimeInstaller::InstallReleaseScene();
+    ExpectModeTakenAway();
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(SectShell, SwitchingTheEntryOffInTheSectSendsThePlayerBack) {
+    Play("enter \n tap 宗门入口 \n see 开宗条件");
+    auto& shell = The<SectModeShell>();
+    shell.SetEntryEnabled(false);
+    Play("see 游历 \n not 开宗条件");
+    EXPECT_FALSE(Active("宗门入口"));
+    shell.SetEntryEnabled(true);
+    Play("tap 宗门入口 \n see 开宗条件");
+    EXPECT_TRUE(shell.InSectMode());
+}
+
+TEST_F(SectShell, EnteringMarksTheFirstVisitAndTheFirstVisitWhenFoundingIsOpen) {
+    using namespace SectGuideService;
+    const auto marks = [] {
+        std::vector<std::string> seen;
+        for (const char* mark : {kEntrySeen, kUnlockSeen})
+            if (Has(Game::State(), mark)) seen.emplace_back(mark);
+        return seen;
+    };
+    Play("enter \n tap 宗门入口 \n tap 返回个人 \n restart \n enter");
+    EXPECT_THAT(marks(), ElementsAre(kEntrySeen));
+    const auto before = Game::State().guideActions;
+    Play("tap 宗门入口 \n tap 返回个人");
+    EXPECT_EQ(Game::State().guideActions, before);
+
+    Play("set realmIndex 2 \n set mainStageClears 30 \n wait 1.1");
+    const auto dotShown = [] { return Part("宗门入口/RedDotAnchor/RedDot").IsShown(); };
+    EXPECT_TRUE(dotShown());
+    Play("tap 宗门入口 \n tap 返回个人");
+    EXPECT_FALSE(dotShown());
+    Play("restart \n enter");
+    EXPECT_THAT(marks(), ElementsAre(kEntrySeen, kUnlockSeen));
+}
+
+TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
+    Play(R"(enter
+            set realmIndex 2
+            set mainStageClears 30
+            tap 宗门入口
+            tap Founding/Found
+            tap Overview/PersonalRewardEntry
+            see 每周俸禄)");
+    // The popup covers the way back; the mode can still be left under it, as when the entry is switched off.
+    The<SectModeShell>().ShowPersonal();
+    Play(R"(not 每周俸禄
+            see 游历
+            audit
+            tap 宗门入口
+            not 每周俸禄
+            tap 宗门底部导航/Tab4
+            tap Node_node_home
+            wait 0.3)");
+    EXPECT_TRUE(Part("宗门模式/宗门页面/Page4/NodePopup").IsShown());
+    Play("tap 返回个人 \n tap 宗门入口 \n audit");
+    EXPECT_FALSE(Part("宗门模式/宗门页面/Page4/NodePopup").IsShown());
+    EXPECT_FALSE(Part("全局顶栏").IsShown());
+
+    Play("tap ExpeditionTeamButton \n wait 0.3 \n tap ExpeditionPopup/Card/Slot1 \n wait 0.3");
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口 \n audit");
+    for (const char* popup : {"ExpeditionPopup", "MemberSelector"})
+        EXPECT_FALSE(Part(std::string("宗门模式/") + popup).IsShown()) << popup;
+}
+
+TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
+    Play(R"(enter
+            set realmIndex 2
+            set mainStageClears 30
+            tap 宗门入口
+            tap Founding/Found
+            tap 宗门底部导航/Tab4)");
+    auto& map = *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    const Vec2 centred = map.NormalizedPosition();
+    Play("drag MapViewport 300 -300 \n tap 宗门底部导航/Tab0 \n tap 宗门底部导航/Tab4");
+    const Vec2 dragged = map.NormalizedPosition();
+    EXPECT_NE(dragged, centred);
+    Play("tap 返回个人 \n tap 宗门入口");
+    EXPECT_EQ(map.NormalizedPosition(), centred);
+}
+
+}  // namespace
