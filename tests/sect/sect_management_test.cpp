@@ -80,11 +80,31 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
     ASSERT_TRUE(UpgradeBuilding(sect, configs, "gate"));
     AddDisciple();
     sect.activeMissions.push_back({"unknown", "player", "player"});
+    // As an older save may hold it: the chapter's reward taken, the chapter not marked.
+    sect.humanRealmChapterRewardClaimed = true;
+    SectState repaired = sect;
+    repaired.Normalize();
     LogCapture log;
-    EXPECT_REFUSED(state, EndTurn(), "宗门回合结算失败，已恢复结算前状态。");
+    const Outcome ended = EndTurn();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(ended.message, "宗门回合结算失败，已恢复结算前状态。");
     EXPECT_THAT(log.errors, ElementsAre(EndsWith("，已回滚。")));
+    // What comes back is the record as a save would restore it.
+    EXPECT_EQ(ToJson(sect), ToJson(repaired));
     EXPECT_TRUE(SynchronizeWorld(sect, configs));
     EXPECT_TRUE(EndTurn());
+}
+
+TEST_F(SectManagement, ASectThatCannotBeCopiedIsNotSettled) {
+    // A name cut inside a character is written, but cannot be read back.
+    sect.name = "青岚\xe5";
+    const std::string before = ToJson(sect);
+    LogCapture log;
+    const Outcome ended = EndTurn();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(ended.message, "宗门回合快照失败，未修改宗门状态。");
+    EXPECT_THAT(log.errors, ElementsAre(StartsWith("宗门回合快照失败[")));
+    EXPECT_EQ(ToJson(sect), before);
 }
 
 TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {

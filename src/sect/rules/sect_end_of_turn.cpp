@@ -1,7 +1,9 @@
 #include "sect/rules/sect_turns.h"
 
+#include <stdexcept>
 #include <typeinfo>
 
+#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/state/game_state.h"
@@ -66,6 +68,16 @@ void PrepareNextTurn(GameState& state, const GameConfigs& gameConfigs, const Sec
     }
 }
 
+/// The sect as a save would bring it back, repaired.
+SectState Snapshot(const SectState& sect) {
+    const JsonDocument document(ToJson(sect));
+    if (!document.Root().IsObject()) throw std::logic_error("宗门状态快照为空");
+    SectState copy;
+    ReadJson(document.Root(), copy);
+    copy.Normalize();
+    return copy;
+}
+
 void EndTurnCore(GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs, Ticks utc) {
     SectState& sect = state.sect;
     const int turn = sect.turnNumber;
@@ -85,13 +97,19 @@ Outcome EndTurn(GameState& state, const GameConfigs& gameConfigs, const SectConf
         return Failure("宗门战斗或战后处置尚未完成，不能结束本回合。");
     if (!state.sect.turnInProgress) return Failure("请先等待宗令恢复并开启回合。");
 
-    state.sect.Normalize();
-    SectState snapshot = state.sect;
+    SectState snapshot;
+    try {
+        snapshot = Snapshot(state.sect);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("宗门回合快照失败[{}]: {}", typeid(error).name(), error.what()));
+        return Failure("宗门回合快照失败，未修改宗门状态。");
+    }
     try {
         EndTurnCore(state, gameConfigs, configs, utc);
         return Success(state.sect.lastReport);
     } catch (const std::exception& error) {
         state.sect = std::move(snapshot);
+        state.sect.Normalize();
         Log::Error(fmt::format("宗门回合结算异常[{}]: {}，已回滚。", typeid(error).name(), error.what()));
         return Failure("宗门回合结算失败，已恢复结算前状态。");
     }
