@@ -74,6 +74,7 @@ void PlayTurn(Player& player, const SectConfigs& tables) {
     const GameConfigs& configs = player.configs;
     const int formation = FirstSuppliedFormation(state.sect, tables);
     SelectFormation(state.sect, formation);
+    RecallGuards(state);
     (formation == 0 ? SeatFormation : SeatReserves)(state, configs, tables);
     ChoosePaths(state, tables);
     AnswerThreats(state, configs, tables);

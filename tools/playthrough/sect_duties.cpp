@@ -77,6 +77,17 @@ void GuardNodes(GameState& state, const GameConfigs& configs, const SectConfigs&
     }
 }
 
+void RecallGuards(GameState& state) {
+    for (const auto& node : std::vector(state.sect.nodes)) {
+        for (int seat = 0; seat < kSectSeatCount; ++seat) {
+            const auto& guard = node.garrisonMembers[seat];
+            if (node.PlayerOwned() && !guard.Free() && Has(state.formation, guard.memberId)) {
+                SectGarrisonService::Remove(state.sect, node.id, seat);
+            }
+        }
+    }
+}
+
 void RecruitDisciples(GameState& state, const SectConfigs& tables) {
     SectState& sect = state.sect;
     for (int candidate = 0; candidate < Count(sect.recruitCandidates);) {

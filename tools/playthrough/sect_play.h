@@ -20,6 +20,8 @@ void ChoosePaths(GameState& state, const SectConfigs& tables);
 /// Posts guards on the nodes that rivals have announced to strike and, with `wholeBorder`, on every node beside a
 /// rival.
 void GuardNodes(GameState& state, const GameConfigs& configs, const SectConfigs& tables, bool wholeBorder);
+/// Withdraws the guards whom the main formation has since taken in, so that they can join the sect's first formation.
+void RecallGuards(GameState& state);
 /// Takes in every candidate it can pay for, and calls new ones when the roll is empty.
 void RecruitDisciples(GameState& state, const SectConfigs& tables);
 void TrainDisciples(GameState& state, const GameConfigs& configs, const SectConfigs& tables);
