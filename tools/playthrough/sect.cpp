@@ -29,9 +29,8 @@ void SeatFormation(GameState& state, const GameConfigs& configs, const SectConfi
 void SeatReserves(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
     for (int seat = 0; seat < kSectSeatCount; ++seat) {
         if (!EditedSeats(ActiveFormation(state.sect))[seat].Free()) continue;
-        for (const SectMemberView& member : Members(state, configs, tables)) {
-            const bool idle = member.location == SectMemberView().location && !Has(state.formation, member.id);
-            if (idle && SetExpeditionMember(state, configs, tables, seat, member.kind, member.id)) break;
+        for (const SectMemberView& member : IdleMembers(state, configs, tables)) {
+            if (SetExpeditionMember(state, configs, tables, seat, member.kind, member.id)) break;
         }
     }
 }
