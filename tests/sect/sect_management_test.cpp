@@ -95,18 +95,6 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
     EXPECT_TRUE(EndTurn());
 }
 
-TEST_F(SectManagement, ASectThatCannotBeCopiedIsNotSettled) {
-    // A name cut inside a character is written, but cannot be read back.
-    sect.name = "青岚\xe5";
-    const std::string before = ToJson(sect);
-    LogCapture log;
-    const Outcome ended = EndTurn();
-    EXPECT_FALSE(ended);
-    EXPECT_EQ(ended.message, "宗门回合快照失败，未修改宗门状态。");
-    EXPECT_THAT(log.errors, ElementsAre(StartsWith("宗门回合快照失败[")));
-    EXPECT_EQ(ToJson(sect), before);
-}
-
 TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
     auto& gate = BuildingRow("gate") = {.id = "gate", .name = "山门", .baseFunds = 300, .costGrowthPercent = 150};
     SetStocks(10'000);

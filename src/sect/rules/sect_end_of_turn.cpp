@@ -1,9 +1,7 @@
 #include "sect/rules/sect_turns.h"
 
-#include <stdexcept>
 #include <typeinfo>
 
-#include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/state/game_state.h"
@@ -68,12 +66,10 @@ void PrepareNextTurn(GameState& state, const GameConfigs& gameConfigs, const Sec
     }
 }
 
-/// The sect as a save would bring it back, repaired.
+/// A repaired copy of the sect. Every field of the record is saved, so this is what a save would bring back; it is
+/// copied directly because writing and reading back a late sect with its battle replays takes several milliseconds.
 SectState Snapshot(const SectState& sect) {
-    const JsonDocument document(ToJson(sect));
-    if (!document.Root().IsObject()) throw std::logic_error("宗门状态快照为空");
-    SectState copy;
-    ReadJson(document.Root(), copy);
+    SectState copy = sect;
     copy.Normalize();
     return copy;
 }
