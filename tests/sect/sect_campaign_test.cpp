@@ -6,6 +6,7 @@
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_training_service.h"
 #include "sect/sect_fixture.h"
+#include "sect/world/sect_conflict_response_service.h"
 #include "sect/world/sect_garrison_service.h"
 #include "sect/world/sect_society_service.h"
 #include "support/log_capture.h"
@@ -158,16 +159,42 @@ struct Border {
     std::set<std::string> plans;
 };
 
-/// Holds the neutral nodes of the first two regions from home.
+/// Posts idle fellows on the nodes under announced threat that the formation could not answer this turn.
+void GuardUnansweredNodes(SectGame& game) {
+    for (const auto& intent : game.sect.factionIntents) {
+        const auto* node = game.sect.Node(intent.targetNodeId);
+        if (!intent.Announced() || !node || !node->PlayerOwned() ||
+            SectConflictResponseService::HasExistingResponse(game.sect, "intent", intent.intentId)) {
+            continue;
+        }
+        for (int seat = 0; seat < kSectSeatCount; ++seat) {
+            for (const auto& fellow : game.state.fellows) {
+                if (SectGarrisonService::Assign(game.state, game.gameConfigs, game.configs, node->id, seat,
+                                                SectMemberKind::kFellow, fellow.id)) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+/// Holds the neutral nodes of the first two regions from home, with every fellow of the game at hand.
 Border HoldTheBorder(bool answering) {
     SectGame game(kShipped);
     game.FieldFellows(100, 50'000);
+    for (int index = kSectSeatCount; index < Count(game.gameConfigs.Fellows); ++index) {
+        game.state.fellows.emplace_back(game.gameConfigs.Fellows[index].id, true).level = 100;
+    }
+    game.state.Normalize();
     for (const auto& row : game.configs.Nodes) {
         if (row.regionIndex <= 1 && row.initialOwner == SectOwner::kNeutral) game.Give({row.id});
     }
     Border border{OwnedNodeCount(game.sect)};
     for (int turn = 0; turn < RunLength(80, 300); ++turn) {
-        if (answering) AnswerThreats(game);
+        if (answering) {
+            AnswerThreats(game);
+            GuardUnansweredNodes(game);
+        }
         game.NextTurn();
         for (const auto& intent : game.sect.factionIntents) border.plans.insert(intent.type);
     }
@@ -177,7 +204,7 @@ Border HoldTheBorder(bool answering) {
 
 TEST(SectCampaign, RivalsTakeNodesOnlyFromAPlayerWhoIgnoresThem) {
     const Border ignored = HoldTheBorder(false);
-    EXPECT_GT(ignored.nodesLost, 0);
+    EXPECT_GE(ignored.nodesLost, 3);
     EXPECT_THAT(ignored.plans, testing::IsSupersetOf({"expand", "raid", "siege"}));
     EXPECT_EQ(HoldTheBorder(true).nodesLost, 0);
 }

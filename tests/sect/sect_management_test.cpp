@@ -80,9 +80,17 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
     ASSERT_TRUE(UpgradeBuilding(sect, configs, "gate"));
     AddDisciple();
     sect.activeMissions.push_back({"unknown", "player", "player"});
+    // As an older save may hold it: the chapter's reward taken, the chapter not marked.
+    sect.humanRealmChapterRewardClaimed = true;
+    SectState repaired = sect;
+    repaired.Normalize();
     LogCapture log;
-    EXPECT_REFUSED(state, EndTurn(), "宗门回合结算失败，已恢复结算前状态。");
+    const Outcome ended = EndTurn();
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(ended.message, "宗门回合结算失败，已恢复结算前状态。");
     EXPECT_THAT(log.errors, ElementsAre(EndsWith("，已回滚。")));
+    // What comes back is the record as a save would restore it.
+    EXPECT_EQ(ToJson(sect), ToJson(repaired));
     EXPECT_TRUE(SynchronizeWorld(sect, configs));
     EXPECT_TRUE(EndTurn());
 }

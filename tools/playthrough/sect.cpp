@@ -1,10 +1,10 @@
 #include "base/lists.h"
 #include "playthrough/features.h"
 #include "playthrough/player.h"
+#include "playthrough/sect_play.h"
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/world/sect_battle_service.h"
-#include "sect/world/sect_conflict_response_service.h"
 #include "sect/world/sect_supply_line_service.h"
 
 namespace {
@@ -29,9 +29,8 @@ void SeatFormation(GameState& state, const GameConfigs& configs, const SectConfi
 void SeatReserves(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
     for (int seat = 0; seat < kSectSeatCount; ++seat) {
         if (!EditedSeats(ActiveFormation(state.sect))[seat].Free()) continue;
-        for (const SectMemberView& member : Members(state, configs, tables)) {
-            const bool idle = member.location == SectMemberView().location && !Has(state.formation, member.id);
-            if (idle && SetExpeditionMember(state, configs, tables, seat, member.kind, member.id)) break;
+        for (const SectMemberView& member : IdleMembers(state, configs, tables)) {
+            if (SetExpeditionMember(state, configs, tables, seat, member.kind, member.id)) break;
         }
     }
 }
@@ -43,16 +42,6 @@ int FirstSuppliedFormation(const SectState& sect, const SectConfigs& tables) {
         if (!SectSupplyLineService::ConnectedPlayerPath(sect, tables, node, kSectHomeNodeId).empty()) return index;
     }
     return 0;
-}
-
-void AnswerThreats(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
-    using SectConflictResponseService::CommitResponse;
-    for (const auto& intent : std::vector(state.sect.factionIntents)) {
-        CommitResponse(state, configs, tables, "intent", intent.intentId, "fortify");
-    }
-    for (const auto& event : std::vector(state.sect.nodeEvents)) {
-        CommitResponse(state, configs, tables, "event", event.eventId, "patrol");
-    }
 }
 
 /// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken.
@@ -81,17 +70,48 @@ bool Conquer(Player& player, const SectConfigs& tables) {
 
 void PlayTurn(Player& player, const SectConfigs& tables) {
     GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
     const int formation = FirstSuppliedFormation(state.sect, tables);
     SelectFormation(state.sect, formation);
-    (formation == 0 ? SeatFormation : SeatReserves)(state, player.configs, tables);
-    AnswerThreats(state, player.configs, tables);
+    RecallGuards(state);
+    (formation == 0 ? SeatFormation : SeatReserves)(state, configs, tables);
+    ChoosePaths(state, tables);
+    AnswerThreats(state, configs, tables);
+    GuardNodes(state, configs, tables, false);
     for (const auto& building : tables.Buildings) UpgradeBuilding(state.sect, tables, building.id);
-    Recruit(state.sect, tables, 0);
+    RecruitDisciples(state, tables);
     while (Conquer(player, tables)) {
     }
+    CompeteAndShop(state, configs, tables);
+    TrainDisciples(state, configs, tables);
+    DispatchMissions(state, configs, tables);
+    GuardNodes(state, configs, tables, true);
 }
 
 }  // namespace
+
+SectKeep KeepBack(const GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
+    const SectState& sect = state.sect;
+    SectKeep keep{.funds = kIntMax, .materials = kIntMax};
+    for (const auto& building : tables.Buildings) {
+        if (BuildingLevel(sect, building.id) >= building.maxLevel) continue;
+        const SectBuildingCost cost = BuildingCost(sect, tables, building);
+        if (cost.funds < keep.funds) keep = {.funds = cost.funds, .materials = cost.materials};
+    }
+    if (keep.funds == kIntMax) keep = {};
+    const int battle =
+        SectBattleService::PreviewSupplyCost(sect, tables, ExpeditionPower(state, configs, tables), false, "standard");
+    keep.supplies = 3 * battle;
+    return keep;
+}
+
+std::vector<SectMemberView> IdleMembers(const GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
+    auto members = Members(state, configs, tables);
+    std::erase_if(members, [&](const SectMemberView& member) {
+        return !member.Fit() || Has(state.formation, member.id) || !IsAvailableFor(state.sect, member.kind, member.id);
+    });
+    return members;
+}
 
 void LeadSect(Player& player) {
     using namespace SectProgressionService;

@@ -66,6 +66,14 @@ void PrepareNextTurn(GameState& state, const GameConfigs& gameConfigs, const Sec
     }
 }
 
+/// A repaired copy of the sect. Every field of the record is saved, so this is what a save would bring back; it is
+/// copied directly because writing and reading back a late sect with its battle replays takes several milliseconds.
+SectState Snapshot(const SectState& sect) {
+    SectState copy = sect;
+    copy.Normalize();
+    return copy;
+}
+
 void EndTurnCore(GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs, Ticks utc) {
     SectState& sect = state.sect;
     const int turn = sect.turnNumber;
@@ -85,13 +93,19 @@ Outcome EndTurn(GameState& state, const GameConfigs& gameConfigs, const SectConf
         return Failure("宗门战斗或战后处置尚未完成，不能结束本回合。");
     if (!state.sect.turnInProgress) return Failure("请先等待宗令恢复并开启回合。");
 
-    state.sect.Normalize();
-    SectState snapshot = state.sect;
+    SectState snapshot;
+    try {
+        snapshot = Snapshot(state.sect);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("宗门回合快照失败[{}]: {}", typeid(error).name(), error.what()));
+        return Failure("宗门回合快照失败，未修改宗门状态。");
+    }
     try {
         EndTurnCore(state, gameConfigs, configs, utc);
         return Success(state.sect.lastReport);
     } catch (const std::exception& error) {
         state.sect = std::move(snapshot);
+        state.sect.Normalize();
         Log::Error(fmt::format("宗门回合结算异常[{}]: {}，已回滚。", typeid(error).name(), error.what()));
         return Failure("宗门回合结算失败，已恢复结算前状态。");
     }
