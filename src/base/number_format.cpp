@@ -52,9 +52,3 @@ std::string FormatDecimal(float value, int decimals) { return WithoutTrailingZer
 std::string FormatDecimal(double value, int decimals) { return WithoutTrailingZeros(FormatFixed(value, decimals)); }
 std::string FormatFixed(float value, int decimals) { return Fixed(value, kFloatDigits, decimals); }
 std::string FormatFixed(double value, int decimals) { return Fixed(value, kDoubleDigits, decimals); }
-
-std::string FormatGrouped(int64_t value) {
-    auto text = std::to_string(value);
-    for (auto at = std::ssize(text) - 3; at > (value < 0 ? 1 : 0); at -= 3) text.insert(at, 1, ',');
-    return text;
-}

@@ -14,6 +14,3 @@ std::string FormatDecimal(double value, int decimals);
 /// As FormatDecimal, with exactly `decimals` decimals.
 std::string FormatFixed(float value, int decimals);
 std::string FormatFixed(double value, int decimals);
-
-/// With commas between the thousands: 1,234,567.
-std::string FormatGrouped(int64_t value);

@@ -62,7 +62,6 @@ TEST(NumberFormat, RoundsDecimalsAsWritten) {
     EXPECT_EQ(FormatDecimal(0.005, 2), "0.01");
     EXPECT_EQ(FormatDecimal(-0.004, 2), "0");
     EXPECT_EQ(FormatFixed(0.f, 1), "0.0");
-    EXPECT_EQ(FormatGrouped(-123'456), "-123,456");
 }
 
 TEST(Ticks, ChinaDaysAndMondayWeeks) {

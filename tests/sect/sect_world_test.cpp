@@ -1,10 +1,13 @@
 #include "sect/sect_fixture.h"
 #include "sect/world/sect_campaign_pacing.h"
 #include "sect/world/sect_conflict_response_service.h"
+#include "sect/world/sect_defense_report_service.h"
 #include "sect/world/sect_garrison_service.h"
 #include "sect/world/sect_society_service.h"
 #include "sect/world/sect_supply_line_service.h"
 #include "sect/world/sect_world_conflict_service.h"
+
+using testing::Field;
 
 using namespace SectConflictResponseService;
 using namespace SectSupplyLineService;
@@ -126,6 +129,11 @@ TEST_F(SectWorld, AGarrisonRepelsSiegesAndTheNewestThreeReplay) {
     EXPECT_EQ(sect.defenseReports.back().result->finalAllies, fought.finalAllies);
     EXPECT_EQ(sect.defenseReports.back().encounter->power, 8200);
     EXPECT_EQ(sect.disciples[0].level, 3);
+
+    SectDefenseReportService::MarkRead(sect, sect.defenseReports[1].id);
+    EXPECT_THAT(sect.defenseReports,
+                ElementsAre(Field(&SectDefenseReport::read, false), Field(&SectDefenseReport::read, true),
+                            Field(&SectDefenseReport::read, false), Field(&SectDefenseReport::read, false)));
 }
 
 TEST_F(SectWorld, ALostNodeRestsItsGarrisonAndCutsTheNodesBehind) {

@@ -95,23 +95,12 @@ CompanionCardView::CompanionCardView(CompanionCardParts cardParts) : parts(cardP
     });
 }
 
-void CompanionCardView::UseCompactFormationLayout() {
-    compactFormationLayout = true;
-    parts.typeBadge->SetActive(false);
-    RedDotBadge::Attach(*this).SetVisible(false);
-}
-
 void CompanionCardView::Bind(const FellowConfig& config, const FellowState& saved, bool selected, Callback clicked) {
     Show(config.id, config.name, config.quality, selected, std::move(clicked));
     parts.picture.Show(LoadPortrait(config), QualityColor(config.quality));
-    parts.typeBadge->SetColor(TypeColor(config.type)).SetActive(!compactFormationLayout);
+    parts.typeBadge->SetColor(TypeColor(config.type)).SetActive(true);
     const Sprite* element = ElementIcon(config.element);
     parts.elementIcon->SetSprite(element).SetActive(element != nullptr);
-    if (compactFormationLayout) {
-        parts.metaText->SetText(fmt::format("LV.{}", saved.level));
-        parts.starText->SetText(fmt::format("★{}", std::min(saved.stars, kMaxStars)));
-        return;
-    }
     const GameState& state = Game::State();
     const std::string tag = SecretRealmTag(state.secretRealmRun, config.id);
     parts.metaText->SetText(fmt::format("{}·{}   Lv.{}", DisplayType(config.type), config.element, saved.level));
@@ -127,8 +116,8 @@ void CompanionCardView::BindPlayer(std::string_view playerName, std::string_view
     parts.picture.Show(LoadPlayerPortrait(), QualityColor(kPlayerQuality));
     parts.typeBadge->SetColor(kWandererLook.color);
     parts.elementIcon->SetPicture(kit::Picture("Icons/nav_cultivate")).SetActive(true);
-    parts.metaText->SetText(compactFormationLayout || meta.empty() ? "主角" : meta);
-    parts.starText->SetText(compactFormationLayout ? "" : "主角");
+    parts.metaText->SetText(meta.empty() ? "主角" : meta);
+    parts.starText->SetText("主角");
     parts.realmTag->GetNode().Parent()->SetActive(false);
     RedDotBadge::Attach(*this).SetVisible(false);
 }

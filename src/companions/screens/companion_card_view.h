@@ -28,8 +28,6 @@ public:
 
     explicit CompanionCardView(CompanionCardParts parts);
 
-    /// For small cards: no type badge, no red dot, and level and stars as figures.
-    void UseCompactFormationLayout();
     void Bind(const FellowConfig& config, const FellowState& saved, bool selected, Callback clicked);
     /// Its id is "player".
     void BindPlayer(std::string_view playerName, std::string_view meta, bool selected, Callback clicked);
@@ -64,7 +62,6 @@ private:
     void Show(std::string_view id, std::string_view name, std::string_view quality, bool selected, Callback clicked);
 
     CompanionCardParts parts;
-    bool compactFormationLayout = false;
     std::string fellowId;
     Callback onClick;
 };

@@ -7,6 +7,7 @@
 #include "sect/rules/sect_chronicle.h"
 #include "sect/rules/sect_history_service.h"
 #include "sect/world/sect_battle_encounters.h"
+#include "sect/world/sect_defense_report_service.h"
 
 using namespace SectScreen;
 using SectHistoryService::NormalizePunctuation;
@@ -44,7 +45,7 @@ void ReplayDefense(int rank) {
     BattleModule* battle = BattleModule::Find();
     if (!battle || !battle->StartReplay(*report.encounter, *report.result))
         return ShowMessage("当前无法播放战报，请稍后再试。");
-    Game::Change([&](GameState& state) { state.sect.defenseReports[place].read = true; });
+    Game::Change([&](GameState& state) { SectDefenseReportService::MarkRead(state.sect, report.id); });
 }
 
 }  // namespace

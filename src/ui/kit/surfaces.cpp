@@ -87,10 +87,4 @@ Text& EmptyState(Node& node, std::string_view picture, std::string_view message)
     return Label(line, message, kBodySize, kFadedInk, Align::Top);
 }
 
-Text& LockVeil(Node& node, std::string_view reason) {
-    Ornament(node, "Kit/rounded", kShade);
-    Icon(node.AddChild("Icon").Place(0.34f, 0.46f, 0.66f, 0.8f), "Kit/lock");
-    return SceneryLabel(node.AddChild("Reason").Place(0.05f, 0.06f, 0.95f, 0.44f), reason, kCaptionSize, Align::Top);
-}
-
 }  // namespace kit

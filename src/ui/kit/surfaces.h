@@ -49,7 +49,5 @@ void SetSelected(Node& owner, bool selected);
 
 /// A faded picture over a line of text, for a light surface with nothing to list.
 Text& EmptyState(Node& node, std::string_view picture, std::string_view message);
-/// Darkens what lies under the node, with a padlock over the reason. It lets the pointer through.
-Text& LockVeil(Node& node, std::string_view reason = {});
 
 }  // namespace kit

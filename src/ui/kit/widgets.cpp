@@ -56,11 +56,6 @@ Text& Amount(Node& node, std::string_view picture, Color color) {
     return Label(node.AddChild("Value").Fill({.left = 60}), "", kBodySize, color, Align::Left);
 }
 
-Text& StatRow(Node& node, std::string_view name) {
-    Label(node.SetMinSize({0, 46}).AddChild("Label").Place(0, 0, 0.48f, 1), name, 30, kFadedInk, Align::Left);
-    return Label(node.AddChild("Value").Place(0.48f, 0, 1, 1), "", kBodySize, kInk, Align::Right);
-}
-
 void Stars::Show(int lit) const {
     for (int i = 0; i < Count(stars); ++i) stars[i]->SetPicture(Picture(i < lit ? "Kit/star_on" : "Kit/star_off"));
 }

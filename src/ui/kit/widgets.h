@@ -39,9 +39,6 @@ Slot ItemSlot(Node& node);
 /// A picture with a text to its right, about 56 high. Returns the text.
 Text& Amount(Node& node, std::string_view picture, Color color = kInk);
 
-/// A name at the left and a value at the right. Returns the value.
-Text& StatRow(Node& node, std::string_view name);
-
 struct Stars {
     std::vector<Ref<Image>> stars;
 
