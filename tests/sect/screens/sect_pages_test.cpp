@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "core/state/game_state.h"
+#include "engine/ui.h"
+#include "support/played_game.h"
+#include "ui/shell/game_screen.h"
+
+namespace {
+
+class SectPages : public PlayedGame {
+protected:
+    void SetUp() override {
+        Play(R"(enter
+                set realmIndex 2
+                set mainStageClears 30
+                tap 宗门入口
+                tap Founding/Found
+                wait 2)");
+    }
+
+    static Node& Part(std::string_view path) { return *Scene::Current().Find("主界面/宗门模式")->Find(path); }
+    static bool Pressable(std::string_view path) {
+        const auto* button = Part(path).Get<Button>();
+        return button && button->Interactable();
+    }
+    static std::string TextOf(std::string_view path) { return Part(path).FirstBelow<Text>()->GetText(); }
+};
+
+TEST_F(SectPages, PolicyCardsCanBeChosenOnlyWhileTheTurnAllowsAChoice) {
+    constexpr std::string_view kCards = "SectPolicyPopup/Card/PolicyScroll/Content/PolicyCard";
+    const auto anyPressable = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (Pressable(fmt::format("{}{}/Choose", kCards, i))) return true;
+        return false;
+    };
+    Play("tap ChoosePolicy \n wait 0.3");
+    ASSERT_TRUE(Part("SectPolicyPopup").IsShown());
+    EXPECT_TRUE(anyPressable());
+
+    Play("set sect.sectBattleSession.postBattlePending true");
+    EXPECT_FALSE(anyPressable()) << "a battle that awaits its disposition comes first";
+    EXPECT_EQ(TextOf("宗门页面/Page0/Overview/PolicyCard/ChoosePolicy"), "战事处理中");
+
+    Play("set sect.sectBattleSession.postBattlePending false \n set sect.turnInProgress false");
+    EXPECT_FALSE(anyPressable());
+    EXPECT_EQ(TextOf("宗门页面/Page0/Overview/PolicyCard/ChoosePolicy"), "请先开启回合");
+}
+
+TEST_F(SectPages, ACandidateWhoLeavesTheListTakesHisDetailAway) {
+    Play("tap 宗门底部导航/Tab2 \n tap Candidate1/CandidateDetail \n wait 0.3");
+    const std::string name = Game::State().sect.recruitCandidates[1].name;
+    ASSERT_TRUE(Part("MemberDetailPopup").IsShown());
+    EXPECT_NE(TextOf("MemberDetailPopup/Card/IdentityCard").find(name), std::string::npos);
+
+    // The one before him goes: the list closes up, but the popup still speaks of him.
+    Game::Change([](GameState& state) {
+        auto& candidates = state.sect.recruitCandidates;
+        candidates.erase(candidates.begin());
+    });
+    ASSERT_TRUE(Part("MemberDetailPopup").IsShown());
+    EXPECT_NE(TextOf("MemberDetailPopup/Card/IdentityCard").find(name), std::string::npos);
+
+    Play("set sect.recruitCandidates.0.id \"candidate_replaced\"");
+    EXPECT_FALSE(Part("MemberDetailPopup").IsShown());
+}
+
+TEST_F(SectPages, OnlyMissionsAndGarrisonsTellTheSelectorsHint) {
+    Play(
+        "set sect.disciples [] \n tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait "
+        "0.3");
+    ASSERT_TRUE(Part("MemberSelector").IsShown());
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "");
+
+    Play(
+        "tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close \n tap 宗门底部导航/Tab3 \n"
+        "tap Mission0/Dispatch \n wait 0.3");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+}
+
+}  // namespace
