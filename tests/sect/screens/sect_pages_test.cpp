@@ -2,6 +2,7 @@
 
 #include "core/state/game_state.h"
 #include "engine/ui.h"
+#include "sect/screens/sect_mode_shell.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -75,6 +76,20 @@ TEST_F(SectPages, OnlyMissionsAndGarrisonsTellTheSelectorsHint) {
         "tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close \n tap 宗门底部导航/Tab3 \n"
         "tap Mission0/Dispatch \n wait 0.3");
     EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+}
+
+TEST_F(SectPages, ADisciplesLifePanelIsClosedOnLeavingTheMode) {
+    Play(R"(set sect.disciples [{"id":"disciple_a","name":"林青","quality":"良才"}]
+            tap 宗门底部导航/Tab2
+            tap RosterCard0
+            wait 0.3
+            tap DiscipleLife
+            wait 0.3
+            see 弟子的日常经历会记录在宗门记事中)");
+    // The panel covers the way back; the mode can still be left under it, as when the entry is switched off.
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口");
+    EXPECT_FALSE(Part("DiscipleLifePopup").IsShown());
 }
 
 }  // namespace
