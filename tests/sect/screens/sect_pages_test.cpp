@@ -92,4 +92,16 @@ TEST_F(SectPages, ADisciplesLifePanelIsClosedOnLeavingTheMode) {
     EXPECT_FALSE(Part("DiscipleLifePopup").IsShown());
 }
 
+TEST_F(SectPages, AClosedDispositionComesBackAtTheNextRedrawUntilItIsChosen) {
+    Play(R"(set sect.sectBattleSession.sessionId "sect_battle_1"
+            set sect.sectBattleSession.pendingDispositionNodeId "node_home"
+            set sect.sectBattleSession.postBattlePending true
+            see 战斗胜利，请选择一项战后处置)");
+    // Pressed between frames: the game's own clocks redraw every few seconds.
+    Part("SectDispositionPopup/Card/Close").Get<Button>()->Click();
+    EXPECT_FALSE(Part("SectDispositionPopup").IsShown()) << "closing it redraws nothing";
+    Play("set sect.funds 1");
+    EXPECT_TRUE(Part("SectDispositionPopup").IsShown());
+}
+
 }  // namespace
