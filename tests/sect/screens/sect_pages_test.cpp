@@ -104,4 +104,19 @@ TEST_F(SectPages, AClosedDispositionComesBackAtTheNextRedrawUntilItIsChosen) {
     EXPECT_TRUE(Part("SectDispositionPopup").IsShown());
 }
 
+TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
+    constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
+    using Card = std::pair<std::string, std::string>;
+    const auto card = [&](std::string_view node) {
+        Play(fmt::format("tap Node_{} \n wait 0.3", node));
+        return Card(TextOf(std::string(kCard) + "NodeAction"), TextOf(std::string(kCard) + "NodeActionCost"));
+    };
+    Play("tap 宗门底部导航/Tab4");
+    EXPECT_EQ(card("node_home"), Card("已驻守", "编队未满，请补齐成员"));
+    EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    EXPECT_EQ(card("node_field"), Card("编队未满", "编队未满，请补齐成员"));
+    EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
+}
+
 }  // namespace
