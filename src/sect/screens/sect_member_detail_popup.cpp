@@ -69,7 +69,7 @@ SectMemberDetailPopup& SectMemberDetailPopup::Build(Node& sectRoot) {
 }
 
 void SectMemberDetailPopup::OpenMember(const std::string& kind, const std::string& id) {
-    candidateIndex.reset();
+    candidateId.clear();
     Outcome chosen;
     Game::Change(
         [&](GameState& state) { chosen = SectService::SelectMember(state, Game::Configs(), Configs(), kind, id); },
@@ -79,13 +79,17 @@ void SectMemberDetailPopup::OpenMember(const std::string& kind, const std::strin
 }
 
 void SectMemberDetailPopup::OpenCandidate(int index) {
-    candidateIndex = index;
+    const SectDiscipleState* candidate = At(Sect().recruitCandidates, index);
+    if (!candidate) return;
+    candidateId = candidate->id;
     kit::Open(GetNode());
 }
 
 void SectMemberDetailPopup::Refresh() {
-    if (candidateIndex) {
-        if (const auto* candidate = At(Sect().recruitCandidates, *candidateIndex)) return ShowCandidate(*candidate);
+    // A candidate who was recruited or replaced takes the popup away rather than showing the next one.
+    if (!candidateId.empty()) {
+        if (const auto* candidate = FindBy(Sect().recruitCandidates, &SectDiscipleState::id, candidateId))
+            return ShowCandidate(*candidate);
     } else if (const auto member = SectService::Member(Game::State(), Game::Configs(), Configs(),
                                                        Sect().selectedMemberKind, Sect().selectedMemberId)) {
         return ShowMember(*member);

@@ -20,5 +20,5 @@ private:
     Ref<Image> portrait;
     Ref<Text> identity, combat, status, position;
     Ref<Button> train, life;
-    std::optional<int> candidateIndex;
+    std::string candidateId;  ///< Empty while a member is shown.
 };

@@ -62,7 +62,8 @@ void SectMemberSelector::Refresh() {
             SectService::MissionSuccessChance(Game::State(), Game::Configs(), Configs(), *request.mission, *member));
     }
     title->SetText(request.title);
-    hint->SetText(members.empty() ? "暂无可派遣的空闲健康门人" : request.hint);
+    // Only missions and garrisons carry a hint, and only they say when nobody is free.
+    hint->SetText(request.hint.empty() ? "" : members.empty() ? "暂无可派遣的空闲健康门人" : request.hint);
     pager.Show(page, pageCount);
     kit::SelectOnly(categories, category);
 }

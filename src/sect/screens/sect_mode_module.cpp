@@ -36,8 +36,8 @@ constexpr double kConfirmSeconds = 5;
 // Closed on leaving the mode; member details, renaming, the turn report, building details, policies and responses
 // are found as they were left. The world page closes its own popups, and the formation popup is closed apart.
 constexpr std::string_view kClosedOnLeaving[] = {
-    "MemberSelector",     "SectDispositionPopup", "SectHistoryPopup", "SectPersonalRewardPopup",
-    "SectDiplomacyPopup", "SectTournamentPopup",  "SectShopPopup",    "SectTrainingPopup"};
+    "MemberSelector",      "SectDispositionPopup", "SectHistoryPopup",  "SectPersonalRewardPopup", "SectDiplomacyPopup",
+    "SectTournamentPopup", "SectShopPopup",        "SectTrainingPopup", "DiscipleLifePopup"};
 
 std::string ResourceText(const SectState& sect) {
     if (!sect.founded) return "建立宗门后开启独立宗门经济";

@@ -48,17 +48,19 @@ SectPolicyCard& SectPolicyCard::Build(Node& card, Node& sectRoot) {
 }
 
 void SectPolicyCard::BuildChoice(Node& row, const SectPolicyConfig& policy) {
-    choices.emplace_back(policy.id, kit::Card(row));
+    kit::Card(row);
     kit::Heading(row.AddChild("Name").Place(0.04f, 0.7f, 0.36f, 0.94f), policy.name);
     kit::Caption(row.AddChild("Cost").Place(0.37f, 0.7f, 0.73f, 0.94f), "每回合免费选择一次");
     kit::Body(row.AddChild("Effect").Place(0.04f, 0.06f, 0.96f, 0.66f),
               fmt::format("{}\n战斗攻击 {:+}%　防守 {:+}%\n产出取舍：灵资 {:+}%　灵材 {:+}%　灵粮 {:+}%",
                           policy.description, policy.battleAttackPercent, policy.battleDefensePercent,
                           policy.fundsIncomePercent, policy.materialsIncomePercent, policy.suppliesIncomePercent));
-    kit::SmallButton(row.AddChild("Choose").Place(0.75f, 0.68f, 0.96f, 0.94f), "选择").OnClick([this, id = policy.id] {
+    Button& choose = kit::SmallButton(row.AddChild("Choose").Place(0.75f, 0.68f, 0.96f, 0.94f), "选择");
+    choose.OnClick([this, id = policy.id] {
         if (Mutate([&](GameState& state) { return SectPolicyService::Choose(state.sect, Configs(), id); }))
             popup->SetActive(false);
     });
+    choices.push_back({policy.id, row, choose});
     kit::SelectionFrame(row);
 }
 
@@ -70,5 +72,8 @@ void SectPolicyCard::Refresh() {
     choose->SetActive(!ChosenThisTurn(Sect()));
     choose->SetInteractable(status.canChoose);
     choose->SetLabel(status.label);
-    for (const auto& [id, row] : choices) kit::SetSelected(*row, id == policy.id);
+    for (const Choice& choice : choices) {
+        kit::SetSelected(*choice.row, choice.id == policy.id);
+        choice.choose->SetInteractable(status.canChoose);
+    }
 }

@@ -15,5 +15,10 @@ private:
     Ref<Text> current, hint;
     Ref<Button> choose;
     Ref<Node> popup;
-    std::vector<std::pair<std::string, Ref<Node>>> choices;
+    struct Choice {
+        std::string id;
+        Ref<Node> row;
+        Ref<Button> choose;
+    };
+    std::vector<Choice> choices;
 };

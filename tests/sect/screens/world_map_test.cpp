@@ -1,5 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+
+#include "sect/rules/sect_world_records.h"
 #include "sect/screens/world/sect_map_geometry.h"
 #include "sect/screens/world/sect_world_texts.h"
 
@@ -43,10 +48,86 @@ TEST(SectMapGeometry, TapsFindTheLastDiscoveredCellAndStopShortOfTheEdge) {
     EXPECT_EQ(Hit(nodes, {9, 600}), "a");
 }
 
+void ExpectColor(Color actual, Color expected, std::string_view what) {
+    EXPECT_NEAR(actual.r, expected.r, 0.002f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.002f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.002f) << what;
+    EXPECT_NEAR(actual.a, expected.a, 0.002f) << what;
+}
+
+TEST(SectMapGeometry, CellsMixTheirRegionWithTheirOwnerAndFogThinsTowardsTheKnown) {
+    NodeVisual node;
+    node.ownerId = SectOwner::kNeutral;
+    ExpectColor(TerritoryColor(node, 0), {0.308f, 0.418f, 0.348f, 1}, "neutral land keeps its region's colour");
+    node.ownerId = SectOwner::kPlayer;
+    ExpectColor(TerritoryColor(node, 0), {0.2384f, 0.4818f, 0.3596f, 1}, "the player's own, 58% of the way");
+    node.ownerId = SectOwner::kNeutral;
+    node.regionIndex = 40;
+    ExpectColor(TerritoryColor(node, 1), {0.216f, 0.256f, 0.326f, 1}, "regions past the last take the last");
+
+    ExpectColor(FactionColor(""), {0.66f, 0.4613f, 0.3828f, 1}, "an empty id has the hue 17/360");
+    ExpectColor(FactionColor("rival_a"), FactionColor("rival_a"), "a rival keeps its colour");
+
+    node.frontier = true;
+    ExpectColor(FogColor(node, 1), {0.092f, 0.132f, 0.142f, 0.68f}, "the frontier");
+    node.frontier = false;
+    ExpectColor(FogColor(node, 2), {0.059f, 0.079f, 0.089f, 0.91f}, "the unknown");
+    node.discovered = true;
+    ExpectColor(FogColor(node, 2), {0.04f, 0.08f, 0.08f, 0.05f}, "the known");
+}
+
+TEST(SectMapGeometry, TheSelectedCellAndItsKnownNeighboursAreEdgedInGold) {
+    const auto drawn = [](const std::vector<NodeVisual>& nodes, Color wanted) {
+        Mesh mesh;
+        FillMesh(mesh, nodes, false, 320, kBounds);
+        return std::ranges::any_of(mesh.Corners(), [&](const Mesh::Corner& corner) {
+            const Color c = corner.color;
+            return std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) +
+                       std::abs(c.a - wanted.a) <
+                   0.01f;
+        });
+    };
+    constexpr Color kSelected{0.88f, 0.67f, 0.25f, 0.96f};
+    constexpr Color kKnownNeighbour{0.7f, 0.62f, 0.38f, 0.88f};
+    Mesh empty;
+    FillMesh(empty, {}, false, 320, kBounds);
+    EXPECT_TRUE(empty.Corners().empty()) << "no nodes, no sea either";
+
+    std::vector nodes{Discovered("a", {600, 600}), Discovered("b", {1000, 600}), Discovered("c", {600, 1000})};
+    EXPECT_FALSE(drawn(nodes, kSelected));
+    EXPECT_FALSE(drawn(nodes, kKnownNeighbour));
+    nodes[0].selected = true;
+    nodes[1].adjacentToSelected = true;
+    nodes[2].adjacentToSelected = true;
+    nodes[2].discovered = false;
+    EXPECT_TRUE(drawn(nodes, kSelected));
+    EXPECT_TRUE(drawn(nodes, kKnownNeighbour));
+    nodes[1].discovered = false;
+    EXPECT_FALSE(drawn(nodes, kKnownNeighbour)) << "a neighbour in the fog keeps the dark edge";
+}
+
 TEST(SectWorldTexts, EnemyLinesLeadWithTheirRow) {
     EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({"山猪｜守卫｜土｜冲撞｜前排", "不明"}),
               "1. 前排 · 山猪 · 守卫　土 · 冲撞\n2. 不明");
     EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({}), "敌阵数据暂缺，请重新侦察。");
+}
+
+TEST(SectWorldTexts, NodeDetailPutsTwoYieldsToALine) {
+    SectNodeConfig row;
+    row.id = "node_far";
+    row.type = "灵田";
+    SectWorldNodeState node;
+    node.ownerId = SectOwner::kNeutral;
+    const std::pair<std::array<int, 4>, std::string_view> cases[] = {
+        {{0, 0, 0, 0}, "产出 无"},
+        {{120, 0, 8, 30}, "灵资 120　声望 8\n灵粮 30"},
+        {{1, 2, 3, 4}, "灵资 1　灵材 2\n声望 3　灵粮 4"},
+    };
+    for (const auto& [yields, expected] : cases) {
+        std::tie(row.funds, row.materials, row.prestige, row.supplies) =
+            std::tuple(yields[0], yields[1], yields[2], yields[3]);
+        EXPECT_EQ(SectWorldTexts::NodeDetail({}, {}, row, node), fmt::format("灵田 · 无主\n{}", expected));
+    }
 }
 
 TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/state/game_state.h"
+#include "engine/ui.h"
+#include "sect/screens/sect_mode_shell.h"
+#include "support/played_game.h"
+#include "ui/shell/game_screen.h"
+
+namespace {
+
+class SectPages : public PlayedGame {
+protected:
+    void SetUp() override {
+        Play(R"(enter
+                set realmIndex 2
+                set mainStageClears 30
+                tap 宗门入口
+                tap Founding/Found
+                wait 2)");
+    }
+
+    static Node& Part(std::string_view path) { return *Scene::Current().Find("主界面/宗门模式")->Find(path); }
+    static bool Pressable(std::string_view path) {
+        const auto* button = Part(path).Get<Button>();
+        return button && button->Interactable();
+    }
+    static std::string TextOf(std::string_view path) { return Part(path).FirstBelow<Text>()->GetText(); }
+};
+
+TEST_F(SectPages, PolicyCardsCanBeChosenOnlyWhileTheTurnAllowsAChoice) {
+    constexpr std::string_view kCards = "SectPolicyPopup/Card/PolicyScroll/Content/PolicyCard";
+    const auto anyPressable = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (Pressable(fmt::format("{}{}/Choose", kCards, i))) return true;
+        return false;
+    };
+    Play("tap ChoosePolicy \n wait 0.3");
+    ASSERT_TRUE(Part("SectPolicyPopup").IsShown());
+    EXPECT_TRUE(anyPressable());
+
+    Play("set sect.sectBattleSession.postBattlePending true");
+    EXPECT_FALSE(anyPressable()) << "a battle that awaits its disposition comes first";
+    EXPECT_EQ(TextOf("宗门页面/Page0/Overview/PolicyCard/ChoosePolicy"), "战事处理中");
+
+    Play("set sect.sectBattleSession.postBattlePending false \n set sect.turnInProgress false");
+    EXPECT_FALSE(anyPressable());
+    EXPECT_EQ(TextOf("宗门页面/Page0/Overview/PolicyCard/ChoosePolicy"), "请先开启回合");
+}
+
+TEST_F(SectPages, ACandidateWhoLeavesTheListTakesHisDetailAway) {
+    Play("tap 宗门底部导航/Tab2 \n tap Candidate1/CandidateDetail \n wait 0.3");
+    const std::string name = Game::State().sect.recruitCandidates[1].name;
+    ASSERT_TRUE(Part("MemberDetailPopup").IsShown());
+    EXPECT_NE(TextOf("MemberDetailPopup/Card/IdentityCard").find(name), std::string::npos);
+
+    // The one before him goes: the list closes up, but the popup still speaks of him.
+    Game::Change([](GameState& state) {
+        auto& candidates = state.sect.recruitCandidates;
+        candidates.erase(candidates.begin());
+    });
+    ASSERT_TRUE(Part("MemberDetailPopup").IsShown());
+    EXPECT_NE(TextOf("MemberDetailPopup/Card/IdentityCard").find(name), std::string::npos);
+
+    Play("set sect.recruitCandidates.0.id \"candidate_replaced\"");
+    EXPECT_FALSE(Part("MemberDetailPopup").IsShown());
+}
+
+TEST_F(SectPages, OnlyMissionsAndGarrisonsTellTheSelectorsHint) {
+    Play(
+        "set sect.disciples [] \n tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait "
+        "0.3");
+    ASSERT_TRUE(Part("MemberSelector").IsShown());
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "");
+
+    Play(
+        "tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close \n tap 宗门底部导航/Tab3 \n"
+        "tap Mission0/Dispatch \n wait 0.3");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+}
+
+TEST_F(SectPages, ADisciplesLifePanelIsClosedOnLeavingTheMode) {
+    Play(R"(set sect.disciples [{"id":"disciple_a","name":"林青","quality":"良才"}]
+            tap 宗门底部导航/Tab2
+            tap RosterCard0
+            wait 0.3
+            tap DiscipleLife
+            wait 0.3
+            see 弟子的日常经历会记录在宗门记事中)");
+    // The panel covers the way back; the mode can still be left under it, as when the entry is switched off.
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口");
+    EXPECT_FALSE(Part("DiscipleLifePopup").IsShown());
+}
+
+TEST_F(SectPages, AClosedDispositionComesBackAtTheNextRedrawUntilItIsChosen) {
+    Play(R"(set sect.sectBattleSession.sessionId "sect_battle_1"
+            set sect.sectBattleSession.pendingDispositionNodeId "node_home"
+            set sect.sectBattleSession.postBattlePending true
+            see 战斗胜利，请选择一项战后处置)");
+    // Pressed between frames: the game's own clocks redraw every few seconds.
+    Part("SectDispositionPopup/Card/Close").Get<Button>()->Click();
+    EXPECT_FALSE(Part("SectDispositionPopup").IsShown()) << "closing it redraws nothing";
+    Play("set sect.funds 1");
+    EXPECT_TRUE(Part("SectDispositionPopup").IsShown());
+}
+
+TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
+    constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
+    using Card = std::pair<std::string, std::string>;
+    const auto card = [&](std::string_view node) {
+        Play(fmt::format("tap Node_{} \n wait 0.3", node));
+        return Card(TextOf(std::string(kCard) + "NodeAction"), TextOf(std::string(kCard) + "NodeActionCost"));
+    };
+    Play("tap 宗门底部导航/Tab4");
+    EXPECT_EQ(card("node_home"), Card("已驻守", "编队未满，请补齐成员"));
+    EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    EXPECT_EQ(card("node_field"), Card("编队未满", "编队未满，请补齐成员"));
+    EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
+}
+
+}  // namespace
