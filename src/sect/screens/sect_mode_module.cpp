@@ -79,8 +79,10 @@ SectModeModule& SectModeModule::Build(Node& canvas) {
 
 void SectModeModule::BuildTurnReport() {
     turnReportPopup = GetNode().AddChild("TurnReportPopup");
-    const auto window = kit::Window(*turnReportPopup, "回合战报");
-    turnReportText = kit::ScrollingBody(window.card->AddChild("TurnReportScroll").Fill(kit::kWindowInsets));
+    const auto window = kit::Window(*turnReportPopup, "回合战报", {920, 1020});
+    kit::Icon(window.body->AddChild("Seal").PlaceAt(Anchor::Top, {0, 0}, {150, 150}), "Art/SectRelease/nav_missions");
+    Node& well = kit::Well(window.body->AddChild("Well").Fill({.top = 166}));
+    turnReportText = kit::ScrollingBody(well.AddChild("TurnReportScroll").Fill(Insets::Symmetric(18, 12)));
     window.close->OnClick([this] { turnReportPopup->SetActive(false); });
 }
 
