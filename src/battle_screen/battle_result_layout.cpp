@@ -28,7 +28,12 @@ void AddStats(Node& grid, BattleResultView& view) {
 }
 
 void AddRewards(Node& well, BattleResultView& view) {
-    view.rewardScroll = kit::ScrollColumn(kit::Well(well).AddChild("Scroll").Fill(Insets::All(8)), 14, Insets::All(18));
+    kit::Well(well);
+    // Behind a result that brought nothing, so that the well does not stand empty.
+    view.emptyMark =
+        kit::Icon(well.AddChild("EmptyMark").PlaceAt(Anchor::Center, {0, 0}, {230, 230}), "Icons/chest_open");
+    view.emptyMark->SetAlpha(0.18f);
+    view.rewardScroll = kit::ScrollColumn(well.AddChild("Scroll").Fill(Insets::All(8)), 14, Insets::All(18));
     Node& content = view.rewardScroll->Content();
     view.lootRow = content.AddChild("Loot").SetHeight(kLootSize);
     view.lootRow->Add<RowLayout>(10.f);

@@ -26,6 +26,8 @@ struct BattleResultView {
     Ref<Node> lootRow;
     std::vector<kit::Slot> loot;
     Ref<Text> reward;
+    /// A faint open chest, shown while the rewards are only a remark.
+    Ref<Image> emptyMark;
     Ref<ScrollView> rewardScroll;
     Ref<Text> tip;
     Ref<Button> confirm;

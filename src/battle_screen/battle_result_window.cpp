@@ -82,6 +82,7 @@ void BattleResultWindow::ShowLoot(std::string_view rewardText, float room) {
     // A heading over a single remark is centred.
     const bool brief = pictures.empty() && Count(RewardItems(rewardText)) <= 2;
     view.reward->SetAlign(brief ? Align::Center : Align::TopLeft).GetNode().SetMinSize({0, brief ? room : 0});
+    view.emptyMark->GetNode().SetActive(brief);
     for (int i = 0; const kit::Slot& slot : view.loot) {
         const LootPicture* picture = At(pictures, i++);
         slot.node->SetActive(picture != nullptr);
