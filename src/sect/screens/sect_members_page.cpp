@@ -91,12 +91,15 @@ void SectMembersPage::Refresh() {
 void SectMembersPage::RefreshCandidate(int index) {
     const Candidate& row = candidates[index];
     const SectDiscipleState* candidate = At(Sect().recruitCandidates, index);
-    row.portrait->SetActive(candidate != nullptr);
     row.detail->SetActive(candidate != nullptr);
-    // With no portrait beside them, the text and the button take the middle of the card.
-    row.text->GetNode().Place(candidate ? 0.39f : 0.02f, candidate ? 0.56f : 0.31f, 0.98f, 0.95f);
+    // An empty seat shows a faint gathering of disciples above its text and button, in the middle of the card.
+    row.portrait->SetAlpha(candidate ? 1.f : 0.4f)
+        .GetNode()
+        .Place(candidate ? 0.04f : 0.3f, candidate ? 0.32f : 0.58f, candidate ? 0.38f : 0.7f, 0.95f);
+    row.text->GetNode().Place(candidate ? 0.39f : 0.02f, candidate ? 0.56f : 0.31f, 0.98f, candidate ? 0.95f : 0.56f);
     row.recruit->GetNode().Place(candidate ? 0.41f : 0.22f, 0.06f, candidate ? 0.97f : 0.78f, 0.29f);
     if (!candidate) {
+        row.portrait->SetPicture(kit::Picture("Art/SectRelease/nav_members"));
         row.text->SetText("该席位暂无求道者");
         row.cost->SetText("");
         row.recruit->SetLabel("等待刷新");
