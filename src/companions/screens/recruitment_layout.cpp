@@ -92,7 +92,7 @@ RecruitmentView BuildRecruitment(Node& page) {
 
 void TextPopupView::Open(std::string_view value) const {
     kit::Open(*root);
-    body.Show(value);
+    body.Show(kit::HeadedParagraphs(value));
 }
 
 TextPopupView BuildTextPopup(Node& root, std::string_view title) {

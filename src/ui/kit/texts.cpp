@@ -1,5 +1,9 @@
 #include "ui/kit/texts.h"
 
+#include <algorithm>
+
+#include "base/text.h"
+
 namespace kit {
 
 Text& Label(Node& node, std::string_view value, int size, Color color, Align align) {
@@ -24,6 +28,29 @@ Text& Body(Node& node, std::string_view value, Align align) {
 
 Text& SceneryLabel(Node& node, std::string_view value, int size, Align align) {
     return Label(node, value, size, kIvory, align).SetOutline(kNight, 3);
+}
+
+std::string HeadedParagraphs(std::string_view text) {
+    constexpr int kLongestHeading = 14;
+    constexpr std::string_view kJadeInkHex = "#2a6254";  // kJadeInk
+    const std::vector<std::string> lines = Split(text, "\n");
+    std::string headed;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const bool opensParagraph = i == 0 || lines[i - 1].empty();
+        const bool goesOn = i + 1 < lines.size() && !lines[i + 1].empty();
+        const bool brief = !line.empty() && Utf16Length(line) <= kLongestHeading;
+        const bool plain =
+            std::ranges::none_of(std::initializer_list<std::string_view>{"<", "：", "，", "。"},
+                                 [line](std::string_view mark) { return line.find(mark) != std::string_view::npos; });
+        if (i > 0) headed += '\n';
+        if (opensParagraph && goesOn && brief && plain) {
+            headed += "<b>" + Colored(line, kJadeInkHex) + "</b>";
+        } else {
+            headed += line;
+        }
+    }
+    return headed;
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -24,5 +25,9 @@ Text& Body(Node& node, std::string_view value = {}, Align align = Align::TopLeft
 
 /// Pale with a dark edge, to read on any picture.
 Text& SceneryLabel(Node& node, std::string_view value = {}, int size = kBodySize, Align align = Align::Center);
+
+/// Long notes read as sections: the first line of each paragraph that goes on, when it is short enough to be a
+/// heading, is set in bold jade. Only for texts of our own, since a line that holds markup is left as it is.
+std::string HeadedParagraphs(std::string_view text);
 
 }  // namespace kit
