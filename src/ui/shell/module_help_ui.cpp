@@ -12,9 +12,12 @@ namespace {
 
 constexpr std::string_view kViewportName = "说明滚动区";
 
+/// One paragraph a rule, each under a jade mark, so that a long note can be scanned.
 std::string FormatDescription(std::string description) {
-    for (const char* mark : {"\\r\\n", "\\n", "|"}) description = ReplaceAll(description, mark, "\n\n");
-    return description;
+    const std::string bullet = Colored("◆ ", "#3f7a6c");  // kJade
+    const std::string paragraph = "\n\n" + bullet;
+    for (const char* mark : {"\\r\\n", "\\n", "|"}) description = ReplaceAll(description, mark, paragraph);
+    return description.empty() ? description : bullet + description;
 }
 
 }  // namespace
@@ -24,7 +27,7 @@ ModuleHelpUI& ModuleHelpUI::Build(Node& canvas) {
     const auto window = kit::Window(root, "", {940, 1240});
     Node& well = kit::Well(window.body->AddChild("Well"));
     Text& description =
-        well.AddChild("Description").Fill(Insets::All(kit::kMargin)).Add<Text>("", 35, kit::kInk, Align::TopLeft);
+        well.AddChild("Description").Fill(Insets::All(kit::kMargin)).Add<Text>("", 32, kit::kInk, Align::TopLeft);
     VerticalTextScroll::Ensure(description.SetLineSpacing(1.15f), kViewportName);
     auto& help = root.Add<ModuleHelpUI>(*window.title, description);
     window.close->OnClick([&help] { help.Hide(); });
