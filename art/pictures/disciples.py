@@ -67,11 +67,11 @@ SITTERS = {
         place(props.talisman(), 0, -24, 0.55),
     ),
     "SectRelease/DiscipleFemale01": (
-        Face(lips="#e07078", turn=-0.6),
-        Hair(sides=160, loose=280),
-        Robe("#eef2ee", JADE, motif="clouds"),
-        TOPKNOT,
-        coronet(STEEL),
+        Face(eyes="calm", lips="#e07078", turn=-0.6),
+        Hair(fringe="swept", sides=170, loose=300),
+        Robe(IVORY, "#2a6254", coat="#8cc0b0", motif="clouds", thread=IVORY),
+        mirrored(bun(48, -104, 25, BLACK)),
+        mirrored(dangle(60, -96, 40, PALE_JADE)),
         place(long_sword(), scale=0.42),
     ),
     "SectRelease/DiscipleFemale02": (
