@@ -7,6 +7,7 @@
 #include "core/save/store_channel.h"
 #include "platform/gate/compliance_documents.h"
 #include "platform/gate/native_privacy_gate.h"
+#include "ui/kit/texts.h"
 #include "ui/kit/windows.h"
 #include "ui/shell/game_screen.h"
 #include "ui/shell/toast_ui.h"
@@ -62,7 +63,7 @@ void ComplianceModule::ShowCenterHome(bool reviewMode) {
     view.closeCenterButton->SetActive(reviewMode);
     view.documentRoot->SetActive(false);
     kit::Open(*this);
-    view.notice.Show(ComplianceDocuments::Notice());
+    view.notice.Show(kit::HeadedParagraphs(ComplianceDocuments::Notice()));
 }
 
 void ComplianceModule::ShowPrivacyPolicy() {
@@ -72,7 +73,7 @@ void ComplianceModule::ShowPrivacyPolicy() {
 void ComplianceModule::ShowDocument(std::string_view title, std::string_view body) {
     view.documentTitleText->SetText(title);
     kit::Open(*view.documentRoot);
-    view.document.Show(body);
+    view.document.Show(kit::HeadedParagraphs(body));
 }
 
 void ComplianceModule::Agree() {
