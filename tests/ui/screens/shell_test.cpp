@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "ui/kit/texts.h"
 #include "ui/shell/button_press_feedback.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/community_links.h"
@@ -97,6 +98,22 @@ TEST(CommunityLinks, OpenOnlyWhatIsConfigured) {
                 testing::ElementsAre("https://HELP.example/a",
                                      "app://open/qm/qr?url=host%2Fcgi-bin%2Fqm%2Fqr%3Ffrom%3Dapp%26p%3Dandroid%26"
                                      "jump_from%3Dwebapi%26k%3Dkey"));
+}
+
+TEST(HeadedParagraphs, OnlyAShortPlainLineThatOpensAParagraphAndGoesOnIsAHeading) {
+    const std::string heading = "<b><color=#2a6254>十次契缘</color></b>";
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"十次契缘\n第十次必得地阶", heading + "\n第十次必得地阶"},
+        {"导语\n\n十次契缘\n第十次必得地阶\n\n", "导语\n\n" + heading + "\n第十次必得地阶\n\n"},
+        {"十次契缘\n\n第十次必得地阶", "十次契缘\n\n第十次必得地阶"},
+        {"第一行\n十次契缘\n第十次", "<b><color=#2a6254>第一行</color></b>\n十次契缘\n第十次"},
+        {"天阶 80.00%；仙阶 20.00%\n当前", "天阶 80.00%；仙阶 20.00%\n当前"},
+        {"注意：保底\n当前", "注意：保底\n当前"},
+        {"<b>名</b>\n当前", "<b>名</b>\n当前"},
+        {"一二三四五六七八九十一二三四五\n当前", "一二三四五六七八九十一二三四五\n当前"},
+        {"", ""},
+    };
+    for (const auto& [text, headed] : cases) EXPECT_EQ(kit::HeadedParagraphs(text), headed) << text;
 }
 
 }  // namespace
