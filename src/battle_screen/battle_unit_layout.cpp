@@ -52,6 +52,7 @@ BattleUnitParts BuildBattleUnit(Node& card) {
     parts.defeatShade = kit::Ornament(card.AddChild("DefeatShade").SetActive(false), "Kit/rounded", kClear);
     parts.defeatLabel = kit::SceneryLabel(card.AddChild("DefeatLabel").SetActive(false), "", 64).SetBold();
     Node& floating = card.AddChild("Floating").PlaceAt(Anchor::Center, {0, 60}, {330, 190});
-    parts.floating = kit::SceneryLabel(floating, "", 56).SetBold().SetOutline(Color::Hex(0x160d08), 5);
+    // A float reads as one stroke: it shrinks to the width rather than break where it happens to reach the edge.
+    parts.floating = kit::SceneryLabel(floating, "", 56).SetBold().SetWrap(false).SetOutline(Color::Hex(0x160d08), 5);
     return parts;
 }
