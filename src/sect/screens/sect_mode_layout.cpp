@@ -39,12 +39,20 @@ Button& BuildTab(Node& tab, const TabLook& look) {
 
 }  // namespace
 
+void SectModeView::ShowMessageBand(bool shown) const {
+    if (messageBand->IsActive() == shown) return;
+    messageBand->SetActive(shown);
+    pageArea->Fill({.bottom = kFooter + (shown ? kMessage : 0), .top = kHeader});
+}
+
 SectModeView BuildSectMode(Node& root) {
     SectModeView view;
     kit::Backdrop(root, "sect");
     Node& pages = root.AddChild("宗门页面").Fill({.bottom = kFooter + kMessage, .top = kHeader});
     BuildHeader(root.AddChild("宗门顶栏").DockTop(kHeader), view);
     Node& message = kit::DarkCard(root.AddChild("ActionMessage").DockBottom(kMessage, {.bottom = kFooter}));
+    view.pageArea = pages;
+    view.messageBand = message;
     view.messageText = kit::Label(message.AddChild("Text").Fill(Insets::Symmetric(28, 10)), "", 28, kit::kIvory);
 
     Node& footer = root.AddChild("宗门底部导航").DockBottom(kFooter);

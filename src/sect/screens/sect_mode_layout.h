@@ -9,6 +9,10 @@ struct SectModeView {
     Ref<Button> returnButton, startTurnButton, endTurnButton;
     std::vector<Ref<Button>> tabButtons;
     std::vector<Ref<Node>> pages;
+    Ref<Node> pageArea, messageBand;
+
+    /// Without the message line, the pages reach down to the bottom bar.
+    void ShowMessageBand(bool shown) const;
 };
 
 /// The bars, the message line and five empty pages.

@@ -138,7 +138,7 @@ void SectModeModule::Refresh() {
     view.resourceText->SetText(ResourceText(sect));
     RefreshTurnHeader();
     // Before the founding there is nothing to report, and the band would stand empty over the backdrop.
-    view.messageText->GetNode().Parent()->SetActive(sect.founded || !view.messageText->GetText().empty());
+    view.ShowMessageBand(sect.founded || !view.messageText->GetText().empty());
     if (!sect.founded) return;
     const std::string prompt = SectGuideService::Prompt(Game::State());
     if (!prompt.empty()) view.messageText->SetText(prompt);
@@ -166,7 +166,7 @@ void SectModeModule::ShowPage(int index) {
 
 void SectModeModule::ShowMessage(std::string_view text) {
     view.messageText->SetText(text);
-    if (!text.empty()) view.messageText->GetNode().Parent()->SetActive(true);
+    if (!text.empty()) view.ShowMessageBand(true);
     if (!text.empty()) Toast(text.substr(0, text.find('\n')));
 }
 
