@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/numbers.h"
+
 // A record lists its fields once, and is read and written from that list:
 //
 //     static void Fields(auto& self, auto& field) { field("level", self.level); }
 //
 // A field is a bool, a number, an enum, a string, a record, or a std::vector or std::optional of those. Keys are
 // written in order, and an empty optional is left out. On reading, a key that is missing, null or of the wrong kind
-// keeps the default, a list is replaced, and unknown keys are ignored.
+// keeps the default, a number beyond the field's range takes the nearest one it holds, a list is replaced, and unknown
+// keys are ignored.
 
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -172,10 +176,18 @@ template <class T>
 void ReadJson(JsonValue json, T& value) {
     if constexpr (std::same_as<T, bool>) {
         value = json.AsBool().value_or(value);
+    } else if constexpr (std::integral<T> && sizeof(T) < sizeof(int64_t)) {
+        // A number that the field cannot hold takes the nearest that it can, rather than wrapping round.
+        if (const auto number = json.AsInteger()) {
+            value =
+                static_cast<T>(Clamp<int64_t>(*number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        }
     } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
         if (const auto number = json.AsInteger()) value = static_cast<T>(*number);
     } else if constexpr (std::floating_point<T>) {
-        if (const auto number = json.AsNumber()) value = static_cast<T>(*number);
+        if (const auto number = json.AsNumber()) {
+            value = static_cast<T>(Clamp(*number, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+        }
     } else if constexpr (std::same_as<T, std::string>) {
         if (const auto text = json.AsString()) value = *text;
     } else if constexpr (json_detail::kIsOptional<T>) {

@@ -6,6 +6,8 @@
 
 #include <utf8proc.h>
 
+#include "base/numbers.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -220,11 +222,12 @@ std::vector<std::string_view> Graphemes(std::string_view text) {
 int GraphemeCount(std::string_view text) { return static_cast<int>(Graphemes(text).size()); }
 
 std::string GraphemePrefix(std::string_view text, int count) {
+    const auto graphemes = Graphemes(text);
+    const auto kept = static_cast<size_t>(Clamp(count, 0, static_cast<int>(graphemes.size())));
+    std::string_view rest = kept == 0 ? "" : std::string_view(text.data(), std::to_address(graphemes[kept - 1].end()));
+    // Re-encoded, so that a malformed byte comes out as U+FFFD, as it does from every other cut.
     std::string prefix;
-    for (const auto grapheme : Graphemes(text)) {
-        if (count-- <= 0) break;
-        prefix += grapheme;
-    }
+    while (!rest.empty()) AppendCodePoint(prefix, PopCodePoint(rest));
     return prefix;
 }
 

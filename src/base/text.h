@@ -49,7 +49,7 @@ int Utf16Length(std::string_view text);
 /// The longest beginning of at most `units` UTF-16 units.
 std::string Utf16Prefix(std::string_view text, int units);
 
-/// The user-perceived characters; they point into `text`.
+/// The user-perceived characters; they point into `text`, so a malformed byte is a character of its own.
 std::vector<std::string_view> Graphemes(std::string_view text);
 int GraphemeCount(std::string_view text);
 std::string GraphemePrefix(std::string_view text, int count);

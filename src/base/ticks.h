@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,17 @@ constexpr Ticks Seconds(int64_t count) { return count * kTicksPerSecond; }
 constexpr Ticks Minutes(int64_t count) { return count * kTicksPerMinute; }
 constexpr Ticks Hours(int64_t count) { return count * kTicksPerHour; }
 constexpr Ticks Days(int64_t count) { return count * kTicksPerDay; }
+// A span is never measured through a floating-point number, which would round it: these catch that at compile time.
+template <std::floating_point T>
+Ticks Milliseconds(T) = delete;
+template <std::floating_point T>
+Ticks Seconds(T) = delete;
+template <std::floating_point T>
+Ticks Minutes(T) = delete;
+template <std::floating_point T>
+Ticks Hours(T) = delete;
+template <std::floating_point T>
+Ticks Days(T) = delete;
 
 constexpr double TotalSeconds(Ticks span) { return static_cast<double>(span) / kTicksPerSecond; }
 constexpr double TotalMinutes(Ticks span) { return static_cast<double>(span) / kTicksPerMinute; }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "base/event.h"
 #include "base/test_host.h"
 
@@ -21,6 +26,29 @@ TEST(Host, ResourcesStayInTheirFolder) {
     EXPECT_TRUE(host.ResourcePath("ChineseFont.ttf"));
     EXPECT_FALSE(host.ResourcePath("../CMakeCache.txt"));
     EXPECT_FALSE(host.ResourcePath(std::string("ChineseFont.ttf\0.png", 20)));
+}
+
+TEST(Host, ALinkReachesTheBrowserWholeAndNeverThroughAShell) {
+    const TestHost folder;
+    const std::string bin = folder.DataFolder() + "/bin";
+    std::filesystem::create_directory(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.heard\"\n";
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    DesktopHost host(folder.DataFolder(), "");
+
+    const std::string link = "https://example.com/?q=$(touch " + folder.DataFolder() + "/ran) a&b;c";
+    EXPECT_TRUE(host.OpenUrl(link));
+    for (const char* refused : {"-h", "example.com", ""}) EXPECT_FALSE(host.OpenUrl(refused)) << refused;
+    for (int i = 0; i < 500 && !std::filesystem::exists(bin + "/xdg-open.heard"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    setenv("PATH", path.c_str(), 1);
+    std::string heard;
+    std::getline(std::ifstream(bin + "/xdg-open.heard"), heard);
+    EXPECT_EQ(heard, link + "|");
+    EXPECT_FALSE(std::filesystem::exists(folder.DataFolder() + "/ran"));
 }
 
 TEST(Host, OnlyOneCopyHoldsADataFolder) {

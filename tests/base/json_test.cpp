@@ -46,6 +46,19 @@ TEST(Json, KeepsDefaultsAndReplacesLists) {
     EXPECT_EQ(well.spring->depth, 3);
 }
 
+TEST(Json, ANumberBeyondAFieldTakesTheNearestItHolds) {
+    const std::pair<std::string_view, std::pair<int, float>> cases[] = {
+        {R"({"levels":[4294967297,-4294967297],"purity":1e300})", {kIntMax, std::numeric_limits<float>::max()}},
+        {R"({"levels":[1e300,-1e300],"purity":-1e300})", {kIntMax, std::numeric_limits<float>::lowest()}},
+    };
+    for (const auto& [text, nearest] : cases) {
+        const auto well = FromJson<Well>(text);
+        EXPECT_THAT(well.levels, testing::ElementsAre(nearest.first, kIntMin)) << text;
+        EXPECT_EQ(well.purity, nearest.second) << text;
+    }
+    EXPECT_EQ(FromJson<Well>(R"({"dugAt":-9223372036854775808})").dugAt, kInt64Min);
+}
+
 TEST(Json, RefusesWhatIsNotARecord) {
     const auto abyss = "{\"a\":" + Repeat("[", 200'000) + Repeat("]", 200'000) + "}";
     for (const std::string& bad :

@@ -23,8 +23,23 @@ TEST(Text, CutsNeverSplitACharacter) {
     EXPECT_EQ(Utf16Prefix(name, 3), "道𠮷");
     EXPECT_EQ(GraphemeCount(name), 4);
     EXPECT_EQ(GraphemePrefix(name, 3), "道𠮷e\u0301");
+}
+
+TEST(Text, CutsOfMalformedTextAreStillValid) {
     EXPECT_FALSE(IsValidUtf8("\xe9\x81"));
-    EXPECT_TRUE(IsValidUtf8(Utf16Prefix("a\xe9\x81", 5)));
+    for (const std::string_view broken : {"a\xe9\x81",
+                                          "\xe9\x81"
+                                          "a",
+                                          "\xed\xa0\x80道", "\xff\xfe"}) {
+        for (int count = 0; count <= 4; ++count) {
+            EXPECT_TRUE(IsValidUtf8(Utf16Prefix(broken, count))) << broken << " " << count;
+            EXPECT_TRUE(IsValidUtf8(GraphemePrefix(broken, count))) << broken << " " << count;
+        }
+    }
+    EXPECT_EQ(GraphemePrefix("\xe9\x81"
+                             "a",
+                             1),
+              "\ufffd");
 }
 
 TEST(Text, Splits) {
@@ -63,6 +78,17 @@ TEST(NumberFormat, RoundsDecimalsAsWritten) {
     EXPECT_EQ(FormatDecimal(-0.004, 2), "0");
     EXPECT_EQ(FormatFixed(0.f, 1), "0.0");
 }
+
+// A span counts whole units: one measured in a double would be rounded on the way.
+template <class Number>
+constexpr bool kNoSpanOf = !requires(Number n) {
+    Milliseconds(n);
+}
+&&!requires(Number n) { Seconds(n); }
+&&!requires(Number n) { Minutes(n); }
+&&!requires(Number n) { Hours(n); }
+&&!requires(Number n) { Days(n); };
+static_assert(kNoSpanOf<double> && kNoSpanOf<float> && !kNoSpanOf<int> && !kNoSpanOf<int64_t>);
 
 TEST(Ticks, ChinaDaysAndMondayWeeks) {
     const Ticks utc = *ParseUtc("2026-01-04T16:00:00Z");

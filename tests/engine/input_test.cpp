@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "base/text.h"
 #include "engine/scene_fixture.h"
 
@@ -153,6 +155,16 @@ TEST_F(Typing, AHugePasteShowsOnlyTheEndAndCopiesWhole) {
     input.Key(EditKey::SelectAll);
     input.Key(EditKey::Cut);
     EXPECT_TRUE(host.Clipboard() == code && field.GetText() == code);
+}
+
+TEST_F(Typing, ALongLineAtRestCostsItsFramesNothing) {
+    field.SetText(Repeat("QRVT1-abcd", 20'000));
+    input.Key(EditKey::Home);
+    const auto start = std::chrono::steady_clock::now();
+    Frames(300);
+    // Measuring anew each frame what part of the line fits took more than half a millisecond.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_THAT(shown.GetText(), testing::StartsWith("QRVT1-abcd"));
 }
 
 TEST_F(Typing, EndsOnATapElsewhereAndWhenHidden) {

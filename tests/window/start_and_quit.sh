@@ -1,5 +1,6 @@
 #!/bin/bash
-# Opens the game's real window on a virtual display, clicks and resizes it, and checks that SIGTERM saves and quits.
+# Opens the game's real window on a virtual display, clicks, resizes, hides and shows it, and checks that SIGTERM saves
+# and quits.
 # Usage: start_and_quit.sh GAME
 set -euo pipefail
 
@@ -44,6 +45,22 @@ timeout 20 "$game" --data "$work/data" 2>"$work/second" && fail "a second copy r
 grep -q "already running" "$work/second" || fail "the second copy did not say why it refused"
 
 xdotool windowsize "$window" 700 600 mousemove --window "$window" 20 20 click 1 sleep 0.5
+
+# Hiding the window is the phone's pause, which saves; showing it again is the resume.
+touch "$work/before_hiding"
+sleep 0.1
+xdotool windowunmap "$window"
+await test "$work/data/veyrhold_save.json" -nt "$work/before_hiding" || fail "hiding the window did not pause the game"
+xdotool windowmap "$window" sleep 0.5
+
+# A window that was hidden and shown again while the game could not look is no pause: it was never seen hidden.
+kill -STOP "$pid"
+xdotool windowunmap "$window" sleep 0.2 windowmap "$window" sleep 0.2
+touch "$work/before_waking"
+sleep 0.1
+kill -CONT "$pid"
+sleep 1
+[ "$work/data/veyrhold_save.json" -nt "$work/before_waking" ] && fail "the game paused after the fact"
 touch "$work/before_quit"
 sleep 0.1
 kill -TERM "$pid" || fail "the game died"

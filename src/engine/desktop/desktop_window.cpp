@@ -152,11 +152,14 @@ private:
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& event, Scene& scene) {
+        // The window's flags already hold its state after all the events that arrived together. A minimising that
+        // was undone before the game could see it, as when the process was stopped, brings no pause after the fact.
+        const bool minimized = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
         switch (event.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: return scene.SetPaused(true);
+            case SDL_WINDOWEVENT_MINIMIZED: return scene.SetPaused(minimized);
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: scene.SetPaused(false); [[fallthrough]];
+            case SDL_WINDOWEVENT_MAXIMIZED: scene.SetPaused(minimized); [[fallthrough]];
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: FitToWindow();

@@ -186,8 +186,12 @@ void InputField::OnDisable() {
 
 void InputField::OnUpdate() {
     if (!Interactable()) EndEditing();
-    // How much of one line fits depends on the width, which a layout may change at any time.
-    multiLine ? ShowCaret() : ShowWindow();
+    // How much of one line fits depends on the width, which a layout may change at any time. Measuring it anew
+    // every frame would cost a long value a good part of the frame.
+    if (!multiLine && (label->GetNode().Width() != shownWidth || label->FontSize() != shownFontSize)) {
+        return ShowWindow();
+    }
+    ShowCaret();
 }
 
 void InputField::OnTap(Vec2 point) {
@@ -303,6 +307,8 @@ void InputField::ShowWindow() {
     std::string window(Slice(value, windowStart, windowStart + kWindowBytes));
     if (caret >= windowStart && caret - windowStart <= window.size()) window.insert(caret - windowStart, composition);
     if (!multiLine) window.resize(FittingLength(window, *label));
+    shownWidth = label->GetNode().Width();
+    shownFontSize = label->FontSize();
     label->SetText(window);
     if (placeholder) placeholder->SetEnabled(value.empty() && composition.empty());
     ShowCaret();

@@ -66,6 +66,9 @@ private:
     size_t windowStart = 0;
     Vec2 dragPoint;
     float caretMovedAt = 0;
+    /// The room that the shown part of a single line was measured for.
+    float shownWidth = -1;
+    int shownFontSize = 0;
     int limit = 0;
     bool multiLine = false;
     bool readOnly = false;
