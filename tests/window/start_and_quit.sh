@@ -51,7 +51,10 @@ touch "$work/before_hiding"
 sleep 0.1
 xdotool windowunmap "$window"
 await test "$work/data/veyrhold_save.json" -nt "$work/before_hiding" || fail "hiding the window did not pause the game"
-xdotool windowmap "$window" sleep 0.5
+touch "$work/before_showing"
+sleep 0.1
+xdotool windowmap "$window"
+await test "$work/data/veyrhold_save.json" -nt "$work/before_showing" || fail "showing the window did not resume the game"
 
 # A window that was hidden and shown again while the game could not look is no pause: it was never seen hidden.
 kill -STOP "$pid"
