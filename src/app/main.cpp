@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+
 #include "app/game_app.h"
 #include "base/build_settings.h"
+#include "base/log.h"
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "engine/desktop/desktop_window.h"
@@ -9,7 +12,14 @@
 
 namespace {
 
+/// AMBREVAST_LOG=info echoes the information lines too, such as the one that marks the first frame.
+void EchoLogAsAsked() {
+    if (const char* level = std::getenv("AMBREVAST_LOG"); level && std::string_view(level) == "info")
+        Log::EchoFrom(Log::Level::Info);
+}
+
 int Play(const std::string& dataFolder) {
+    EchoLogAsAsked();
     WindowHost host(dataFolder, DesktopHost::DefaultResourceFolder());
     if (!host.LockDataFolder()) {
         fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);

@@ -36,9 +36,11 @@ await test -s "$work/display" || fail "Xvfb did not start"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
 
-"$game" --data "$work/data" 2>"$work/log" &
+AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
 pid=$!
 await xdotool search --onlyvisible --name Ambrevast >"$work/window" || fail "no window appeared"
+# The start-up benchmark times the game to this line.
+await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
 window=$(head -1 "$work/window")
 
 timeout 20 "$game" --data "$work/data" 2>"$work/second" && fail "a second copy ran on the same folder"

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/host.h"
+#include "base/log.h"
 #include "engine/desktop/sdl_devices.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/desktop/sdl_speaker.h"
@@ -95,7 +96,10 @@ public:
         while (HandleEvents(scene)) {
             const Clock::time_point now = Clock::now();
             scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
-            if (std::exchange(damaged, false) || scene.NeedsPaint()) Present(scene);
+            if (std::exchange(damaged, false) || scene.NeedsPaint()) {
+                Present(scene);
+                if (std::exchange(firstPresent, false)) Log::Info("[引擎] 第一帧已显示");
+            }
             // After a slow frame the schedule starts afresh: there is nothing to catch up on.
             due = std::max(due + kFramePeriod, Clock::now());
             std::this_thread::sleep_until(due);
@@ -193,6 +197,8 @@ private:
     float pixelsPerPoint = 1;
     /// The window needs painting although the scene has not changed.
     bool damaged = true;
+    /// Nothing has reached the window yet; start-up is measured to this point.
+    bool firstPresent = true;
 };
 
 }  // namespace
