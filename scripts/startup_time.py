@@ -29,12 +29,14 @@ def time_to_first_frame(command, mark, env):
     start = time.monotonic()
     process = subprocess.Popen(command, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env, text=True)
     try:
+        said = []
         for line in process.stderr:
             if mark in line:
                 elapsed = time.monotonic() - start
                 break
+            said.append(line)
         else:
-            raise RuntimeError(f"{command[0]} ended without showing a frame")
+            raise RuntimeError(f"{command[0]} ended without showing a frame:\n{''.join(said)}")
         if time.monotonic() - start > TIMEOUT_SECONDS:
             raise RuntimeError(f"{command[0]} took over {TIMEOUT_SECONDS} s")
         process.send_signal(signal.SIGTERM)

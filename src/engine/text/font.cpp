@@ -1,5 +1,8 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/numbers.h"
 
 namespace {
@@ -17,16 +20,24 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
     const int reach = CeilToInt(radius);
     GlyphImage grown{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach};
     grown.coverage.resize(static_cast<size_t>(grown.width * grown.height));
+    std::array<uint8_t, 256> scaled{};
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight = RoundToInt(255 * Clamp01(radius + 1 - std::hypot(dx, dy)));
             if (weight == 0) continue;
+            // Most offsets lie inside the disc at full weight; the rest look their products up, which is much
+            // quicker on the large outlined titles.
+            const bool full = weight == 255;
+            if (!full) {
+                for (int value = 0; value < 256; ++value) scaled[value] = static_cast<uint8_t>(value * weight / 255);
+            }
             for (int y = 0; y < image.height; ++y) {
                 const uint8_t* from = &image.coverage[y * image.width];
                 uint8_t* to = &grown.coverage[(y + dy + reach) * grown.width + dx + reach];
-                for (int x = 0; x < image.width; ++x) {
-                    const int covered = from[x] * weight / 255;
-                    if (covered > to[x]) to[x] = static_cast<uint8_t>(covered);
+                if (full) {
+                    for (int x = 0; x < image.width; ++x) to[x] = std::max(to[x], from[x]);
+                } else {
+                    for (int x = 0; x < image.width; ++x) to[x] = std::max(to[x], scaled[from[x]]);
                 }
             }
         }
