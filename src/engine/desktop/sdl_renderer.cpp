@@ -7,6 +7,7 @@ namespace {
 
 constexpr Rgba kLetterbox{24, 19, 15, 255};
 constexpr size_t kPictureBudget = size_t{256} << 20;
+constexpr int kFewestGlyphRows = 256;
 
 /// Gives transparent pixels the colour of an inked neighbour, or filtering would draw a dark fringe around every
 /// shape.
@@ -55,8 +56,12 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
 }
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {
-    if (!glyphs) {
-        glyphs = CreateTexture(GlyphAtlas::kSide, GlyphAtlas::kSide);
+    // The atlas fills from the top and seldom gets far, and a texture of all its rows takes a software driver as
+    // long to make as the rest of the first frame: it is made as tall as it needs, and remade taller.
+    if (const int rows = atlas.Pixels().height; !glyphs || rows > glyphRows) {
+        glyphRows = kFewestGlyphRows;
+        while (glyphRows < rows) glyphRows *= 2;
+        glyphs = CreateTexture(GlyphAtlas::kSide, glyphRows);
         atlas.MarkAllChanged();
     }
     const auto [first, last] = atlas.TakeChangedRows();
@@ -79,11 +84,29 @@ void SdlRenderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
         const DrawList::Vertex& first = list.Vertices()[batch.first];
         constexpr int kStride = sizeof(DrawList::Vertex);
         SDL_RenderSetClipRect(Get(), &clip);
+        const float* uvs = &first.uv.x;
+        int uvStride = kStride;
+        if (batch.texture.glyphs) {
+            uvs = GlyphUvs(list, batch);
+            uvStride = 2 * sizeof(float);
+        }
         SDL_RenderGeometryRaw(Get(), TextureFor(batch.texture), &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              batch.count, nullptr, 0, 0);
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, uvs, uvStride, batch.count,
+                              nullptr, 0, 0);
     }
     if (pictureBytes > kPictureBudget) DropIdlePictures();
+}
+
+const float* SdlRenderer::GlyphUvs(const DrawList& list, const DrawList::Batch& batch) {
+    // A power of two over a power of two: the scaled coordinates are exact.
+    const float stretch = static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(glyphRows);
+    glyphUvs.clear();
+    for (int i = batch.first; i < batch.first + batch.count; ++i) {
+        const Vec2 uv = list.Vertices()[i].uv;
+        glyphUvs.push_back(uv.x);
+        glyphUvs.push_back(uv.y * stretch);
+    }
+    return glyphUvs.data();
 }
 
 void SdlRenderer::DropIdlePictures() {
@@ -96,6 +119,7 @@ void SdlRenderer::DropIdlePictures() {
 
 void SdlRenderer::DropTextures() {
     glyphs.reset();
+    glyphRows = 0;
     pictures.clear();
     pictureBytes = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/desktop/sdl_handle.h"
 #include "engine/render/draw_list.h"
@@ -31,10 +32,16 @@ private:
     TextureHandle CreateTexture(int width, int height);
     SDL_Texture* TextureFor(const TextureKey& key);
     void Upload(GlyphAtlas& atlas);
+    /// The batch's texture coordinates on the glyph texture, valid until the next call.
+    const float* GlyphUvs(const DrawList& list, const DrawList::Batch& batch);
     void DropIdlePictures();
 
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     TextureHandle glyphs;
+    /// How many of the atlas's rows the glyph texture holds: a power of two.
+    int glyphRows = 0;
+    /// The texture coordinates of a batch of text, fitted to that texture.
+    std::vector<float> glyphUvs;
     std::map<TextureKey, Picture> pictures;
     size_t pictureBytes = 0;
     uint64_t frame = 0;
