@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/log.h"
+#include "core/root/game_bootstrap.h"
 #include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/ui.h"
@@ -151,6 +152,14 @@ TEST(Monkey, FindsAHandlerThatThrowsAndAWindowWithNoWayOut) {
         {"nothing can be tapped", [](Node& page) { page.Find("Window/Close")->Destroy(); }},
     };
     for (const auto& [reason, flaw] : cases) EXPECT_THAT(FailureOf("monkey 1 300", flaw), HasSubstr(reason));
+}
+
+TEST(Monkey, FindsAnAmountHeldBelowNothing) {
+    Driver driver;
+    ASSERT_TRUE(driver.Run("enter"));
+    // Past the game's repairs, as a rule that overdrew a stack would leave it until the next change.
+    GameBootstrap::Instance()->State().inventory.emplace_back("pill_qi", -2);
+    EXPECT_THAT(driver.Run("monkey 1 5").message, HasSubstr("held below nothing: pill_qi -2"));
 }
 
 TEST(Drive, ArrangesTheRealGameAndGoesOnFromItsSave) {

@@ -5,6 +5,7 @@
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "core/root/game_bootstrap.h"
 #include "drive/drive_failure.h"
 #include "drive/enter.h"
 #include "drive/game_session.h"
@@ -25,6 +26,45 @@ constexpr int kMostEscapeTaps = 80;
 
 constexpr std::string_view kTypedTexts[] = {"青云", "0", " ", "<b>x", "一二三四五六七八九十一二三四五六七八九十"};
 constexpr double kAbsences[] = {1, 90, 3600, 30 * 3600, 8 * 24 * 3600};
+
+/// What the player and the sect hold, which no rule may take below nothing.
+constexpr std::string_view kHeldAmounts[] = {"cultivation",
+                                             "spiritStones",
+                                             "stamina",
+                                             "herbs",
+                                             "ore",
+                                             "artifactSand",
+
+                                             "fateTokens",
+                                             "companionEssence",
+                                             "breakthroughJade",
+                                             "storyClues",
+                                             "sectContribution",
+                                             "mapFragments",
+                                             "funds",
+                                             "materials",
+                                             "prestige",
+                                             "supplies",
+                                             "contribution",
+                                             "actionPoints",
+                                             "actionReserve"};
+
+/// The first amount held below nothing, as "stamina -3"; empty when there is none.
+std::string NegativeHolding(const GameState& state) {
+    std::string found;
+    const auto look = [&found](std::string_view name, const auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+            if (found.empty() && value < 0 && Has(kHeldAmounts, name)) found = fmt::format("{} {}", name, value);
+        }
+    };
+    GameState::Fields(state, look);
+    SectState::Fields(state.sect, look);
+    for (const InventoryEntry& entry : state.inventory) {
+        if (found.empty() && entry.amount < 0) found = fmt::format("{} {}", entry.id, entry.amount);
+    }
+    return found;
+}
 
 class Monkey {
 public:
@@ -72,6 +112,11 @@ private:
     void CheckLog() {
         const std::vector<std::string> errors = session.TakeErrors();
         if (!errors.empty()) Fail("logged error: " + Join(errors, "\n"));
+        const GameBootstrap* game = GameBootstrap::Instance();
+        if (!game || !game->Initialized()) return;
+        if (const std::string negative = NegativeHolding(game->State()); !negative.empty()) {
+            Fail("held below nothing: " + negative);
+        }
     }
 
     /// The working controls, once there are any; none if the game quit meanwhile.
