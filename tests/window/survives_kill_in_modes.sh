@@ -1,0 +1,124 @@
+#!/bin/bash
+# Kills the game at random moments while it fights a mainline battle, entrusts a bid to the auction and ends a sect turn,
+# and checks that each time it starts again on the last save it completed, with nothing paid twice or lost.
+# Usage: survives_kill_in_modes.sh DRIVE PLAYTHROUGH KILLS
+set -euo pipefail
+
+drive=$1
+playthrough=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "kill $kill: $1" >&2
+    cat "$work/played" >&2
+    exit 1
+}
+
+# By day 14 the sect stands and the auction has lots.
+"$playthrough" --days 14 --seed 1 --data "$work/start" >/dev/null
+
+# Each phase ends with a grant, saved before the amount is printed, so the ore tells how far the game got.
+cat >"$work/play" <<'EOF'
+enter
+set stamina 200
+set sect.actionReserve 18
+grant ore:1
+state ore
+tap 游历/Challenge
+wait 2
+tap BattleTop/Skip
+wait 2
+tap BattleResultPanel/Card/Confirm
+grant ore:1
+state ore
+tap 导航_坊市
+tap 坊市/Tab3
+tap Lot0/Actions/Entrust
+tap Lot0/Actions/Entrust
+grant ore:1
+state ore
+tap 宗门入口
+tap StartTurn
+tap EndTurn
+tap EndTurn
+wait 1
+tap TurnReportPopup/Card/Close
+grant ore:1
+state ore
+EOF
+
+# What the modes hold, one line each; opening the auction and the sect afterwards lets them recover what was cut off.
+cat >"$work/look" <<'EOF'
+state ore
+state mainStageClears
+state stamina
+state spiritStones
+state auctionLots
+state sect.turnNumber
+state sect.funds
+EOF
+{
+    echo enter
+    cat "$work/look"
+    printf 'tap 导航_坊市\ntap 坊市/Tab3\ntap 宗门入口\n'
+} >"$work/check"
+
+# Stones held and stones held in escrow are one purse: a kill may move them between the two, never change the sum.
+summarise() {
+    python3 -c '
+import json, sys
+lines = sys.stdin.read().split("\n")
+ore, clears, stamina, stones, lots, turn, funds = lines[:7]
+escrow = sum(lot.get("playerEscrow", 0) for lot in json.loads(lots))
+print(ore, clears, stamina, int(stones) + escrow, turn, funds)'
+}
+
+# The state after each phase, played without a kill.
+cp -r "$work/start" "$work/data"
+{
+    echo enter
+    cat "$work/look"
+    sed 1d "$work/play" | awk -v look="$work/look" '$0 == "state ore" { system("cat " look); next } 1'
+} >"$work/reference_script"
+"$drive" --data "$work/data" "$work/reference_script" 2>/dev/null >"$work/reference_out"
+for phase in 0 1 2 3 4; do
+    sed -n "$((phase * 7 + 1)),$((phase * 7 + 7))p" "$work/reference_out" | summarise
+done >"$work/reference"
+[ "$(wc -l <"$work/reference")" = 5 ] || {
+    kill=0
+    fail "the modes could not be played through: $(cat "$work/reference_out")"
+}
+first_ore=$(head -1 "$work/reference" | cut -d' ' -f1)
+
+for kill in $(seq "$3"); do
+    rm -rf "$work/data"
+    cp -r "$work/start" "$work/data"
+    : >"$work/played"
+    "$drive" --data "$work/data" "$work/play" >"$work/played" 2>/dev/null &
+    until [ -s "$work/played" ]; do
+        kill -0 $! 2>/dev/null || break
+        sleep 0.01
+    done
+    # The phases take about half a second after the first.
+    sleep "0.$(printf %02d $((RANDOM % 50)))"
+    kill -KILL $! 2>/dev/null && wait $! 2>/dev/null || true
+
+    saved=$(grep -c . "$work/played" || true)
+    "$drive" --data "$work/data" "$work/check" >"$work/checked" 2>"$work/errors" || fail "it did not start again: $(cat "$work/errors")"
+    ! grep -i '^error' "$work/errors" || fail "it logged an error"
+    read -r ore clears stamina purse turn funds < <(summarise <"$work/checked")
+    phase=$((ore - first_ore))
+    ((phase == saved || phase == saved + 1)) || fail "phase $saved was saved, but phase $phase was loaded"
+
+    # Within a phase a mode may have saved its own steps: each amount is that of the phase before or after.
+    read -r -a before < <(sed -n "$((phase + 1))p" "$work/reference")
+    read -r -a after < <(sed -n "$((phase + 2))p" "$work/reference") || true
+    ((${#after[@]})) || after=("${before[@]}")
+    loaded=("$ore" "$clears" "$stamina" "$purse" "$turn" "$funds")
+    names=(ore clears stamina stones turn funds)
+    for i in 1 2 3 4 5; do
+        [[ ${loaded[i]} == "${before[i]}" || ${loaded[i]} == "${after[i]}" ]] ||
+            fail "after phase $phase ${names[i]} is ${loaded[i]}, neither ${before[i]} nor ${after[i]}"
+    done
+done
