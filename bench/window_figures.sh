@@ -1,0 +1,95 @@
+#!/bin/bash
+# The game's real window on a virtual display with software GL, against a bare SDL window: the time from start to the
+# window showing, the memory held, and the share of a core that the cultivation screen takes while left open and while
+# minimised. The save in DATA is copied, never touched.
+# Usage: window_figures.sh GAME BARE_WINDOW DATA [ROUNDS]
+set -euo pipefail
+
+game=$1
+bare=$2
+rounds=${4:-5}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cp -r "$3" "$work/save"
+
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_RUNTIME_DIR=$work
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
+for _ in $(seq 100); do [ -s "$work/display" ] && break || sleep 0.1; done
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+
+ticks_per_second=$(getconf CLK_TCK)
+# User and system time of a process so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+resident_mb() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+# The share of a core, in percent, that a process takes over the next SECONDS.
+core_share() {
+    local before
+    before=$(cpu_ticks "$1")
+    sleep "$2"
+    echo "$(cpu_ticks "$1") $before" | awk -v hz="$ticks_per_second" -v s="$2" '{ printf "%.2f", ($1 - $2) * 100 / hz / s }'
+}
+
+# Starts a program and prints the seconds until its window shows; it keeps running as $shown.
+start_shown() {
+    local name=$1
+    shift
+    local start
+    start=$(date +%s.%N)
+    "$@" 2>>"$work/log" &
+    shown=$!
+    # xdotool's own --sync looks only twice a second.
+    for ((tries = 0; tries < 6000; ++tries)); do
+        window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        kill -0 "$shown" 2>/dev/null || break
+        sleep 0.005
+    done
+    [ -n "$window" ] || { echo "$name showed no window" >&2; cat "$work/log" >&2; exit 1; }
+    echo "$(date +%s.%N) $start" | awk '{ printf "%.3f", $1 - $2 }'
+}
+
+stop() {
+    kill -TERM "$1"
+    wait "$1" || true
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+for _ in $(seq "$rounds"); do
+    start_shown "bare window" "$bare" >>"$work/bare_times"
+    echo >>"$work/bare_times"
+    sleep 2
+    resident_mb "$shown" >"$work/bare_memory"
+    stop "$shown"
+    start_shown Ambrevast "$game" --data "$work/save" >>"$work/game_times"
+    echo >>"$work/game_times"
+    sleep 2
+    resident_mb "$shown" >"$work/game_memory"
+    stop "$shown"
+done
+bare_time=$(median <"$work/bare_times")
+game_time=$(median <"$work/game_times")
+echo "start to window, median of $rounds: game $game_time s, bare window $bare_time s," \
+    "$(echo "$game_time $bare_time" | awk '{ printf "%.1f", $1 / $2 }') times"
+echo "memory after 2 s: game $(<"$work/game_memory") MB, bare window $(<"$work/bare_memory") MB"
+
+start_shown "bare window" "$bare" >/dev/null
+sleep 2
+echo "bare window left open: $(core_share "$shown" 20)% of a core"
+stop "$shown"
+
+start_shown Ambrevast "$game" --data "$work/save" >/dev/null
+sleep 3
+# The second of the six tabs along the bottom.
+read -r width height < <(xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ { print $3, $4 }')
+xdotool mousemove --window "$window" $((width / 4)) $((height * 958 / 1000)) click 1 mousemove --window "$window" 0 0
+sleep 3
+[ -z "${SHOT:-}" ] || import -window "$window" "$SHOT"
+echo "cultivation screen left open: $(core_share "$shown" 30)% of a core, $(resident_mb "$shown") MB"
+# With no window manager on the display, the game learns that it is minimised from the window's state alone.
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+sleep 3
+echo "minimised: $(core_share "$shown" 30)% of a core"
+stop "$shown"
