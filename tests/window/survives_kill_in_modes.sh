@@ -1,6 +1,7 @@
 #!/bin/bash
 # Kills the game at random moments while it fights a mainline battle, entrusts a bid to the auction and ends a sect turn,
-# and checks that each time it starts again on the last save it completed, with nothing paid twice or lost.
+# and checks that each time it starts again on the last save it completed, holding only amounts that the same play went
+# through unbroken: a battle cut off keeps its cost, a bid keeps its stones in the purse or in escrow, a turn ends whole.
 # Usage: survives_kill_in_modes.sh DRIVE PLAYTHROUGH KILLS
 set -euo pipefail
 
@@ -64,31 +65,31 @@ EOF
     printf 'tap 导航_坊市\ntap 坊市/Tab3\ntap 宗门入口\n'
 } >"$work/check"
 
-# Stones held and stones held in escrow are one purse: a kill may move them between the two, never change the sum.
+# One line for each seven that `look` printed. Stones held and stones held in escrow are one purse: a kill may move
+# them between the two, never change the sum.
 summarise() {
     python3 -c '
 import json, sys
 lines = sys.stdin.read().split("\n")
-ore, clears, stamina, stones, lots, turn, funds = lines[:7]
-escrow = sum(lot.get("playerEscrow", 0) for lot in json.loads(lots))
-print(ore, clears, stamina, int(stones) + escrow, turn, funds)'
+for at in range(0, len(lines) - 6, 7):
+    ore, clears, stamina, stones, lots, turn, funds = lines[at:at + 7]
+    escrow = sum(lot.get("playerEscrow", 0) for lot in json.loads(lots))
+    print(ore, clears, stamina, int(stones) + escrow, turn, funds)'
 }
 
-# The state after each phase, played without a kill.
+# Every state that the game passes through without a kill, looked at after each command.
 cp -r "$work/start" "$work/data"
 {
     echo enter
     cat "$work/look"
-    sed 1d "$work/play" | awk -v look="$work/look" '$0 == "state ore" { system("cat " look); next } 1'
+    sed 1d "$work/play" | grep -v '^state ore$' | while read -r line; do
+        echo "$line"
+        cat "$work/look"
+    done
 } >"$work/reference_script"
-"$drive" --data "$work/data" "$work/reference_script" 2>/dev/null >"$work/reference_out"
-for phase in 0 1 2 3 4; do
-    sed -n "$((phase * 7 + 1)),$((phase * 7 + 7))p" "$work/reference_out" | summarise
-done >"$work/reference"
-[ "$(wc -l <"$work/reference")" = 5 ] || {
-    kill=0
-    fail "the modes could not be played through: $(cat "$work/reference_out")"
-}
+"$drive" --data "$work/data" "$work/reference_script" 2>/dev/null | summarise >"$work/reference"
+kill=0
+[ "$(wc -l <"$work/reference")" = "$(grep -vc '^state ore$' "$work/play")" ] || fail "the modes could not be played through"
 first_ore=$(head -1 "$work/reference" | cut -d' ' -f1)
 
 for kill in $(seq "$3"); do
@@ -111,14 +112,12 @@ for kill in $(seq "$3"); do
     phase=$((ore - first_ore))
     ((phase == saved || phase == saved + 1)) || fail "phase $saved was saved, but phase $phase was loaded"
 
-    # Within a phase a mode may have saved its own steps: each amount is that of the phase before or after.
-    read -r -a before < <(sed -n "$((phase + 1))p" "$work/reference")
-    read -r -a after < <(sed -n "$((phase + 2))p" "$work/reference") || true
-    ((${#after[@]})) || after=("${before[@]}")
+    # Within a phase the modes save their own steps: each amount must be one that the phase went through.
     loaded=("$ore" "$clears" "$stamina" "$purse" "$turn" "$funds")
     names=(ore clears stamina stones turn funds)
     for i in 1 2 3 4 5; do
-        [[ ${loaded[i]} == "${before[i]}" || ${loaded[i]} == "${after[i]}" ]] ||
-            fail "after phase $phase ${names[i]} is ${loaded[i]}, neither ${before[i]} nor ${after[i]}"
+        went=$(awk -v ore="$ore" -v column=$((i + 1)) '$1 == ore { print $column }' "$work/reference" | sort -u)
+        grep -qx -- "${loaded[i]}" <<<"$went" ||
+            fail "in phase $phase ${names[i]} is ${loaded[i]}, but it went through only $(echo $went)"
     done
 done
