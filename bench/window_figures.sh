@@ -82,8 +82,9 @@ stop "$shown"
 
 start_shown Ambrevast "$game" --data "$work/save" >/dev/null
 sleep 3
-# The second of the six tabs along the bottom.
+# The offline reward's close button, in case it shows, then the second of the six tabs along the bottom.
 read -r width height < <(xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ { print $3, $4 }')
+xdotool mousemove --window "$window" $((width * 913 / 1000)) $((height * 176 / 1000)) click 1 sleep 1
 xdotool mousemove --window "$window" $((width / 4)) $((height * 958 / 1000)) click 1 mousemove --window "$window" 0 0
 sleep 3
 [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT"
