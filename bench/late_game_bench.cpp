@@ -14,15 +14,19 @@
 
 namespace {
 
-/// Half a year of play, made once for all the benchmarks of a run.
+/// Half a year of play, made once for all the benchmarks of a run and removed at its end.
 const std::string& LateSave() {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() / fmt::format("ambrevast_late_{}", getpid());
-        Player player(PlayerOptions{.dataFolder = path.string()});
-        for (int visit = 0; visit < 180 * Player::kVisitsPerDay; ++visit) player.Visit();
-        return path.string();
-    }();
-    return folder;
+    struct Folder {
+        Folder() {
+            Player player(PlayerOptions{.dataFolder = path});
+            for (int visit = 0; visit < 180 * Player::kVisitsPerDay; ++visit) player.Visit();
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::string path =
+            (std::filesystem::temp_directory_path() / fmt::format("ambrevast_late_{}", getpid())).string();
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 double ResidentMegabytes() {
