@@ -1,13 +1,12 @@
 #!/bin/bash
-# The game's real window on a virtual display with software GL, against a bare SDL window: the time from start to the
-# window showing, the memory held, and the share of a core that the cultivation screen takes while left open and while
-# minimised. The save in DATA is copied, never touched.
-# Usage: window_figures.sh GAME BARE_WINDOW DATA [ROUNDS]
+# The game's real window on a virtual display with software GL, against a bare SDL window: the memory held, and the
+# share of a core that the cultivation screen takes while left open and while minimised. scripts/startup_time.py times
+# the start. The save in DATA is copied, never touched.
+# Usage: window_figures.sh GAME BARE_WINDOW DATA
 set -euo pipefail
 
 game=$1
 bare=$2
-rounds=${4:-5}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cp -r "$3" "$work/save"
@@ -31,23 +30,19 @@ core_share() {
     echo "$(cpu_ticks "$1") $before" | awk -v hz="$ticks_per_second" -v s="$2" '{ printf "%.2f", ($1 - $2) * 100 / hz / s }'
 }
 
-# Starts a program and prints the seconds until its window shows; it keeps running as $shown.
+# Starts a program and waits until its window shows; it keeps running as $shown.
 start_shown() {
     local name=$1
     shift
-    local start
-    start=$(date +%s.%N)
     "$@" 2>>"$work/log" &
     shown=$!
-    # xdotool's own --sync looks only twice a second.
     for ((tries = 0; tries < 6000; ++tries)); do
         window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) || true
         [ -n "$window" ] && break
         kill -0 "$shown" 2>/dev/null || break
-        sleep 0.005
+        sleep 0.01
     done
     [ -n "$window" ] || { echo "$name showed no window" >&2; cat "$work/log" >&2; exit 1; }
-    echo "$(date +%s.%N) $start" | awk '{ printf "%.3f", $1 - $2 }'
 }
 
 stop() {
@@ -55,33 +50,13 @@ stop() {
     wait "$1" || true
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-for _ in $(seq "$rounds"); do
-    start_shown "bare window" "$bare" >>"$work/bare_times"
-    echo >>"$work/bare_times"
-    sleep 2
-    resident_mb "$shown" >"$work/bare_memory"
-    stop "$shown"
-    start_shown Ambrevast "$game" --data "$work/save" >>"$work/game_times"
-    echo >>"$work/game_times"
-    sleep 2
-    resident_mb "$shown" >"$work/game_memory"
-    stop "$shown"
-done
-bare_time=$(median <"$work/bare_times")
-game_time=$(median <"$work/game_times")
-echo "start to window, median of $rounds: game $game_time s, bare window $bare_time s," \
-    "$(echo "$game_time $bare_time" | awk '{ printf "%.1f", $1 / $2 }') times"
-echo "memory after 2 s: game $(<"$work/game_memory") MB, bare window $(<"$work/bare_memory") MB"
-
-start_shown "bare window" "$bare" >/dev/null
+start_shown '^bare$' "$bare"
 sleep 2
-echo "bare window left open: $(core_share "$shown" 20)% of a core"
+echo "memory after 2 s: bare window $(resident_mb "$shown") MB"
 stop "$shown"
-
-start_shown Ambrevast "$game" --data "$work/save" >/dev/null
-sleep 3
+start_shown Ambrevast "$game" --data "$work/save"
+sleep 2
+echo "memory after 2 s: game $(resident_mb "$shown") MB"
 # The offline reward's close button, in case it shows, then the second of the six tabs along the bottom.
 read -r width height < <(xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ { print $3, $4 }')
 xdotool mousemove --window "$window" $((width * 913 / 1000)) $((height * 176 / 1000)) click 1 sleep 1
