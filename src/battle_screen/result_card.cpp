@@ -129,7 +129,7 @@ ResultCard ResultCard::OfTreasure(std::string_view subtitle, std::string_view re
 
 std::string FormatSubtitle(std::string_view name, std::string_view difficulty) {
     const std::string grade = IsBlank(difficulty) ? "普通" : Trim(difficulty);
-    const std::string text = IsBlank(name) ? grade : Trim(name) + " · " + grade;
+    std::string text = IsBlank(name) ? grade : Trim(name) + " · " + grade;
     if (const auto parts = TrimmedPieces(text, "·"); parts.size() >= 3) {
         return fmt::format("{} · {}\n{}", parts[0], parts[1], Join({parts.begin() + 2, parts.end()}, " · "));
     }

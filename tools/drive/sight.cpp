@@ -23,7 +23,7 @@ constexpr float kShade = 0.25f;
 /// How opaque a sprite is at `at`, a fraction of its size. A coarse grid is kept of each sprite that is asked about.
 float OpacityOf(const Sprite& sprite, Vec2 at) {
     constexpr int kSide = 32;
-    static std::map<const Sprite*, std::array<uint8_t, kSide * kSide>> grids;
+    static std::map<const Sprite*, std::array<uint8_t, size_t{kSide} * kSide>> grids;
     const auto [grid, isNew] = grids.try_emplace(&sprite);
     if (isNew) {
         const Bitmap bitmap = sprite.TakePixels();

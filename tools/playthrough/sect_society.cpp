@@ -41,9 +41,9 @@ void AnswerThreats(GameState& state, const GameConfigs& configs, const SectConfi
     for (const auto& intent : queue) {
         if (AgainstTheSect(sect, intent)) {
             const auto fortify = preview("intent", intent.intentId, "fortify");
-            if (fortify.valid && fortify.fullEffect) {
-                commit("intent", intent.intentId, "fortify");
-            } else if (!appease(intent) && fortify.valid && fortify.partialEffect) {
+            // Half a fortification only when a gift does not settle it.
+            const bool fortifies = fortify.valid && fortify.fullEffect;
+            if (fortifies || (!appease(intent) && fortify.valid && fortify.partialEffect)) {
                 commit("intent", intent.intentId, "fortify");
             }
         } else if (intent.type == kExpand &&

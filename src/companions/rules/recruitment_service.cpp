@@ -107,7 +107,7 @@ public:
     }
 
     void StoreCounters(GameState& state) const {
-        state.recruitRngState = generator;
+        state.recruitRngState = static_cast<int>(generator);
         state.recruitCount = drawsMade;
         state.recruitPity = highPity;
         state.recruitImmortalPity = immortalPity;

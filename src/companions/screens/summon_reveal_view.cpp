@@ -70,7 +70,7 @@ void SummonRevealView::Play(Node& canvas, const std::vector<RecruitResult>& resu
     Node& root = canvas.AddChild("契缘翻牌演出").SetSortOrder(kSortOrder);
     const SummonRevealParts parts = BuildSummonReveal(root, results, Game::State().fateTokens, cost);
     const auto closeThen = [&root](Action action) {
-        return [&root, action] {
+        return [&root, action = std::move(action)] {
             root.Destroy();
             action();
         };

@@ -210,7 +210,7 @@ Result<std::vector<std::string>> TrySplit(std::string_view code) {
     const std::string batchId = Fingerprint(normalized);
     std::vector<std::string> segments;
     for (int i = 0; i < total; ++i) {
-        const auto slice = body.substr(i * kSegmentLength, kSegmentLength);
+        const auto slice = body.substr(static_cast<size_t>(i) * kSegmentLength, kSegmentLength);
         segments.push_back(fmt::format("{}{}.{}.{}.{}", kSegmentPrefix, batchId, i + 1, total, slice));
     }
     const auto* hint = total >= kManySegments ? "，该存档内容较多，请逐段发送" : "";

@@ -31,7 +31,8 @@ std::vector<Record> SplitRecords(std::string_view text) {
         size_t special = i;
         while (special < text.size() && !IsSpecial(text[special])) ++special;
         cell.append(text.substr(i, special - i));
-        if ((i = special) == text.size()) break;
+        i = special;
+        if (i == text.size()) break;
 
         const char c = text[i];
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';

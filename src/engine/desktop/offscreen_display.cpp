@@ -34,6 +34,6 @@ Bitmap OffscreenDisplay::Rasterize() {
     target->renderer.Draw(list, font.Atlas());
     Bitmap picture(width, height);
     SDL_RenderReadPixels(target->renderer.Get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                         width * sizeof(Rgba));
+                         width * static_cast<int>(sizeof(Rgba)));
     return picture;
 }

@@ -16,7 +16,7 @@ Bitmap SdlDevices::DecodePicture(const std::string& file) {
     bitmap.height = rgba->h;
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const Rgba*>(rgba->pixels);
-    bitmap.pixels.assign(pixels, pixels + rgba->w * rgba->h);
+    bitmap.pixels.assign(pixels, pixels + static_cast<ptrdiff_t>(rgba->w) * rgba->h);
     return bitmap;
 }
 

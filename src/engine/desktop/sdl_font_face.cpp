@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/host.h"
+#include "base/numbers.h"
 #include "engine/desktop/sdl_handle.h"
 
 namespace {
@@ -24,7 +25,9 @@ constexpr int kMeasuringSize = 1000;
 /// A brush face has thin strokes, which linear coverage makes pale at small sizes.
 const std::array<uint8_t, 256> kDarkened = [] {
     std::array<uint8_t, 256> table{};
-    for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint8_t>(255 * std::pow(i / 255.0, 0.78) + 0.5);
+    for (size_t i = 0; i < table.size(); ++i) {
+        table[i] = static_cast<uint8_t>(RoundAwayToInt(255 * std::pow(static_cast<double>(i) / 255, 0.78)));
+    }
     return table;
 }();
 

@@ -47,7 +47,8 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
         for (int i = 0; i < key.halvings; ++i) bitmap = bitmap.Halved();
         BleedEdges(bitmap);
         picture.texture = CreateTexture(bitmap.width, bitmap.height);
-        SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+        SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
+                          bitmap.width * static_cast<int>(sizeof(Rgba)));
         picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
         pictureBytes += picture.bytes;
     }
@@ -67,7 +68,8 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     const auto [first, last] = atlas.TakeChangedRows();
     if (first >= last) return;
     const SDL_Rect rows{0, first, GlyphAtlas::kSide, last - first};
-    SDL_UpdateTexture(glyphs.get(), &rows, atlas.Pixels().pixels.data() + first * GlyphAtlas::kSide,
+    SDL_UpdateTexture(glyphs.get(), &rows,
+                      atlas.Pixels().pixels.data() + static_cast<ptrdiff_t>(first) * GlyphAtlas::kSide,
                       GlyphAtlas::kSide * sizeof(Rgba));
 }
 

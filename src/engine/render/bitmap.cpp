@@ -4,7 +4,7 @@ Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     Rgba* out = half.pixels.data();
     for (int y = 0; y < height; y += 2) {
-        const Rgba* upper = pixels.data() + y * width;
+        const Rgba* upper = pixels.data() + static_cast<ptrdiff_t>(y) * width;
         const Rgba* lower = y + 1 < height ? upper + width : upper;
         for (int x = 0; x < width; x += 2, ++out) {
             const int next = x + 1 < width ? x + 1 : x;

@@ -12,11 +12,16 @@ struct Bitmap {
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Rgba fill = {})
-        : width(columns), height(rows), pixels(static_cast<size_t>(columns * rows), fill) {}
+        : width(columns), height(rows), pixels(static_cast<size_t>(columns) * static_cast<size_t>(rows), fill) {}
 
     bool Empty() const { return pixels.empty(); }
-    Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    Rgba At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    Rgba& At(int x, int y) { return pixels[Index(x, y)]; }
+    Rgba At(int x, int y) const { return pixels[Index(x, y)]; }
     /// Half as wide and half as high.
     Bitmap Halved() const;
+
+private:
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
 };

@@ -53,7 +53,9 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 /// The anchor of the same name.
 constexpr Vec2 AnchorOf(Align align) {
     const int index = static_cast<int>(align);
-    return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(index / 3)};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {0.5f * static_cast<float>(column), 1 - 0.5f * static_cast<float>(row)};
 }
 
 /// Distances inwards from the four edges.

@@ -19,7 +19,7 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
     if (radius <= 0 || image.coverage.empty()) return image;
     const int reach = CeilToInt(radius);
     GlyphImage grown{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach};
-    grown.coverage.resize(static_cast<size_t>(grown.width * grown.height));
+    grown.coverage.resize(static_cast<size_t>(grown.width) * static_cast<size_t>(grown.height));
     std::array<uint8_t, 256> scaled{};
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -32,7 +32,7 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
                 for (int value = 0; value < 256; ++value) scaled[value] = static_cast<uint8_t>(value * weight / 255);
             }
             for (int y = 0; y < image.height; ++y) {
-                const uint8_t* from = &image.coverage[y * image.width];
+                const uint8_t* from = &image.coverage[static_cast<size_t>(y) * image.width];
                 uint8_t* to = &grown.coverage[(y + dy + reach) * grown.width + dx + reach];
                 if (full) {
                     for (int x = 0; x < image.width; ++x) to[x] = std::max(to[x], from[x]);
@@ -51,7 +51,7 @@ GlyphImage Reduced(const GlyphImage& image, int factor) {
     const int padLeft = PositiveMod(image.left, factor), padTop = PositiveMod(-image.top, factor);
     GlyphImage reduced{(padLeft + image.width + factor - 1) / factor, (padTop + image.height + factor - 1) / factor,
                        (image.left - padLeft) / factor, (image.top + padTop) / factor};
-    std::vector<int> sums(static_cast<size_t>(reduced.width * reduced.height));
+    std::vector<int> sums(static_cast<size_t>(reduced.width) * static_cast<size_t>(reduced.height));
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             sums[(y + padTop) / factor * reduced.width + (x + padLeft) / factor] += image.coverage[y * image.width + x];

@@ -43,7 +43,7 @@ void GlyphAtlas::Write(const GlyphImage& image, int x, int y) {
     if (bottom > pixels.height) {
         pixels.width = kSide;
         pixels.height = bottom;
-        pixels.pixels.resize(static_cast<size_t>(kSide * bottom), kClearWhite);
+        pixels.pixels.resize(static_cast<size_t>(kSide) * static_cast<size_t>(bottom), kClearWhite);
     }
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {

@@ -45,6 +45,7 @@ void MarkBreaks(std::vector<Letter>& letters) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     if (letters.empty()) return;
     std::vector<utf32_t> codePoints;
+    codePoints.reserve(letters.size());
     for (const Letter& letter : letters) codePoints.push_back(letter.codePoint);
     std::vector<char> breaks(letters.size());
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());

@@ -86,7 +86,8 @@ size_t StartOfFittingEnd(std::string_view text, const Text& label) {
 size_t FittingLength(std::string_view text, const Text& label) {
     float room = label.GetNode().Width() / static_cast<float>(label.FontSize());
     for (const Letter& letter : LettersOf(text)) {
-        if ((room -= letter.advance) < 0) return letter.offset;
+        room -= letter.advance;
+        if (room < 0) return letter.offset;
     }
     return text.size();
 }

@@ -39,7 +39,7 @@ Outcome EmptySlot(GameState& state, const GameConfigs& configs, std::string_view
     const std::string instanceId = Slots::EquippedInstanceId(state, owner, slot);
     const std::string name = Pieces::RichDisplayName(state, configs, instanceId);
     const bool vanished = !Pieces::Item(state, configs, instanceId);
-    const Outcome emptied =
+    Outcome emptied =
         owner == kPlayer ? Pieces::UnequipPlayer(state, configs, slot) : UnequipFellow(state, owner, slot);
     // The player's rule names a vanished piece itself; a fellow's slot calls it an unknown piece, like any other.
     if (!emptied || (owner == kPlayer && vanished)) return emptied;
@@ -59,8 +59,8 @@ std::vector<InventoryEntry> Candidates(const GameState& state, const GameConfigs
 }
 
 Outcome Wear(GameState& state, const GameConfigs& configs, std::string_view owner, std::string_view instanceId) {
-    const Outcome worn = owner == kPlayer ? Pieces::EquipPlayer(state, configs, instanceId)
-                                          : Pieces::EquipFellow(state, configs, owner, instanceId);
+    Outcome worn = owner == kPlayer ? Pieces::EquipPlayer(state, configs, instanceId)
+                                    : Pieces::EquipFellow(state, configs, owner, instanceId);
     if (!worn) return worn;
     const bool overloaded = ArtifactBuildService::IsOverloaded(state, configs);
     return Success(fmt::format("{}已穿戴「{}」{}", Pieces::EquippedOwner(state, configs, instanceId),

@@ -232,9 +232,11 @@ Outcome TryBreakthroughArtifact(GameState& state, const GameConfigs& configs, st
     const int needed = (slots.breakthrough + 1) * kLevelsPerBreakthrough;
     if (needed > kMaxArtifactLevel || level > needed) return Failure("当前阶段已经完成突破");
     if (level < needed) return Failure(fmt::format("法宝位需要先养炼至 {} 级", needed));
-    const auto paid = Pay(state, "突破", BreakthroughOreCost(item, level), BreakthroughStoneCost(item, level),
-                          BreakthroughRareCost(level));
-    if (!paid) return paid;
+    if (auto paid = Pay(state, "突破", BreakthroughOreCost(item, level), BreakthroughStoneCost(item, level),
+                        BreakthroughRareCost(level));
+        !paid) {
+        return paid;
+    }
 
     ++slots.breakthrough;
     return Success(fmt::format("法宝位完成第 {} 次突破，{}", slots.breakthrough,

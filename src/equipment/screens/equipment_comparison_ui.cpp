@@ -112,7 +112,7 @@ std::string ArtifactSection(const GameState& state, const ItemConfig& item, std:
 
 std::string StatsSection(const GameState& state, const GameConfigs& configs, const ItemConfig& item,
                          std::string_view wearer) {
-    const std::string stats = "【基础属性】\n" + BaseStats(item);
+    std::string stats = "【基础属性】\n" + BaseStats(item);
     if (wearer.empty()) return stats;
     const auto [level, bonus] = RefiningOf(state, configs, wearer, item.type);
     return fmt::format("{}\n当前器位精炼：{}　基础攻防额外 +{}%", stats, level, bonus);

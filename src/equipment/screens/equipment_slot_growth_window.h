@@ -19,7 +19,7 @@ public:
     /// null, having said so, in a scene without one.
     static EquipmentSlotGrowthWindow* Open(std::string_view owner, std::string_view slotType);
 
-    explicit EquipmentSlotGrowthWindow(SlotGrowthView view) : view(std::move(view)) {}
+    explicit EquipmentSlotGrowthWindow(SlotGrowthView view) : view(view) {}
 
     void Hide();
     void Refresh() override;

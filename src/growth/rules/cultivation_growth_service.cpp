@@ -58,7 +58,7 @@ Price PriceOf(const GameState& state, const GameConfigs& configs, CultivationGro
     switch (type) {
         case SpiritRoot: return {.spiritStones = state.insight * 40 + 400};
         case Body: return {.spiritStones = state.body * 55 + 300, .herbs = state.body / 5 + 1};
-        case Meridian: return {.cultivation = std::max<int64_t>(200, need / 25) + state.meridian * 25};
+        case Meridian: return {.cultivation = std::max<int64_t>(200, need / 25) + int64_t{state.meridian} * 25};
         case Soul: return {.spiritStones = state.soul * 45 + 500};
         case DaoHeart: return {.cultivation = std::max<int64_t>(500, need / 20)};
         case Technique: break;

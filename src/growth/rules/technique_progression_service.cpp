@@ -57,7 +57,7 @@ int64_t FixedRewardHundredths(int interval, const Record* record) {
     if (LevelOf(record) >= 40) points += 20;
     if (HasTrait(record, "A")) points += 30;
     if (IsPerfected(record)) points += 25;
-    return points * std::min(100, interval * 25);
+    return int64_t{points} * std::min(100, interval * 25);
 }
 
 int64_t DamageRateHundredths(const SkillConfig* skill, const Record* record) {
@@ -168,7 +168,9 @@ TechniqueUpgradeCost UpgradeCost(int level) {
 TechniqueUpgradeCost BreakthroughCost(int level) {
     const int step = std::clamp(level / kLevelsPerBreakthrough, 1, 10);
     const int square = step * step;
-    return {.cultivation = square * 100'000, .spiritStones = square * 50'000, .sand = step == 1 ? 1 : 2 * square};
+    return {.cultivation = int64_t{square} * 100'000,
+            .spiritStones = int64_t{square} * 50'000,
+            .sand = step == 1 ? 1 : 2 * square};
 }
 
 TechniqueUpgradeCost BranchCost(int level) {
@@ -299,7 +301,7 @@ void ApplyCombatBonuses(const SkillConfig* skill, const Record* record, BattleUn
 
 int PassiveEffectValueHundredths(const SkillConfig* skill, const Record* record) {
     if (!skill) return 0;
-    const int64_t hundredths = int64_t{skill->power} * 100 / 12 + (LevelOf(record) - 1) * 10;
+    const int64_t hundredths = int64_t{skill->power} * 100 / 12 + int64_t{LevelOf(record) - 1} * 10;
     return static_cast<int>(std::clamp<int64_t>(hundredths, 200, (1 << 29) - 1));
 }
 

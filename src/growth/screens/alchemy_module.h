@@ -13,7 +13,7 @@ class AlchemyModule final : public GameScreen {
 public:
     static AlchemyModule& Build(Node& page);
 
-    explicit AlchemyModule(AlchemyView view) : view(std::move(view)) {}
+    explicit AlchemyModule(AlchemyView view) : view(view) {}
 
     void Refresh() override;
 

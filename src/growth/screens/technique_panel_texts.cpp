@@ -15,7 +15,7 @@ namespace {
 
 using namespace TechniqueProgressionService;
 
-std::string Padded(std::string text, int length) {
+std::string Padded(const std::string& text, int length) {
     return text + Repeat("　", std::max(0, length - Utf16Length(text)));
 }
 

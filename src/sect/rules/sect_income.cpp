@@ -146,7 +146,7 @@ std::string CheckMilestones(SectState& sect) {
         reached.emplace_back(milestone.text);
     }
     if (reached.empty()) return "";
-    const std::string line = "基业目标完成：" + Join(reached, "；");
+    std::string line = "基业目标完成：" + Join(reached, "；");
     AddLog(sect, line);
     return line;
 }

@@ -93,7 +93,7 @@ int MissionSlots(const SectConfigs& configs) { return configs.Setting("missionSl
 
 std::vector<const SectMissionConfig*> AvailableMissionPool(const SectState& sect, const SectConfigs& configs) {
     const int hall = HallLevel(sect);
-    const auto open = Select(configs.Missions, [&](const auto& row) { return hall >= std::max(1, row.unlockHall); });
+    auto open = Select(configs.Missions, [&](const auto& row) { return hall >= std::max(1, row.unlockHall); });
     if (configs.Setting("missionGatingEnabled", 1) <= 0) return open;
     const auto held = OwnedNodeRows(sect, configs);
     auto gated = open;

@@ -48,7 +48,7 @@ std::string ResourceText(const SectState& sect) {
 
 std::string ReserveText(const SectState& sect) {
     const int cap = SectService::ReserveCap(Configs());
-    const std::string reserve = fmt::format("宗令储备 {}/{}", sect.actionReserve, cap);
+    std::string reserve = fmt::format("宗令储备 {}/{}", sect.actionReserve, cap);
     if (sect.freeTurnsRemaining > 0) return fmt::format("{}\n扶持回合 {}", reserve, sect.freeTurnsRemaining);
     if (sect.turnInProgress || sect.actionReserve >= cap) return reserve;
     const int seconds = SectService::ReserveSecondsRemaining(sect, Configs(), GameClock::CurrentUtc());

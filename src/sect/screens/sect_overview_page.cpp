@@ -94,7 +94,7 @@ void SectOverviewPage::BuildRewards(Node& root) {
     rewardSummaryText = kit::Body(card.AddChild("Summary").Place(0.08f, 0.2f, 0.92f, 0.73f), "", Align::Center);
     const auto claim = [&](std::string_view name, std::string_view label, float x, Mutation rule) -> Button& {
         Button& button = kit::SecondaryButton(card.AddChild(name).Place(x, 0.07f, x + 0.28f, 0.165f), label);
-        button.OnClick([rule] { Mutate(rule); });
+        button.OnClick([rule = std::move(rule)] { Mutate(rule); });
         return button;
     };
     foundationClaim = claim("FoundationClaim", "基业奖励", 0.06f,

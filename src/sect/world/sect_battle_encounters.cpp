@@ -1,10 +1,10 @@
 #include "sect/world/sect_battle_encounters.h"
 
-#include "base/hash.h"
 #include "base/lists.h"
 #include "base/text.h"
 #include "sect/rules/sect_world_map.h"
 #include "sect/world/sect_combat_power_service.h"
+#include "sect/world/sect_world_conflict_service.h"
 
 namespace SectBattleService {
 namespace {
@@ -114,8 +114,7 @@ std::string EnemyTacticId(const SectConfigs& configs, const SectState& sect, std
 }
 
 int StableSeed(std::string_view text, int turn, int power) {
-    const int seed = (Hash31(text, 17) * 31 + turn) * 31 + power;
-    return seed == 0 ? 1 : seed;
+    return SectWorldConflictService::StableSeed(0, text, turn, power);
 }
 
 }  // namespace SectBattleService

@@ -33,7 +33,7 @@ std::string EnemyTacticForFormation(std::string_view formation);
 /// The tactic of whoever holds the node now.
 std::string EnemyTacticId(const SectConfigs& configs, const SectState& sect, std::string_view nodeId);
 
-/// The seed of an enemy line-up; never 0.
+/// The seed of an enemy line-up: the world's seed from its default base, with the power as its salt. Never 0.
 int StableSeed(std::string_view text, int turn, int power);
 
 }  // namespace SectBattleService

@@ -23,7 +23,7 @@ constexpr int kPrizes[] = {300, 220, 160, 100};
 
 int Score(const SectState& sect, std::string_view factionId, int prestige, int formationPower) {
     return Saturate(int64_t{2} * std::max(0, prestige) + std::max(0, formationPower) +
-                    180 * SectService::OwnedNodeCount(sect, factionId));
+                    int64_t{180} * SectService::OwnedNodeCount(sect, factionId));
 }
 
 int StrongestFormation(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs) {

@@ -154,7 +154,7 @@ private:
         const auto* row = configs.Node(node.id);
         if (!row) return kIntMin;
         int64_t score = int64_t{4} * row->prestige + row->funds + row->materials + row->supplies +
-                        35 * Count(AdjacentIds(sect, configs, node.id));
+                        int64_t{35} * Count(AdjacentIds(sect, configs, node.id));
         if (node.id == rival.warGoalNodeId) score += 220;
         if (node.id == rival.lastTargetNodeId) score += 80;
         if (node.id == rival.lastLostNodeId) score += 420;
@@ -234,7 +234,7 @@ int64_t EventTargetScore(const SectState& sect, const SectConfigs& configs, cons
     if (!row) return 0;
     const int foreignNeighbours = CountIf(AdjacentIds(sect, configs, node.id),
                                           [&](auto id) { return sect.Node(id) && !SectService::Owns(sect, id); });
-    return int64_t{row->funds} + row->materials + row->supplies + 100 * foreignNeighbours +
+    return int64_t{row->funds} + row->materials + row->supplies + int64_t{100} * foreignNeighbours +
            (node.supplyConnected ? 0 : 120);
 }
 

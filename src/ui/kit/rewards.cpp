@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/number_format.h"
 #include "base/text.h"
+#include "core/rewards/reward_utility.h"
 #include "engine/widgets/layouts.h"
 #include "ui/kit/widgets.h"
 
@@ -35,6 +36,19 @@ constexpr RewardLook kLooks[] = {
     {"luck", "Icons/divination", 3},
 };
 
+struct NamedLook {
+    std::string_view name;
+    std::string_view picture;
+    int rank;
+};
+
+/// What settlements name that no reward key pays: the sect's stores and a fellow's gains.
+constexpr NamedLook kSettlementLooks[] = {
+    {"宗门资金", "Icons/funds", 1},    {"宗门材料", "Icons/materials", 1}, {"宗门声望", "Icons/prestige", 2},
+    {"宗门灵粮", "Icons/supplies", 1}, {"气血上限", "Icons/health", 3},    {"攻击", "Icons/attack", 3},
+    {"防御", "Icons/defense", 3},
+};
+
 const RewardLook& LookOf(std::string_view key) {
     static constexpr RewardLook kAnyOther{"", "Art/IconTreasure", 1};
     const auto* look = FindBy(kLooks, &RewardLook::key, key);
@@ -54,6 +68,14 @@ Slot SlotAt(const Rewards& rewards, int index) {
 }  // namespace
 
 const Sprite* RewardIcon(std::string_view key) { return LoadSprite(Picture(LookOf(key).picture)); }
+
+ResourceLook ResourceNamed(std::string_view name) {
+    for (const RewardLook& look : kLooks) {
+        if (RewardUtility::DisplayName(look.key) == name) return {LoadSprite(Picture(look.picture)), look.rank};
+    }
+    const auto* look = FindBy(kSettlementLooks, &NamedLook::name, name);
+    return look ? ResourceLook{LoadSprite(Picture(look->picture)), look->rank} : ResourceLook{};
+}
 
 void Rewards::Show(std::string_view expression) const {
     int shown = 0;

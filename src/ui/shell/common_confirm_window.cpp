@@ -28,7 +28,8 @@ void CommonConfirmWindow::Show(std::string_view title, std::string_view content,
     Game::ReportPopupOpened("common_confirm");
 }
 
-void CommonConfirmWindow::Answer(Action chosen) {
+// By value: the answer may be one of the members that are cleared here before it runs.
+void CommonConfirmWindow::Answer(Action chosen) {  // NOLINT(performance-unnecessary-value-param)
     onConfirm = onCancel = nullptr;
     SetActive(false);
     if (chosen) chosen();

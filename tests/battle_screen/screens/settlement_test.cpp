@@ -3,10 +3,13 @@
 
 #include "battle/battle_records.h"
 #include "battle_screen/battle_settlement_snapshot.h"
+#include "battle_screen/loot_pictures.h"
 #include "battle_screen/result_card.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
+#include "drive/driver.h"
 #include "support/running_game.h"
+#include "ui/kit/rewards.h"
 
 namespace {
 
@@ -88,6 +91,26 @@ TEST(ResultCard, ADefeatSaysHowMuchOfTheEnemyIsLeft) {
                                   .finalEnemies = {{.maxHp = 200, .hp = 100}, {.maxHp = 100, .hp = -9}}};
     EXPECT_THAT(ResultCard::OfBattle({}, result, {"", "结算"}, false).tip,
                 StartsWith("结算\n判负。\n敌方仍剩约 34% 生命。建议"));
+}
+
+TEST(LootPictures, ShowWhatARewardRowShowsAndPassOverUnknownWords) {
+    const Driver game;
+    GameConfigs configs;
+    configs.Items.push_back({});
+    configs.Items.back().id = "wooden_sword";
+    configs.Items.back().name = "木剑";
+    configs.Items.back().tier = 3;
+
+    const auto pictures =
+        LootPictures(configs, "本场实际收获\n灵石 +1.23万　临时契缘符 +2　无名之物 +1\n木剑 +1　宗门资金 +5");
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0].sprite, kit::RewardIcon("stone"));
+    EXPECT_EQ(pictures[0].amount, "+1.23万");
+    EXPECT_EQ(pictures[1].sprite, kit::RewardIcon("token"));
+    EXPECT_EQ(pictures[1].rank, 4);
+    EXPECT_EQ(pictures[2].rank, 2);
+    EXPECT_NE(pictures[3].sprite, nullptr);
+    EXPECT_NE(pictures[3].sprite, pictures[0].sprite);
 }
 
 }  // namespace

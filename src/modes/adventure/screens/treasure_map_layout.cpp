@@ -63,7 +63,9 @@ TreasureMapView BuildTreasureMap(Node& root) {
 void LayoutTreasureCell(Node& cell, int index, int side) {
     const float margin = side <= kSmallestTreasureGrid ? 0.009f : 0.007f;
     const float share = 1.f / side;
-    const float left = share * (index % side);
-    const float top = 1 - share * (index / side);
+    const int column = index % side;
+    const int row = index / side;
+    const float left = share * static_cast<float>(column);
+    const float top = 1 - share * static_cast<float>(row);
     cell.Place(left + margin, top - share + margin, left + share - margin, top - margin);
 }

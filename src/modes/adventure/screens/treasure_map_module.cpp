@@ -214,7 +214,8 @@ void TreasureMapModule::OnBattleComplete(bool win, int index) {
 
 void TreasureMapModule::Extract() {
     const GameConfigs& configs = Game::Configs();
-    const TreasureMapRunState run = Run();
+    // A copy: the summary tells of the run that the extraction ends.
+    const TreasureMapRunState run = Run();  // NOLINT(performance-unnecessary-copy-initialization)
     const TreasureMapConfig* map = configs.TreasureMap(run.tier);
     const int fragments = run.completed && map ? map->fragmentsReward : 0;
 

@@ -115,7 +115,7 @@ int64_t RegionalBaselineBudgetMicros(const GameConfigs& configs, int domain, Res
 int64_t BudgetTarget(const GameConfigs& configs, int domain, Resource resource, int floor) {
     const __int128 micros = RegionalBaselineBudgetMicros(configs, domain, resource);
     return static_cast<int64_t>(micros * RouteCost(domain) * kLastRewardedFloor * WeightedFloor(floor) /
-                                (WeightedFloor(kLastRewardedFloor) * kMicros));
+                                (__int128{WeightedFloor(kLastRewardedFloor)} * kMicros));
 }
 
 int FloorFateToken(int domain, int floor) {

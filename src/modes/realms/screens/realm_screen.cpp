@@ -8,7 +8,7 @@
 bool RealmScreen::Fight(const EncounterConfig& encounter, Settle settle, std::optional<AutoBattleResult> prepared) {
     auto* battle = BattleModule::Find();
     if (!battle) return false;
-    const auto complete = [this, battle, settle](bool, const EncounterConfig&) {
+    const auto complete = [this, battle, settle = std::move(settle)](bool, const EncounterConfig&) {
         resolving = false;
         settle(battle->LastResult());
     };

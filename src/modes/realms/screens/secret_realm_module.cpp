@@ -227,7 +227,8 @@ void SecretRealmModule::ChooseRoute(int lane) {
 }
 
 void SecretRealmModule::TakePeacefulLane(const SecretRealmNode& lane) {
-    const SecretRealmRunState before = Run();
+    // A copy: a defeat ends the run that it reports.
+    const SecretRealmRunState before = Run();  // NOLINT(performance-unnecessary-copy-initialization)
     Game::Change([&](GameState& state) { view.result.Show(Rules::ResolvePeaceful(state, Game::Configs(), lane)); });
     if (Run().active) return Track("node", Run(), true, lane.type);
     Track("defeat", before, false, lane.type);
