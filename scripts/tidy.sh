@@ -7,6 +7,15 @@ root=$(readlink -f "$(dirname "$(readlink -f "$0")")/..")
 source "$root/scripts/setup.sh"
 
 install_packages
+# Not in packages.txt, so that playing does not install a compiler: Debian's default clang-tidy cannot read all of the
+# C++20 that GCC 12 compiles here.
+if ! command -v run-clang-tidy-16 >/dev/null; then
+    echo "Installing: clang-tidy-16"
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends clang-tidy-16
+fi
 cmake -S "$root" --preset release --log-level=WARNING -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 
 # The build's precompiled headers are GCC's, which clang cannot read, and some warning flags are GCC's alone. Give
