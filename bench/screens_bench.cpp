@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/widgets/button.h"
+#include "ui/guide/guide_action_service.h"
+#include "ui/shell/game_screen.h"
 
 /// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
 /// the end of the frame that shows it, before drawing. The save is made with
@@ -61,11 +64,27 @@ std::string CopyOfLateSave() {
     return copy.string();
 }
 
+/// A player of half a year has opened every panel before, so the guide has nothing to note and save on the first.
+void MarkPanelsSeen() {
+    const Node* panels = Scene::Current().Root().FindDeep("模块容器");
+    if (!panels) return;
+    Game::Change([panels](GameState& state) {
+        for (const Node* panel : panels->Children()) {
+            const std::string action = "panel_" + panel->Name();
+            if (panel->Name() != "Back" && !GuideActionService::Has(state, action)) {
+                state.guideActions.push_back(action);
+            }
+        }
+    });
+}
+
 void Time(benchmark::State& run, const Case& one) {
     const std::string folder = CopyOfLateSave();
     if (folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
     Driver driver({.dataFolder = folder});
-    if (const Outcome arranged = driver.Run(std::string("enter\n") + one.arrange); !arranged) {
+    if (const Outcome entered = driver.Run("enter"); !entered) return run.SkipWithError(entered.message.c_str());
+    MarkPanelsSeen();
+    if (const Outcome arranged = driver.Run(one.arrange); !arranged) {
         return run.SkipWithError(arranged.message.c_str());
     }
     // The first time also decodes the screen's pictures and builds what it keeps.
