@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "battle/auto_battle_engine.h"
 #include "battle_screen/battle_module.h"
@@ -33,15 +35,17 @@ public:
         }
     }
 
-    /// Returns the seconds that its longest frame took, without drawing.
-    double Watch() {
+    /// Returns the seconds that its longest frame took, without drawing. Each frame's seconds go to `frames`.
+    double Watch(std::vector<double>* frames = nullptr) {
         bool over = false;
         BattleModule::Find()->StartBattle(encounter, result, [&](bool, const EncounterConfig&) { over = true; });
         std::chrono::duration<double> longest{};
         while (!over) {
             const auto start = std::chrono::steady_clock::now();
             driver.Session().RunFrames(1);
-            longest = std::max<decltype(longest)>(longest, std::chrono::steady_clock::now() - start);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took);
+            if (frames) frames->push_back(took.count());
         }
         driver.Run("wait 0.3 \n tap BattleResultPanel/Card/Confirm");
         return longest.count();
@@ -56,7 +60,10 @@ private:
 void BusiestBattleFrame(benchmark::State& state) {
     Arena arena;
     arena.Watch();
-    for (auto _ : state) state.SetIterationTime(arena.Watch());
+    std::vector<double> frames;
+    for (auto _ : state) state.SetIterationTime(arena.Watch(&frames));
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1e3;
 }
 BENCHMARK(BusiestBattleFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,173 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/state/game_state.h"
+#include "drive/driver.h"
+#include "engine/widgets/button.h"
+#include "ui/guide/guide_action_service.h"
+#include "ui/shell/game_screen.h"
+
+/// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
+/// the end of the frame that shows it, before drawing. The save is made with
+///
+///     build/release/playthrough --days 180 --seed 1 --data /tmp/late
+///
+/// and given as AMBREVAST_LATE_SAVE=/tmp/late; each benchmark plays on a copy of it.
+namespace {
+
+struct Case {
+    const char* name;
+    /// Run once, from the main screen: it leaves the game where `tap` can be made.
+    const char* arrange;
+    const char* tap;
+    /// Run after each timed tap, to stand where `tap` can be made again.
+    const char* back;
+};
+
+/// Whether the end of `node`'s path of names is `path`.
+bool EndsWith(const Node& node, std::string_view path) {
+    const Node* at = &node;
+    while (true) {
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->Name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->Parent();
+    }
+}
+
+/// The topmost live button at the end of `path`, as a finger would find it.
+Button* FindButton(Node& node, std::string_view path) {
+    if (!node.IsActive()) return nullptr;
+    Button* found = nullptr;
+    for (Node* child : node.Children()) {
+        if (Button* below = FindButton(*child, path)) found = below;
+    }
+    if (found) return found;
+    return EndsWith(node, path) ? node.Get<Button>() : nullptr;
+}
+
+/// A copy of the late save, in a folder of its own.
+std::string CopyOfLateSave() {
+    const char* source = std::getenv("AMBREVAST_LATE_SAVE");
+    if (!source || !std::filesystem::is_directory(source)) return {};
+    const auto copy = std::filesystem::temp_directory_path() / "ambrevast_screens_bench";
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
+    return copy.string();
+}
+
+/// A player of half a year has opened every panel before, so the guide has nothing to note and save on the first.
+void MarkPanelsSeen() {
+    const Node* panels = Scene::Current().Root().FindDeep("模块容器");
+    if (!panels) return;
+    Game::Change([panels](GameState& state) {
+        for (const Node* panel : panels->Children()) {
+            const std::string action = "panel_" + panel->Name();
+            if (panel->Name() != "Back" && !GuideActionService::Has(state, action)) {
+                state.guideActions.push_back(action);
+            }
+        }
+    });
+}
+
+void Time(benchmark::State& run, const Case& one) {
+    const std::string folder = CopyOfLateSave();
+    if (folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
+    Driver driver({.dataFolder = folder});
+    if (const Outcome entered = driver.Run("enter"); !entered) return run.SkipWithError(entered.message.c_str());
+    MarkPanelsSeen();
+    if (const Outcome arranged = driver.Run(one.arrange); !arranged) {
+        return run.SkipWithError(arranged.message.c_str());
+    }
+    // The first time also decodes the screen's pictures and builds what it keeps.
+    double first = -1;
+    double slowest = 0;
+    for (auto _ : run) {
+        Button* button = FindButton(Scene::Current().Root(), one.tap);
+        if (!button) return run.SkipWithError((std::string("no button ") + one.tap).c_str());
+        const auto start = std::chrono::steady_clock::now();
+        button->Click();
+        driver.Session().RunFrames(1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.SetIterationTime(seconds);
+        if (first < 0) first = seconds;
+        slowest = std::max(slowest, seconds);
+        if (const Outcome back = driver.Run(one.back); !back) return run.SkipWithError(back.message.c_str());
+    }
+    run.counters["first_ms"] = first * 1e3;
+    run.counters["slowest_ms"] = slowest * 1e3;
+}
+
+// clang-format off
+constexpr Case kOpenings[] = {
+    {"Cultivation", "tap 导航_灵契", "导航_修炼", "tap 导航_灵契"},
+    {"Formation", "", "导航_灵契", "tap 导航_修炼"},
+    {"Cave", "", "导航_洞府", "tap 导航_修炼"},
+    {"Market", "", "导航_坊市", "tap 导航_修炼"},
+    {"Journey", "", "导航_游历", "tap 导航_修炼"},
+    {"Daily", "", "全局顶栏/Daily", "tap 模块容器/Back"},
+    {"StorageRing", "", "全局顶栏/Naji", "tap 模块容器/Back"},
+    {"Settings", "", "全局顶栏/Settings", "tap 全局设置窗口/Card/Close"},
+    {"Story", "", "全局顶栏/Story", "tap 模块容器/Back"},
+    {"Divination", "", "全局顶栏/Tianji", "tap 天机卜卦窗口/ContentFrame/Close"},
+    {"Community", "", "全局顶栏/QQGroup", "tap QQ加群窗口/Card/Close"},
+    {"CharacterSheet", "", "全局顶栏/Avatar", "tap DetailPanel/Close"},
+    {"GrowthWindow", "tap 导航_修炼", "GrowthEntry", "tap 修行养成窗口/Panel/Close"},
+    {"RealmPreview", "tap 导航_修炼", "RealmPreviewEntry", "tap 境界预览/Card/Close"},
+    {"FellowDetail", "tap 导航_灵契", "RosterScroll/Content/Card0", "tap DetailPanel/Close"},
+    {"Recruitment", "tap 导航_灵契", "阵容/Tab1", "tap 阵容/Tab0"},
+    {"Codex", "tap 导航_灵契\n tap 阵容/Tab1", "CodexButton", "tap 灵契录/ContentFrame/Close"},
+    {"PillRoom", "tap 导航_洞府", "洞府/Tab1", "tap 洞府/Tab0"},
+    {"Forge", "tap 导航_洞府", "洞府/Tab2", "tap 洞府/Tab0"},
+    {"MarketTab1", "tap 导航_坊市", "坊市/Tab1", "tap 坊市/Tab0"},
+    {"MarketTab2", "tap 导航_坊市", "坊市/Tab2", "tap 坊市/Tab0"},
+    {"MarketTab3", "tap 导航_坊市", "坊市/Tab3", "tap 坊市/Tab0"},
+    {"SecretRealmHub", "tap 导航_游历", "MainMap/SecretRealm", "tap 秘境总览/ContentFrame/Close"},
+    {"Tower", "tap 导航_游历", "MainMap/Tower", "tap 问道塔窗口/ContentFrame/Close"},
+    {"MortalJourney", "tap 导航_游历", "MortalJourney", "tap 凡尘历练窗口/ContentFrame/Close"},
+    {"SectOverview", "", "宗门入口", "tap 返回个人"},
+    {"SectBuildings", "tap 宗门入口", "宗门底部导航/Tab1", "tap 宗门底部导航/Tab0"},
+    {"SectMembers", "tap 宗门入口", "宗门底部导航/Tab2", "tap 宗门底部导航/Tab0"},
+    {"SectMissions", "tap 宗门入口", "宗门底部导航/Tab3", "tap 宗门底部导航/Tab0"},
+    {"SectMap", "tap 宗门入口", "宗门底部导航/Tab4", "tap 宗门底部导航/Tab0"},
+};
+
+/// Taps that change the state, save it and redraw. The game is put back where the tap can be made again, untimed.
+constexpr Case kChanges[] = {
+    {"Breakthrough", "set realmIndex 8\n set realmStage 0\n set cultivation 999999999999\n tap 导航_修炼",
+     "修炼/Breakthrough", "set realmStage 0\n set cultivation 999999999999"},
+    {"Forge", "grant stone:900000000|ore:9000000|sand:900000\n tap 导航_洞府\n tap 洞府/Tab2",
+     "ForgeRoom/Detail/Inner/Forge", ""},
+    {"Draw", "grant token:100000\n tap 导航_灵契\n tap 阵容/Tab1", "RecruitPage/Single", ""},
+    {"SectBuildOrder",
+     "tap 宗门入口\n set sect.turnInProgress true\n set sect.buildings.1.level 7\n set sect.buildings.1.targetLevel 7\n"
+     " tap 宗门底部导航/Tab1",
+     "Building1/Upgrade", "set sect.buildings.1.targetLevel 7\n set sect.buildings.1.remainingTurns 0"},
+};
+// clang-format on
+
+const bool registered = [] {
+    for (const Case& one : kOpenings) {
+        benchmark::RegisterBenchmark((std::string("Open/") + one.name).c_str(), Time, one)
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Case& one : kChanges) {
+        benchmark::RegisterBenchmark((std::string("Tap/") + one.name).c_str(), Time, one)
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
