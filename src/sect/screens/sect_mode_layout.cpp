@@ -31,10 +31,13 @@ void BuildHeader(Node& bar, SectModeView& view) {
 }
 
 Button& BuildTab(Node& tab, const TabLook& look) {
-    kit::Icon(tab.AddChild("Icon").Place(0.1f, 0.32f, 0.9f, 0.96f),
-              fmt::format("Art/SectRelease/nav_{}", look.picture));
+    Image& icon = kit::Icon(tab.AddChild("Icon").Place(0.1f, 0.32f, 0.9f, 0.96f),
+                            fmt::format("Art/SectRelease/nav_{}", look.picture));
     kit::Label(tab.AddChild("Label").Place(0, 0.04f, 1, 0.32f), look.caption);
-    return kit::Selectable(tab);
+    // The picture dims while the tab is locked; the selection frame stays as it is.
+    Button& button = kit::Selectable(tab);
+    button.SetTarget(&icon);
+    return button;
 }
 
 }  // namespace

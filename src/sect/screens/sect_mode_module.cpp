@@ -16,6 +16,7 @@
 #include "sect/screens/sect_missions_page.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_overview_page.h"
+#include "sect/screens/sect_release_art.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/sect_training_popup.h"
 #include "sect/screens/world/sect_expedition_popup.h"
@@ -87,6 +88,7 @@ void SectModeModule::BuildTurnReport() {
 }
 
 void SectModeModule::Bind() {
+    SectReleaseArt::ApplyDisabledButtons(GetNode());
     for (int i = 0; i < Count(view.tabButtons); ++i) view.tabButtons[i]->OnClick([this, i] { ShowPage(i); });
     view.startTurnButton->OnClick([] {
         SectScreen::Mutate(
@@ -132,6 +134,8 @@ void SectModeModule::OnUpdate() {
 }
 
 void SectModeModule::Refresh() {
+    // Rows and popups made since the last redraw get the same tints.
+    SectReleaseArt::ApplyDisabledButtons(GetNode());
     const SectState& sect = Sect();
     view.titleText->SetText(sect.founded ? sect.name : "宗门模式");
     for (int i = 1; i < Count(view.tabButtons); ++i) view.tabButtons[i]->SetInteractable(sect.founded);

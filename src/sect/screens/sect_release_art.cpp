@@ -48,4 +48,12 @@ void Assign(Image& image, const Sprite* sprite) {
     image.SetEnabled(sprite != nullptr);
 }
 
+void ApplyDisabledButtons(Node& root) {
+    constexpr ControlTints kTints{.normal = kWhite,
+                                  .pressed = {0.85f, 0.85f, 0.85f, 1},
+                                  .disabled = {0.32f, 0.32f, 0.32f, 0.55f},
+                                  .fadeSeconds = 0.08f};
+    for (Button* button : root.AllBelow<Button>()) button->SetTints(kTints);
+}
+
 }  // namespace SectReleaseArt

@@ -20,5 +20,7 @@ std::optional<std::string_view> MissionKey(std::string_view category);
 const Sprite* Mission(std::string_view category);
 /// Shows `sprite` whole, or hides the image without one.
 void Assign(Image& image, const Sprite* sprite);
+/// Gives every button below `root`, hidden ones too, the sect's tints: a locked button reads as dark and faded.
+void ApplyDisabledButtons(Node& root);
 
 }  // namespace SectReleaseArt

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/root/game_bootstrap.h"
@@ -146,6 +147,23 @@ TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
     Play("tap 宗门入口 \n audit");
     for (const char* popup : {"ExpeditionPopup", "MemberSelector"})
         EXPECT_FALSE(Part(std::string("宗门模式/") + popup).IsShown()) << popup;
+}
+
+TEST_F(SectShell, LockedTabsAndButtonsReadAsDarkAndFadedUntilTheyOpen) {
+    constexpr Color kLocked{0.32f, 0.32f, 0.32f, 0.55f};
+    const auto tabIcon = [](int tab) -> const Graphic& {
+        return *Part(fmt::format("宗门模式/宗门底部导航/Tab{}/Icon", tab)).Get<Image>();
+    };
+    Play("enter \n set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口");
+    EXPECT_EQ(tabIcon(0).ShownColor(), kWhite);
+    for (int tab = 1; tab < 5; ++tab) EXPECT_EQ(tabIcon(tab).ShownColor(), kLocked) << tab;
+
+    Play("tap Founding/Found \n tap 宗门底部导航/Tab1");
+    for (int tab = 0; tab < 5; ++tab) EXPECT_EQ(tabIcon(tab).ShownColor(), kWhite) << tab;
+    // A button of a popup that is still closed is tinted as well.
+    auto& upgrade = *Part("宗门模式/BuildingDetailPopup/Card/Upgrade").Get<Button>();
+    upgrade.SetInteractable(false);
+    EXPECT_EQ(upgrade.Target()->ShownColor(), kLocked);
 }
 
 TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {

@@ -99,7 +99,6 @@ void SectExpeditionPopup::BuildSeat(Node& card, int index) {
     Node& slot = kit::DarkCard(card.AddChild(fmt::format("Slot{}", index)).PlaceAt(Anchor::Top, offset, kSeatSize));
     Seat seat;
     seat.button = slot.Add<Button>([this, index] { OpenFormationMemberSelector(index); });
-    seat.button->SetTints({.disabled = kWhite});
     seat.portrait = kit::Icon(slot.AddChild("Portrait").Place(0.045f, 0.34f, 0.955f, 0.955f));
     seat.vacancy = slot.AddChild("Vacancy").Place(0.2f, 0.42f, 0.8f, 0.88f).SetAlpha(0.35f);
     kit::Icon(*seat.vacancy, "Art/SectRelease/nav_members");
