@@ -79,6 +79,29 @@ TEST_F(EquipmentTexts, APieceThatVanishedIsTakenOffAsTheOwnersPageSaysIt) {
     }
 }
 
+// The headline names the piece's quality, its tier raised to the roll; the rarity line names the roll alone.
+TEST_F(EquipmentTexts, QualityAndRarityAreNamedApart) {
+    struct Case {
+        const char* itemId;
+        int rarity;
+        const char* headline;
+        const char* quality;
+        const char* rarityName;
+    };
+    for (const auto& [itemId, rarity, headline, quality, rarityName] :
+         {Case{"blade", 1, " · 4阶 · 珍稀", "珍稀", "凡品"}, Case{"blade", 4, " · 4阶 · 天成", "天成", "天成"},
+          Case{"sword", 2, " · 1阶 · 精良", "精良", "精良"}}) {
+        const std::string id = Make(itemId);
+        FindBy(state.equipmentRolls, &EquipmentRollState::instanceId, id)->rarity = rarity;
+        const std::string card = EquipmentComparisonUI::CandidateDetail(state, configs, "monk", id);
+        EXPECT_TRUE(card.substr(0, card.find('\n')).ends_with(headline)) << card;
+        EXPECT_TRUE(Contains(card, fmt::format("\n稀有度：{}\n", rarityName))) << card;
+        const std::string ring = EquipmentComparisonUI::PieceDetail(state, configs, *configs.Item(itemId), id);
+        EXPECT_TRUE(Contains(ring, fmt::format("品质：{}　", quality))) << ring;
+        EXPECT_TRUE(Contains(ring, fmt::format("\n稀有度：{}\n", rarityName))) << ring;
+    }
+}
+
 TEST_F(EquipmentTexts, TheRingListsOnlyRealPiecesAndAlwaysTheSixMaterials) {
     state.inventory = {{"sword", 1}, {"unknown", 3}, {"mail", 0, "gear_8"}, {"mail", 1, "gear_9"}};
     state.herbs = 0;
