@@ -31,12 +31,6 @@ std::string_view Hint(std::string_view owner, bool hasCandidates) {
                          : "暂无未穿戴的同类成品，可先卸下其他角色装备或前往炼器室打造。";
 }
 
-/// A redraw keeps the reader's place; a new look at a slot or a page starts from the top.
-void ScrollToTop(const SelectorView& view) {
-    view.current.detail.scroll->ScrollToTop();
-    for (const SelectorCard& card : view.cards) card.detail.scroll->ScrollToTop();
-}
-
 }  // namespace
 
 EquipmentSelector& EquipmentSelector::Build(Node& window) {
@@ -50,7 +44,7 @@ void EquipmentSelector::Open(std::string_view owner, std::string_view slotType) 
     page = 0;
     if (IsLive()) Refresh();
     kit::Open(*this);
-    ScrollToTop(view);
+    view.ScrollCardsToTop();
 }
 
 void EquipmentSelector::Bind() {
@@ -95,7 +89,7 @@ void EquipmentSelector::Refresh() {
 void EquipmentSelector::MovePage(int direction) {
     page += direction;
     Refresh();
-    ScrollToTop(view);
+    view.ScrollCardsToTop();
 }
 
 void EquipmentSelector::Equip(const std::string& instanceId) {

@@ -59,6 +59,11 @@ void SelectorCard::Show(const Sprite* picture, int rank, std::string_view text, 
     if (stacksHeadline) node->Find("Detail")->Fill(CandidateTextArea(!verdict.empty()));
 }
 
+void SelectorView::ScrollCardsToTop() const {
+    current.detail.scroll->ScrollToTop();
+    for (const SelectorCard& card : cards) card.detail.scroll->ScrollToTop();
+}
+
 SelectorView BuildSelector(Node& root, std::string_view header, std::string_view emptyPicture,
                            std::string_view emptyMessage, std::string_view helpTitle) {
     const auto window = kit::Window(root, "", {1000, 1688}, helpTitle);

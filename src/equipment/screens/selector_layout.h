@@ -33,6 +33,9 @@ struct SelectorView {
     Ref<Node> empty;
     kit::Pager pager;
     Ref<Button> unequip;
+
+    /// A card keeps its place while the state changes under it, but not when the player turns to other cards.
+    void ScrollCardsToTop() const;
 };
 
 /// Makes `root` a hidden modal window whose card is "SelectorPanel". `header` stands over what is in use.

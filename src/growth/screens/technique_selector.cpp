@@ -14,12 +14,6 @@ void ShowCard(const SelectorCard& card, const SkillConfig& skill, bool current) 
     card.Show(ItemIconService::Skill(skill.id), 0, TechniquePanelTexts::SelectorCard(Game::State(), skill, current));
 }
 
-/// A card keeps its place while the state changes under it, but not when the player turns to other cards.
-void ScrollCardsToTop(const SelectorView& view) {
-    view.current.detail.scroll->ScrollToTop();
-    for (const SelectorCard& card : view.cards) card.detail.scroll->ScrollToTop();
-}
-
 }  // namespace
 
 TechniqueSelector& TechniqueSelector::Build(Node& window) {
@@ -39,7 +33,7 @@ void TechniqueSelector::Open(int techniqueSlot) {
     slot = techniqueSlot;
     page = 0;
     kit::Open(*this);
-    ScrollCardsToTop(view);
+    view.ScrollCardsToTop();
 }
 
 std::vector<const SkillConfig*> TechniqueSelector::Choices() const {
@@ -49,7 +43,7 @@ std::vector<const SkillConfig*> TechniqueSelector::Choices() const {
 void TechniqueSelector::MovePage(int direction) {
     page += direction;
     Refresh();
-    ScrollCardsToTop(view);
+    view.ScrollCardsToTop();
 }
 
 void TechniqueSelector::Refresh() {
