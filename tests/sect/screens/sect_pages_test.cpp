@@ -119,4 +119,28 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
 }
 
+TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {
+    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+    Play(R"(set sect.nodeEvents [{"eventId": "event_1", "nodeId": "node_field", "type": "bandit"}]
+            tap 宗门底部导航/Tab4
+            tap ForecastEntry
+            wait 0.3)");
+    ASSERT_TRUE(Part("SectResponsePopup").IsShown());
+    EXPECT_NE(TextOf(fmt::format("{}0/Target", kCard)).find("巡查"), std::string::npos);
+
+    Play("set sect.nodeEvents.0.status \"resolved\"");
+    EXPECT_FALSE(Part("SectResponsePopup").IsShown());
+    EXPECT_TRUE(Part(fmt::format("{}0", kCard)).IsActive());
+    EXPECT_FALSE(Part(fmt::format("{}1", kCard)).IsActive());
+    EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "当前没有待处理预告");
+    EXPECT_EQ(TextOf(fmt::format("{}0/Cost", kCard)), "暂无需要处理的事项");
+    EXPECT_FALSE(Pressable(fmt::format("{}0/Respond", kCard)));
+    EXPECT_FALSE(Part("宗门页面/Page4/ForecastEntry").IsActive());
+}
+
+TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
+    Play("tap 宗门底部导航/Tab1");
+    EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");
+}
+
 }  // namespace

@@ -63,11 +63,23 @@ void SectResponsePopup::Open() { kit::Open(GetNode()); }
 
 void SectResponsePopup::Refresh() {
     const auto targets = ResponseTargets();
-    if (targets.empty()) return SetActive(false);
     for (int i = 0; i < kCardCount; ++i) {
         cards[i].node->SetActive(i < Count(targets));
         if (i < Count(targets)) RefreshCard(cards[i], targets[i]);
     }
+    if (!targets.empty()) return;
+    ShowNothingPending(cards[0]);
+    SetActive(false);
+}
+
+void SectResponsePopup::ShowNothingPending(const Card& card) {
+    card.node->SetActive(true);
+    card.picture->SetPicture(kit::Picture("Kit/clear"));
+    card.target->SetText("当前没有待处理预告");
+    card.detail->SetText(
+        "预告应对用于处理天下节点即将发生的袭扰、扩张或突发事件。出现预告后，可在这里消耗宗令与资源提前应对。");
+    card.cost->SetText("暂无需要处理的事项");
+    card.respond->SetInteractable(false);
 }
 
 void SectResponsePopup::RefreshCard(const Card& card, const Target& target) {

@@ -25,6 +25,8 @@ private:
     };
 
     static void RefreshCard(const Card& card, const Target& target);
+    /// Kept drawn in the first card, so the popup never opens on an empty frame.
+    static void ShowNothingPending(const Card& card);
     void CommitWorldResponse(int index);
 
     std::vector<Card> cards;
