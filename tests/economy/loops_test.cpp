@@ -14,6 +14,7 @@
 #include "equipment/rules/equipment_build_service.h"
 #include "equipment/rules/forge_service.h"
 #include "growth/rules/pill_service.h"
+#include "modes/adventure/rules/adventure_map_service.h"
 #include "modes/adventure/rules/daily_task_service.h"
 #include "modes/adventure/rules/progression_service.h"
 #include "modes/adventure/rules/sign_in_service.h"
@@ -197,6 +198,16 @@ TEST_F(Loops, PairsThatGiveBackWhatTheyTookChangeNothing) {
             state.Normalize();
         }
         EXPECT_EQ(Holdings(state), before);
+    }
+}
+
+TEST_F(Loops, SweepsNeverPayTheStaminaTheyCost) {
+    for (const EncounterConfig& stage : configs.Encounters) state.completedEncounters.push_back(stage.id);
+    for (const EncounterConfig& stage : configs.Encounters) {
+        SCOPED_TRACE(stage.id);
+        state.stamina = 100 * AdventureMapService::kSweepCost;
+        AdventureMapService::Sweep(state, configs, stage, 100);
+        EXPECT_EQ(state.stamina, 0);
     }
 }
 
