@@ -21,6 +21,8 @@ struct BattleResultView {
     Ref<Text> title;
     Ref<Text> subtitle;
     std::array<StatCell, kResultStatCount> stats;
+    /// The well above the tip.
+    Ref<Node> body;
     Ref<Node> well;
     /// Pictures of the first few rewards, above their text.
     Ref<Node> lootRow;
@@ -32,8 +34,9 @@ struct BattleResultView {
     Ref<Text> tip;
     Ref<Button> confirm;
 
-    /// Gives the tip the room it needs and the well the rest. Returns the well's height.
-    float ShowTip(std::string_view text) const;
+    /// Gives the tip the room it needs and the well the rest; a brief well, which holds only a remark, is kept small
+    /// and the card shortened. Returns the well's height.
+    float ShowTip(std::string_view text, bool brief) const;
 };
 
 BattleResultView BuildBattleResult(Node& root);

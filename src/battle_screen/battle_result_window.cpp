@@ -67,7 +67,8 @@ void BattleResultWindow::Present(const ResultCard& card, Action confirm) {
         view.stats[i].label->SetText(card.stats[i].label);
         view.stats[i].value->SetText(card.stats[i].value);
     }
-    ShowLoot(card.rewardText, view.ShowTip(card.tip) - kWellPadding);
+    const bool brief = IsBrief(card.rewardText);
+    ShowLoot(card.rewardText, brief, view.ShowTip(card.tip, brief) - kWellPadding);
     view.reward->SetText(FormatRewardText(card.rewardText));
     view.confirm->SetLabel(card.confirmLabel);
 
@@ -76,11 +77,14 @@ void BattleResultWindow::Present(const ResultCard& card, Action confirm) {
     Restart(showRoutine, Enter());
 }
 
-void BattleResultWindow::ShowLoot(std::string_view rewardText, float room) {
+/// A heading over a single remark, with no pictures: it is centred in a small well.
+bool BattleResultWindow::IsBrief(std::string_view rewardText) {
+    return LootPictures(Game::Configs(), rewardText).empty() && Count(RewardItems(rewardText)) <= 2;
+}
+
+void BattleResultWindow::ShowLoot(std::string_view rewardText, bool brief, float room) {
     const auto pictures = LootPictures(Game::Configs(), rewardText);
     view.lootRow->SetActive(!pictures.empty());
-    // A heading over a single remark is centred.
-    const bool brief = pictures.empty() && Count(RewardItems(rewardText)) <= 2;
     view.reward->SetAlign(brief ? Align::Center : Align::TopLeft).GetNode().SetMinSize({0, brief ? room : 0});
     view.emptyMark->GetNode().SetActive(brief);
     for (int i = 0; const kit::Slot& slot : view.loot) {

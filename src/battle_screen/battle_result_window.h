@@ -38,7 +38,8 @@ private:
     void OnUpdate() override;
 
     void Present(const ResultCard& card, Action confirm);
-    void ShowLoot(std::string_view rewardText, float room);
+    static bool IsBrief(std::string_view rewardText);
+    void ShowLoot(std::string_view rewardText, bool brief, float room);
     void Confirm();
     Routine Enter();
 

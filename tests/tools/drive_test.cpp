@@ -8,6 +8,7 @@
 #include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/ui.h"
+#include "ui/shell/toast_ui.h"
 
 namespace {
 
@@ -105,6 +106,19 @@ TEST(Drive, MovesTheClocksExactly) {
     EXPECT_EQ(host.utc - utc, Seconds(7));
     ASSERT_TRUE(driver.Run("clock -3600"));
     EXPECT_EQ((host.utc - utc) - (host.uptime - uptime), -Hours(1));
+}
+
+TEST(Drive, SettlesOnceEveryQueuedToastHasGone) {
+    const SessionOptions options{.build = [](Scene& scene) {
+        Node& page = scene.Root().AddChild("Page");
+        BuildPage(page);
+        ToastUI::Build(page);
+        AddButton(Box(page, "Tell", {600, 500}), "告知", [] {
+            for (int i = 0; i < 3; ++i) Toast(fmt::format("第{}条消息", i));
+        });
+    }};
+    EXPECT_EQ(Driver(options).Run("tap 告知\nsee 第0条消息\nsettle\nnot 第2条消息\nsee 尚未选择\nsettle").message, "");
+    EXPECT_THAT(Driver(options).Run("tap 告知\nsettle 1").message, HasSubstr("a toast is still showing"));
 }
 
 TEST(Audit, FindsEachKindOfFlaw) {

@@ -16,6 +16,7 @@
 #include "engine/scene/input.h"
 #include "engine/widgets/text.h"
 #include "platform/gate/local_store_sdk.h"
+#include "ui/shell/toast_ui.h"
 
 namespace {
 
@@ -123,6 +124,21 @@ void WaitFor(Call& call) {
     }
 }
 
+bool ToastShowing() {
+    const ToastUI* toast = ToastUI::Instance();
+    return toast && toast->GetNode().IsActive();
+}
+
+/// A toast stays up while it or one behind it is waiting, so a picture taken after it is gone shows the screen alone.
+void Settle(Call& call) {
+    constexpr double kGlance = 0.1;
+    const double patience = call.arguments.Empty() ? kDefaultPatience : call.arguments.TakeSeconds();
+    for (double waited = 0; ToastShowing(); waited += kGlance) {
+        if (waited >= patience) throw DriveFailure("a toast is still showing");
+        call.session.RunSeconds(kGlance);
+    }
+}
+
 void PrintTexts(Call& call) {
     for (const SeenText& seen : Sight(call.session.GetScene()).Texts()) call.out << OneLine(*seen.text) << '\n';
 }
@@ -215,6 +231,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "enter, backspace, selectall, copy, paste...", PressKey},
     {"wait", "SECONDS", "runs frames", [](Call& call) { call.session.RunSeconds(call.arguments.TakeSeconds()); }},
     {"waitfor", "TEXT [SECONDS]", "runs frames until the text shows, 30 seconds at most", WaitFor},
+    {"settle", "[SECONDS]", "runs frames until no toast is showing or queued, 30 seconds at most", Settle},
     {"away", "SECONDS", "pauses and resumes", [](Call& call) { call.session.Away(call.arguments.TakeSeconds()); }},
     {"restart", "[SECONDS]", "quits, and starts again that much later",
      [](Call& call) { call.session.Restart(call.arguments.Empty() ? 0 : call.arguments.TakeSeconds()); }},

@@ -11,6 +11,7 @@
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/kit/texts.h"
 
 namespace {
 
@@ -110,10 +111,20 @@ std::vector<SeenText> Sight::Texts() const {
     return texts;
 }
 
+namespace {
+
+/// What a reader sees: blanks and the joiners that only keep a line from breaking are not there.
+std::string AsRead(std::string_view text) {
+    std::string read = RemoveWhiteSpace(text);
+    for (size_t at; (at = read.find(kit::kWordJoiner)) != std::string::npos;) read.erase(at, kit::kWordJoiner.size());
+    return read;
+}
+
+}  // namespace
+
 bool Sight::Shows(std::string_view wanted) const {
-    const std::string bare = RemoveWhiteSpace(wanted);
-    return AnyOf(Texts(),
-                 [&](const SeenText& seen) { return Contains(RemoveWhiteSpace(seen.text->PlainText()), bare); });
+    const std::string bare = AsRead(wanted);
+    return AnyOf(Texts(), [&](const SeenText& seen) { return Contains(AsRead(seen.text->PlainText()), bare); });
 }
 
 std::vector<Vec2> SamplePoints(const Node& node) {

@@ -7,6 +7,7 @@
 #include "companions/rules/companion_service.h"
 #include "companions/screens/companion_card_view.h"
 #include "core/tables/fellow_configs.h"
+#include "ui/kit/texts.h"
 
 namespace RecruitResultTexts {
 namespace {
@@ -36,7 +37,8 @@ std::string QualityTag(const FellowConfig& config) {
 std::string List(const std::vector<RecruitResult>& results) {
     std::vector<std::string> entries;
     for (const auto& result : results) {
-        entries.push_back(QualityTag(*result.config) + InQualityColor(result.Display(), *result.config));
+        entries.push_back(kit::Unbroken(QualityTag(*result.config)) + std::string(kit::kWordJoiner) +
+                          InQualityColor(kit::Unbroken(result.Display()), *result.config));
     }
     return Join(entries, "   ");
 }
@@ -54,8 +56,8 @@ std::vector<Tally> ByFellow(const std::vector<RecruitResult>& results) {
 std::string ThousandSummary(const std::vector<RecruitResult>& results) {
     std::vector<std::string> fellows;
     for (const auto& [config, count] : ByFellow(results)) {
-        fellows.push_back(
-            InQualityColor(count > 1 ? fmt::format("{} ×{}", config->name, count) : config->name, *config));
+        fellows.push_back(InQualityColor(
+            kit::Unbroken(count > 1 ? fmt::format("{} ×{}", config->name, count) : config->name), *config));
     }
     int shards = 0;
     for (const auto& result : results) shards += result.shards;

@@ -14,6 +14,8 @@ SectMemberSelector& SectMemberSelector::Build(Node& sectRoot) {
     self.title = window.title;
     self.categories = kit::TabRow(card, {"全部", "灵契", "弟子"}, {.left = 52, .right = 52, .top = 92}, "Category");
     self.cards = SectMemberCardView::BuildPage(card, "Card", 0.22f, 0.83f);
+    self.empty = card.AddChild("Empty").Place(0.06f, 0.22f, 0.94f, 0.83f);
+    self.emptyMessage = kit::EmptyState(*self.empty, "Art/SectRelease/nav_members", "");
     self.hint = kit::Label(card.AddChild("Hint").Place(0.06f, 0.135f, 0.94f, 0.215f), "", 28, kit::kFadedInk);
     self.pager = kit::PagerRow(card.AddChild("Pager").Place(0.25f, 0.055f, 0.75f, 0.125f));
 
@@ -64,6 +66,9 @@ void SectMemberSelector::Refresh() {
     title->SetText(request.title);
     // Only missions and garrisons carry a hint, and only they say when nobody is free.
     hint->SetText(request.hint.empty() ? "" : members.empty() ? "暂无可派遣的空闲健康门人" : request.hint);
+    // An empty list has a picture in its place; it says why only where the hint does not already.
+    empty->SetActive(members.empty());
+    emptyMessage->SetText(request.hint.empty() ? "暂无空闲门人" : "");
     pager.Show(page, pageCount);
     kit::SelectOnly(categories, category);
 }

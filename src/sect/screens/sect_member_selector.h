@@ -24,7 +24,8 @@ private:
     void Show(int newCategory, int newPage);
     void ChooseMember(const std::string& kind, const std::string& id);
 
-    Ref<Text> title, hint;
+    Ref<Text> title, hint, emptyMessage;
+    Ref<Node> empty;
     std::vector<Ref<Button>> categories;
     std::vector<Ref<SectMemberCardView>> cards;
     kit::Pager pager;

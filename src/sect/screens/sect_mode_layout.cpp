@@ -24,6 +24,9 @@ void BuildHeader(Node& bar, SectModeView& view) {
     kit::HelpButton(bar.AddChild("Help").PlaceAt(Anchor::TopRight, {-24, -24}, {84, 84}), "宗门");
     view.titleText = kit::Title(bar.AddChild("Title").Place(0.14f, 0.7f, 0.86f, 0.96f));
     view.resourceText = kit::Label(bar.AddChild("Resources").Place(0.12f, 0.42f, 0.88f, 0.72f), "", 30, kit::kJadeInk);
+    // Before founding, the turn's row gives way to a line of the sect's state over an ornamental rule.
+    view.unfoundedRule =
+        kit::Ornament(bar.AddChild("UnfoundedRule").Place(0.2f, 0.12f, 0.8f, 0.24f), "Kit/divider").GetNode();
     view.turnText = kit::Label(bar.AddChild("Turn").Place(0.04f, 0.1f, 0.3f, 0.4f), "", 30);
     view.reserveText = kit::Label(bar.AddChild("Reserve").Place(0.31f, 0.1f, 0.65f, 0.4f), "", 28, kit::kFadedInk);
     view.startTurnButton = kit::PrimaryButton(bar.AddChild("StartTurn").Place(0.68f, 0.1f, 0.96f, 0.4f), "开启回合");
@@ -41,6 +44,15 @@ Button& BuildTab(Node& tab, const TabLook& look) {
 }
 
 }  // namespace
+
+void SectModeView::ShowFounded(bool founded) const {
+    unfoundedRule->SetActive(!founded);
+    if (founded) {
+        turnText->SetColor(kit::kInk).GetNode().Place(0.04f, 0.1f, 0.3f, 0.4f);
+    } else {
+        turnText->SetColor(kit::kFadedInk).GetNode().Place(0.2f, 0.24f, 0.8f, 0.42f);
+    }
+}
 
 void SectModeView::ShowMessageBand(bool shown) const {
     if (messageBand->IsActive() == shown) return;

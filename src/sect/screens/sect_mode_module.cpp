@@ -152,6 +152,7 @@ void SectModeModule::RefreshTurnHeader() {
     const SectState& sect = Sect();
     view.startTurnButton->SetActive(sect.founded && !sect.turnInProgress);
     view.endTurnButton->SetActive(sect.founded && sect.turnInProgress);
+    view.ShowFounded(sect.founded);
     view.reserveText->SetText(sect.founded ? ReserveText(sect) : "");
     view.turnText->SetText(sect.founded ? fmt::format("第{}回合\n宗令 {}/{}", sect.turnNumber, sect.actionPoints,
                                                       SectService::ActionPointsPerTurn(Configs()))

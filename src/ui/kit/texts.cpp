@@ -30,6 +30,15 @@ Text& SceneryLabel(Node& node, std::string_view value, int size, Align align) {
     return Label(node, value, size, kIvory, align).SetOutline(kNight, 3);
 }
 
+std::string Unbroken(std::string_view text) {
+    std::string joined;
+    while (!text.empty()) {
+        if (!joined.empty()) joined += kWordJoiner;
+        AppendCodePoint(joined, PopCodePoint(text));
+    }
+    return joined;
+}
+
 std::string HeadedParagraphs(std::string_view text) {
     constexpr int kLongestHeading = 14;
     constexpr std::string_view kJadeInkHex = "#2a6254";  // kJadeInk

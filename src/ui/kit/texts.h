@@ -26,6 +26,13 @@ Text& Body(Node& node, std::string_view value = {}, Align align = Align::TopLeft
 /// Pale with a dark edge, to read on any picture.
 Text& SceneryLabel(Node& node, std::string_view value = {}, int size = kBodySize, Align align = Align::Center);
 
+/// Takes no room, and lets no line break on either side of it.
+inline constexpr std::string_view kWordJoiner = "\u2060";
+
+/// Joins a short plain text (no markup) with zero-width joiners, so that a line breaks before or after it, never
+/// inside: a name in a list of names.
+std::string Unbroken(std::string_view text);
+
 /// Long notes read as sections: the first line of each paragraph that goes on, when it is short enough to be a
 /// heading, is set in bold jade. Only for texts of our own, since a line that holds markup is left as it is.
 std::string HeadedParagraphs(std::string_view text);

@@ -164,6 +164,26 @@ TEST_F(BattleScreen, TheLongestAccountOfADefeatIsShownWhole) {
     Run("wait 0.3 \n see 五倍入口 \n see 已有纳戒与养成不受影响 \n audit");
 }
 
+TEST_F(BattleScreen, ADefeatThatCostNothingSaysSoInAShortCard) {
+    AutoBattleResult result = Skirmish();
+    result.win = false;
+    BattleResultWindow& window = BattleResultWindow::Build(*battle->GetNode().Parent());
+    const auto show = [&](const BattleSettlementSnapshot& after) {
+        window.Show(encounter, result, BattleSettlementSnapshot::Compare({}, after, Game::Configs(), &encounter, false),
+                    {}, false);
+        Run("wait 0.3 \n audit");
+        const Node& card = *window.GetNode().Find("Card");
+        return std::pair(card.Height(), card.Find("Body/Rewards")->Height());
+    };
+    BattleSettlementSnapshot lost;
+    lost.herbs = -500;
+    const auto [fullCard, fullWell] = show(lost);
+    const auto [shortCard, shortWell] = show({});
+    Run("see 没有额外资源损失");
+    EXPECT_LT(shortWell, fullWell / 2);
+    EXPECT_LT(shortCard, fullCard - 150);
+}
+
 TEST_F(BattleScreen, AReplayKeepsNothing) {
     ASSERT_TRUE(battle->StartReplay(encounter, Skirmish()));
     Run("see 战报回放 · 试炼 \n tap BattleTop/Speed \n see 2倍 \n expect battleSpeedPreference 1");

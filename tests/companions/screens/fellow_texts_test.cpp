@@ -9,6 +9,8 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "drive/driver.h"
+#include "engine/text/text_block.h"
+#include "ui/kit/texts.h"
 
 namespace {
 
@@ -30,13 +32,38 @@ TEST(FellowCard, AnIdCannotLeadOutOfItsFolderOfPictures) {
               CompanionCardView::LoadPlayerPortrait("default"));
 }
 
+/// The text as read, without the joiners that keep names whole.
+std::string AsRead(const Text& text) {
+    std::string read = text.PlainText();
+    for (size_t at; (at = read.find(kit::kWordJoiner)) != std::string::npos;) read.erase(at, kit::kWordJoiner.size());
+    return read;
+}
+
+TEST(RecruitResults, ALineBreaksBetweenEntriesAndNeverInsideOne) {
+    Driver game;
+    const FellowConfig monk{.name = "了尘", .quality = "地阶"};
+    const FellowConfig sage{.name = "烂柯翁", .quality = "天阶"};
+    std::vector<RecruitResult> results;
+    for (int i = 0; i < 5; ++i) results.insert(results.end(), {{&monk, i == 0, 2}, {&sage, false, 12}});
+    Node& box = game.Session().GetScene().Root().AddChild("Box").PlaceAt(Anchor::BottomLeft, {}, {430, 900});
+    const Text& text = box.Add<Text>(RecruitResultTexts::List(results), 27);
+
+    EXPECT_TRUE(AsRead(text).starts_with("【地】结缘 · 了尘   【天】命魂 · 烂柯翁 +12   【地】命魂 · 了尘 +2"));
+    ASSERT_GT(text.Block().lines.size(), 3u);
+    for (const TextLine& line : text.Block().lines) {
+        const auto first = std::ranges::find_if(line.letters, [](const Letter& letter) { return !letter.blank; });
+        ASSERT_NE(first, line.letters.end());
+        EXPECT_EQ(first->codePoint, U'【');
+    }
+}
+
 TEST(RecruitResults, AThousandAreSummedByQualityAndThenByFrequency) {
     const Driver game;
     const FellowConfig rare{.name = "甲", .quality = "仙阶"};
     const FellowConfig seldom{.name = "乙", .quality = "玄阶"};
     const FellowConfig often{.name = "丙", .quality = "玄阶"};
     const std::vector<RecruitResult> results{{&seldom, true}, {&often, false, 5}, {&rare, true}, {&often, false, 5}};
-    EXPECT_EQ(Text(RecruitResultTexts::ThousandSummary(results)).PlainText(),
+    EXPECT_EQ(AsRead(Text(RecruitResultTexts::ThousandSummary(results))),
               "千次契缘完成\n品质汇总：仙阶 ×1　玄阶 ×3\n新结缘 2 名　命魂 +10\n\n获得：甲、丙 ×2、乙");
 }
 

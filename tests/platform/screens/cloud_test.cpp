@@ -91,6 +91,7 @@ TEST_F(Cloud, AnUploadIsRememberedUntilAnotherPlayerLogsIn) {
     Play("see 云端暂无存档，可上传本地进度");
     Tap("上传本地存档", "云存档上传成功");
     Tap("上传本地存档", "上传存档操作过于频繁，请30秒后重试");
+    Play("settle \n audit \n shot ../gallery/platform_cloud_save.png");
     EXPECT_EQ(server.save.revision, 1);
     EXPECT_THAT(server.save.payload, HasSubstr(R"("spiritStones":500,)"));
     EXPECT_GT(server.save.summary.value().power, 0);
@@ -179,6 +180,8 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     MiniGameCloudWindow::OpenGlobal(false);
     Settle();
     Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名 阵容战力 800 \n wait 0.3 \n audit");
+    // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
+    Play("settle \n shot ../gallery/platform_cloud_board.png");
     Tap("境界榜", "第99境");
     Tap("战力榜", "排行榜已从本机缓存读取");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/leaderboards", "GET /v1/leaderboards/power",

@@ -65,17 +65,21 @@ TEST_F(SectPages, ACandidateWhoLeavesTheListTakesHisDetailAway) {
     EXPECT_FALSE(Part("MemberDetailPopup").IsShown());
 }
 
-TEST_F(SectPages, OnlyMissionsAndGarrisonsTellTheSelectorsHint) {
+TEST_F(SectPages, OnlyMissionsAndGarrisonsTellTheSelectorsHintAndAnEmptyListSaysSoOnce) {
     Play(
         "set sect.disciples [] \n tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait "
         "0.3");
     ASSERT_TRUE(Part("MemberSelector").IsShown());
     EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "");
+    EXPECT_TRUE(Part("MemberSelector/Card/Empty").IsShown());
+    EXPECT_EQ(TextOf("MemberSelector/Card/Empty/Message"), "暂无空闲门人");
 
     Play(
         "tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close \n tap 宗门底部导航/Tab3 \n"
         "tap Mission0/Dispatch \n wait 0.3");
     EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+    EXPECT_TRUE(Part("MemberSelector/Card/Empty").IsShown());
+    EXPECT_EQ(TextOf("MemberSelector/Card/Empty/Message"), "");
 }
 
 TEST_F(SectPages, ADisciplesLifePanelIsClosedOnLeavingTheMode) {

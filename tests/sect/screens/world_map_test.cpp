@@ -22,6 +22,18 @@ NodeVisual Discovered(std::string id, Vec2 position) {
     return node;
 }
 
+/// Whether any corner of the territories has the colour.
+bool Drawn(const std::vector<NodeVisual>& nodes, Color wanted) {
+    Mesh mesh;
+    FillMesh(mesh, nodes, false, 320, kBounds);
+    return std::ranges::any_of(mesh.Corners(), [&](const Mesh::Corner& corner) {
+        const Color c = corner.color;
+        return std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) +
+                   std::abs(c.a - wanted.a) <
+               0.01f;
+    });
+}
+
 std::string Hit(const std::vector<NodeVisual>& nodes, Vec2 point) {
     const NodeVisual* node = NodeAt(nodes, point, 320, kBounds);
     return node ? node->id : "sea";
@@ -77,16 +89,6 @@ TEST(SectMapGeometry, CellsMixTheirRegionWithTheirOwnerAndFogThinsTowardsTheKnow
 }
 
 TEST(SectMapGeometry, TheSelectedCellAndItsKnownNeighboursAreEdgedInGold) {
-    const auto drawn = [](const std::vector<NodeVisual>& nodes, Color wanted) {
-        Mesh mesh;
-        FillMesh(mesh, nodes, false, 320, kBounds);
-        return std::ranges::any_of(mesh.Corners(), [&](const Mesh::Corner& corner) {
-            const Color c = corner.color;
-            return std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) +
-                       std::abs(c.a - wanted.a) <
-                   0.01f;
-        });
-    };
     constexpr Color kSelected{0.88f, 0.67f, 0.25f, 0.96f};
     constexpr Color kKnownNeighbour{0.7f, 0.62f, 0.38f, 0.88f};
     Mesh empty;
@@ -94,16 +96,39 @@ TEST(SectMapGeometry, TheSelectedCellAndItsKnownNeighboursAreEdgedInGold) {
     EXPECT_TRUE(empty.Corners().empty()) << "no nodes, no sea either";
 
     std::vector nodes{Discovered("a", {600, 600}), Discovered("b", {1000, 600}), Discovered("c", {600, 1000})};
-    EXPECT_FALSE(drawn(nodes, kSelected));
-    EXPECT_FALSE(drawn(nodes, kKnownNeighbour));
+    EXPECT_FALSE(Drawn(nodes, kSelected));
+    EXPECT_FALSE(Drawn(nodes, kKnownNeighbour));
     nodes[0].selected = true;
     nodes[1].adjacentToSelected = true;
     nodes[2].adjacentToSelected = true;
     nodes[2].discovered = false;
-    EXPECT_TRUE(drawn(nodes, kSelected));
-    EXPECT_TRUE(drawn(nodes, kKnownNeighbour));
+    EXPECT_TRUE(Drawn(nodes, kSelected));
+    EXPECT_TRUE(Drawn(nodes, kKnownNeighbour));
     nodes[1].discovered = false;
-    EXPECT_FALSE(drawn(nodes, kKnownNeighbour)) << "a neighbour in the fog keeps the dark edge";
+    EXPECT_FALSE(Drawn(nodes, kKnownNeighbour)) << "a neighbour in the fog keeps the dark edge";
+}
+
+TEST(SectMapGeometry, OwnedLandIsEdgedInItsOwnersColourAndEveryCellIsLitInTheMiddle) {
+    constexpr Color kPlayerEdge{0.5f, 0.86f, 0.64f, 0.9f};
+    std::vector nodes{Discovered("a", {600, 600}), Discovered("b", {1000, 600})};
+    nodes[0].ownerId = nodes[1].ownerId = SectOwner::kNeutral;
+    EXPECT_FALSE(Drawn(nodes, kPlayerEdge));
+    const Color rival = FactionColor("rival_a");
+    const Color rivalEdge = Lerp(rival, Color{1, 0.97f, 0.86f}, 0.25f).WithAlpha(0.9f);
+    EXPECT_FALSE(Drawn(nodes, rivalEdge));
+
+    nodes[0].ownerId = SectOwner::kPlayer;
+    nodes[1].ownerId = "rival_a";
+    EXPECT_TRUE(Drawn(nodes, kPlayerEdge));
+    EXPECT_TRUE(Drawn(nodes, rivalEdge)) << "a rival's edge is its own colour, lightened";
+
+    Mesh mesh;
+    FillMesh(mesh, {nodes[1]}, false, 320, kBounds);
+    const auto lightness = [](Color c) { return c.r + c.g + c.b; };
+    // After the sea's two triangles comes the first of the cell's fan: its middle, then a corner.
+    const Mesh::Corner& middle = mesh.Corners()[6];
+    EXPECT_LT((middle.position - Vec2{1000, 600}).Length(), 1);
+    EXPECT_GT(lightness(middle.color), lightness(mesh.Corners()[7].color) + 0.1f);
 }
 
 TEST(SectWorldTexts, EnemyLinesLeadWithTheirRow) {

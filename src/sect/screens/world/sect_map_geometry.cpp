@@ -1,5 +1,7 @@
 #include "sect/screens/world/sect_map_geometry.h"
 
+#include <functional>
+
 #include "base/hash.h"
 #include "base/lists.h"
 #include "sect/rules/sect_world_records.h"
@@ -15,6 +17,15 @@ constexpr float kEpsilon = 0.0001f;
 constexpr Color kSea{0.055f, 0.16f, 0.245f};
 constexpr Color kPlayerColor{0.22f, 0.56f, 0.4f};
 constexpr Color kDarkBorder{0.035f, 0.05f, 0.055f, 0.94f};
+constexpr Color kPlayerEdge{0.5f, 0.86f, 0.64f};
+constexpr Color kFogLight{0.36f, 0.42f, 0.46f};
+constexpr Color kInnerLine{1, 0.96f, 0.82f, 0.22f};
+constexpr float kCentreLight = 0.16f;
+constexpr float kUpperRim = -0.14f;
+constexpr float kLowerRim = -0.28f;
+constexpr float kInnerLineInset = 9;
+constexpr float kOwnerEdgeInset = 14;
+constexpr float kOwnerEdgeWidth = 7;
 constexpr Color kRegionColors[] = {{0.34f, 0.45f, 0.38f}, {0.34f, 0.41f, 0.47f}, {0.42f, 0.38f, 0.43f},
                                    {0.34f, 0.44f, 0.46f}, {0.43f, 0.39f, 0.33f}, {0.36f, 0.34f, 0.47f},
                                    {0.29f, 0.43f, 0.32f}, {0.42f, 0.48f, 0.53f}, {0.25f, 0.43f, 0.52f},
@@ -24,13 +35,66 @@ float HeldInside(float value, float min, float max) {
     return std::max(min + kEdgeMargin, std::min(value, max - kEdgeMargin));
 }
 
+Vec2 Centre(const Polygon& cell) {
+    Vec2 centre{};
+    for (const Vec2 corner : cell) centre += corner;
+    return centre / static_cast<float>(cell.size());
+}
+
+/// A fan from the middle, whose colour blends out to each corner's.
+void AddFan(Mesh& mesh, const Polygon& cell, Color middle, const std::function<Color(Vec2 offset)>& rim) {
+    const Vec2 centre = Centre(cell);
+    for (size_t i = 0; i < cell.size(); ++i) {
+        const Vec2 from = cell[i], to = cell[(i + 1) % cell.size()];
+        mesh.AddTriangle({centre, middle}, {from, rim(from - centre)}, {to, rim(to - centre)});
+    }
+}
+
+/// The cell pulled towards its middle by `inset`.
+Polygon Inset(const Polygon& cell, float inset) {
+    const Vec2 centre = Centre(cell);
+    Polygon inner;
+    for (const Vec2 corner : cell) {
+        const Vec2 towards = centre - corner;
+        const float length = towards.Length();
+        inner.push_back(length > inset * 2 ? corner + towards * (inset / length) : Lerp(corner, centre, 0.5f));
+    }
+    return inner;
+}
+
+Color Shaded(Color color, float light) {
+    const Color toward = light > 0 ? Color{1, 0.97f, 0.86f, color.a} : Color{0, 0.02f, 0.04f, color.a};
+    return Lerp(color, toward, std::abs(light));
+}
+
+/// Lit in the middle and darker at the rim, like a wash that pools at its edge.
+void AddWash(Mesh& mesh, const Polygon& cell, Color color) {
+    // The upper edges catch a little more light than the lower ones.
+    AddFan(mesh, cell, Shaded(color, kCentreLight),
+           [&](Vec2 offset) { return Shaded(color, offset.y > 0 ? kUpperRim : kLowerRim); });
+}
+
+/// An owner's land is edged on the inside in its owner's colour, so that borders between sects read at a glance.
+void AddOwnerEdge(Mesh& mesh, const Polygon& cell, const NodeVisual& node) {
+    if (node.ownerId == SectOwner::kNeutral) return;
+    const Color owner = node.ownerId == SectOwner::kPlayer ? kPlayerEdge : Shaded(FactionColor(node.ownerId), 0.25f);
+    mesh.AddBorder(Inset(cell, kOwnerEdgeInset), kOwnerEdgeWidth, owner.WithAlpha(0.9f));
+}
+
 void AddBorder(Mesh& mesh, const Polygon& cell, const NodeVisual& node) {
+    // A faint pale line just inside every cell lifts it off the sea.
+    mesh.AddBorder(Inset(cell, kInnerLineInset), 2, kInnerLine);
     if (node.selected)
         mesh.AddBorder(cell, 8, {0.88f, 0.67f, 0.25f, 0.96f});
     else if (node.adjacentToSelected)
         mesh.AddBorder(cell, 6, node.discovered ? Color{0.7f, 0.62f, 0.38f, 0.88f} : kDarkBorder);
     else
         mesh.AddBorder(cell, 5, kDarkBorder);
+}
+
+/// Fog thins towards the middle of a cell, so the unknown reads as cloud rather than a hole.
+void AddFog(Mesh& mesh, const Polygon& cell, Color color) {
+    AddFan(mesh, cell, Lerp(color, kFogLight, 0.5f).WithAlpha(color.a * 0.8f), [&](Vec2) { return color; });
 }
 
 }  // namespace
@@ -117,8 +181,13 @@ void FillMesh(Mesh& mesh, const std::vector<NodeVisual>& nodes, bool fog, float 
     for (int i = 0; i < Count(nodes); ++i) {
         const Polygon cell = BuildCell(nodes, i, radius, bounds);
         if (cell.size() < 3) continue;
-        mesh.AddPolygon(cell, fog ? FogColor(nodes[i], i) : TerritoryColor(nodes[i], i));
-        if (!fog) AddBorder(mesh, cell, nodes[i]);
+        if (fog) {
+            AddFog(mesh, cell, FogColor(nodes[i], i));
+            continue;
+        }
+        AddWash(mesh, cell, TerritoryColor(nodes[i], i));
+        AddOwnerEdge(mesh, cell, nodes[i]);
+        AddBorder(mesh, cell, nodes[i]);
     }
 }
 

@@ -13,7 +13,9 @@ using namespace SectScreen;
 namespace {
 
 constexpr int kMaxOccupants = 5;
-constexpr float kFaceSize = 72;
+constexpr Vec2 kFaceSize{84, 112};
+constexpr float kFaceStep = 46;
+constexpr float kFacesRise = 44;
 constexpr float kShore = 90;
 /// Lets the painted landscape show through the territories.
 constexpr float kTerritoryAlpha = 0.72f;
@@ -97,10 +99,12 @@ SectMapView::Marker SectMapView::BuildMarker(const SectNodeConfig& row) {
     Node& occupants = node.AddChild("Occupants");
     for (int i = 0; i < kMaxOccupants; ++i) {
         Node& portrait = occupants.AddChild(fmt::format("Portrait{}", i));
-        portrait.PlaceAt(Anchor::TopLeft, {static_cast<float>(i) * (kFaceSize - 22), 44},
-                         {kFaceSize * 0.74f, kFaceSize});
-        portrait.Add<Image>(kit::kBrightGold).SetTakesPointer(false);
-        marker.faces.emplace_back(kit::Icon(portrait.AddChild("Face").Fill(Insets::All(3))));
+        portrait.PlaceAt(Anchor::TopLeft, {static_cast<float>(i) * kFaceStep, kFacesRise}, kFaceSize);
+        // A gilt plate with a shadow under it, so the formation stands on the map rather than lying in it.
+        kit::Ornament(portrait.AddChild("Shadow").Fill({-2, -8, 6, 2}), "Kit/rounded", kBlack.WithAlpha(0.45f));
+        kit::Ornament(portrait.AddChild("Plate").Fill({}), "Kit/rounded", kit::kBrightGold);
+        marker.faces.emplace_back(kit::Icon(portrait.AddChild("Face").Fill(Insets::All(5))));
+        kit::Ornament(portrait.AddChild("Edge").Fill(Insets::All(5)), "Kit/slot_frame", kit::kNight.WithAlpha(0.6f));
     }
     return marker;
 }
