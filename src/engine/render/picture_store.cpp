@@ -31,11 +31,7 @@ void PictureStore::DecodeInBackground() {
 
 std::optional<Bitmap> PictureStore::TryTake(const std::string& file) {
     if (!DecodesInBackground()) return decode ? decode(file) : Bitmap{};
-    if (const auto found = arrived.find(file); found != arrived.end()) {
-        Bitmap pixels = std::move(found->second.pixels);
-        arrived.erase(found);
-        return pixels;
-    }
+    if (auto pixels = TakeArrived(file)) return pixels;
     if (requested.insert(file).second) {
         const std::lock_guard lock(mutex);
         Queue(file, false);
@@ -45,11 +41,7 @@ std::optional<Bitmap> PictureStore::TryTake(const std::string& file) {
 
 Bitmap PictureStore::Take(const std::string& file) {
     if (!DecodesInBackground()) return decode ? decode(file) : Bitmap{};
-    if (const auto found = arrived.find(file); found != arrived.end()) {
-        Bitmap pixels = std::move(found->second.pixels);
-        arrived.erase(found);
-        return pixels;
-    }
+    if (auto pixels = TakeArrived(file)) return std::move(*pixels);
     // Decoded on the store's thread all the same, ahead of the rest, since the decoder runs on one thread only.
     std::unique_lock lock(mutex);
     if (requested.insert(file).second) {
@@ -119,6 +111,14 @@ void PictureStore::Work() {
         }
         landed.notify_all();
     }
+}
+
+std::optional<Bitmap> PictureStore::TakeArrived(const std::string& file) {
+    const auto found = arrived.find(file);
+    if (found == arrived.end()) return std::nullopt;
+    Bitmap pixels = std::move(found->second.pixels);
+    arrived.erase(found);
+    return pixels;
 }
 
 std::optional<Bitmap> PictureStore::TakeDone(const std::string& file) {

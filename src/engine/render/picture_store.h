@@ -57,6 +57,7 @@ private:
     };
 
     void Work();
+    std::optional<Bitmap> TakeArrived(const std::string& file);
     /// With the lock held: the decoded pixels of `file`, removed from `done`.
     std::optional<Bitmap> TakeDone(const std::string& file);
     void Queue(const std::string& file, bool first);
