@@ -9,12 +9,14 @@
 
 #include "core/state/game_state.h"
 #include "drive/driver.h"
+#include "engine/desktop/offscreen_display.h"
 #include "engine/widgets/button.h"
 #include "ui/guide/guide_action_service.h"
 #include "ui/shell/game_screen.h"
 
 /// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
-/// the end of the frame that shows it, before drawing. The save is made with
+/// the end of the frame that shows it, before drawing. `first_drawn_ms` adds the drawing of the first one's frame by
+/// software at 540 x 960, with pictures decoded in the background as in the window. The save is made with
 ///
 ///     build/release/playthrough --days 180 --seed 1 --data /tmp/late
 ///
@@ -87,8 +89,16 @@ void Time(benchmark::State& run, const Case& one) {
     if (const Outcome arranged = driver.Run(one.arrange); !arranged) {
         return run.SkipWithError(arranged.message.c_str());
     }
-    // The first time also decodes the screen's pictures and builds what it keeps.
+    // The screen the tap is made on has been seen, with all its pictures.
+    OffscreenDisplay& display = driver.Session().Display();
+    display.pictures.DecodeInBackground();
+    display.Capture(Scene::Current());
+    display.pictures.WaitForDecodes();
+    driver.Session().RunFrames(1);
+    display.Capture(Scene::Current());
+    // The first time also builds what the screen keeps, and reads its pictures' sizes.
     double first = -1;
+    double firstDrawn = -1;
     double slowest = 0;
     for (auto _ : run) {
         Button* button = FindButton(Scene::Current().Root(), one.tap);
@@ -96,13 +106,19 @@ void Time(benchmark::State& run, const Case& one) {
         const auto start = std::chrono::steady_clock::now();
         button->Click();
         driver.Session().RunFrames(1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto ready = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(ready - start).count();
         run.SetIterationTime(seconds);
-        if (first < 0) first = seconds;
+        if (first < 0) {
+            first = seconds;
+            display.Capture(Scene::Current());
+            firstDrawn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         slowest = std::max(slowest, seconds);
         if (const Outcome back = driver.Run(one.back); !back) return run.SkipWithError(back.message.c_str());
     }
     run.counters["first_ms"] = first * 1e3;
+    run.counters["first_drawn_ms"] = firstDrawn * 1e3;
     run.counters["slowest_ms"] = slowest * 1e3;
 }
 

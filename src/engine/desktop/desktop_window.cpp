@@ -98,7 +98,11 @@ public:
             scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
             if (std::exchange(damaged, false) || scene.NeedsPaint()) {
                 Present(scene);
-                if (std::exchange(firstPresent, false)) Log::Info("[引擎] 第一帧已显示");
+                if (std::exchange(firstPresent, false)) {
+                    Log::Info("[引擎] 第一帧已显示");
+                    // The game starts with its pictures drawn; after that, screens open without waiting for theirs.
+                    pictures.DecodeInBackground();
+                }
             }
             // After a slow frame the schedule starts afresh: there is nothing to catch up on.
             due = std::max(due + kFramePeriod, Clock::now());

@@ -5,9 +5,9 @@
 #include "engine/desktop/sdl_font_face.h"
 #include "engine/desktop/sdl_handle.h"
 
-SdlDevices::SdlDevices() : Devices(OpenGameFont()) {}
+namespace {
 
-Bitmap SdlDevices::DecodePicture(const std::string& file) {
+Bitmap DecodePicture(const std::string& file) {
     const SurfaceHandle loaded(IMG_Load(file.c_str()));
     const SurfaceHandle rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return {};
@@ -19,6 +19,10 @@ Bitmap SdlDevices::DecodePicture(const std::string& file) {
     bitmap.pixels.assign(pixels, pixels + static_cast<ptrdiff_t>(rgba->w) * rgba->h);
     return bitmap;
 }
+
+}  // namespace
+
+SdlDevices::SdlDevices() : Devices(OpenGameFont()) { pictures.Connect(DecodePicture); }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {
     const SurfaceHandle surface(

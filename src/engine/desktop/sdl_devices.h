@@ -7,8 +7,6 @@ class SdlDevices : public Devices {
 public:
     /// Throws when there is no font at all.
     SdlDevices();
-
-    Bitmap DecodePicture(const std::string& file) override;
 };
 
 /// Throws when the file cannot be written.

@@ -40,20 +40,23 @@ SdlRenderer::TextureHandle SdlRenderer::CreateTexture(int width, int height) {
 
 SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
     if (!key.sprite) return key.glyphs ? glyphs.get() : nullptr;
-    const auto [entry, isNew] = pictures.try_emplace(key);
-    Picture& picture = entry->second;
-    if (isNew) {
-        Bitmap bitmap = key.sprite->TakePixels();
+    auto entry = pictures.find(key);
+    if (entry == pictures.end()) {
+        std::optional<Bitmap> decoded = key.sprite->TryTakePixels();
+        if (!decoded) return nullptr;
+        Bitmap& bitmap = *decoded;
         for (int i = 0; i < key.halvings; ++i) bitmap = bitmap.Halved();
         BleedEdges(bitmap);
+        entry = pictures.try_emplace(key).first;
+        Picture& picture = entry->second;
         picture.texture = CreateTexture(bitmap.width, bitmap.height);
         SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
                           bitmap.width * static_cast<int>(sizeof(Rgba)));
         picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
         pictureBytes += picture.bytes;
     }
-    picture.lastFrame = frame;
-    return picture.texture.get();
+    entry->second.lastFrame = frame;
+    return entry->second.texture.get();
 }
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {
@@ -92,7 +95,10 @@ void SdlRenderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
             uvs = GlyphUvs(list, batch);
             uvStride = 2 * sizeof(float);
         }
-        SDL_RenderGeometryRaw(Get(), TextureFor(batch.texture), &first.position.x, kStride,
+        SDL_Texture* texture = TextureFor(batch.texture);
+        // A picture still being decoded is left out until it arrives.
+        if (batch.texture.sprite && !texture) continue;
+        SDL_RenderGeometryRaw(Get(), texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, uvs, uvStride, batch.count,
                               nullptr, 0, 0);
     }

@@ -94,7 +94,7 @@ void Painter::Draw(const Sprite& sprite, const Rect& whole, const Rect& part, bo
     const float pixelsPerUnit = std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length());
     const TextureKey texture{&sprite, HalvingsFor(1 / (unitsPerTexel * pixelsPerUnit))};
     const Snap snap = hasBorder ? Snap::Edges : Unscaled() ? Snap::KeepVisible : Snap::Never;
-    const Rgba tone = Faded(color);
+    const Rgba tone = Faded(color.WithAlpha(color.a * sprite.Appearance()));
 
     for (const Span& wholeRow : Slices(whole.bottom, whole.top, border.bottom, border.top, texels.y, shrink)) {
         const Span row = wholeRow.Within(part.bottom, part.top);

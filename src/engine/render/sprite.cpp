@@ -5,6 +5,7 @@
 
 #include "base/host.h"
 #include "base/log.h"
+#include "engine/render/picture_header.h"
 #include "engine/scene/devices.h"
 #include "engine/scene/scene.h"
 
@@ -23,6 +24,8 @@ Insets ReadBorder(const std::string& path) {
     return border;
 }
 
+PictureStore& Pictures() { return Scene::Current().GetDevices().pictures; }
+
 Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
 
 }  // namespace
@@ -34,7 +37,13 @@ Sprite::Sprite(std::string spriteName, Bitmap madePixels)
     : name(std::move(spriteName)), pixels(std::move(madePixels)), size(SizeOf(pixels)) {}
 
 Vec2 Sprite::Size() const {
-    if (size == Vec2{}) Decode();
+    if (size != Vec2{}) return size;
+    if (const auto header = ReadPictureSize(file)) {
+        size = {static_cast<float>(header->width), static_cast<float>(header->height)};
+    } else {
+        Log::Error("[引擎] 图片无法读取：" + name);
+        size = {1, 1};
+    }
     return size;
 }
 
@@ -42,17 +51,22 @@ float Sprite::Aspect() const { return Size().x / Size().y; }
 
 Bitmap Sprite::TakePixels() const {
     if (file.empty()) return pixels;
-    if (pixels.Empty()) Decode();
-    return std::exchange(pixels, {});
+    return Readable(Pictures().Take(file));
 }
 
-void Sprite::Decode() const {
-    pixels = Scene::Current().GetDevices().DecodePicture(file);
-    if (pixels.Empty()) {
-        Log::Error("[引擎] 图片无法读取：" + name);
-        pixels = Bitmap(1, 1);
-    }
-    size = SizeOf(pixels);
+std::optional<Bitmap> Sprite::TryTakePixels() const {
+    if (file.empty()) return pixels;
+    std::optional<Bitmap> decoded = Pictures().TryTake(file);
+    if (decoded) return Readable(std::move(*decoded));
+    return decoded;
+}
+
+float Sprite::Appearance() const { return file.empty() ? 1 : Pictures().Appearance(file); }
+
+Bitmap Sprite::Readable(Bitmap decoded) const {
+    if (!decoded.Empty()) return decoded;
+    Log::Error("[引擎] 图片无法读取：" + name);
+    return Bitmap(1, 1);
 }
 
 const Sprite* LoadSprite(std::string_view path) {

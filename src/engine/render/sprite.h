@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,26 +16,33 @@ public:
 
     /// The resource path, or the name it was made under.
     const std::string& Name() const { return name; }
+    /// From the file's header: asking does not decode the picture.
     Vec2 Size() const;
     /// Width over height.
     float Aspect() const;
     /// The margins that keep their size when the picture is stretched.
     const Insets& Border() const { return border; }
     bool HasBorder() const { return border != Insets{}; }
-    /// For the renderer. A file's pixels are not kept here once they were handed out.
+    /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded.
     Bitmap TakePixels() const;
+    /// For the renderer: the pixels if they are decoded, and if not, nothing, while they are decoded in the
+    /// background. The frame in which they arrive is drawn again.
+    std::optional<Bitmap> TryTakePixels() const;
+    /// From 0 to 1 as the picture fades in once it has arrived; 1 for one that was never waited for.
+    float Appearance() const;
 
 private:
-    void Decode() const;
+    Bitmap Readable(Bitmap decoded) const;
 
     std::string name;
     std::string file;
     Insets border;
-    mutable Bitmap pixels;
+    /// A made sprite's.
+    Bitmap pixels;
     mutable Vec2 size;
 };
 
-/// The picture resource at `path` (no extension), or null. Cheap: the file is read when it is first drawn.
+/// The picture resource at `path` (no extension), or null. Cheap: the file is decoded when it is first drawn.
 const Sprite* LoadSprite(std::string_view path);
 
 /// The sprite of that name, made on the first call from `pixel(u, v)`: the colour at each pixel's centre, with u and v

@@ -76,6 +76,7 @@ void Scene::RunFrame(double seconds) {
     time += seconds;
     frameDelta = static_cast<float>(std::min(seconds, kLongestFrame));
     ++frameCount;
+    if (devices.pictures.Collect(time)) view->Repaint();
     RunUpdates();
     input->EndFrame();
     FreeDestroyed();

@@ -28,6 +28,8 @@ public:
     explicit SceneView(Node& sceneRoot) : root(sceneRoot) {}
 
     void Invalidate() { stale = needsPaint = true; }
+    /// The same nodes, with a picture that changed under them.
+    void Repaint() { needsPaint = true; }
     bool NeedsPaint() const { return needsPaint; }
 
     /// Valid until the scene next changes.

@@ -10,7 +10,7 @@ namespace {
 Node& Surface(Node& node, std::string_view picture) { return node.Add<Image>(Picture(picture)); }
 
 /// Follows the proportions of whichever picture the node's image shows. It waits until the node is shown, since
-/// asking a picture for its size loads it.
+/// asking a picture for its size reads its file.
 class CoverWithPicture final : public Behaviour {
     void OnEnable() override { OnLateUpdate(); }
 

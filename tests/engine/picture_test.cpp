@@ -1,0 +1,221 @@
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "engine/render/picture_header.h"
+#include "engine/scene_fixture.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+
+void WriteBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+/// The opening of a JPEG file: its start, `segments`, then a frame header of that marker and size.
+std::string JpegStart(const std::string& segments, char frame, int width, int height) {
+    const auto pair = [](int value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+    return "\xff\xd8" + segments + "\xff" + frame + pair(17) + "\x08" + pair(height) + pair(width) + "\x03";
+}
+
+TEST(PictureHeader, GivesTheSizeOfPngsAndJpegsAndNothingOfOtherFiles) {
+    const std::string folder = std::filesystem::temp_directory_path() / "ambrevast_picture_header";
+    std::filesystem::create_directories(folder);
+    SavePng(Bitmap(37, 5), folder + "/wide.png");
+    const std::string app = std::string("\xff\xe0\x00\x06", 4) + "JFIF";
+    const std::string comment = std::string("\xff\xfe\x00\x05", 4) + "\xff\xc0\x01";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<PictureSize> size;
+    } kFiles[] = {
+        {"baseline.jpg", JpegStart(app, '\xc0', 1080, 1920), PictureSize{1080, 1920}},
+        // A marker inside a segment is skipped with it; fill bytes may come before the next.
+        {"progressive.jpg", JpegStart(comment + "\xff\xff", '\xc2', 64, 48), PictureSize{64, 48}},
+        {"tables_only.jpg", JpegStart(app, '\xc4', 64, 48), std::nullopt},
+        {"cut_short.jpg", JpegStart(app, '\xc0', 64, 48).substr(0, 16), std::nullopt},
+        {"no_height.jpg", JpegStart(app, '\xc0', 64, 0), std::nullopt},
+        {"cut_short.png", "\x89PNG\r\n\x1a\n", std::nullopt},
+        {"text.png", "not a picture", std::nullopt},
+        {"empty.png", "", std::nullopt},
+    };
+    for (const auto& file : kFiles) {
+        WriteBytes(folder + "/" + file.name, file.bytes);
+        EXPECT_EQ(ReadPictureSize(folder + "/" + file.name), file.size) << file.name;
+    }
+    EXPECT_EQ(ReadPictureSize(folder + "/wide.png"), (PictureSize{37, 5}));
+    EXPECT_EQ(ReadPictureSize(folder + "/missing.png"), std::nullopt);
+    std::filesystem::remove_all(folder);
+}
+
+/// A store that decodes in the background with a decoder that can be held back.
+struct Store : testing::Test {
+    Store() {
+        store.Connect([this](const std::string& file) {
+            std::unique_lock lock(gate);
+            opened.wait(lock, [this] { return open; });
+            decodedOn.push_back(std::this_thread::get_id());
+            return file == "broken" ? Bitmap{} : Bitmap(static_cast<int>(file.size()), 1);
+        });
+        store.DecodeInBackground();
+    }
+    ~Store() override { Open(); }
+
+    void Open() {
+        {
+            const std::lock_guard lock(gate);
+            open = true;
+        }
+        opened.notify_all();
+    }
+    size_t Decodes() {
+        const std::lock_guard lock(gate);
+        return decodedOn.size();
+    }
+
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::vector<std::thread::id> decodedOn;
+    PictureStore store;
+};
+
+TEST_F(Store, APictureArrivesAtAFrameAndFadesIn) {
+    EXPECT_FALSE(store.TryTake("ab"));
+    EXPECT_FALSE(store.TryTake("ab"));
+    EXPECT_FALSE(store.Collect(1)) << "nothing is decoded yet";
+    Open();
+    store.WaitForDecodes();
+    EXPECT_FALSE(store.TryTake("ab")) << "it arrives with the next frame";
+    EXPECT_TRUE(store.Collect(2));
+    EXPECT_EQ(store.Appearance("ab"), 0);
+    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_TRUE(store.Collect(2 + PictureStore::kFadeIn / 2));
+    EXPECT_FLOAT_EQ(store.Appearance("ab"), 0.5f);
+    EXPECT_TRUE(store.Collect(3)) << "the last step of the fade is drawn";
+    EXPECT_EQ(store.Appearance("ab"), 1);
+    EXPECT_FALSE(store.Collect(3.1));
+    EXPECT_EQ(Decodes(), 1u) << "asked for twice, decoded once";
+    ASSERT_EQ(decodedOn.size(), 1u);
+    EXPECT_NE(decodedOn[0], std::this_thread::get_id());
+}
+
+TEST_F(Store, TakingWaitsForTheStoresThreadAheadOfTheQueue) {
+    for (const char* file : {"a", "bb", "ccc"}) EXPECT_FALSE(store.TryTake(file));
+    std::thread opener([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Open();
+    });
+    EXPECT_EQ(store.Take("ccc").width, 3);
+    EXPECT_EQ(store.Take("dddd").width, 4);
+    opener.join();
+    store.WaitForDecodes();
+    store.Collect(1);
+    EXPECT_EQ(store.TryTake("a")->width, 1);
+    EXPECT_EQ(store.TryTake("bb")->width, 2);
+    EXPECT_FALSE(store.TryTake("ccc")) << "taken already, so asked for again";
+    for (const std::thread::id thread : decodedOn) EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST_F(Store, APictureNobodyTakesIsDroppedAndAnUnreadableOneArrivesEmpty) {
+    Open();
+    store.TryTake("ab");
+    store.TryTake("broken");
+    store.WaitForDecodes();
+    store.Collect(1);
+    EXPECT_TRUE(store.TryTake("broken")->Empty());
+    store.Collect(3);
+    EXPECT_FALSE(store.TryTake("ab"));
+    store.WaitForDecodes();
+    store.Collect(3.1);
+    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_EQ(Decodes(), 3u);
+}
+
+TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
+    PictureStore store;
+    std::thread::id decodedOn;
+    store.Connect([&](const std::string&) {
+        decodedOn = std::this_thread::get_id();
+        return Bitmap(3, 3);
+    });
+    EXPECT_EQ(store.TryTake("x")->width, 3);
+    EXPECT_EQ(decodedOn, std::this_thread::get_id());
+    EXPECT_FALSE(store.Collect(1));
+    EXPECT_EQ(store.Appearance("x"), 1);
+}
+
+TEST(StoreGoingDown, DropsWhatIsQueued) {
+    std::atomic<int> decodes = 0;
+    {
+        PictureStore store;
+        store.Connect([&](const std::string&) {
+            ++decodes;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return Bitmap(1, 1);
+        });
+        store.DecodeInBackground();
+        for (int i = 0; i < 100; ++i) store.TryTake(std::to_string(i));
+    }
+    EXPECT_LT(decodes, 100);
+}
+
+struct PicturesOnScreen : SceneFixture {
+    PicturesOnScreen() {
+        SavePng(Bitmap(40, 20), file);
+        display.pictures.Connect([this](const std::string&) {
+            ++decodes;
+            return Bitmap(40, 20, kRed.ToRgba());
+        });
+        root.AddChild("Paper").Add<Image>(kBlack);
+    }
+
+    /// The red at the middle of the screen, from 0 to 255.
+    int RedInTheMiddle() {
+        const Bitmap shown = display.Capture(scene);
+        return shown.At(shown.width / 2, shown.height / 2).r;
+    }
+
+    std::string file = host.DataFolder() + "/red.png";
+    const Sprite red{"red", file, {}};
+    std::atomic<int> decodes = 0;
+};
+
+TEST_F(PicturesOnScreen, ASizeIsKnownBeforeThePictureIsDecoded) {
+    EXPECT_EQ(red.Size(), (Vec2{40, 20}));
+    EXPECT_EQ(red.Aspect(), 2);
+    EXPECT_EQ(decodes, 0);
+}
+
+TEST_F(PicturesOnScreen, APictureDecodedInTheBackgroundIsShownOnceItArrives) {
+    display.pictures.DecodeInBackground();
+    root.AddChild("Picture").Fill().Add<Image>(&red);
+    Frames();
+    EXPECT_EQ(RedInTheMiddle(), 0) << "nothing, not a blank quad, while it is decoded";
+    display.pictures.WaitForDecodes();
+    Frames();
+    EXPECT_TRUE(scene.NeedsPaint());
+    EXPECT_EQ(RedInTheMiddle(), 0) << "it fades in from nothing";
+    Frames(4);
+    const int halfway = RedInTheMiddle();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 255);
+    Frames(6);
+    EXPECT_EQ(RedInTheMiddle(), 255);
+    Frames();
+    EXPECT_FALSE(scene.NeedsPaint());
+    EXPECT_EQ(decodes, 1);
+}
+
+TEST_F(PicturesOnScreen, AnUnreadablePictureIsReported) {
+    WriteBytes(file, "not a picture");
+    display.pictures.Connect([](const std::string&) { return Bitmap{}; });
+    EXPECT_EQ(red.Size(), (Vec2{1, 1}));
+    EXPECT_EQ(red.TakePixels().width, 1);
+    EXPECT_EQ(log.errors.size(), 2u);
+    log.errors.clear();
+}
+
+}  // namespace
