@@ -25,7 +25,11 @@ int Play(const std::string& dataFolder) {
         fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);
         return 1;
     }
-    const int exitCode = RunDesktop({.title = "Ambrevast", .icon = "Veyrhold/Art/AppIcon"}, GameApp::Install);
+    // AMBREVAST_FRAME_TIMES=FILE writes each frame's times there, for bench/.
+    const char* frameTimes = std::getenv("AMBREVAST_FRAME_TIMES");
+    const int exitCode = RunDesktop(
+        {.title = "Ambrevast", .icon = "Veyrhold/Art/AppIcon", .frameTimesFile = frameTimes ? frameTimes : ""},
+        GameApp::Install);
     host.Settings().Save();
     ResetProcessWide();
     return exitCode;

@@ -45,6 +45,37 @@ TEST_F(Drawing, SpritesAreUprightSlicedAndKeptInProportion) {
     EXPECT_FALSE(LoadSprite("../ambrevast"));
 }
 
+TEST_F(Drawing, ACoverOfTheWholeScreenHidesOnlyWhatCannotShowThroughIt) {
+    const Sprite* green = MakeSprite("green", 4, 4, [](float, float) { return kGreen; });
+    const Sprite* holed = MakeSprite(
+        "greenWithAHole", 4, 4, [](float u, float v) { return u < 0.25f && v > 0.75f ? kGreen.WithAlpha(0) : kGreen; });
+    const Rect screen = Rect::At({}, kScreenSize);
+    const struct {
+        const char* cover;
+        std::function<void(Node&)> make;
+        const char* seen;
+    } cases[] = {
+        {"an opaque picture", [&](Node& at) { Box(at, screen).Add<Image>(green); }, "0F0 0F0 00F"},
+        {"an opaque colour", [&](Node& at) { Box(at, screen).Add<Image>(kGreen); }, "0F0 0F0 00F"},
+        {"a faded picture", [&](Node& at) { Box(at, screen).SetAlpha(0.5f).Add<Image>(green); }, "880 080 00F"},
+        {"a picture with a hole", [&](Node& at) { Box(at, screen).Add<Image>(holed); }, "F00 0F0 00F"},
+        {"a picture masked to the right half",
+         [&](Node& at) {
+             Box(Box(at, {540, 0, 1080, 1920}).SetClipsChildren(true), screen).Add<Image>(green);
+         },
+         "F00 0F0 00F"},
+    };
+    for (const auto& [cover, make, seen] : cases) {
+        Node& layers = Box(root, screen, "Layers");
+        Box(layers, {0, 1420, 500, 1920}).Add<Image>(kRed);
+        make(layers);
+        Box(layers, {800, 100, 1000, 300}).Add<Image>(kBlue);
+        EXPECT_EQ(ColorsAt({{50, 1870}, {800, 1000}, {900, 200}}), seen) << cover;
+        layers.Destroy();
+        Frames();
+    }
+}
+
 TEST_F(Drawing, AMeshIsRebuiltWhenItsNodeIsResized) {
     struct Wedge final : MeshGraphic {
         void BuildMesh(Mesh& mesh) const override {

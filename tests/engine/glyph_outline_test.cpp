@@ -11,19 +11,37 @@ public:
     GlyphImage Rasterize(char32_t, int) override { return {2, 1, 0, 1, {255, 128}}; }
 };
 
-TEST(GlyphOutline, AnOutlineGrowsEachPixelIntoARoundedSquareOfItsOwnStrength) {
-    Font font(std::make_unique<TwoPixelFace>());
-    // Large enough not to be oversampled, so the atlas holds exactly the grown shape.
-    font.Glyph(U'墨', {.size = 60, .outline = 1});
-    const Bitmap& atlas = font.Atlas().Pixels();
-    std::vector<std::vector<int>> shape(3, std::vector<int>(4));
-    for (int row = 0; row < 3; ++row) {
-        // Past the atlas's one-pixel margin.
-        for (int column = 0; column < 4; ++column) shape[row][column] = atlas.At(1 + column, 1 + row).a;
+TEST(GlyphOutline, AnOutlineGrowsEachPixelIntoARoundedShapeOfItsOwnStrength) {
+    const struct {
+        float outline;
+        std::vector<std::vector<int>> shape;
+    } cases[] = {
+        // The corners of a one-pixel outline are 0.59 of the way in: 149 of 255, and 74 of the half-inked 128.
+        {1, {{149, 255, 149, 74}, {255, 255, 255, 128}, {149, 255, 149, 74}}},
+        // A wider one is a disc whose rim fades over a pixel, and where two discs overlap the stronger holds.
+        {2.5f,
+         {{0, 0, 86, 128, 86, 43, 0, 0},
+          {0, 171, 255, 255, 255, 171, 85, 0},
+          {86, 255, 255, 255, 255, 255, 128, 43},
+          {128, 255, 255, 255, 255, 255, 128, 64},
+          {86, 255, 255, 255, 255, 255, 128, 43},
+          {0, 171, 255, 255, 255, 171, 85, 0},
+          {0, 0, 86, 128, 86, 43, 0, 0}}},
+    };
+    for (const auto& [outline, expected] : cases) {
+        Font font(std::make_unique<TwoPixelFace>());
+        // Large enough not to be oversampled, so the atlas holds exactly the grown shape.
+        font.Glyph(U'墨', {.size = 60, .outline = outline});
+        const Bitmap& atlas = font.Atlas().Pixels();
+        std::vector<std::vector<int>> shape(expected.size(), std::vector<int>(expected[0].size()));
+        for (size_t row = 0; row < shape.size(); ++row) {
+            // Past the atlas's one-pixel margin.
+            for (size_t column = 0; column < shape[row].size(); ++column) {
+                shape[row][column] = atlas.At(static_cast<int>(column) + 1, static_cast<int>(row) + 1).a;
+            }
+        }
+        EXPECT_EQ(shape, expected) << outline;
     }
-    // The corners of a one-pixel outline are 0.59 of the way in: 149 of 255, and 74 of the half-inked 128.
-    const std::vector<std::vector<int>> expected{{149, 255, 149, 74}, {255, 255, 255, 128}, {149, 255, 149, 74}};
-    EXPECT_EQ(shape, expected);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "base/host.h"
@@ -61,6 +62,40 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+/// A line a frame, for measuring the window: milliseconds from the start of the update to its end, then to the end of
+/// the swap or "-" when nothing was drawn.
+class FrameTimes {
+public:
+    explicit FrameTimes(const std::string& path) {
+        if (path.empty()) return;
+        file.reset(std::fopen(path.c_str(), "w"));
+        if (!file) {
+            Log::Warning(fmt::format("[引擎] 无法写入帧耗时文件：{}", path));
+            return;
+        }
+        // Line by line, so that a script can count the frames while the game runs.
+        std::setvbuf(file.get(), nullptr, _IOLBF, 0);
+    }
+
+    void Write(Clock::time_point start, Clock::time_point updated, std::optional<Clock::time_point> shown) {
+        if (!file) return;
+        const auto since = [start](Clock::time_point end) {
+            return std::chrono::duration<double, std::milli>(end - start).count();
+        };
+        if (shown) {
+            fmt::print(file.get(), "{:.3f} {:.3f}\n", since(updated), since(*shown));
+        } else {
+            fmt::print(file.get(), "{:.3f} -\n", since(updated));
+        }
+    }
+
+private:
+    struct Close {
+        void operator()(std::FILE* open) const { std::fclose(open); }
+    };
+    std::unique_ptr<std::FILE, Close> file;
+};
+
 std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
     const bool control = key.mod & KMOD_CTRL;
     switch (key.sym) {
@@ -84,7 +119,10 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
 class GameWindow final : public SdlDevices {
 public:
     explicit GameWindow(const DesktopOptions& options)
-        : window(OpenWindow(options)), renderer(CreateRenderer(window.get())), speaker(mixer) {
+        : window(OpenWindow(options)),
+          renderer(CreateRenderer(window.get())),
+          speaker(mixer),
+          frameTimes(options.frameTimesFile) {
         FitToWindow();
     }
 
@@ -96,14 +134,18 @@ public:
         while (HandleEvents(scene)) {
             const Clock::time_point now = Clock::now();
             scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+            const Clock::time_point updated = Clock::now();
+            std::optional<Clock::time_point> shown;
             if (std::exchange(damaged, false) || scene.NeedsPaint()) {
                 Present(scene);
+                shown = Clock::now();
                 if (std::exchange(firstPresent, false)) {
                     Log::Info("[引擎] 第一帧已显示");
                     // The game starts with its pictures drawn; after that, screens open without waiting for theirs.
                     pictures.DecodeInBackground();
                 }
             }
+            frameTimes.Write(now, updated, shown);
             // After a slow frame the schedule starts afresh: there is nothing to catch up on.
             due = std::max(due + kFramePeriod, Clock::now());
             std::this_thread::sleep_until(due);
@@ -196,6 +238,7 @@ private:
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;
     SdlSpeaker speaker;
+    FrameTimes frameTimes;
     DrawList list{1, 1};
     Vec2 pointer;
     float pixelsPerPoint = 1;

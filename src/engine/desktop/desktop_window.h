@@ -8,6 +8,9 @@ struct DesktopOptions {
     std::string title;
     /// The resource path of the window's icon.
     std::string icon;
+    /// When not empty, a line is written here for every frame: the milliseconds from the start of its update to the
+    /// end of its update, and to the end of its swap, or nothing when it was not drawn.
+    std::string frameTimesFile;
 };
 
 /// Opens the window and plays the scene that `build` makes, until the window is closed, SIGINT or SIGTERM arrives or

@@ -1,5 +1,7 @@
 #include "engine/desktop/sdl_renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -25,6 +27,22 @@ void BleedEdges(Bitmap& bitmap) {
     }
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
+}
+
+/// Whether the six vertices at `quad` are an upright rectangle, as the painter lays one out, that covers `window`.
+bool CoversWindow(const DrawList::Vertex* quad, const PixelRect& window) {
+    const Vec2 first = quad[0].position, last = quad[2].position;
+    if (quad[3].position != first || quad[4].position != last) return false;
+    if (quad[1].position != Vec2{last.x, first.y} || quad[5].position != Vec2{first.x, last.y}) return false;
+    const auto covers = [](float from, float to, int low, int high) {
+        return std::min(from, to) <= static_cast<float>(low) && std::max(from, to) >= static_cast<float>(high);
+    };
+    return covers(first.x, last.x, window.x, window.x + window.width) &&
+           covers(first.y, last.y, window.y, window.y + window.height);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target) : renderer(SdlChecked(target, "create a renderer")) {
@@ -38,17 +56,18 @@ SdlRenderer::TextureHandle SdlRenderer::CreateTexture(int width, int height) {
     return texture;
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
-    if (!key.sprite) return key.glyphs ? glyphs.get() : nullptr;
+SdlRenderer::Bound SdlRenderer::TextureFor(const TextureKey& key) {
+    if (!key.sprite) return key.glyphs ? Bound{glyphs.get(), false} : Bound{nullptr, true};
     auto entry = pictures.find(key);
     if (entry == pictures.end()) {
         std::optional<Bitmap> decoded = key.sprite->TryTakePixels();
-        if (!decoded) return nullptr;
+        if (!decoded) return {};
         Bitmap& bitmap = *decoded;
         for (int i = 0; i < key.halvings; ++i) bitmap = bitmap.Halved();
         BleedEdges(bitmap);
         entry = pictures.try_emplace(key).first;
         Picture& picture = entry->second;
+        picture.opaque = IsOpaque(bitmap);
         picture.texture = CreateTexture(bitmap.width, bitmap.height);
         SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
                           bitmap.width * static_cast<int>(sizeof(Rgba)));
@@ -56,7 +75,7 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
         pictureBytes += picture.bytes;
     }
     entry->second.lastFrame = frame;
-    return entry->second.texture.get();
+    return {entry->second.texture.get(), entry->second.opaque};
 }
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {
@@ -76,40 +95,77 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
                       GlyphAtlas::kSide * sizeof(Rgba));
 }
 
+bool SdlRenderer::HidesBeneath(const DrawList& list, const DrawList::Batch& batch, int first, int count) {
+    const auto from = list.Vertices().begin() + first;
+    const bool solid =
+        std::all_of(from, from + count, [](const DrawList::Vertex& vertex) { return vertex.color.a == 255; });
+    return solid && !batch.texture.glyphs && TextureFor(batch.texture).opaque;
+}
+
+SdlRenderer::Start SdlRenderer::FirstSeen(const DrawList& list) {
+    const PixelRect window = list.Window();
+    const auto& batches = list.Batches();
+    for (size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.texture.glyphs || !batch.clip.Contains(window)) continue;
+        // Triangles start every three vertices from the batch's first; a quad is two of them.
+        for (int quad = batch.first + (batch.count / 3 - 2) * 3; quad >= batch.first; quad -= 3) {
+            if (!CoversWindow(&list.Vertices()[quad], window)) continue;
+            if (HidesBeneath(list, batch, quad, 6)) return {index, quad, true};
+        }
+    }
+    return {};
+}
+
 void SdlRenderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
     ++frame;
     Upload(atlas);
     SDL_RenderSetClipRect(Get(), nullptr);
-    SDL_SetRenderDrawColor(Get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(Get());
-    for (const DrawList::Batch& batch : list.Batches()) {
+    // Only the parts of the frame that can be seen are drawn: software GL pays for every pixel of every layer.
+    const Start start = FirstSeen(list);
+    if (!start.covered) {
+        SDL_SetRenderDrawColor(Get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(Get());
+    }
+    const auto& batches = list.Batches();
+    for (size_t index = start.batch; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
         // To SDL an empty clip means no clipping.
         if (batch.clip.width <= 0 || batch.clip.height <= 0) continue;
+        const int first = index == start.batch && start.covered ? start.vertex : batch.first;
+        const int count = batch.first + batch.count - first;
         const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
-        const DrawList::Vertex& first = list.Vertices()[batch.first];
+        const DrawList::Vertex& vertex = list.Vertices()[first];
         constexpr int kStride = sizeof(DrawList::Vertex);
         SDL_RenderSetClipRect(Get(), &clip);
-        const float* uvs = &first.uv.x;
+        const float* uvs = &vertex.uv.x;
         int uvStride = kStride;
         if (batch.texture.glyphs) {
-            uvs = GlyphUvs(list, batch);
+            uvs = GlyphUvs(list, first, count);
             uvStride = 2 * sizeof(float);
         }
-        SDL_Texture* texture = TextureFor(batch.texture);
+        const Bound bound = TextureFor(batch.texture);
         // A picture still being decoded is left out until it arrives.
-        if (batch.texture.sprite && !texture) continue;
-        SDL_RenderGeometryRaw(Get(), texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, uvs, uvStride, batch.count,
-                              nullptr, 0, 0);
+        if (batch.texture.sprite && !bound.texture) continue;
+        // Blending an opaque colour gives the colour itself, and without it nothing beneath need be read.
+        const SDL_BlendMode blend = HidesBeneath(list, batch, first, count) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (bound.texture) {
+            SDL_SetTextureBlendMode(bound.texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(Get(), blend);
+        }
+        SDL_RenderGeometryRaw(Get(), bound.texture, &vertex.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, uvs, uvStride, count, nullptr,
+                              0, 0);
     }
     if (pictureBytes > kPictureBudget) DropIdlePictures();
 }
 
-const float* SdlRenderer::GlyphUvs(const DrawList& list, const DrawList::Batch& batch) {
+const float* SdlRenderer::GlyphUvs(const DrawList& list, int first, int count) {
     // A power of two over a power of two: the scaled coordinates are exact.
     const float stretch = static_cast<float>(GlyphAtlas::kSide) / static_cast<float>(glyphRows);
     glyphUvs.clear();
-    for (int i = batch.first; i < batch.first + batch.count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const Vec2 uv = list.Vertices()[i].uv;
         glyphUvs.push_back(uv.x);
         glyphUvs.push_back(uv.y * stretch);

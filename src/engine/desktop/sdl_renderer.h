@@ -27,13 +27,30 @@ private:
         TextureHandle texture;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
+        /// No pixel lets anything beneath show through.
+        bool opaque = false;
+    };
+    /// What a batch is drawn with.
+    struct Bound {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    /// Where drawing starts: everything before lies under an opaque quad that covers the whole window.
+    struct Start {
+        size_t batch = 0;
+        int vertex = 0;
+        bool covered = false;
     };
 
     TextureHandle CreateTexture(int width, int height);
-    SDL_Texture* TextureFor(const TextureKey& key);
+    Bound TextureFor(const TextureKey& key);
+    Start FirstSeen(const DrawList& list);
+    /// Whether `count` vertices of `batch` from `first` hide all that lies beneath them.
+    bool HidesBeneath(const DrawList& list, const DrawList::Batch& batch, int first, int count);
     void Upload(GlyphAtlas& atlas);
-    /// The batch's texture coordinates on the glyph texture, valid until the next call.
-    const float* GlyphUvs(const DrawList& list, const DrawList::Batch& batch);
+    /// The texture coordinates of `count` vertices of text from `first`, on the glyph texture; valid until the next
+    /// call.
+    const float* GlyphUvs(const DrawList& list, int first, int count);
     void DropIdlePictures();
 
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;

@@ -2,7 +2,8 @@
 
 #include "base/numbers.h"
 
-DrawList::DrawList(int windowWidth, int windowHeight) {
+DrawList::DrawList(int windowWidth, int windowHeight)
+    : window{0, 0, std::max(windowWidth, 1), std::max(windowHeight, 1)} {
     const Vec2 window{static_cast<float>(std::max(windowWidth, 1)), static_cast<float>(std::max(windowHeight, 1))};
     const float scale = std::min(window.x / kScreenSize.x, window.y / kScreenSize.y);
     const Vec2 margin = (window - kScreenSize * scale) / 2;

@@ -21,6 +21,10 @@ struct TextureKey {
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 
+    bool Contains(const PixelRect& other) const {
+        return x <= other.x && y <= other.y && other.x + other.width <= x + width &&
+               other.y + other.height <= y + height;
+    }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -43,6 +47,8 @@ public:
     /// For a window of this size, in which the screen is centred and as large as fits.
     DrawList(int windowWidth, int windowHeight);
 
+    /// The window, in pixels.
+    PixelRect Window() const { return window; }
     /// Pixels per design unit.
     float Scale() const { return toPixels.xAxis.x; }
     const Affine& WorldToPixels() const { return toPixels; }
@@ -57,6 +63,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
+    PixelRect window;
     Affine toPixels;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;

@@ -14,31 +14,64 @@ constexpr float kBoldGrowthPerEm = 0.021f;
 constexpr int kOversampling = 3;
 constexpr int kLargestOversampled = 48;
 
-/// `image` with its edge pushed out by `radius` pixels.
+/// Each of `count` places of `to` takes the stronger of itself and `from`'s. The two never overlap, which lets the
+/// compiler work on many pixels at once.
+void Strengthen(uint8_t* __restrict to, const uint8_t* __restrict from, int count) {
+    for (int x = 0; x < count; ++x) to[x] = std::max(to[x], from[x]);
+}
+
+/// Each of `count` places of `wider`, from the second of `spread`, takes the strongest of its place and its two
+/// neighbours there.
+void Widen(uint8_t* __restrict wider, const uint8_t* __restrict spread, int count) {
+    for (int x = 1; x <= count; ++x) wider[x] = std::max(std::max(spread[x - 1], spread[x]), spread[x + 1]);
+}
+
+/// `image` with its edge pushed out by `radius` pixels: each pixel is the strongest of its neighbours within the
+/// radius, each weakened by how far past the radius it lies.
 GlyphImage Grown(const GlyphImage& image, float radius) {
     if (radius <= 0 || image.coverage.empty()) return image;
     const int reach = CeilToInt(radius);
     GlyphImage grown{image.width + 2 * reach, image.height + 2 * reach, image.left - reach, image.top + reach};
     grown.coverage.resize(static_cast<size_t>(grown.width) * static_cast<size_t>(grown.height));
+    const auto weightAt = [radius](int dx, int dy) {
+        return RoundToInt(255 * Clamp01(radius + 1 - std::hypot(dx, dy)));
+    };
+    // The offsets at full weight make a disc: each row of the image is spread sideways as wide as the disc is at each
+    // height, a pixel further at each step, and laid over the rows that it reaches.
+    std::vector<int> fullSpread(static_cast<size_t>(reach) + 1, -1);
+    for (int dy = 0; dy <= reach; ++dy) {
+        while (fullSpread[dy] < reach && weightAt(fullSpread[dy] + 1, dy) == 255) ++fullSpread[dy];
+    }
+    const int width = image.width, grownWidth = grown.width;
+    std::vector<uint8_t> spread(static_cast<size_t>(grownWidth) + 2), wider(spread.size());
+    for (int y = 0; y < image.height; ++y) {
+        // One clear place at each end, so that spreading needs no bounds of its own.
+        std::fill(spread.begin(), spread.end(), 0);
+        std::copy_n(&image.coverage[static_cast<size_t>(y) * width], width, spread.begin() + 1 + reach);
+        int spreadWidth = 0;
+        for (int dy = reach; dy >= 0; --dy) {
+            if (fullSpread[dy] < 0) continue;
+            for (; spreadWidth < fullSpread[dy]; ++spreadWidth) {
+                Widen(wider.data(), spread.data(), grownWidth);
+                std::swap(spread, wider);
+            }
+            for (const int row : {y + reach + dy, y + reach - dy}) {
+                Strengthen(&grown.coverage[static_cast<size_t>(row) * grownWidth], spread.data() + 1, grownWidth);
+                if (dy == 0) break;
+            }
+        }
+    }
+    // The rest lie on the disc's rim, each at a weight of its own, and look their weakened values up.
     std::array<uint8_t, 256> scaled{};
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const int weight = RoundToInt(255 * Clamp01(radius + 1 - std::hypot(dx, dy)));
-            if (weight == 0) continue;
-            // Most offsets lie inside the disc at full weight; the rest look their products up, which is much
-            // quicker on the large outlined titles.
-            const bool full = weight == 255;
-            if (!full) {
-                for (int value = 0; value < 256; ++value) scaled[value] = static_cast<uint8_t>(value * weight / 255);
-            }
+            const int weight = weightAt(dx, dy);
+            if (weight == 0 || weight == 255) continue;
+            for (int value = 0; value < 256; ++value) scaled[value] = static_cast<uint8_t>(value * weight / 255);
             for (int y = 0; y < image.height; ++y) {
-                const uint8_t* from = &image.coverage[static_cast<size_t>(y) * image.width];
-                uint8_t* to = &grown.coverage[(y + dy + reach) * grown.width + dx + reach];
-                if (full) {
-                    for (int x = 0; x < image.width; ++x) to[x] = std::max(to[x], from[x]);
-                } else {
-                    for (int x = 0; x < image.width; ++x) to[x] = std::max(to[x], scaled[from[x]]);
-                }
+                const uint8_t* from = &image.coverage[static_cast<size_t>(y) * width];
+                uint8_t* to = &grown.coverage[static_cast<size_t>(y + dy + reach) * grownWidth + dx + reach];
+                for (int x = 0; x < width; ++x) to[x] = std::max(to[x], scaled[from[x]]);
             }
         }
     }

@@ -1,0 +1,141 @@
+#!/bin/bash
+# The busiest frames drawn in the game's real window at 540 x 960, on a virtual display with software GL: a battle at
+# top speed, the thousand draws tapped again and again, paging a storage ring of 2,000 pieces and dragging the sect map.
+# For each it prints the frames drawn and their median, 99th percentile and longest time from the start of the update to
+# the end of the swap, and how many took over 16 ms. The save in DATA is copied, never touched: `drive` readies a copy
+# (top speed, fate tokens, the ring filled), and each case starts the game afresh on a copy of that.
+# Usage: drawn_frames.sh GAME DRIVE DATA [CASE...]   (cases: battle draws ring map; all by default)
+# SHOT=PREFIX keeps a picture of each case's last frame in PREFIX-CASE.png, FRAMES=PREFIX its frame times (a line a
+# frame: milliseconds to the end of the update, then to the end of the swap or "-") in PREFIX-CASE.txt.
+# PERF=1 records each case with `perf record` into perf-CASE.data in the current folder.
+set -euo pipefail
+
+game=$1
+drive=$2
+data=$3
+shift 3
+cases=("${@:-battle draws ring map}")
+read -r -a cases <<<"${cases[*]}"
+items=$(dirname "$0")/../assets/Veyrhold/Configs/items.csv
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_RUNTIME_DIR=$work
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
+for _ in $(seq 100); do [ -s "$work/display" ] && break || sleep 0.1; done
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+
+# The ring gets pieces of every weapon, armour and artifact in turn until it holds 2,000.
+cp -r "$data" "$work/ready"
+ring_line=$(printf 'enter\nstate inventory\n' | "$drive" --data "$work/ready" | python3 -c '
+import csv, json, sys
+kinds = {"weapon", "armor", "artifact"}
+pieces = [row["id"] for row in csv.DictReader(open(sys.argv[1], encoding="utf-8")) if row["type"] in kinds]
+ring = json.loads(sys.stdin.readline())
+held = sum(1 for line in ring if line["instanceId"] and line["amount"] > 0)
+ring += [{"id": pieces[i % len(pieces)], "instanceId": f"gear_bench_{i}", "amount": 1} for i in range(2000 - held)]
+print("set inventory " + json.dumps(ring, separators=(",", ":")))' "$items")
+printf 'enter\nset battleSpeedPreference 4\ngrant token:30000\n%s\n' "$ring_line" | "$drive" --data "$work/ready" >/dev/null
+
+# Starts the game on a fresh copy of the readied save, in a 540 x 960 window; it keeps running as $shown.
+start_game() {
+    rm -rf "$work/save" "$work/frames"
+    cp -r "$work/ready" "$work/save"
+    AMBREVAST_FRAME_TIMES=$work/frames "$game" --data "$work/save" 2>>"${LOG:-$work/log}" &
+    shown=$!
+    window=
+    for ((tries = 0; tries < 6000; ++tries)); do
+        window=$(xdotool search --onlyvisible --name Ambrevast 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        kill -0 "$shown" 2>/dev/null || break
+        sleep 0.01
+    done
+    [ -n "$window" ] || { echo "the game showed no window" >&2; cat "$work/log" >&2; exit 1; }
+    xdotool windowsize "$window" 540 960
+    sleep 2
+    # The offline reward's close button, in case it shows.
+    tap 493 169 1
+}
+
+stop() {
+    kill -TERM "$1"
+    wait "$1" || true
+}
+
+# Taps at X Y in the window's pixels, then waits SECONDS.
+tap() { xdotool mousemove --window "$window" "$1" "$2" click 1 mousemove --window "$window" 0 0 sleep "$3"; }
+
+# Presses at X Y and moves by DX DY in STEPS steps of a sixtieth of a second, there and back, then lets go.
+drag() {
+    local x=$1 y=$2 dx=$3 dy=$4 steps=$5 moves=()
+    for ((i = 1; i <= steps; ++i)); do moves+=(mousemove --window "$window" $((x + dx * i / steps)) $((y + dy * i / steps)) sleep 0.016); done
+    for ((i = steps - 1; i >= 0; --i)); do moves+=(mousemove --window "$window" $((x + dx * i / steps)) $((y + dy * i / steps)) sleep 0.016); done
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 "${moves[@]}" mouseup 1
+}
+
+frames_so_far() { wc -l <"$work/frames"; }
+
+# Prints the figures of the frames drawn after line FROM of the frame log.
+report() {
+    tail -n +$(($2 + 1)) "$work/frames" | awk '$2 != "-" { print $2 }' | sort -g | awk -v what="$1" '
+        { times[NR] = $1; if ($1 > 16) ++slow }
+        END {
+            if (NR == 0) { printf "%-8s no frame drawn\n", what; exit }
+            printf "%-8s %5d frames drawn: median %6.2f ms, 99th percentile %6.2f ms, longest %6.2f ms, %d over 16 ms\n",
+                what, NR, times[int((NR + 1) / 2)], times[int(NR * 99 / 100) + 1], times[NR], slow
+        }'
+}
+
+# Each case has a way to its screen, which is not measured, and then its own taps, which are.
+# The practice battle of the current stage, watched at top speed for 20 s.
+to_battle() { :; }
+case_battle() {
+    tap 406 815 20
+}
+
+# The thousand draws, twenty times.
+to_draws() {
+    tap 225 940 1
+    tap 380 152 1
+}
+case_draws() {
+    for _ in $(seq 20); do tap 460 816 0.5; done
+}
+
+# Forty pages forward and forty back.
+to_ring() { tap 346 85 1.5; }
+case_ring() {
+    for _ in $(seq 40); do tap 493 519 0.2; done
+    for _ in $(seq 40); do tap 345 519 0.2; done
+}
+
+# The world map dragged about for ten seconds.
+to_map() {
+    tap 500 940 1.5
+    tap 510 908 1.5
+}
+case_map() {
+    for _ in $(seq 5); do
+        drag 270 500 -200 -150 30
+        drag 270 500 200 150 30
+    done
+}
+
+for name in "${cases[@]}"; do
+    start_game
+    "to_$name"
+    from=$(frames_so_far)
+    if [ -n "${PERF:-}" ]; then
+        perf record -g -o "perf-$name.data" -p "$shown" 2>/dev/null &
+        recorder=$!
+    fi
+    "case_$name"
+    sleep 0.5
+    [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT-$name.png"
+    [ -z "${PERF:-}" ] || { kill -INT "$recorder"; wait "$recorder" || true; }
+    report "$name" "$from"
+    [ -z "${FRAMES:-}" ] || tail -n +$((from + 1)) "$work/frames" >"$FRAMES-$name.txt"
+    stop "$shown"
+done
