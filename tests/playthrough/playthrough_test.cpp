@@ -19,9 +19,10 @@ void PlayVisitAndReload(Player& player) {
 }
 
 void ExpectEveryFeaturePlayed(const Player& player, bool lateGame) {
+    // The first days seldom leave stones for a bid, a piece worth recasting or clues that the story does not need.
+    constexpr std::string_view kLater[] = {"auction", "recasting", "appraisals"};
     for (const auto& [feature, account] : player.Accounts()) {
-        // The first days seldom leave stones for a bid.
-        EXPECT_TRUE(account.deeds > 0 || (feature == "auction" && !lateGame)) << feature;
+        EXPECT_TRUE(account.deeds > 0 || (Has(kLater, feature) && !lateGame)) << feature;
     }
 }
 

@@ -87,27 +87,33 @@ void CourtNeighbours(Player& player, const SectConfigs& tables) {
     }
 }
 
-/// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken. An ally
-/// holding it is first declared war on: the formation has outgrown the alliance.
+/// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken. An ally's
+/// node is left alone until the formation out-powers the ally itself, whose strikes a war lets loose; then war is
+/// declared on it.
 bool Conquer(Player& player, const SectConfigs& tables) {
     using namespace SectBattleService;
     GameState& state = player.state;
     const GameConfigs& configs = player.configs;
-    const auto front = Front(state, tables);
-    if (front.empty() || NodePower(state.sect, tables, *front.front()) > ExpeditionPower(state, configs, tables)) {
-        return false;
-    }
+    const int strength = ExpeditionPower(state, configs, tables);
+    const auto ownerOf = [&](const SectNodeConfig* row) { return state.sect.Node(row->id)->ownerId; };
+    const auto isAllied = [&](const SectNodeConfig* row) {
+        return SectSocietyService::Allied(state.sect, SectOwner::kPlayer, ownerOf(row));
+    };
+    auto front = Front(state, tables);
+    std::erase_if(front, [&](const SectNodeConfig* row) {
+        return isAllied(row) && state.sect.Faction(ownerOf(row))->power > strength;
+    });
+    if (front.empty() || NodePower(state.sect, tables, *front.front()) > strength) return false;
 
     const SectNodeConfig* target = front.front();
-    const std::string owner = state.sect.Node(target->id)->ownerId;
-    const auto isRivals = [&](const SectNodeConfig* row) { return IsRival(state.sect.Node(row->id)->ownerId); };
-    if (SectSocietyService::Allied(state.sect, SectOwner::kPlayer, owner)) {
-        if (!SectSocietyService::DeclareWar(state.sect, tables, owner)) return false;
+    const bool rivals = IsRival(ownerOf(target));
+    if (isAllied(target)) {
+        if (!SectSocietyService::DeclareWar(state.sect, tables, ownerOf(target))) return false;
         player.Tally("wars declared");
     }
-    if (!isRivals(target)) Scout(state.sect, configs, tables, target->id);
+    if (!rivals) Scout(state.sect, configs, tables, target->id);
     const BegunBattle battle =
-        (isRivals(target) ? BeginFactionConflict : Begin)(state, configs, tables, target->id, "steady", "standard");
+        (rivals ? BeginFactionConflict : Begin)(state, configs, tables, target->id, "steady", "standard");
     if (!battle.outcome) return false;
     Resolve(state.sect, tables, battle.sessionId, player.Fought(battle.result.win));
     return battle.result.win && ChooseDisposition(state.sect, tables, battle.sessionId, "pacify");

@@ -30,11 +30,9 @@ void AnswerThreats(GameState& state, const GameConfigs& configs, const SectConfi
         CommitResponse(state, configs, tables, kind, id, type);
     };
     // A rival on good terms does not strike, so a gift turns away what the formation cannot fully stop.
-    // A rival still bitter from a war is not won back by one gift.
     const auto appease = [&](const SectFactionIntentState& intent) {
-        const auto* relation = SectSocietyService::Relation(sect, intent.factionId, SectOwner::kPlayer);
         return SectSocietyService::CanAttack(sect, intent.factionId, SectOwner::kPlayer) &&
-               (!relation || relation->relation >= 0) && SectSocietyService::SendGift(sect, tables, intent.factionId);
+               SectSocietyService::SendGift(sect, tables, intent.factionId);
     };
 
     auto queue = sect.factionIntents;
