@@ -27,13 +27,45 @@ struct Root : testing::Test {
 TEST_F(Root, ChangeRepairsSavesWhenAskedAndTells) {
     int changes = 0;
     const auto listening = game.Root().StateChanged.Subscribe([&] { ++changes; });
+    LogCapture log;
     game.Root().Change([](GameState& state) { state.herbs = -3; }, false);
     EXPECT_EQ(game.State().herbs, 0);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("灵草 -3")));
     EXPECT_EQ(Saved().herbs, 8);
     EXPECT_EQ(game.Root().Change([](GameState& state) { return state.ore = 9; }), 9);
     EXPECT_EQ(Saved().ore, 9);
     game.Wait(Seconds(1));
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Root, AnOverdraftIsReportedWhereverARuleMadeIt) {
+    const std::pair<std::function<void(GameState&)>, std::string_view> overdrafts[] = {
+        {[](GameState& state) { state.spiritStones = -40; }, "灵石 -40"},
+        {[](GameState& state) { state.stamina -= 30; }, "真元 -6"},
+        {[](GameState& state) { state.sect.funds = -1; }, "宗门灵资 -1"},
+        {[](GameState& state) { state.sect.actionReserve = -2; }, "宗令储备 -2"},
+    };
+    for (const auto& [overdraw, named] : overdrafts) {
+        LogCapture log;
+        game.Root().Change(overdraw);
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr(named)));
+        EXPECT_EQ(game.State().Overdraft(), "");
+    }
+    LogCapture log;
+    game.Root().Change([](GameState& state) { state.spiritStones = 0; });
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Root, ADamagedSaveIsRepairedWithoutAnError) {
+    game.State().herbs = -5;
+    game.State().sect.supplies = -9;
+    ASSERT_TRUE(game.Root().SaveNow());
+    game.Kill();
+    LogCapture log;
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(std::tuple(game.State().herbs, game.State().sect.supplies), std::tuple(0, 0));
+    game.Wait(Seconds(5));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Root, ASecondRootStandsAside) {

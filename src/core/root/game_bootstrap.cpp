@@ -119,8 +119,16 @@ void GameBootstrap::Release() {
     TapDBAnalytics::Observe(nullptr, nullptr);
 }
 
-void GameBootstrap::FinishChange(bool save) {
+void GameBootstrap::RepairAfterRules() {
+    // The repair floors what is held at nothing; after a rule that only hides an overspending, so it is reported.
+    if (const std::string overdraft = state.Overdraft(); !overdraft.empty()) {
+        Log::Error(fmt::format("[经济] 资源被扣到零以下，已修复为0：{}", overdraft));
+    }
     state.Normalize();
+}
+
+void GameBootstrap::FinishChange(bool save) {
+    RepairAfterRules();
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     CultivationEconomy::ClampStoredCultivation(state, configs);
     if (save) SaveNow();
@@ -174,7 +182,7 @@ void GameBootstrap::Update(float unscaledSeconds) {
     const bool calendarChanged = Elapses(calendarTimer, unscaledSeconds, kCalendarSeconds) && RefreshCalendarState(now);
     SyncWeeklyProgress();
     if (clocks.Advance(state, configs, now, Uptime()) || calendarChanged) {
-        state.Normalize();
+        RepairAfterRules();
         StateChanged.Raise();
     }
     ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");

@@ -98,6 +98,8 @@ private:
 
     void RunStartUp();
     void Release();
+    /// Normalizes the state after the rules ran, logging an error for anything they spent below nothing.
+    void RepairAfterRules();
     void FinishChange(bool save);
     void AdoptImportedState(Ticks now);
     void PersistExit();

@@ -1,5 +1,7 @@
 #include "core/state/game_state.h"
 
+#include <fmt/core.h>
+
 #include "base/lists.h"
 #include "core/state/repairs.h"
 #include "growth/rules/realm_progression_service.h"
@@ -122,7 +124,54 @@ void GiveStarterKit(GameState& s) {
     s.nextEquipmentInstanceId = 3;
 }
 
+/// What the player and the sect hold, by the names the player knows them by.
+template <class Record>
+struct HeldAmount {
+    std::string_view name;
+    int64_t (*read)(const Record&);
+};
+
+template <auto Member>
+int64_t Read(const auto& record) {
+    return record.*Member;
+}
+
+constexpr HeldAmount<GameState> kPlayerHoldings[] = {
+    {"修为", Read<&GameState::cultivation>},
+    {"灵石", Read<&GameState::spiritStones>},
+    {"真元", Read<&GameState::stamina>},
+    {"灵草", Read<&GameState::herbs>},
+    {"玄铁", Read<&GameState::ore>},
+    {"太初灵砂", Read<&GameState::artifactSand>},
+    {"契缘符", Read<&GameState::fateTokens>},
+    {"契灵精魄", Read<&GameState::companionEssence>},
+    {"破境玉", Read<&GameState::breakthroughJade>},
+    {"四海声望", Read<&GameState::sectContribution>},
+    {"尘缘线索", Read<&GameState::storyClues>},
+    {"残图碎片", Read<&GameState::mapFragments>},
+};
+
+constexpr HeldAmount<SectState> kSectHoldings[] = {
+    {"宗门灵资", Read<&SectState::funds>},         {"宗门灵材", Read<&SectState::materials>},
+    {"宗门声望", Read<&SectState::prestige>},      {"宗门灵粮", Read<&SectState::supplies>},
+    {"宗门贡献", Read<&SectState::contribution>},  {"行动点", Read<&SectState::actionPoints>},
+    {"宗令储备", Read<&SectState::actionReserve>},
+};
+
+template <class Record, size_t Count>
+std::string FirstBelowNothing(const Record& record, const HeldAmount<Record> (&holdings)[Count]) {
+    for (const auto& held : holdings) {
+        if (const int64_t value = held.read(record); value < 0) return fmt::format("{} {}", held.name, value);
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string GameState::Overdraft() const {
+    std::string found = FirstBelowNothing(*this, kPlayerHoldings);
+    return found.empty() ? FirstBelowNothing(sect, kSectHoldings) : found;
+}
 
 bool GameState::HasFlag(std::string_view id) const { return Has(flags, id); }
 

@@ -269,6 +269,9 @@ struct GameState {
     /// Clamps every counter, drops invalid and repeated list entries, sizes the slot lists and gives an empty
     /// inventory the starter kit. Runs after every change and before every save; a second run changes nothing.
     void Normalize();
+    /// The first amount of the player's or the sect's that is held below nothing, as "灵石 -40"; empty when none is.
+    /// Normalize floors them silently, which suits a damaged save but would hide a rule that spent more than it had.
+    std::string Overdraft() const;
 
     static void Fields(auto& self, auto& field) {
         field("saveVersion", self.saveVersion);
