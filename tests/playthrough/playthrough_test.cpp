@@ -43,6 +43,13 @@ void ExpectCurrenciesFlow(const Player& player, bool lateGame) {
     }
 }
 
+// Harder endless routes are taken from the first days; a neighbour is courted into an alliance once the sect borders
+// rivals it cannot beat yet.
+void ExpectChoicesMade(const Player& player, bool lateGame) {
+    EXPECT_TRUE(player.Tallies().contains("endless floors won on a harder route"));
+    EXPECT_TRUE(!lateGame || player.Tallies().contains("alliances formed"));
+}
+
 // One run serves every check, since playing is what takes the time.
 TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
     LogCapture log;
@@ -71,6 +78,7 @@ TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
     ExpectEveryFeaturePlayed(player, roadEnded());
     ExpectEveryModePays(player);
     ExpectCurrenciesFlow(player, roadEnded());
+    ExpectChoicesMade(player, roadEnded());
     if (days == 180) {
         EXPECT_TRUE(roadEnded());
         EXPECT_TRUE(state.sect.humanRealmUnificationCompleted);
