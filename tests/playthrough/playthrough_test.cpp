@@ -19,9 +19,10 @@ void PlayVisitAndReload(Player& player) {
 }
 
 void ExpectEveryFeaturePlayed(const Player& player, bool lateGame) {
+    // The first days seldom leave stones for a bid, a piece worth recasting or clues that the story does not need.
+    constexpr std::string_view kLater[] = {"auction", "recasting", "appraisals"};
     for (const auto& [feature, account] : player.Accounts()) {
-        // The first days seldom leave stones for a bid.
-        EXPECT_TRUE(account.deeds > 0 || (feature == "auction" && !lateGame)) << feature;
+        EXPECT_TRUE(account.deeds > 0 || (Has(kLater, feature) && !lateGame)) << feature;
     }
 }
 
@@ -40,6 +41,13 @@ void ExpectCurrenciesFlow(const Player& player, bool lateGame) {
         if (!lateGame && (name == "clues" || name == "renown" || name == "sand")) continue;
         EXPECT_TRUE(AnyOf(player.Accounts(), [&](const auto& entry) { return entry.second.spent[i] > 0; })) << name;
     }
+}
+
+// Harder endless routes are taken from the first days; a neighbour is courted into an alliance once the sect borders
+// rivals it cannot beat yet.
+void ExpectChoicesMade(const Player& player, bool lateGame) {
+    EXPECT_TRUE(player.Tallies().contains("endless floors won on a harder route"));
+    EXPECT_TRUE(!lateGame || player.Tallies().contains("alliances formed"));
 }
 
 // One run serves every check, since playing is what takes the time.
@@ -70,6 +78,7 @@ TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
     ExpectEveryFeaturePlayed(player, roadEnded());
     ExpectEveryModePays(player);
     ExpectCurrenciesFlow(player, roadEnded());
+    ExpectChoicesMade(player, roadEnded());
     if (days == 180) {
         EXPECT_TRUE(roadEnded());
         EXPECT_TRUE(state.sect.humanRealmUnificationCompleted);

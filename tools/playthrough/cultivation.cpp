@@ -6,6 +6,7 @@
 #include "growth/rules/realm_progression_service.h"
 #include "growth/rules/technique_loadout_service.h"
 #include "growth/rules/technique_progression_service.h"
+#include "modes/trade_story/rules/market_service.h"
 #include "playthrough/features.h"
 #include "playthrough/player.h"
 
@@ -26,6 +27,29 @@ void EquipTechniques(Player& player) {
             if (state.equippedTechniques[slot].empty()) player.Did(TechniqueLoadoutService::Equip(state, *skill, slot));
         }
     }
+}
+
+bool IsRecovery(const PillConfig& pill) { return pill.category == "recovery"; }
+
+/// Below half its maximum, stamina no longer covers the day's modes.
+bool StaminaIsShort(const GameState& state) { return state.stamina < state.maxStamina / 2; }
+
+/// Brews a recovery pill from a tenth of the herbs at most, or buys one for a twentieth of its currency.
+bool BrewOrBuy(Player& player, const PillConfig& pill) {
+    using namespace MarketService;
+    GameState& state = player.state;
+    if (pill.herbCost * 10 <= state.herbs && AlchemyService::Brew(state, pill)) return true;
+    for (const std::string_view shop : {kNormalShop, kGhostShop}) {
+        const auto offers = Offers(state, player.configs, shop);
+        for (int slot = 0; slot < Count(offers); ++slot) {
+            const MarketOfferConfig& offer = *offers[slot];
+            if (offer.itemId != pill.id ||
+                Price(state, player.configs, offer) * int64_t{20} > CurrencyAmount(state, offer.currency))
+                continue;
+            if (Buy(state, player.configs, shop, slot)) return true;
+        }
+    }
+    return false;
 }
 
 bool IsWorthTaking(const GameState& state, const PillConfig& pill) {
@@ -77,7 +101,8 @@ void StudyTechniques(Player& player) {
 
 void BrewAndTakePills(Player& player) {
     GameState& state = player.state;
-    auto pills = Select(player.configs.Pills, [](const PillConfig& pill) { return !PillService::IsBeastFeed(pill); });
+    auto pills = Select(player.configs.Pills,
+                        [](const PillConfig& pill) { return !PillService::IsBeastFeed(pill) && !IsRecovery(pill); });
     SortByDescending(pills, &PillConfig::unlockDay);
     for (const PillConfig* pill : pills) {
         do {
@@ -85,5 +110,21 @@ void BrewAndTakePills(Player& player) {
             }
         } while (PillService::Amount(state, pill->id) == 0 && IsWorthTaking(state, *pill) &&
                  player.Did(AlchemyService::Brew(state, *pill)));
+    }
+}
+
+void RestoreStamina(Player& player) {
+    GameState& state = player.state;
+    auto pills = Select(player.configs.Pills, IsRecovery);
+    // The smaller pill first, so that the one that fills up is kept for a deeper drop.
+    SortBy(pills, &PillConfig::unlockDay);
+    const auto mayTake = [&](const PillConfig& pill) {
+        return StaminaIsShort(state) &&
+               (pill.dailyCap <= 0 || PillService::DailyUsageCount(state, pill.id) < pill.dailyCap);
+    };
+    for (const PillConfig* pill : pills) {
+        while (mayTake(*pill) && (PillService::Amount(state, pill->id) > 0 || BrewOrBuy(player, *pill)) &&
+               player.Did(PillService::Use(state, *pill))) {
+        }
     }
 }

@@ -93,3 +93,25 @@ void RefineSlots(Player& player) {
         if (!player.Did(EquipmentActions::RaiseSlot(state, configs, owner, slot))) slots.erase(slots.begin());
     }
 }
+
+void RecastWornPieces(Player& player) {
+    using namespace EquipmentBuildService;
+    GameState& state = player.state;
+    const GameConfigs& configs = player.configs;
+    const int oreKept = std::max(state.ore / 2, OreToKeep(player));
+    // A recast is a small price once the piece is sure to stay: nothing better can be forged for its slot yet.
+    const auto worthRecasting = [&](const std::string& id) {
+        const ItemConfig* item = Item(state, configs, id);
+        return item && RollOf(state, *item, id).rarity < kMaxRarity && player.HasStonesToSpare() &&
+               RecastStoneCost(state, id) * int64_t{20} <= state.spiritStones &&
+               state.ore - RecastOreCost(state, id) >= oreKept;
+    };
+    for (const std::string& owner : Wearers(state)) {
+        for (const EquipmentSlot& slot : kEquipmentSlots) {
+            if (Wanted(player, owner, slot.type)) continue;
+            const std::string id = Slots::EquippedInstanceId(state, owner, slot.type);
+            while (worthRecasting(id) && player.Did(EquipmentActions::Recast(state, configs, id))) {
+            }
+        }
+    }
+}

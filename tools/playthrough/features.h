@@ -13,7 +13,10 @@ void UpgradeCave(Player& player);
 void BreakThrough(Player& player);
 void GrowAttributes(Player& player);
 void StudyTechniques(Player& player);
+/// Brews and takes every pill but those that restore stamina.
 void BrewAndTakePills(Player& player);
+/// Takes, brews or buys stamina pills while stamina is short and they are cheap.
+void RestoreStamina(Player& player);
 
 // fellows.cpp
 void RecruitFellows(Player& player);
@@ -24,6 +27,8 @@ void WarmInnerCores(Player& player);
 // equipment.cpp
 void ForgeAndWear(Player& player);
 void RefineSlots(Player& player);
+/// Recasts worn pieces toward the highest rarity while nothing better can be forged for their slots.
+void RecastWornPieces(Player& player);
 
 // adventure.cpp
 void PushMainline(Player& player);
@@ -40,6 +45,8 @@ void HoldWeeklyGuard(Player& player);
 // town.cpp
 void Shop(Player& player);
 void HuntBounties(Player& player);
+/// Spends clues that the story no longer needs on learning which lots are bargains.
+void AppraiseLots(Player& player);
 void BidAtAuction(Player& player);
 void LiveMortalLife(Player& player);
 void Divine(Player& player);

@@ -65,6 +65,8 @@ public:
     /// Comes back at the next visiting hour, plays for ten minutes and leaves the game saved.
     void Visit();
     const std::map<std::string_view, Account>& Accounts() const { return accounts; }
+    /// How often each choice worth reporting, that is not a feature of its own, was made.
+    const std::map<std::string_view, int>& Tallies() const { return tallies; }
 
     // For the features
 
@@ -74,6 +76,8 @@ public:
     AutoBattleResult Fight(const EncounterConfig& encounter);
     /// Counts a battle that its mode resolved, and returns `won`.
     bool Fought(bool won);
+    /// Counts a choice of the feature being played, such as a harder route.
+    void Tally(std::string_view choice) { ++tallies[choice]; }
     /// Whether the feature being played has yet to spend its share of the stones, which is half.
     bool HasStonesToSpare() const { return state.spiritStones > stonesKept; }
     int VisitOfDay() const { return visits % kVisitsPerDay; }
@@ -86,6 +90,7 @@ private:
     TestHost host;
     GameBootstrap root;
     std::map<std::string_view, Account> accounts;
+    std::map<std::string_view, int> tallies;
     Account* account = nullptr;
     int64_t stonesKept = 0;
     int visits = 0;

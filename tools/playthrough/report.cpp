@@ -69,6 +69,7 @@ std::string AccountLines(const Player& player) {
         }
         lines += '\n';
     }
+    for (const auto& [choice, count] : player.Tallies()) lines += fmt::format("{}: {}\n", choice, count);
     return lines + fmt::format("auction lots won: {}; the sect's campaign is {}\n", player.state.auctionWins,
                                player.state.sect.humanRealmUnificationCompleted ? "won" : "not won");
 }

@@ -1,4 +1,6 @@
 #include "base/lists.h"
+#include "battle/combat_power_rating_service.h"
+#include "companions/rules/companion_service.h"
 #include "core/time/game_clock.h"
 #include "modes/adventure/rules/adventure_entry_unlock_service.h"
 #include "modes/realms/rules/endless_floors.h"
@@ -50,6 +52,20 @@ bool TakeLane(Player& player) {
     return true;
 }
 
+/// The hardest route of the floor whose recommended power the formation's clears by a margin; the steady one else.
+int EndlessRoute(const Player& player) {
+    using namespace EndlessSecretRealmService;
+    constexpr double kMargin = 1.3;
+    const double power = CompanionService::FormationPower(player.state, player.configs);
+    for (int route = kRouteCount - 1; route > 0; --route) {
+        const auto encounter = BuildEncounter(player.state, player.configs, route);
+        if (encounter && CombatPowerRatingService::RecommendedPower(*encounter, player.configs) * kMargin <= power) {
+            return route;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 void GoOnExpedition(Player& player) {
@@ -99,13 +115,15 @@ void DescendEndlessRealm(Player& player) {
     if (player.VisitOfDay() != 2 || !RealmsAreOpen(player) || DomainLocked(run)) return;
     const int domain = OpenDomain(player, player.domains.endless);
     if (!Begin(state, player.configs, domain, GameClock::CurrentDateKey())) return;
-    while (run.highestFloorToday < kLastFloor && ChooseRoute(state, 0)) {
-        if (!player.Fight(BuildEncounter(state, player.configs, 0).value()).win) {
+    for (int route = EndlessRoute(player); run.highestFloorToday < kLastFloor && ChooseRoute(state, route);
+         route = EndlessRoute(player)) {
+        if (!player.Fight(BuildEncounter(state, player.configs, route).value()).win) {
             ResolveLoss(state);
             player.domains.endless = domain - (run.highestFloorToday < kPoorFloor);
             return;
         }
         ResolveWin(state, player.configs);
+        if (route > 0) player.Tally("endless floors won on a harder route");
     }
     player.domains.endless = domain + 1;
 }

@@ -5,11 +5,19 @@
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/world/sect_battle_service.h"
+#include "sect/world/sect_society_service.h"
 #include "sect/world/sect_supply_line_service.h"
 
 namespace {
 
 using namespace SectService;
+
+/// What a battle for the node would meet: a rival's garrison, or the wilds' own strength.
+int NodePower(const SectState& sect, const SectConfigs& tables, const SectNodeConfig& row) {
+    return IsRival(sect.Node(row.id)->ownerId)
+               ? SectBattleService::ConflictPreview(sect, tables, row.id, "standard").targetPower
+               : row.power;
+}
 
 /// Seats the main game's formation in the sect's first.
 void SeatFormation(GameState& state, const GameConfigs& configs, const SectConfigs& tables) {
@@ -44,25 +52,68 @@ int FirstSuppliedFormation(const SectState& sect, const SectConfigs& tables) {
     return 0;
 }
 
-/// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken.
+/// The nodes that the formation can march on now, weakest first.
+std::vector<const SectNodeConfig*> Front(const GameState& state, const SectConfigs& tables) {
+    auto front = Select(tables.Nodes, [&](const SectNodeConfig& row) {
+        return SectSupplyLineService::IsFrontierReachable(state.sect, tables, row.id);
+    });
+    SortBy(front, [&](const SectNodeConfig* row) { return NodePower(state.sect, tables, *row); });
+    return front;
+}
+
+/// Courts a friendly neighbour whose nodes the formation cannot take yet, with a gift a turn out of spare funds, and
+/// allies with it once the terms allow, so that it keeps the peace while the formation grows.
+void CourtNeighbours(Player& player, const SectConfigs& tables) {
+    using namespace SectSocietyService;
+    GameState& state = player.state;
+    SectState& sect = state.sect;
+    const int strength = ExpeditionPower(state, player.configs, tables);
+    const SectKeep keep = KeepBack(state, player.configs, tables);
+    const auto front = Front(state, tables);
+    std::vector<std::string> neighbours;
+    for (const SectNodeConfig* row : front) AddUnique(neighbours, sect.Node(row->id)->ownerId);
+    for (const std::string& rival : neighbours) {
+        const SectDiplomacyState* relation = Relation(sect, SectOwner::kPlayer, rival);
+        const bool withinReach = AnyOf(front, [&](const SectNodeConfig* row) {
+            return sect.Node(row->id)->ownerId == rival && NodePower(sect, tables, *row) <= strength;
+        });
+        if (!IsRival(rival) || withinReach || !relation || relation->relation <= 0 ||
+            Allied(sect, SectOwner::kPlayer, rival)) {
+            continue;
+        }
+        if (sect.funds > 2 * keep.funds && sect.materials > 2 * keep.materials)
+            player.Did(SendGift(sect, tables, rival));
+        if (player.Did(FormAlliance(sect, tables, rival))) player.Tally("alliances formed");
+    }
+}
+
+/// Attacks the weakest node at the front, unless it is clearly too strong, and says whether it was taken. An ally's
+/// node is left alone until the formation out-powers the ally itself, whose strikes a war lets loose; then war is
+/// declared on it.
 bool Conquer(Player& player, const SectConfigs& tables) {
     using namespace SectBattleService;
     GameState& state = player.state;
     const GameConfigs& configs = player.configs;
-    const auto isRivals = [&](const SectNodeConfig* row) { return IsRival(state.sect.Node(row->id)->ownerId); };
-    const auto power = [&](const SectNodeConfig* row) {
-        return isRivals(row) ? ConflictPreview(state.sect, tables, row->id, "standard").targetPower : row->power;
+    const int strength = ExpeditionPower(state, configs, tables);
+    const auto ownerOf = [&](const SectNodeConfig* row) { return state.sect.Node(row->id)->ownerId; };
+    const auto isAllied = [&](const SectNodeConfig* row) {
+        return SectSocietyService::Allied(state.sect, SectOwner::kPlayer, ownerOf(row));
     };
-    auto front = Select(tables.Nodes, [&](const SectNodeConfig& row) {
-        return SectSupplyLineService::IsFrontierReachable(state.sect, tables, row.id);
+    auto front = Front(state, tables);
+    std::erase_if(front, [&](const SectNodeConfig* row) {
+        return isAllied(row) && state.sect.Faction(ownerOf(row))->power > strength;
     });
-    SortBy(front, power);
-    if (front.empty() || power(front.front()) > ExpeditionPower(state, configs, tables)) return false;
+    if (front.empty() || NodePower(state.sect, tables, *front.front()) > strength) return false;
 
     const SectNodeConfig* target = front.front();
-    if (!isRivals(target)) Scout(state.sect, configs, tables, target->id);
+    const bool rivals = IsRival(ownerOf(target));
+    if (isAllied(target)) {
+        if (!SectSocietyService::DeclareWar(state.sect, tables, ownerOf(target))) return false;
+        player.Tally("wars declared");
+    }
+    if (!rivals) Scout(state.sect, configs, tables, target->id);
     const BegunBattle battle =
-        (isRivals(target) ? BeginFactionConflict : Begin)(state, configs, tables, target->id, "steady", "standard");
+        (rivals ? BeginFactionConflict : Begin)(state, configs, tables, target->id, "steady", "standard");
     if (!battle.outcome) return false;
     Resolve(state.sect, tables, battle.sessionId, player.Fought(battle.result.win));
     return battle.result.win && ChooseDisposition(state.sect, tables, battle.sessionId, "pacify");
@@ -80,6 +131,7 @@ void PlayTurn(Player& player, const SectConfigs& tables) {
     GuardNodes(state, configs, tables, false);
     for (const auto& building : tables.Buildings) UpgradeBuilding(state.sect, tables, building.id);
     RecruitDisciples(state, tables);
+    CourtNeighbours(player, tables);
     while (Conquer(player, tables)) {
     }
     CompeteAndShop(state, configs, tables);

@@ -23,6 +23,9 @@ bool IsShort(const GameState& state, std::string_view reward) {
            (reward.starts_with("essence:") && state.companionEssence < 100 * realm);
 }
 
+/// Clues open the story, so they are spent only once it is read.
+bool HasCluesToSpare(const Player& player) { return player.state.storyChapter >= Count(player.configs.Stories); }
+
 /// Answers the open chapter by one of its choices, with its battle, and says whether the story moved on.
 bool Answer(Player& player, bool first) {
     using namespace StoryService;
@@ -42,8 +45,7 @@ void Shop(Player& player) {
     for (const std::string_view shop : {kNormalShop, kGhostShop}) {
         const auto offers = Offers(state, player.configs, shop);
         for (int slot = 0; slot < Count(offers) && player.HasStonesToSpare(); ++slot) {
-            // Clues open the story, so they are spent only once it is read.
-            if (offers[slot]->currency == "clue" && state.storyChapter < Count(player.configs.Stories)) continue;
+            if (offers[slot]->currency == "clue" && !HasCluesToSpare(player)) continue;
             if (IsShort(state, offers[slot]->reward)) player.Did(Buy(state, player.configs, shop, slot));
         }
     }
@@ -63,13 +65,26 @@ void HuntBounties(Player& player) {
     }
 }
 
+void AppraiseLots(Player& player) {
+    GameState& state = player.state;
+    // After the bids, whose Advance has settled what was due: what an appraisal learns serves the next visit's.
+    if (!HasCluesToSpare(player)) return;
+    for (int slot = 0; slot < Count(state.auctionLots); ++slot) {
+        const AuctionLotState& lot = state.auctionLots[slot];
+        if (!lot.inspected && !lot.settled)
+            player.Did(AuctionService::Inspect(state, player.configs, slot, player.Now()));
+    }
+}
+
 void BidAtAuction(Player& player) {
     using namespace AuctionService;
     GameState& state = player.state;
     Advance(state, player.configs, player.Now());
     for (int slot = 0; slot < Count(state.auctionLots); ++slot) {
         const AuctionLotState& lot = state.auctionLots[slot];
-        if (lot.highestIsPlayer || lot.currentBid * int64_t{5} > state.spiritStones) continue;
+        // A lot known to be underrated is worth a larger share of the stones.
+        const int64_t share = lot.bargainRevealed ? 3 : 5;
+        if (lot.highestIsPlayer || lot.currentBid * share > state.spiritStones) continue;
         player.Did(Bid(state, player.configs, slot, true, player.Now()));
     }
 }
