@@ -19,39 +19,40 @@ fail() {
 # By day 14 the sect stands and the auction has lots.
 "$playthrough" --days 14 --seed 1 --data "$work/start" >/dev/null
 
-# Each phase ends with a grant, saved before the amount is printed, so the ore tells how far the game got.
+# Each phase ends with a grant of a clue, which none of the modes pays or takes, saved before the amount is printed, so
+# the clues tell how far the game got.
 cat >"$work/play" <<'EOF'
 enter
 set stamina 200
 set sect.actionReserve 18
-grant ore:1
-state ore
+grant clue:1
+state storyClues
 tap 游历/Challenge
 wait 2
 tap BattleTop/Skip
 wait 2
 tap BattleResultPanel/Card/Confirm
-grant ore:1
-state ore
+grant clue:1
+state storyClues
 tap 导航_坊市
 tap 坊市/Tab3
 tap Lot0/Actions/Entrust
 tap Lot0/Actions/Entrust
-grant ore:1
-state ore
+grant clue:1
+state storyClues
 tap 宗门入口
 tap StartTurn
 tap EndTurn
 tap EndTurn
 wait 1
 tap TurnReportPopup/Card/Close
-grant ore:1
-state ore
+grant clue:1
+state storyClues
 EOF
 
 # What the modes hold, one line each; opening the auction and the sect afterwards lets them recover what was cut off.
 cat >"$work/look" <<'EOF'
-state ore
+state storyClues
 state mainStageClears
 state stamina
 state spiritStones
@@ -72,9 +73,9 @@ summarise() {
 import json, sys
 lines = sys.stdin.read().split("\n")
 for at in range(0, len(lines) - 6, 7):
-    ore, clears, stamina, stones, lots, turn, funds = lines[at:at + 7]
+    clues, clears, stamina, stones, lots, turn, funds = lines[at:at + 7]
     escrow = sum(lot.get("playerEscrow", 0) for lot in json.loads(lots))
-    print(ore, clears, stamina, int(stones) + escrow, turn, funds)'
+    print(clues, clears, stamina, int(stones) + escrow, turn, funds)'
 }
 
 # Every state that the game passes through without a kill, looked at after each command.
@@ -82,15 +83,15 @@ cp -r "$work/start" "$work/data"
 {
     echo enter
     cat "$work/look"
-    sed 1d "$work/play" | grep -v '^state ore$' | while read -r line; do
+    sed 1d "$work/play" | grep -v '^state storyClues$' | while read -r line; do
         echo "$line"
         cat "$work/look"
     done
 } >"$work/reference_script"
 "$drive" --data "$work/data" "$work/reference_script" 2>/dev/null | summarise >"$work/reference"
 kill=0
-[ "$(wc -l <"$work/reference")" = "$(grep -vc '^state ore$' "$work/play")" ] || fail "the modes could not be played through"
-first_ore=$(head -1 "$work/reference" | cut -d' ' -f1)
+[ "$(wc -l <"$work/reference")" = "$(grep -vc '^state storyClues$' "$work/play")" ] || fail "the modes could not be played through"
+first_clues=$(head -1 "$work/reference" | cut -d' ' -f1)
 
 for kill in $(seq "$3"); do
     rm -rf "$work/data"
@@ -108,15 +109,15 @@ for kill in $(seq "$3"); do
     saved=$(grep -c . "$work/played" || true)
     "$drive" --data "$work/data" "$work/check" >"$work/checked" 2>"$work/errors" || fail "it did not start again: $(cat "$work/errors")"
     ! grep -i '^error' "$work/errors" || fail "it logged an error"
-    read -r ore clears stamina purse turn funds < <(summarise <"$work/checked")
-    phase=$((ore - first_ore))
+    read -r clues clears stamina purse turn funds < <(summarise <"$work/checked")
+    phase=$((clues - first_clues))
     ((phase == saved || phase == saved + 1)) || fail "phase $saved was saved, but phase $phase was loaded"
 
     # Within a phase the modes save their own steps: each amount must be one that the phase went through.
-    loaded=("$ore" "$clears" "$stamina" "$purse" "$turn" "$funds")
-    names=(ore clears stamina stones turn funds)
+    loaded=("$clues" "$clears" "$stamina" "$purse" "$turn" "$funds")
+    names=(clues clears stamina stones turn funds)
     for i in 1 2 3 4 5; do
-        went=$(awk -v ore="$ore" -v column=$((i + 1)) '$1 == ore { print $column }' "$work/reference" | sort -u)
+        went=$(awk -v clues="$clues" -v column=$((i + 1)) '$1 == clues { print $column }' "$work/reference" | sort -u)
         grep -qx -- "${loaded[i]}" <<<"$went" ||
             fail "in phase $phase ${names[i]} is ${loaded[i]}, but it went through only $(echo $went)"
     done
