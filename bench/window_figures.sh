@@ -11,12 +11,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cp -r "$3" "$work/save"
 
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_RUNTIME_DIR=$work
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break || sleep 0.1; done
-DISPLAY=:$(<"$work/display")
-export DISPLAY
+source "$(dirname "$0")/virtual_display.sh"
 
 ticks_per_second=$(getconf CLK_TCK)
 # User and system time of a process so far, in clock ticks.
