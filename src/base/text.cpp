@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include <utf8proc.h>
 
@@ -41,6 +42,14 @@ std::optional<Number> Parse(std::string_view text) {
 
 bool IsValidUtf8(std::string_view text) {
     while (!text.empty()) {
+        // Plain ASCII, most of a save, is passed over eight bytes at a time.
+        if (uint64_t bytes = 0; text.size() >= sizeof bytes) {
+            std::memcpy(&bytes, text.data(), sizeof bytes);
+            if ((bytes & 0x8080'8080'8080'8080) == 0) {
+                text.remove_prefix(sizeof bytes);
+                continue;
+            }
+        }
         utf8proc_int32_t codePoint = 0;
         const auto length = Decode(text, codePoint);
         if (length < 0) return false;

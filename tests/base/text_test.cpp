@@ -25,6 +25,15 @@ TEST(Text, CutsNeverSplitACharacter) {
     EXPECT_EQ(GraphemePrefix(name, 3), "道𠮷e\u0301");
 }
 
+TEST(Text, MalformedTextIsFoundWhereverItFallsInPlainText) {
+    const std::string plain(20, 'a');
+    for (size_t at = 0; at <= plain.size(); ++at) {
+        EXPECT_FALSE(IsValidUtf8(std::string(plain).insert(at, "\xe9\x81"))) << at;
+        EXPECT_FALSE(IsValidUtf8(std::string(plain).insert(at, "\xed\xa0\x80"))) << at;
+        EXPECT_TRUE(IsValidUtf8(std::string(plain).insert(at, "道"))) << at;
+    }
+}
+
 TEST(Text, CutsOfMalformedTextAreStillValid) {
     EXPECT_FALSE(IsValidUtf8("\xe9\x81"));
     for (const std::string_view broken : {"a\xe9\x81",

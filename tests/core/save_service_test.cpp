@@ -116,6 +116,33 @@ TEST_F(SaveFiles, AnUnreadableSaveIsNotRotatedAway) {
     EXPECT_EQ(StonesIn(main + ".invalid.recovery"), 7);
 }
 
+TEST_F(SaveFiles, ASaveThatDoesNotReadBackWholeLeavesTheMainFile) {
+    auto kept = WithStones(1), changed = WithStones(2);
+    ASSERT_TRUE(saves.Save(kept));
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        // The disk hands back one bit turned.
+        if (operation == FileOperation::Read && path == saves.TempPath()) {
+            std::string text = host.DesktopHost::ReadFile(path);
+            text[text.size() / 2] ^= 1;
+            host.DesktopHost::WriteFile(path, text);
+        }
+        return FileFault::None;
+    };
+    EXPECT_FALSE(saves.Save(changed));
+    host.fileFault = nullptr;
+    EXPECT_EQ(StonesIn(main), 1);
+    EXPECT_EQ(saves.Load().spiritStones, 1);
+}
+
+TEST_F(SaveFiles, AStateThatCouldNotBeOpenedAgainIsNotWritten) {
+    auto kept = WithStones(1), broken = WithStones(2);
+    ASSERT_TRUE(saves.Save(kept));
+    broken.lastStoryEcho = "\xe9\x81";
+    EXPECT_FALSE(saves.Save(broken));
+    EXPECT_EQ(StonesIn(main), 1);
+    EXPECT_EQ(saves.Load().spiritStones, 1);
+}
+
 TEST_F(SaveFiles, AnInterruptedBeastBattleIsTakenBack) {
     GameState state = NewState();
     state.stamina = 23;

@@ -60,27 +60,49 @@ SaveEnvelope::Contents ReadOnce(const std::string& path) {
     return contents;
 }
 
-/// A passing fault of the disk must not make a sound file look damaged, so those are tried again.
-SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
-    std::string failure;
-    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+/// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
+/// fault is thrown on.
+auto Retried(auto read) {
+    for (int attempt = 1;; ++attempt) {
         try {
-            auto contents = ReadOnce(path);
-            const bool badChecksum = contents.damage == Damage::BadChecksum || contents.damage == Damage::Edited;
-            if (badChecksum && logFailures) Log::Error("[存档] 完整性校验失败：" + NameOf(path));
-            return contents;
-        } catch (const FileError& error) {
-            failure = error.what();
-        } catch (const std::exception& error) {
-            failure = error.what();
-            break;
+            return read();
+        } catch (const FileError&) {
+            if (attempt == kReadAttempts) throw;
         }
     }
-    if (logFailures) Log::Error(fmt::format("[存档] 无法读取{}：{}", NameOf(path), failure));
+}
+
+void LogUnreadable(const std::string& path, const std::exception& error) {
+    Log::Error(fmt::format("[存档] 无法读取{}：{}", NameOf(path), error.what()));
+}
+
+void LogDamaged(const std::string& path) { Log::Error("[存档] 完整性校验失败：" + NameOf(path)); }
+
+SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
+    try {
+        auto contents = Retried([&] { return ReadOnce(path); });
+        const bool badChecksum = contents.damage == Damage::BadChecksum || contents.damage == Damage::Edited;
+        if (badChecksum && logFailures) LogDamaged(path);
+        return contents;
+    } catch (const std::exception& error) {
+        if (logFailures) LogUnreadable(path, error);
+    }
     return {.damage = Damage::NoState};
 }
 
 bool IsSound(const std::string& path) { return TryRead(path, true).state.has_value(); }
+
+/// Whether the file gives back exactly the text of a save just written to it. That text opens: it was sealed from a
+/// state, and Save has already refused any that is not UTF-8, the one thing that could stop it from opening.
+bool ReadsBack(const std::string& path, std::string_view text) {
+    try {
+        if (Retried([&] { return Host::Get().ReadFile(path); }) == text) return true;
+        LogDamaged(path);
+    } catch (const FileError& error) {
+        LogUnreadable(path, error);
+    }
+    return false;
+}
 
 /// Makes the recovery copy of a file that has none yet, and says whether it did.
 bool KeepAside(const std::string& path) {
@@ -169,9 +191,11 @@ bool SaveService::Save(GameState& state) {
         state.Normalize();
         if (soundPath == TempPath() && !PromoteTemporaryFile()) return false;
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        if (!Write(TempPath(), SaveEnvelope::Seal(state, written)))
-            return Refuse("[存档] 临时档写入失败，保留现有主档。");
-        if (!IsSound(TempPath())) return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
+        const std::string text = SaveEnvelope::Seal(state, written);
+        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
+        if (!IsValidUtf8(text)) return Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
+        if (!Write(TempPath(), text)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
+        if (!ReadsBack(TempPath(), text)) return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
         return PromoteTemporaryFile();
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
