@@ -1,6 +1,7 @@
 #include "battle_screen/battle_module.h"
 
 #include "base/log.h"
+#include "base/process_wide.h"
 #include "battle/auto_battle_engine.h"
 #include "battle_screen/battle_playback.h"
 #include "battle_screen/battle_result_window.h"
@@ -14,6 +15,9 @@
 #include "ui/shell/toast_ui.h"
 
 namespace {
+
+/// A search of a late game's whole scene takes milliseconds, so the screen built last is tried first.
+ProcessWide<Ref<BattleModule>> lastBuilt;
 
 BattleSettlementPresentation ReplayPresentation() {
     return {"历史战报回放\n本场战斗已结算，不会重复发放奖励或处理伤势。",
@@ -32,9 +36,13 @@ BattleModule& BattleModule::Build(Node& canvas) {
     return root.Add<BattleModule>(root.Add<BattleStage>(BuildBattleScreen(root, Game::Configs())));
 }
 
-BattleModule* BattleModule::Find() { return Scene::Current().First<BattleModule>(); }
+BattleModule* BattleModule::Find() {
+    Scene& scene = Scene::Current();
+    if (BattleModule* known = *lastBuilt; known && known->GetNode().IsWithin(scene.Root())) return known;
+    return scene.First<BattleModule>();
+}
 
-BattleModule::BattleModule(BattleStage& stage) : stage(stage) {}
+BattleModule::BattleModule(BattleStage& stage) : stage(stage) { *lastBuilt = this; }
 
 void BattleModule::OnCreate() {
     stage->View().speed->OnClick([this] { ToggleSpeed(); });

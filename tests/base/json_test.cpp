@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/crypto.h"
 #include "base/text.h"
 
 namespace {
@@ -75,3 +76,31 @@ TEST(Json, ReplacesAValueByPath) {
 }
 
 }  // namespace
+
+TEST(Json, ReadsExactlyTheStringsThatAreValidUtf8) {
+    // A save is refused beforehand for text that the reader would refuse, so that it never writes one it cannot open.
+    const auto readable = [](const std::string& bytes) {
+        try {
+            JsonDocument document('"' + bytes + '"');
+            return true;
+        } catch (const JsonError&) {
+            return false;
+        }
+    };
+    // The second byte decides a range; what follows it is only a continuation or not.
+    std::vector<int> seconds{'A'};
+    for (int byte = 0x80; byte <= 0xff; ++byte) seconds.push_back(byte);
+    constexpr int kTails[] = {'A', 0x80, 0xbf, 0xc0};
+    int disagreements = 0;
+    for (int lead = 0x80; lead <= 0xff; ++lead) {
+        for (const int second : seconds) {
+            for (const int third : kTails) {
+                for (const int fourth : kTails) {
+                    const std::string bytes{char(lead), char(second), char(third), char(fourth)};
+                    if (IsValidUtf8(bytes) != readable(bytes) && ++disagreements <= 5) ADD_FAILURE() << ToHex(bytes);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}

@@ -56,6 +56,34 @@ TEST_F(SectManagement, FoundingChecksThePlayerAndTheName) {
     EXPECT_REFUSED(state, Rename(sect, "青岚 "), "宗门名称没有变化。");
 }
 
+TEST(SectWorldSynchronizing, AWorldInStepIsLeftAsItWasAndOneOutOfStepIsReportedOnce) {
+    SectGame game(SectGame::Settings::Shipped);
+    PlaySectCampaign(game, 40);
+    // As the game keeps it between changes.
+    game.state.Normalize();
+    const SectState inStep = game.sect;
+    ASSERT_FALSE(inStep.diplomacy.empty());
+    EXPECT_FALSE(SynchronizeWorld(game.sect, game.configs));
+    EXPECT_EQ(ToJson(game.sect), ToJson(inStep));
+
+    const std::pair<std::string_view, void (*)(SectState&)> outOfStep[] = {
+        {"a node missing", [](SectState& sect) { sect.nodes.pop_back(); }},
+        {"a pair of sects missing", [](SectState& sect) { sect.diplomacy.pop_back(); }},
+        {"a pair with a sect that is gone",
+         [](SectState& sect) {
+             sect.diplomacy.push_back({"gone", "player"});
+         }},
+        {"a formation on a node that is gone", [](SectState& sect) { sect.formations[1].nodeId = "node_gone"; }},
+        {"a mission that is gone", [](SectState& sect) { sect.missionOffers.push_back("gone"); }},
+    };
+    for (const auto& [fault, make] : outOfStep) {
+        SectState sect = inStep;
+        make(sect);
+        EXPECT_TRUE(SynchronizeWorld(sect, game.configs)) << fault;
+        EXPECT_FALSE(SynchronizeWorld(sect, game.configs)) << fault;
+    }
+}
+
 TEST_F(SectManagement, ThreeSupportedTurnsThenTheReserve) {
     EXPECT_THAT(EndTurn().message, StartsWith("未使用的6点宗令已随本轮结束失效\n"));
     EXPECT_THAT(EndTurn().message, EndsWith("开宗扶持生效，下一回合直接获得完整宗令"));

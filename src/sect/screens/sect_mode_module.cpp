@@ -88,7 +88,6 @@ void SectModeModule::BuildTurnReport() {
 }
 
 void SectModeModule::Bind() {
-    SectReleaseArt::ApplyDisabledButtons(GetNode());
     for (int i = 0; i < Count(view.tabButtons); ++i) view.tabButtons[i]->OnClick([this, i] { ShowPage(i); });
     view.startTurnButton->OnClick([] {
         SectScreen::Mutate(
@@ -104,9 +103,12 @@ void SectModeModule::OnShow() {
             Game::Apply([](GameState& state) { return SectBattleService::CancelInterrupted(state.sect, ""); });
         if (!cancelled.message.empty()) ShowMessage(cancelled.message);
     }
-    bool changed = false;
-    Game::Change([&](GameState& state) { changed = SectService::SynchronizeWorld(state.sect, Configs()); }, false);
-    if (changed) Game::Root().SaveNow();
+    // Tried on a copy: a world in order changes nothing, and every shown screen would be redrawn for it just before
+    // the pages draw themselves. One out of step with the tables is brought in line, redrawn and then saved.
+    if (SectState trial = Sect(); SectService::SynchronizeWorld(trial, Configs())) {
+        Game::Change([](GameState& state) { SectService::SynchronizeWorld(state.sect, Configs()); }, false);
+        Game::Root().SaveNow();
+    }
 }
 
 void SectModeModule::OnDisable() {

@@ -102,10 +102,10 @@ bool Synchronize(SectState& sect, const SectConfigs& configs) {
         }
     }
     const auto known = [&](const std::string& id) { return FindBy(powers, &SectFactionConfig::id, id) != nullptr; };
-    std::erase_if(sect.diplomacy, [&](const auto& pair) {
+    const size_t dropped = std::erase_if(sect.diplomacy, [&](const auto& pair) {
         return pair.factionA == pair.factionB || !known(pair.factionA) || !known(pair.factionB);
     });
-    return added;
+    return added || dropped > 0;
 }
 
 const SectDiplomacyState* Relation(const SectState& sect, std::string_view left, std::string_view right) {

@@ -21,7 +21,7 @@ namespace SectSocietyService {
 int MaxReachedRegion(const SectState& sect, const SectConfigs& configs);
 bool DiplomacyUnlocked(const SectState& sect, const SectConfigs& configs);
 
-/// Gives every pair of factions a relation and drops those of unknown factions; true when a pair was added.
+/// Gives every pair of factions a relation and drops those of unknown factions; true when a pair was added or dropped.
 bool Synchronize(SectState& sect, const SectConfigs& configs);
 /// The pair's record, in either order; null when there is none.
 const SectDiplomacyState* Relation(const SectState& sect, std::string_view left, std::string_view right);

@@ -221,6 +221,12 @@ TEST_F(BattleScreen, AStrikeInTheNameOfTheFallenStillFellsItsVictim) {
     EXPECT_THAT(LogText(), Not(HasSubstr("塔主发动")));
 }
 
+TEST_F(BattleScreen, IsFoundOnlyWhileItIsInTheScene) {
+    EXPECT_EQ(BattleModule::Find(), battle.Get());
+    battle->GetNode().Destroy();
+    EXPECT_EQ(BattleModule::Find(), nullptr);
+}
+
 TEST_F(BattleScreen, TheLogCountsRepeatsAndFollowsOnlyFromTheBottom) {
     AutoBattleResult result = Skirmish();
     for (int round = 1; round <= 30; ++round) {

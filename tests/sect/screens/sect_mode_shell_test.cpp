@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/root/game_bootstrap.h"
+#include "core/save/save_envelope.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_guide_service.h"
 #include "sect/screens/sect_mode_runtime_installer.h"
@@ -164,6 +165,26 @@ TEST_F(SectShell, LockedTabsAndButtonsReadAsDarkAndFadedUntilTheyOpen) {
     auto& upgrade = *Part("宗门模式/BuildingDetailPopup/Card/Upgrade").Get<Button>();
     upgrade.SetInteractable(false);
     EXPECT_EQ(upgrade.Target()->ShownColor(), kLocked);
+}
+
+TEST_F(SectShell, ASectOutOfStepWithTheTablesIsSavedInStepOnOpeningAndOneInStepIsNotSavedAgain) {
+    Play("enter \n set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口 \n tap Founding/Found \n tap 返回个人");
+    const std::string path = Game::Root().Saves().MainPath();
+    const auto savedPairs = [&] { return SaveEnvelope::Open(Machine().ReadFile(path)).state->sect.diplomacy.size(); };
+    const size_t pairs = Game::State().sect.diplomacy.size();
+    ASSERT_GT(pairs, 0u);
+    // As a save from before the rival sects knew one another.
+    Game::Change([](GameState& state) { state.sect.diplomacy.clear(); }, false);
+    ASSERT_EQ(savedPairs(), pairs);
+    Game::Root().SaveNow();
+    ASSERT_EQ(savedPairs(), 0u);
+
+    Play("tap 宗门入口");
+    EXPECT_EQ(savedPairs(), pairs);
+    Play("tap 返回个人");
+    const std::string inStep = Machine().ReadFile(path);
+    Play("tap 宗门入口");
+    EXPECT_EQ(Machine().ReadFile(path), inStep);
 }
 
 TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
