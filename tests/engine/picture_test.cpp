@@ -91,7 +91,7 @@ TEST_F(Store, APictureArrivesAtAFrameAndFadesIn) {
     EXPECT_FALSE(store.TryTake("ab")) << "it arrives with the next frame";
     EXPECT_TRUE(store.Collect(2));
     EXPECT_EQ(store.Appearance("ab"), 0);
-    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_EQ(store.TryTake("ab")->bitmap.width, 2);
     EXPECT_TRUE(store.Collect(2 + PictureStore::kFadeIn / 2));
     EXPECT_FLOAT_EQ(store.Appearance("ab"), 0.5f);
     EXPECT_TRUE(store.Collect(3)) << "the last step of the fade is drawn";
@@ -113,8 +113,8 @@ TEST_F(Store, TakingWaitsForTheStoresThreadAheadOfTheQueue) {
     opener.join();
     store.WaitForDecodes();
     store.Collect(1);
-    EXPECT_EQ(store.TryTake("a")->width, 1);
-    EXPECT_EQ(store.TryTake("bb")->width, 2);
+    EXPECT_EQ(store.TryTake("a")->bitmap.width, 1);
+    EXPECT_EQ(store.TryTake("bb")->bitmap.width, 2);
     EXPECT_FALSE(store.TryTake("ccc")) << "taken already, so asked for again";
     for (const std::thread::id thread : decodedOn) EXPECT_NE(thread, std::this_thread::get_id());
 }
@@ -125,13 +125,41 @@ TEST_F(Store, APictureNobodyTakesIsDroppedAndAnUnreadableOneArrivesEmpty) {
     store.TryTake("broken");
     store.WaitForDecodes();
     store.Collect(1);
-    EXPECT_TRUE(store.TryTake("broken")->Empty());
+    EXPECT_TRUE(store.TryTake("broken")->bitmap.Empty());
     store.Collect(3);
     EXPECT_FALSE(store.TryTake("ab"));
     store.WaitForDecodes();
     store.Collect(3.1);
-    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_EQ(store.TryTake("ab")->bitmap.width, 2);
     EXPECT_EQ(Decodes(), 3u);
+}
+
+TEST_F(Store, EachSizeOfAPictureIsAskedForAndReadiedOnItsOwn) {
+    Open();
+    EXPECT_FALSE(store.TryTake("abcd"));
+    EXPECT_FALSE(store.TryTake("abcd", 1));
+    EXPECT_FALSE(store.TryTake("abcd", 1));
+    store.WaitForDecodes();
+    store.Collect(1);
+    EXPECT_EQ(store.TryTake("abcd", 1)->bitmap.width, 2);
+    EXPECT_EQ(store.TryTake("abcd")->bitmap.width, 4);
+    EXPECT_EQ(Decodes(), 2u) << "once for each size";
+}
+
+TEST(ReadyToDraw, HalvesBleedsIntoTransparentNeighboursAndTellsWhetherAllIsOpaque) {
+    Bitmap ink(4, 2);
+    ink.At(0, 0) = {200, 0, 0, 255};
+    const DrawnPixels full = ReadyToDraw(ink, 0);
+    EXPECT_FALSE(full.opaque);
+    EXPECT_EQ(full.bitmap.At(1, 0), (Rgba{200, 0, 0, 0}));
+    EXPECT_EQ(full.bitmap.At(0, 1), (Rgba{200, 0, 0, 0}));
+    EXPECT_EQ(full.bitmap.At(3, 1), Rgba{}) << "only an inked pixel's neighbours take its colour";
+    const DrawnPixels half = ReadyToDraw(ink, 1);
+    ASSERT_EQ(half.bitmap.width, 2);
+    ASSERT_EQ(half.bitmap.height, 1);
+    EXPECT_EQ(half.bitmap.At(0, 0), (Rgba{200, 0, 0, 64}));
+    EXPECT_EQ(half.bitmap.At(1, 0), (Rgba{200, 0, 0, 0}));
+    EXPECT_TRUE(ReadyToDraw(Bitmap(3, 3, {1, 2, 3, 255}), 2).opaque);
 }
 
 TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
@@ -141,7 +169,7 @@ TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
         decodedOn = std::this_thread::get_id();
         return Bitmap(3, 3);
     });
-    EXPECT_EQ(store.TryTake("x")->width, 3);
+    EXPECT_EQ(store.TryTake("x")->bitmap.width, 3);
     EXPECT_EQ(decodedOn, std::this_thread::get_id());
     EXPECT_FALSE(store.Collect(1));
     EXPECT_EQ(store.Appearance("x"), 1);
