@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "engine/render/picture_header.h"
@@ -190,6 +191,63 @@ TEST(StoreGoingDown, DropsWhatIsQueued) {
     EXPECT_LT(decodes, 100);
 }
 
+TEST(StoreInUse, EveryPictureArrivesHoweverItIsAskedForTakenAndDropped) {
+    PictureStore store;
+    store.Connect([](const std::string& file) {
+        // Some decodes take a while, so that asks, takes and frames overtake them.
+        if (file.size() % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+        return file == "broken" ? Bitmap{} : Bitmap(static_cast<int>(file.size()), 1);
+    });
+    store.DecodeInBackground();
+    const std::vector<std::string> files{"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "broken"};
+    const auto width = [](const std::string& file, int halvings) {
+        if (file == "broken") return 0;
+        int width = static_cast<int>(file.size());
+        for (int i = 0; i < halvings; ++i) width = (width + 1) / 2;
+        return width;
+    };
+    std::mt19937 random(7);
+    double now = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const std::string& file = files[random() % files.size()];
+        const int halvings = static_cast<int>(random() % 3);
+        switch (random() % 8) {
+            case 0:
+            case 1:
+            case 2:
+                if (const auto pixels = store.TryTake(file, halvings, random() % 2 == 0)) {
+                    ASSERT_EQ(pixels->bitmap.width, width(file, halvings));
+                }
+                break;
+            case 3: ASSERT_EQ(store.Take(file).width, width(file, 0)); break;
+            case 4:
+            case 5: store.Collect(now += 1.0 / 60); break;
+            // Long enough for every picture that has arrived to be dropped unclaimed.
+            case 6: store.Collect(now += 2); break;
+            case 7:
+                if (random() % 8 == 0) store.WaitForDecodes();
+                break;
+        }
+        ASSERT_GE(store.Appearance(file), 0);
+        ASSERT_LE(store.Appearance(file), 1);
+    }
+    // Asked for at every frame, each picture arrives at each size within two.
+    for (const std::string& file : files) {
+        for (int halvings = 0; halvings < 3; ++halvings) {
+            std::optional<DrawnPixels> pixels;
+            for (int frame = 0; frame < 2 && !pixels; ++frame) {
+                pixels = store.TryTake(file, halvings);
+                store.WaitForDecodes();
+                store.Collect(now += 1.0 / 60);
+            }
+            ASSERT_TRUE(pixels) << file << " halved " << halvings;
+            EXPECT_EQ(pixels->bitmap.width, width(file, halvings));
+        }
+    }
+    // And the store goes down with pictures queued.
+    for (const std::string& file : files) store.TryTake(file);
+}
+
 struct PicturesOnScreen : SceneFixture {
     PicturesOnScreen() {
         SavePng(Bitmap(40, 20), file);
@@ -235,6 +293,26 @@ TEST_F(PicturesOnScreen, APictureDecodedInTheBackgroundIsShownOnceItArrives) {
     Frames();
     EXPECT_FALSE(scene.NeedsPaint());
     EXPECT_EQ(decodes, 1);
+}
+
+TEST_F(PicturesOnScreen, APictureShownAlreadyStaysWhileItIsDecodedAgainForANewSize) {
+    display.pictures.DecodeInBackground();
+    Node& picture = root.AddChild("Picture").PlaceAt(Anchor::Center, {}, {40, 20}).SetScale(4);
+    picture.Add<Image>(&red);
+    RedInTheMiddle();
+    display.pictures.WaitForDecodes();
+    Frames();
+    RedInTheMiddle();
+    Frames(10);
+    ASSERT_EQ(RedInTheMiddle(), 255);
+    // Shown smaller, it is drawn from a halved copy, for which the file is decoded again.
+    picture.SetScale(1);
+    Frames();
+    EXPECT_EQ(RedInTheMiddle(), 255) << "while the file is decoded again";
+    display.pictures.WaitForDecodes();
+    Frames();
+    EXPECT_EQ(RedInTheMiddle(), 255) << "once it has arrived again";
+    EXPECT_EQ(decodes, 2);
 }
 
 TEST_F(PicturesOnScreen, AnUnreadablePictureIsReported) {

@@ -40,20 +40,29 @@ SdlRenderer::Bound SdlRenderer::TextureFor(const TextureKey& key) {
     if (!key.sprite) return key.glyphs ? Bound{glyphs.get(), false} : Bound{nullptr, true};
     auto entry = pictures.find(key);
     if (entry == pictures.end()) {
-        std::optional<DrawnPixels> ready = key.sprite->TryTakeToDraw(key.halvings);
-        if (!ready) return {};
-        const Bitmap& bitmap = ready->bitmap;
-        entry = pictures.try_emplace(key).first;
-        Picture& picture = entry->second;
-        picture.opaque = ready->opaque;
-        picture.texture = CreateTexture(bitmap.width, bitmap.height);
-        SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Rgba)));
-        picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
-        pictureBytes += picture.bytes;
+        // The picture at another size, the sharpest there is, stands in while it is readied for this one.
+        const auto shown = pictures.lower_bound(TextureKey{key.sprite});
+        const bool standIn = shown != pictures.end() && shown->first.sprite == key.sprite;
+        std::optional<DrawnPixels> ready = key.sprite->TryTakeToDraw(key.halvings, standIn);
+        if (!ready && !standIn) return {};
+        entry = ready ? AddPicture(key, *ready) : shown;
     }
     entry->second.lastFrame = frame;
     return {entry->second.texture.get(), entry->second.opaque};
+}
+
+std::map<TextureKey, SdlRenderer::Picture>::iterator SdlRenderer::AddPicture(const TextureKey& key,
+                                                                             const DrawnPixels& ready) {
+    const Bitmap& bitmap = ready.bitmap;
+    const auto entry = pictures.try_emplace(key).first;
+    Picture& picture = entry->second;
+    picture.opaque = ready.opaque;
+    picture.texture = CreateTexture(bitmap.width, bitmap.height);
+    SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Rgba)));
+    picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
+    pictureBytes += picture.bytes;
+    return entry;
 }
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {

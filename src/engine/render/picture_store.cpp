@@ -29,11 +29,12 @@ void PictureStore::DecodeInBackground() {
     if (!worker.joinable()) worker = std::thread(&PictureStore::Work, this);
 }
 
-std::optional<DrawnPixels> PictureStore::TryTake(const std::string& file, int halvings) {
+std::optional<DrawnPixels> PictureStore::TryTake(const std::string& file, int halvings, bool shown) {
     const Request request{file, halvings};
     if (!DecodesInBackground()) return Decode(request);
     if (auto pixels = TakeArrived(request)) return pixels;
     if (requested.insert(request).second) {
+        if (shown) unfaded.insert(request);
         const std::lock_guard lock(mutex);
         Queue(request, false);
     }
@@ -55,6 +56,7 @@ Bitmap PictureStore::Take(const std::string& file) {
     std::optional<DrawnPixels> pixels;
     landed.wait(lock, [&] { return (pixels = TakeDone(request)).has_value(); });
     requested.erase(request);
+    unfaded.erase(request);
     return std::move(pixels->bitmap);
 }
 
@@ -69,7 +71,7 @@ bool PictureStore::Collect(double time) {
     bool changing = !decoded.empty();
     for (auto& [request, pixels] : decoded) {
         requested.erase(request);
-        fading.insert_or_assign(request.file, now);
+        if (!unfaded.erase(request)) fading.insert_or_assign(request.file, now);
         arrived.insert_or_assign(std::move(request), Arrival{std::move(pixels), now});
     }
     std::erase_if(arrived, [this](const auto& entry) { return now - entry.second.at > kUnclaimed; });

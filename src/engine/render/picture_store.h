@@ -37,8 +37,9 @@ public:
     bool DecodesInBackground() const { return worker.joinable(); }
 
     /// The pixels of `file` ready to draw `halvings` times halved, when they are at hand, and if not, nothing: they
-    /// are on their way, and `Collect` tells when they came. Empty pixels mean that the file cannot be read.
-    std::optional<DrawnPixels> TryTake(const std::string& file, int halvings = 0);
+    /// are on their way, and `Collect` tells when they came. Empty pixels mean that the file cannot be read. A
+    /// picture that is `shown` already, at another size, does not fade in again when it arrives.
+    std::optional<DrawnPixels> TryTake(const std::string& file, int halvings = 0, bool shown = false);
     /// The pixels of `file` ready to draw at full size, waiting for them if need be.
     Bitmap Take(const std::string& file);
 
@@ -85,6 +86,8 @@ private:
 
     // The scene's thread only.
     std::set<Request> requested;
+    /// Of those, the ones that arrive without fading in.
+    std::set<Request> unfaded;
     std::map<Request, Arrival> arrived;
     std::map<std::string, double, std::less<>> fading;
     double now = 0;

@@ -54,9 +54,9 @@ Bitmap Sprite::TakePixels() const {
     return Readable(Pictures().Take(file));
 }
 
-std::optional<DrawnPixels> Sprite::TryTakeToDraw(int halvings) const {
+std::optional<DrawnPixels> Sprite::TryTakeToDraw(int halvings, bool shown) const {
     if (file.empty()) return ReadyToDraw(pixels, halvings);
-    std::optional<DrawnPixels> ready = Pictures().TryTake(file, halvings);
+    std::optional<DrawnPixels> ready = Pictures().TryTake(file, halvings, shown);
     if (ready && ready->bitmap.Empty()) return ReadyToDraw(Readable({}), halvings);
     return ready;
 }
