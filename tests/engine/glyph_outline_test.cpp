@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "engine/text/font.h"
 
 namespace {
@@ -41,6 +42,33 @@ TEST(GlyphOutline, AnOutlineGrowsEachPixelIntoARoundedShapeOfItsOwnStrength) {
             }
         }
         EXPECT_EQ(shape, expected) << outline;
+    }
+}
+
+/// Each character is one pixel, inked as strongly as the low byte of its code.
+class OnePixelFace final : public FontFace {
+public:
+    std::optional<float> Advance(char32_t) override { return 1.0f; }
+    GlyphImage Rasterize(char32_t codePoint, int) override {
+        return {1, 1, 0, 1, {static_cast<uint8_t>(codePoint & 0xff)}};
+    }
+};
+
+TEST(GlyphOutline, TheRimWeakensEveryStrengthOfInkInProportionRoundingDown) {
+    Font font(std::make_unique<OnePixelFace>());
+    for (int ink = 0; ink < 256; ++ink) {
+        const AtlasGlyph& glyph = font.Glyph(static_cast<char32_t>(0x4e00 + ink), {.size = 60, .outline = 1});
+        const Bitmap& atlas = font.Atlas().Pixels();
+        const auto at = [&](int dx, int dy) {
+            return atlas
+                .At(RoundToInt(glyph.uv.left * GlyphAtlas::kSide) + dx,
+                    RoundToInt(glyph.uv.top * GlyphAtlas::kSide) + dy)
+                .a;
+        };
+        // A one-pixel outline's corners weigh 149 of 255; its sides carry the pixel whole.
+        EXPECT_EQ(at(0, 0), ink * 149 / 255) << ink;
+        EXPECT_EQ(at(1, 0), ink) << ink;
+        EXPECT_EQ(at(1, 1), ink) << ink;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "engine/render/picture_header.h"
@@ -91,7 +92,7 @@ TEST_F(Store, APictureArrivesAtAFrameAndFadesIn) {
     EXPECT_FALSE(store.TryTake("ab")) << "it arrives with the next frame";
     EXPECT_TRUE(store.Collect(2));
     EXPECT_EQ(store.Appearance("ab"), 0);
-    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_EQ(store.TryTake("ab")->bitmap.width, 2);
     EXPECT_TRUE(store.Collect(2 + PictureStore::kFadeIn / 2));
     EXPECT_FLOAT_EQ(store.Appearance("ab"), 0.5f);
     EXPECT_TRUE(store.Collect(3)) << "the last step of the fade is drawn";
@@ -113,8 +114,8 @@ TEST_F(Store, TakingWaitsForTheStoresThreadAheadOfTheQueue) {
     opener.join();
     store.WaitForDecodes();
     store.Collect(1);
-    EXPECT_EQ(store.TryTake("a")->width, 1);
-    EXPECT_EQ(store.TryTake("bb")->width, 2);
+    EXPECT_EQ(store.TryTake("a")->bitmap.width, 1);
+    EXPECT_EQ(store.TryTake("bb")->bitmap.width, 2);
     EXPECT_FALSE(store.TryTake("ccc")) << "taken already, so asked for again";
     for (const std::thread::id thread : decodedOn) EXPECT_NE(thread, std::this_thread::get_id());
 }
@@ -125,13 +126,41 @@ TEST_F(Store, APictureNobodyTakesIsDroppedAndAnUnreadableOneArrivesEmpty) {
     store.TryTake("broken");
     store.WaitForDecodes();
     store.Collect(1);
-    EXPECT_TRUE(store.TryTake("broken")->Empty());
+    EXPECT_TRUE(store.TryTake("broken")->bitmap.Empty());
     store.Collect(3);
     EXPECT_FALSE(store.TryTake("ab"));
     store.WaitForDecodes();
     store.Collect(3.1);
-    EXPECT_EQ(store.TryTake("ab")->width, 2);
+    EXPECT_EQ(store.TryTake("ab")->bitmap.width, 2);
     EXPECT_EQ(Decodes(), 3u);
+}
+
+TEST_F(Store, EachSizeOfAPictureIsAskedForAndReadiedOnItsOwn) {
+    Open();
+    EXPECT_FALSE(store.TryTake("abcd"));
+    EXPECT_FALSE(store.TryTake("abcd", 1));
+    EXPECT_FALSE(store.TryTake("abcd", 1));
+    store.WaitForDecodes();
+    store.Collect(1);
+    EXPECT_EQ(store.TryTake("abcd", 1)->bitmap.width, 2);
+    EXPECT_EQ(store.TryTake("abcd")->bitmap.width, 4);
+    EXPECT_EQ(Decodes(), 2u) << "once for each size";
+}
+
+TEST(ReadyToDraw, HalvesBleedsIntoTransparentNeighboursAndTellsWhetherAllIsOpaque) {
+    Bitmap ink(4, 2);
+    ink.At(0, 0) = {200, 0, 0, 255};
+    const DrawnPixels full = ReadyToDraw(ink, 0);
+    EXPECT_FALSE(full.opaque);
+    EXPECT_EQ(full.bitmap.At(1, 0), (Rgba{200, 0, 0, 0}));
+    EXPECT_EQ(full.bitmap.At(0, 1), (Rgba{200, 0, 0, 0}));
+    EXPECT_EQ(full.bitmap.At(3, 1), Rgba{}) << "only an inked pixel's neighbours take its colour";
+    const DrawnPixels half = ReadyToDraw(ink, 1);
+    ASSERT_EQ(half.bitmap.width, 2);
+    ASSERT_EQ(half.bitmap.height, 1);
+    EXPECT_EQ(half.bitmap.At(0, 0), (Rgba{200, 0, 0, 64}));
+    EXPECT_EQ(half.bitmap.At(1, 0), (Rgba{200, 0, 0, 0}));
+    EXPECT_TRUE(ReadyToDraw(Bitmap(3, 3, {1, 2, 3, 255}), 2).opaque);
 }
 
 TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
@@ -141,7 +170,7 @@ TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
         decodedOn = std::this_thread::get_id();
         return Bitmap(3, 3);
     });
-    EXPECT_EQ(store.TryTake("x")->width, 3);
+    EXPECT_EQ(store.TryTake("x")->bitmap.width, 3);
     EXPECT_EQ(decodedOn, std::this_thread::get_id());
     EXPECT_FALSE(store.Collect(1));
     EXPECT_EQ(store.Appearance("x"), 1);
@@ -160,6 +189,63 @@ TEST(StoreGoingDown, DropsWhatIsQueued) {
         for (int i = 0; i < 100; ++i) store.TryTake(std::to_string(i));
     }
     EXPECT_LT(decodes, 100);
+}
+
+TEST(StoreInUse, EveryPictureArrivesHoweverItIsAskedForTakenAndDropped) {
+    PictureStore store;
+    store.Connect([](const std::string& file) {
+        // Some decodes take a while, so that asks, takes and frames overtake them.
+        if (file.size() % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+        return file == "broken" ? Bitmap{} : Bitmap(static_cast<int>(file.size()), 1);
+    });
+    store.DecodeInBackground();
+    const std::vector<std::string> files{"a", "bb", "ccc", "dddd", "eeeee", "ffffff", "broken"};
+    const auto width = [](const std::string& file, int halvings) {
+        if (file == "broken") return 0;
+        int width = static_cast<int>(file.size());
+        for (int i = 0; i < halvings; ++i) width = (width + 1) / 2;
+        return width;
+    };
+    std::mt19937 random(7);
+    double now = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const std::string& file = files[random() % files.size()];
+        const int halvings = static_cast<int>(random() % 3);
+        switch (random() % 8) {
+            case 0:
+            case 1:
+            case 2:
+                if (const auto pixels = store.TryTake(file, halvings, random() % 2 == 0)) {
+                    ASSERT_EQ(pixels->bitmap.width, width(file, halvings));
+                }
+                break;
+            case 3: ASSERT_EQ(store.Take(file).width, width(file, 0)); break;
+            case 4:
+            case 5: store.Collect(now += 1.0 / 60); break;
+            // Long enough for every picture that has arrived to be dropped unclaimed.
+            case 6: store.Collect(now += 2); break;
+            case 7:
+                if (random() % 8 == 0) store.WaitForDecodes();
+                break;
+        }
+        ASSERT_GE(store.Appearance(file), 0);
+        ASSERT_LE(store.Appearance(file), 1);
+    }
+    // Asked for at every frame, each picture arrives at each size within two.
+    for (const std::string& file : files) {
+        for (int halvings = 0; halvings < 3; ++halvings) {
+            std::optional<DrawnPixels> pixels;
+            for (int frame = 0; frame < 2 && !pixels; ++frame) {
+                pixels = store.TryTake(file, halvings);
+                store.WaitForDecodes();
+                store.Collect(now += 1.0 / 60);
+            }
+            ASSERT_TRUE(pixels) << file << " halved " << halvings;
+            EXPECT_EQ(pixels->bitmap.width, width(file, halvings));
+        }
+    }
+    // And the store goes down with pictures queued.
+    for (const std::string& file : files) store.TryTake(file);
 }
 
 struct PicturesOnScreen : SceneFixture {
@@ -207,6 +293,26 @@ TEST_F(PicturesOnScreen, APictureDecodedInTheBackgroundIsShownOnceItArrives) {
     Frames();
     EXPECT_FALSE(scene.NeedsPaint());
     EXPECT_EQ(decodes, 1);
+}
+
+TEST_F(PicturesOnScreen, APictureShownAlreadyStaysWhileItIsDecodedAgainForANewSize) {
+    display.pictures.DecodeInBackground();
+    Node& picture = root.AddChild("Picture").PlaceAt(Anchor::Center, {}, {40, 20}).SetScale(4);
+    picture.Add<Image>(&red);
+    RedInTheMiddle();
+    display.pictures.WaitForDecodes();
+    Frames();
+    RedInTheMiddle();
+    Frames(10);
+    ASSERT_EQ(RedInTheMiddle(), 255);
+    // Shown smaller, it is drawn from a halved copy, for which the file is decoded again.
+    picture.SetScale(1);
+    Frames();
+    EXPECT_EQ(RedInTheMiddle(), 255) << "while the file is decoded again";
+    display.pictures.WaitForDecodes();
+    Frames();
+    EXPECT_EQ(RedInTheMiddle(), 255) << "once it has arrived again";
+    EXPECT_EQ(decodes, 2);
 }
 
 TEST_F(PicturesOnScreen, AnUnreadablePictureIsReported) {

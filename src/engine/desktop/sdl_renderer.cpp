@@ -11,26 +11,6 @@ constexpr Rgba kLetterbox{24, 19, 15, 255};
 constexpr size_t kPictureBudget = size_t{256} << 20;
 constexpr int kFewestGlyphRows = 256;
 
-/// Gives transparent pixels the colour of an inked neighbour, or filtering would draw a dark fringe around every
-/// shape.
-void BleedEdges(Bitmap& bitmap) {
-    const int width = bitmap.width, count = bitmap.width * bitmap.height;
-    Rgba* pixels = bitmap.pixels.data();
-    for (int i = 0; i < count; ++i) {
-        if (pixels[i].a != 0) continue;
-        const int neighbours[] = {i - 1, i + 1, i - width, i + width};
-        for (const int near : neighbours) {
-            if (near < 0 || near >= count || pixels[near].a == 0) continue;
-            pixels[i] = {pixels[near].r, pixels[near].g, pixels[near].b, 0};
-            break;
-        }
-    }
-}
-
-bool IsOpaque(const Bitmap& bitmap) {
-    return std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
-}
-
 /// Whether the six vertices at `quad` are an upright rectangle, as the painter lays one out, that covers `window`.
 bool CoversWindow(const DrawList::Vertex* quad, const PixelRect& window) {
     const Vec2 first = quad[0].position, last = quad[2].position;
@@ -60,22 +40,29 @@ SdlRenderer::Bound SdlRenderer::TextureFor(const TextureKey& key) {
     if (!key.sprite) return key.glyphs ? Bound{glyphs.get(), false} : Bound{nullptr, true};
     auto entry = pictures.find(key);
     if (entry == pictures.end()) {
-        std::optional<Bitmap> decoded = key.sprite->TryTakePixels();
-        if (!decoded) return {};
-        Bitmap& bitmap = *decoded;
-        for (int i = 0; i < key.halvings; ++i) bitmap = bitmap.Halved();
-        BleedEdges(bitmap);
-        entry = pictures.try_emplace(key).first;
-        Picture& picture = entry->second;
-        picture.opaque = IsOpaque(bitmap);
-        picture.texture = CreateTexture(bitmap.width, bitmap.height);
-        SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
-                          bitmap.width * static_cast<int>(sizeof(Rgba)));
-        picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
-        pictureBytes += picture.bytes;
+        // The picture at another size, the sharpest there is, stands in while it is readied for this one.
+        const auto shown = pictures.lower_bound(TextureKey{key.sprite});
+        const bool standIn = shown != pictures.end() && shown->first.sprite == key.sprite;
+        std::optional<DrawnPixels> ready = key.sprite->TryTakeToDraw(key.halvings, standIn);
+        if (!ready && !standIn) return {};
+        entry = ready ? AddPicture(key, *ready) : shown;
     }
     entry->second.lastFrame = frame;
     return {entry->second.texture.get(), entry->second.opaque};
+}
+
+std::map<TextureKey, SdlRenderer::Picture>::iterator SdlRenderer::AddPicture(const TextureKey& key,
+                                                                             const DrawnPixels& ready) {
+    const Bitmap& bitmap = ready.bitmap;
+    const auto entry = pictures.try_emplace(key).first;
+    Picture& picture = entry->second;
+    picture.opaque = ready.opaque;
+    picture.texture = CreateTexture(bitmap.width, bitmap.height);
+    SDL_UpdateTexture(picture.texture.get(), nullptr, bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Rgba)));
+    picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
+    pictureBytes += picture.bytes;
+    return entry;
 }
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {

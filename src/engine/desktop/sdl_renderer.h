@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/desktop/sdl_handle.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 
 class GlyphAtlas;
@@ -44,6 +45,8 @@ private:
 
     TextureHandle CreateTexture(int width, int height);
     Bound TextureFor(const TextureKey& key);
+    /// The texture of `ready` for `key`.
+    std::map<TextureKey, Picture>::iterator AddPicture(const TextureKey& key, const DrawnPixels& ready);
     Start FirstSeen(const DrawList& list);
     /// Whether `count` vertices of `batch` from `first` hide all that lies beneath them.
     bool HidesBeneath(const DrawList& list, const DrawList::Batch& batch, int first, int count);

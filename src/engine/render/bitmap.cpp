@@ -1,5 +1,25 @@
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
+
+namespace {
+
+void BleedEdges(Bitmap& bitmap) {
+    const int width = bitmap.width, count = bitmap.width * bitmap.height;
+    Rgba* pixels = bitmap.pixels.data();
+    for (int i = 0; i < count; ++i) {
+        if (pixels[i].a != 0) continue;
+        const int neighbours[] = {i - 1, i + 1, i - width, i + width};
+        for (const int near : neighbours) {
+            if (near < 0 || near >= count || pixels[near].a == 0) continue;
+            pixels[i] = {pixels[near].r, pixels[near].g, pixels[near].b, 0};
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     Rgba* out = half.pixels.data();
@@ -19,4 +39,11 @@ Bitmap Bitmap::Halved() const {
         }
     }
     return half;
+}
+
+DrawnPixels ReadyToDraw(Bitmap decoded, int halvings) {
+    for (int i = 0; i < halvings; ++i) decoded = decoded.Halved();
+    BleedEdges(decoded);
+    const bool opaque = std::ranges::all_of(decoded.pixels, [](Rgba pixel) { return pixel.a == 255; });
+    return {std::move(decoded), opaque};
 }

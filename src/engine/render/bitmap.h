@@ -25,3 +25,14 @@ private:
         return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
     }
 };
+
+/// A picture's pixels as a texture takes them.
+struct DrawnPixels {
+    Bitmap bitmap;
+    /// No pixel lets anything beneath show through.
+    bool opaque = false;
+};
+
+/// `decoded` halved `halvings` times, each transparent pixel given the colour of an inked neighbour, or filtering
+/// would draw a dark fringe around every shape.
+DrawnPixels ReadyToDraw(Bitmap decoded, int halvings);

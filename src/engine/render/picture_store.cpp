@@ -29,46 +29,50 @@ void PictureStore::DecodeInBackground() {
     if (!worker.joinable()) worker = std::thread(&PictureStore::Work, this);
 }
 
-std::optional<Bitmap> PictureStore::TryTake(const std::string& file) {
-    if (!DecodesInBackground()) return decode ? decode(file) : Bitmap{};
-    if (auto pixels = TakeArrived(file)) return pixels;
-    if (requested.insert(file).second) {
+std::optional<DrawnPixels> PictureStore::TryTake(const std::string& file, int halvings, bool shown) {
+    const Request request{file, halvings};
+    if (!DecodesInBackground()) return Decode(request);
+    if (auto pixels = TakeArrived(request)) return pixels;
+    if (requested.insert(request).second) {
+        if (shown) unfaded.insert(request);
         const std::lock_guard lock(mutex);
-        Queue(file, false);
+        Queue(request, false);
     }
     return std::nullopt;
 }
 
 Bitmap PictureStore::Take(const std::string& file) {
-    if (!DecodesInBackground()) return decode ? decode(file) : Bitmap{};
-    if (auto pixels = TakeArrived(file)) return std::move(*pixels);
+    const Request request{file, 0};
+    if (!DecodesInBackground()) return Decode(request).bitmap;
+    if (auto pixels = TakeArrived(request)) return std::move(pixels->bitmap);
     // Decoded on the store's thread all the same, ahead of the rest, since the decoder runs on one thread only.
     std::unique_lock lock(mutex);
-    if (requested.insert(file).second) {
-        Queue(file, true);
-    } else if (const auto queued = std::ranges::find(queue, file); queued != queue.end()) {
+    if (requested.insert(request).second) {
+        Queue(request, true);
+    } else if (const auto queued = std::ranges::find(queue, request); queued != queue.end()) {
         queue.erase(queued);
-        queue.push_front(file);
+        queue.push_front(request);
     }
-    std::optional<Bitmap> pixels;
-    landed.wait(lock, [&] { return (pixels = TakeDone(file)).has_value(); });
-    requested.erase(file);
-    return std::move(*pixels);
+    std::optional<DrawnPixels> pixels;
+    landed.wait(lock, [&] { return (pixels = TakeDone(request)).has_value(); });
+    requested.erase(request);
+    unfaded.erase(request);
+    return std::move(pixels->bitmap);
 }
 
 bool PictureStore::Collect(double time) {
     now = time;
     if (!DecodesInBackground()) return false;
-    std::vector<std::pair<std::string, Bitmap>> decoded;
+    std::vector<std::pair<Request, DrawnPixels>> decoded;
     {
         const std::lock_guard lock(mutex);
         decoded.swap(done);
     }
     bool changing = !decoded.empty();
-    for (auto& [file, pixels] : decoded) {
-        requested.erase(file);
-        arrived.insert_or_assign(file, Arrival{std::move(pixels), now});
-        fading.insert_or_assign(file, now);
+    for (auto& [request, pixels] : decoded) {
+        requested.erase(request);
+        if (!unfaded.erase(request)) fading.insert_or_assign(request.file, now);
+        arrived.insert_or_assign(std::move(request), Arrival{std::move(pixels), now});
     }
     std::erase_if(arrived, [this](const auto& entry) { return now - entry.second.at > kUnclaimed; });
     // The frame after the last step of a fade still needs drawing, at full strength.
@@ -88,49 +92,56 @@ void PictureStore::WaitForDecodes() {
     landed.wait(lock, [this] { return pending == 0; });
 }
 
+DrawnPixels PictureStore::Decode(const Request& request) const {
+    Bitmap pixels = decode ? decode(request.file) : Bitmap{};
+    // An unreadable picture stays empty, for the scene's thread to report.
+    if (pixels.Empty()) return {};
+    return ReadyToDraw(std::move(pixels), request.halvings);
+}
+
 void PictureStore::Work() {
     while (true) {
-        std::string file;
+        Request request;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
             if (stopping) return;
-            file = std::move(queue.front());
+            request = std::move(queue.front());
             queue.pop_front();
         }
-        Bitmap pixels;
+        DrawnPixels pixels;
         try {
-            if (decode) pixels = decode(file);
+            pixels = Decode(request);
         } catch (const std::exception&) {
             // Left empty: the scene's thread reports the picture as unreadable.
         }
         {
             const std::lock_guard lock(mutex);
-            done.emplace_back(std::move(file), std::move(pixels));
+            done.emplace_back(std::move(request), std::move(pixels));
             --pending;
         }
         landed.notify_all();
     }
 }
 
-std::optional<Bitmap> PictureStore::TakeArrived(const std::string& file) {
-    const auto found = arrived.find(file);
+std::optional<DrawnPixels> PictureStore::TakeArrived(const Request& request) {
+    const auto found = arrived.find(request);
     if (found == arrived.end()) return std::nullopt;
-    Bitmap pixels = std::move(found->second.pixels);
+    DrawnPixels pixels = std::move(found->second.pixels);
     arrived.erase(found);
     return pixels;
 }
 
-std::optional<Bitmap> PictureStore::TakeDone(const std::string& file) {
-    const auto found = std::ranges::find(done, file, &std::pair<std::string, Bitmap>::first);
+std::optional<DrawnPixels> PictureStore::TakeDone(const Request& request) {
+    const auto found = std::ranges::find(done, request, &std::pair<Request, DrawnPixels>::first);
     if (found == done.end()) return std::nullopt;
-    Bitmap pixels = std::move(found->second);
+    DrawnPixels pixels = std::move(found->second);
     done.erase(found);
     return pixels;
 }
 
-void PictureStore::Queue(const std::string& file, bool first) {
-    first ? queue.push_front(file) : queue.push_back(file);
+void PictureStore::Queue(const Request& request, bool first) {
+    first ? queue.push_front(request) : queue.push_back(request);
     ++pending;
     wake.notify_one();
 }

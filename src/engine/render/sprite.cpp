@@ -54,11 +54,11 @@ Bitmap Sprite::TakePixels() const {
     return Readable(Pictures().Take(file));
 }
 
-std::optional<Bitmap> Sprite::TryTakePixels() const {
-    if (file.empty()) return pixels;
-    std::optional<Bitmap> decoded = Pictures().TryTake(file);
-    if (decoded) return Readable(std::move(*decoded));
-    return decoded;
+std::optional<DrawnPixels> Sprite::TryTakeToDraw(int halvings, bool shown) const {
+    if (file.empty()) return ReadyToDraw(pixels, halvings);
+    std::optional<DrawnPixels> ready = Pictures().TryTake(file, halvings, shown);
+    if (ready && ready->bitmap.Empty()) return ReadyToDraw(Readable({}), halvings);
+    return ready;
 }
 
 float Sprite::Appearance() const { return file.empty() ? 1 : Pictures().Appearance(file); }

@@ -25,9 +25,10 @@ public:
     bool HasBorder() const { return border != Insets{}; }
     /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded.
     Bitmap TakePixels() const;
-    /// For the renderer: the pixels if they are decoded, and if not, nothing, while they are decoded in the
-    /// background. The frame in which they arrive is drawn again.
-    std::optional<Bitmap> TryTakePixels() const;
+    /// For the renderer: the pixels ready to draw `halvings` times halved if they are at hand, and if not, nothing,
+    /// while they are decoded and readied in the background. The frame in which they arrive is drawn again. Pixels
+    /// asked for while the picture is `shown` at another size do not fade in.
+    std::optional<DrawnPixels> TryTakeToDraw(int halvings, bool shown = false) const;
     /// From 0 to 1 as the picture fades in once it has arrived; 1 for one that was never waited for.
     float Appearance() const;
 

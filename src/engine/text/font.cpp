@@ -1,7 +1,6 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/numbers.h"
 
@@ -18,6 +17,15 @@ constexpr int kLargestOversampled = 48;
 /// compiler work on many pixels at once.
 void Strengthen(uint8_t* __restrict to, const uint8_t* __restrict from, int count) {
     for (int x = 0; x < count; ++x) to[x] = std::max(to[x], from[x]);
+}
+
+/// Each of `count` places of `to` takes the stronger of itself and `from`'s weakened to `weight` 255ths, rounded
+/// down. The division by 255 is done with shifts, exactly, so that the loop too works on many pixels at once.
+void StrengthenWeakened(uint8_t* __restrict to, const uint8_t* __restrict from, int count, unsigned weight) {
+    for (int x = 0; x < count; ++x) {
+        const unsigned product = from[x] * weight;
+        to[x] = std::max(to[x], static_cast<uint8_t>((product + 1 + (product >> 8)) >> 8));
+    }
 }
 
 /// Each of `count` places of `wider`, from the second of `spread`, takes the strongest of its place and its two
@@ -61,17 +69,15 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
             }
         }
     }
-    // The rest lie on the disc's rim, each at a weight of its own, and look their weakened values up.
-    std::array<uint8_t, 256> scaled{};
+    // The rest lie on the disc's rim, each at a weight of its own.
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight = weightAt(dx, dy);
             if (weight == 0 || weight == 255) continue;
-            for (int value = 0; value < 256; ++value) scaled[value] = static_cast<uint8_t>(value * weight / 255);
             for (int y = 0; y < image.height; ++y) {
-                const uint8_t* from = &image.coverage[static_cast<size_t>(y) * width];
-                uint8_t* to = &grown.coverage[static_cast<size_t>(y + dy + reach) * grownWidth + dx + reach];
-                for (int x = 0; x < width; ++x) to[x] = std::max(to[x], scaled[from[x]]);
+                StrengthenWeakened(&grown.coverage[static_cast<size_t>(y + dy + reach) * grownWidth + dx + reach],
+                                   &image.coverage[static_cast<size_t>(y) * width], width,
+                                   static_cast<unsigned>(weight));
             }
         }
     }
