@@ -18,9 +18,9 @@ if ! command -v run-clang-tidy-16 >/dev/null; then
 fi
 cmake -S "$root" --preset release --log-level=WARNING -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 
-# The build's precompiled headers are GCC's, which clang cannot read, and some warning flags are GCC's alone. Give
-# clang-tidy the same commands for the game's and the tools' own files, with each target's precompiled header read as
-# text from a copy that has no compiled one beside it.
+# The build's precompiled headers are GCC's, which clang cannot read, and some warning and vectoriser flags are GCC's
+# alone. Give clang-tidy the same commands for the game's and the tools' own files, with each target's precompiled header
+# read as text from a copy that has no compiled one beside it.
 database=$root/build/release/tidy
 mkdir -p "$database"
 python3 - "$root" "$database" <<'PY'
@@ -30,7 +30,8 @@ commands = []
 for entry in json.load(open(f"{root}/build/release/compile_commands.json")):
     if not re.match(rf"{re.escape(root)}/(src|tools)/", entry["file"]):
         continue
-    words = [word for word in shlex.split(entry["command"]) if word not in ("-Werror", "-Winvalid-pch")]
+    words = [word for word in shlex.split(entry["command"])
+             if word not in ("-Werror", "-Winvalid-pch") and not word.startswith("-fvect-cost-model=")]
     for index, word in enumerate(words):
         if word.endswith("/cmake_pch.hxx") and words[index - 1] == "-include":
             target = word.split("/")[-2].removesuffix(".dir")
@@ -42,8 +43,9 @@ PY
 log=$database/findings.txt
 run-clang-tidy-16 -quiet -j 3 -p "$database" -extra-arg=-Wno-unknown-warning-option "${1:-$root/(src|tools)/}" \
     >"$database/output.txt" 2>&1 || true
-# It colours its output; take the colours out, then each finding once.
-sed 's/\x1b\[[0-9;]*m//g' "$database/output.txt" | grep -E '^/.*: (warning|error): ' | sed "s|^$root/||" | sort -u >"$log" || true
+# It colours its output; take the colours out, then each finding once. A file that clang cannot compile counts too.
+sed 's/\x1b\[[0-9;]*m//g' "$database/output.txt" | grep -E '^/.*: (warning|error): |^Error while processing ' |
+    sed "s|$root/||" | sort -u >"$log" || true
 cat "$log"
 if [[ -s $log ]]; then
     echo "$(wc -l <"$log") findings (the whole output is in ${database#$root/}/output.txt)"
