@@ -27,4 +27,14 @@ TEST_F(GlyphTexture, TextLooksTheSameWhereverItsGlyphsLieAndHoweverTallTheTextur
     EXPECT_EQ(Showing("永").pixels, atTheTop.pixels);
 }
 
+TEST_F(GlyphTexture, TextLooksTheSameAfterAFrameWithNoNewGlyphsRemakesTheTextureTallerAheadOfNeed) {
+    const Bitmap shown = Showing("永");
+    // One character this large fills most of the texture that the atlas started with, but not all of it.
+    ASSERT_GT(display.font.Atlas().Pixels().height, 192);
+    ASSERT_LE(display.font.Atlas().Pixels().height, 256);
+    // This frame brings no new glyph, so the texture is remade taller: the glyph must still be there.
+    EXPECT_EQ(display.Capture(scene).pixels, shown.pixels);
+    EXPECT_EQ(Showing("永").pixels, shown.pixels);
+}
+
 }  // namespace

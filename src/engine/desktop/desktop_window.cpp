@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Clock::duration kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr int kPausedWaitMilliseconds = 250;
+/// A new glyph of large outlined text takes up to a millisecond: a fifth of a frame's time goes to those that have a
+/// stand-in.
+constexpr std::chrono::microseconds kGlyphTimePerPaint{3000};
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 
@@ -141,8 +144,10 @@ public:
                 shown = Clock::now();
                 if (std::exchange(firstPresent, false)) {
                     Log::Info("[引擎] 第一帧已显示");
-                    // The game starts with its pictures drawn; after that, screens open without waiting for theirs.
+                    // The game starts with its pictures drawn; after that, screens open without waiting for theirs,
+                    // and the glyphs of a scaled text that pops up, large and outlined, are made over a few frames.
                     pictures.DecodeInBackground();
+                    font.LimitGlyphTime(kGlyphTimePerPaint);
                 }
             }
             frameTimes.Write(now, updated, shown);

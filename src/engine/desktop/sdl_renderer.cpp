@@ -67,10 +67,16 @@ std::map<TextureKey, SdlRenderer::Picture>::iterator SdlRenderer::AddPicture(con
 
 void SdlRenderer::Upload(GlyphAtlas& atlas) {
     // The atlas fills from the top and seldom gets far, and a texture of all its rows takes a software driver as
-    // long to make as the rest of the first frame: it is made as tall as it needs, and remade taller.
-    if (const int rows = atlas.Pixels().height; !glyphs || rows > glyphRows) {
+    // long to make as the rest of the first frame: it is made as tall as it needs, and remade taller. Remaking it
+    // takes a few milliseconds, so it is done ahead of need, in a frame that brings no new glyphs, rather than in
+    // one that brings many.
+    const int height = atlas.Pixels().height;
+    const bool idle = atlas.ChangedRows().first >= atlas.ChangedRows().second;
+    const bool nearlyFull = idle && height > glyphRows * 3 / 4 && glyphRows < GlyphAtlas::kSide;
+    if (!glyphs || height > glyphRows || nearlyFull) {
+        const int wanted = nearlyFull ? glyphRows + 1 : height;
         glyphRows = kFewestGlyphRows;
-        while (glyphRows < rows) glyphRows *= 2;
+        while (glyphRows < wanted) glyphRows *= 2;
         glyphs = CreateTexture(GlyphAtlas::kSide, glyphRows);
         atlas.MarkAllChanged();
     }

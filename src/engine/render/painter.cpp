@@ -122,8 +122,12 @@ void Painter::DrawGlyph(char32_t codePoint, Vec2 pen, const GlyphStyle& style, C
     const float zoom = Unscaled() ? 1 : std::max(0.5f, Nearest(toWorld.yAxis.Length() * 2) / 2);
     const float wanted = style.size * list.Scale() * zoom;
     const float pixels = std::clamp(Nearest(wanted), 1.0f, kMaxGlyphPixels);
-    const float pixelsPerUnit = pixels / style.size;
-    const AtlasGlyph& glyph = font.Glyph(codePoint, {pixels, style.outline * pixelsPerUnit, style.bold});
+    const GlyphStyle sized{pixels, style.outline * pixels / style.size, style.bold};
+    // Scaled text is seldom still, and may be drawn for a frame from the glyphs of a nearby size.
+    const Font::Sized made =
+        Unscaled() ? Font::Sized{font.Glyph(codePoint, sized), pixels} : font.GlyphOrStandIn(codePoint, sized);
+    const AtlasGlyph& glyph = made.glyph;
+    const float pixelsPerUnit = made.size / style.size;
     if (glyph.bounds.Empty()) return;
 
     const TextureKey atlas{.glyphs = true};

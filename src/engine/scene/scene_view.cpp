@@ -55,12 +55,14 @@ Node* SceneView::HitTest(Vec2 world) {
 }
 
 void SceneView::Paint(DrawList& list, Font& font) {
+    font.StartPaint();
     PaintAll(list, font);
     if (font.Atlas().Overflowed()) {
         font.Atlas().Clear();
         PaintAll(list, font);
     }
-    needsPaint = false;
+    // A glyph that was drawn at another size is made in a paint that follows.
+    needsPaint = font.StoodIn();
 }
 
 void SceneView::PaintAll(DrawList& list, Font& font) {

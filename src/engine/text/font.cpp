@@ -100,6 +100,15 @@ GlyphImage Reduced(const GlyphImage& image, int factor) {
     return reduced;
 }
 
+/// The outline in steps of `kOutlineSteps` a pixel.
+uint64_t OutlineSteps(const GlyphStyle& style) {
+    return static_cast<uint64_t>(Clamp(style.outline * kOutlineSteps + 0.5f, 0, 63));
+}
+
+uint64_t KeyOf(char32_t codePoint, const GlyphStyle& style) {
+    return codePoint | static_cast<uint64_t>(style.size) << 32 | OutlineSteps(style) << 48 | uint64_t{style.bold} << 56;
+}
+
 }  // namespace
 
 std::optional<float> Font::Lookup(char32_t codePoint) {
@@ -109,12 +118,46 @@ std::optional<float> Font::Lookup(char32_t codePoint) {
 }
 
 const AtlasGlyph& Font::Glyph(char32_t codePoint, const GlyphStyle& style) {
-    const auto size = static_cast<uint64_t>(style.size);
-    const auto outline = static_cast<uint64_t>(Clamp(style.outline * kOutlineSteps + 0.5f, 0, 63));
-    const uint64_t key = codePoint | size << 32 | outline << 48 | uint64_t{style.bold} << 56;
+    const uint64_t key = KeyOf(codePoint, style);
     if (const AtlasGlyph* cached = atlas.Find(key)) return *cached;
-    const float growth = outline / kOutlineSteps + (style.bold ? style.size * kBoldGrowthPerEm : 0);
+    const auto start = std::chrono::steady_clock::now();
+    const auto size = static_cast<int>(style.size);
+    const float growth = OutlineSteps(style) / kOutlineSteps + (style.bold ? style.size * kBoldGrowthPerEm : 0);
     const int factor = growth > 0 && size <= kLargestOversampled ? kOversampling : 1;
-    const GlyphImage image = face->Rasterize(codePoint, static_cast<int>(size) * factor);
-    return atlas.Add(key, Reduced(Grown(image, growth * static_cast<float>(factor)), factor));
+    const GlyphImage image = face->Rasterize(codePoint, size * factor);
+    const AtlasGlyph& made = atlas.Add(key, Reduced(Grown(image, growth * static_cast<float>(factor)), factor));
+    spent += std::chrono::steady_clock::now() - start;
+    return made;
+}
+
+Font::Sized Font::GlyphOrStandIn(char32_t codePoint, const GlyphStyle& style) {
+    if (glyphTime && spent > *glyphTime && !atlas.Find(KeyOf(codePoint, style))) {
+        float size = 0;
+        if (const AtlasGlyph* standIn = StandIn(codePoint, style, size)) {
+            stoodIn = true;
+            return {*standIn, size};
+        }
+    }
+    return {Glyph(codePoint, style), style.size};
+}
+
+const AtlasGlyph* Font::StandIn(char32_t codePoint, const GlyphStyle& style, float& size) const {
+    // Nearest first, the larger of two as near, since a glyph shrunk looks better than one enlarged.
+    const auto outline = static_cast<float>(OutlineSteps(style)) / kOutlineSteps;
+    for (int away = 1; away <= static_cast<int>(style.size) / 2; ++away) {
+        for (const int sign : {1, -1}) {
+            const float other = style.size + static_cast<float>(sign * away);
+            const GlyphStyle alike{other, outline * other / style.size, style.bold};
+            if (const AtlasGlyph* found = atlas.Find(KeyOf(codePoint, alike))) {
+                size = other;
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Font::StartPaint() {
+    spent = {};
+    stoodIn = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -29,12 +30,33 @@ public:
     bool Has(char32_t codePoint) { return Lookup(codePoint).has_value(); }
     /// The style is in pixels, its size whole.
     const AtlasGlyph& Glyph(char32_t codePoint, const GlyphStyle& style);
+    /// A glyph and the size in pixels that it was made at.
+    struct Sized {
+        const AtlasGlyph& glyph;
+        float size;
+    };
+    /// For text that is drawn scaled: the glyph, or once this paint has spent its time on new glyphs, the same glyph
+    /// at the nearest size already made, if there is one within half the size. That one is drawn in its place until
+    /// a later paint has the time to make it.
+    Sized GlyphOrStandIn(char32_t codePoint, const GlyphStyle& style);
+
+    /// How long a paint may spend making glyphs before it draws those that have a stand-in from it; the glyph that
+    /// passes the limit is still made. Without a limit none is used.
+    void LimitGlyphTime(std::optional<std::chrono::microseconds> limit) { glyphTime = limit; }
+    void StartPaint();
+    /// Whether a stand-in was drawn since the paint started, so that another paint is needed.
+    bool StoodIn() const { return stoodIn; }
+
     GlyphAtlas& Atlas() { return atlas; }
 
 private:
     std::optional<float> Lookup(char32_t codePoint);
+    const AtlasGlyph* StandIn(char32_t codePoint, const GlyphStyle& style, float& size) const;
 
     std::unique_ptr<FontFace> face;
     std::unordered_map<char32_t, std::optional<float>> advances;
     GlyphAtlas atlas;
+    std::optional<std::chrono::microseconds> glyphTime;
+    std::chrono::steady_clock::duration spent{};
+    bool stoodIn = false;
 };

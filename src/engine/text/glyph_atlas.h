@@ -28,6 +28,7 @@ public:
     const Bitmap& Pixels() const { return pixels; }
     /// The first row, and one past the last, that changed since the previous call.
     std::pair<int, int> TakeChangedRows() { return std::exchange(changedRows, {kSide, 0}); }
+    std::pair<int, int> ChangedRows() const { return changedRows; }
     /// For a renderer that lost its copy.
     void MarkAllChanged();
 
