@@ -23,6 +23,8 @@ constexpr int kPausedWaitMilliseconds = 250;
 /// A new glyph of large outlined text takes up to a millisecond: a fifth of a frame's time goes to those that have a
 /// stand-in.
 constexpr std::chrono::microseconds kGlyphTimePerPaint{3000};
+/// Threads besides the frame's that make the glyphs a paint lacks, such as a battle's hundred on its first frame.
+constexpr int kGlyphHelpers = 2;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 
@@ -122,7 +124,8 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
 class GameWindow final : public SdlDevices {
 public:
     explicit GameWindow(const DesktopOptions& options)
-        : window(OpenWindow(options)),
+        : SdlDevices(kGlyphHelpers),
+          window(OpenWindow(options)),
           renderer(CreateRenderer(window.get())),
           speaker(mixer),
           frameTimes(options.frameTimesFile) {

@@ -22,7 +22,7 @@ Bitmap DecodePicture(const std::string& file) {
 
 }  // namespace
 
-SdlDevices::SdlDevices() : Devices(OpenGameFont()) { pictures.Connect(DecodePicture); }
+SdlDevices::SdlDevices(int glyphHelpers) : Devices(OpenGameFont(), glyphHelpers) { pictures.Connect(DecodePicture); }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {
     const SurfaceHandle surface(

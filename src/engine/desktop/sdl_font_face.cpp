@@ -71,6 +71,9 @@ public:
         TTF_Quit();
     }
 
+    /// Opened here, on the thread that opens and closes every face; it may then rasterise on another.
+    std::unique_ptr<FontFace> Another() override { return std::make_unique<SdlFontFace>(); }
+
     std::optional<float> Advance(char32_t codePoint) override {
         Face* face = FaceOf(codePoint);
         if (!face) return std::nullopt;

@@ -12,7 +12,7 @@
 /// What a scene needs of the machine besides the `Host`: a font, pictures, sound and the text input method.
 class Devices {
 public:
-    explicit Devices(std::unique_ptr<FontFace> face) : font(std::move(face)) {}
+    explicit Devices(std::unique_ptr<FontFace> face, int glyphHelpers = 0) : font(std::move(face), glyphHelpers) {}
     virtual ~Devices() = default;
 
     /// Where on the screen text is being typed, or nothing when that is over.

@@ -56,7 +56,11 @@ Node* SceneView::HitTest(Vec2 world) {
 
 void SceneView::Paint(DrawList& list, Font& font) {
     font.StartPaint();
+    // A first showing may lack a hundred glyphs: the paint notes them, they are made together on several threads,
+    // and the paint is done again.
+    font.StartGathering();
     PaintAll(list, font);
+    if (font.MakeGathered()) PaintAll(list, font);
     if (font.Atlas().Overflowed()) {
         font.Atlas().Clear();
         PaintAll(list, font);

@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "base/numbers.h"
 
@@ -105,6 +106,21 @@ uint64_t OutlineSteps(const GlyphStyle& style) {
     return static_cast<uint64_t>(Clamp(style.outline * kOutlineSteps + 0.5f, 0, 63));
 }
 
+/// Fewer new glyphs than this are made on the painting thread alone: starting the helpers would cost more.
+constexpr size_t kFewestShared = 8;
+
+uint64_t KeyOf(char32_t codePoint, const GlyphStyle& style);
+
+/// The image of a glyph as the atlas keeps it.
+GlyphImage Drawn(FontFace& face, char32_t codePoint, const GlyphStyle& style) {
+    const auto size = static_cast<int>(style.size);
+    const float growth =
+        static_cast<float>(OutlineSteps(style)) / kOutlineSteps + (style.bold ? style.size * kBoldGrowthPerEm : 0);
+    const int factor = growth > 0 && size <= kLargestOversampled ? kOversampling : 1;
+    const GlyphImage image = face.Rasterize(codePoint, size * factor);
+    return Reduced(Grown(image, growth * static_cast<float>(factor)), factor);
+}
+
 uint64_t KeyOf(char32_t codePoint, const GlyphStyle& style) {
     return codePoint | static_cast<uint64_t>(style.size) << 32 | OutlineSteps(style) << 48 | uint64_t{style.bold} << 56;
 }
@@ -117,17 +133,59 @@ std::optional<float> Font::Lookup(char32_t codePoint) {
     return entry->second;
 }
 
+Font::Font(std::unique_ptr<FontFace> source, int helperCount) : face(std::move(source)) {
+    for (int i = 0; i < helperCount; ++i) {
+        if (auto helper = face->Another()) helpers.push_back(std::move(helper));
+    }
+}
+
 const AtlasGlyph& Font::Glyph(char32_t codePoint, const GlyphStyle& style) {
+    if (!gathering) return Make(codePoint, style);
+    const uint64_t key = KeyOf(codePoint, style);
+    if (const AtlasGlyph* cached = atlas.Find(key)) return *cached;
+    if (gatheredKeys.insert(key).second) gathered.push_back({codePoint, style});
+    static const AtlasGlyph blank;
+    return blank;
+}
+
+const AtlasGlyph& Font::Make(char32_t codePoint, const GlyphStyle& style) {
     const uint64_t key = KeyOf(codePoint, style);
     if (const AtlasGlyph* cached = atlas.Find(key)) return *cached;
     const auto start = std::chrono::steady_clock::now();
-    const auto size = static_cast<int>(style.size);
-    const float growth = OutlineSteps(style) / kOutlineSteps + (style.bold ? style.size * kBoldGrowthPerEm : 0);
-    const int factor = growth > 0 && size <= kLargestOversampled ? kOversampling : 1;
-    const GlyphImage image = face->Rasterize(codePoint, size * factor);
-    const AtlasGlyph& made = atlas.Add(key, Reduced(Grown(image, growth * static_cast<float>(factor)), factor));
+    const AtlasGlyph& made = atlas.Add(key, Drawn(*face, codePoint, style));
     spent += std::chrono::steady_clock::now() - start;
     return made;
+}
+
+bool Font::StartGathering() {
+    gathering = !helpers.empty();
+    return gathering;
+}
+
+bool Font::MakeGathered() {
+    gathering = false;
+    gatheredKeys.clear();
+    if (gathered.empty()) return false;
+    // Scaled text may have made some of them since; the paint drew blanks all the same.
+    std::erase_if(gathered, [this](const Wanted& glyph) { return atlas.Find(KeyOf(glyph.codePoint, glyph.style)); });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<GlyphImage> images(gathered.size());
+    // Each thread takes every so many glyphs, with a face of its own.
+    const size_t shares = gathered.size() < kFewestShared ? 1 : helpers.size() + 1;
+    const auto makeShare = [&](FontFace& with, size_t share) {
+        for (size_t i = share; i < gathered.size(); i += shares) {
+            images[i] = Drawn(with, gathered[i].codePoint, gathered[i].style);
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (size_t share = 1; share < shares; ++share)
+        threads.emplace_back(makeShare, std::ref(*helpers[share - 1]), share);
+    makeShare(*face, 0);
+    threads.clear();
+    for (size_t i = 0; i < gathered.size(); ++i) atlas.Add(KeyOf(gathered[i].codePoint, gathered[i].style), images[i]);
+    gathered.clear();
+    spent += std::chrono::steady_clock::now() - start;
+    return true;
 }
 
 Font::Sized Font::GlyphOrStandIn(char32_t codePoint, const GlyphStyle& style) {
@@ -138,7 +196,7 @@ Font::Sized Font::GlyphOrStandIn(char32_t codePoint, const GlyphStyle& style) {
             return {*standIn, size};
         }
     }
-    return {Glyph(codePoint, style), style.size};
+    return {Make(codePoint, style), style.size};
 }
 
 const AtlasGlyph* Font::StandIn(char32_t codePoint, const GlyphStyle& style, float& size) const {

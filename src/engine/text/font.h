@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/text/font_face.h"
 #include "engine/text/glyph_atlas.h"
@@ -23,7 +25,9 @@ public:
     /// From the middle of a line down to its baseline, in ems: it centres Chinese characters.
     static constexpr float kBaselineDrop = 0.36f;
 
-    explicit Font(std::unique_ptr<FontFace> source) : face(std::move(source)) {}
+    /// With `helpers` more of the face, a paint that lacks many glyphs has them made on as many threads besides its
+    /// own.
+    explicit Font(std::unique_ptr<FontFace> source, int helpers = 0);
 
     /// In ems.
     float Advance(char32_t codePoint) { return Lookup(codePoint).value_or(1); }
@@ -44,6 +48,12 @@ public:
     /// passes the limit is still made. Without a limit none is used.
     void LimitGlyphTime(std::optional<std::chrono::microseconds> limit) { glyphTime = limit; }
     void StartPaint();
+    /// From now on, until `MakeGathered`, a glyph that `Glyph` lacks is only noted, and drawn as a blank. Only when
+    /// the font has helpers; true if it does.
+    bool StartGathering();
+    /// Makes the glyphs noted since `StartGathering`, shared among the helpers, and ends gathering. True if there
+    /// were any, so that the paint must be done again.
+    bool MakeGathered();
     /// Whether a stand-in was drawn since the paint started, so that another paint is needed.
     bool StoodIn() const { return stoodIn; }
 
@@ -52,8 +62,18 @@ public:
 private:
     std::optional<float> Lookup(char32_t codePoint);
     const AtlasGlyph* StandIn(char32_t codePoint, const GlyphStyle& style, float& size) const;
+    const AtlasGlyph& Make(char32_t codePoint, const GlyphStyle& style);
+
+    struct Wanted {
+        char32_t codePoint;
+        GlyphStyle style;
+    };
 
     std::unique_ptr<FontFace> face;
+    std::vector<std::unique_ptr<FontFace>> helpers;
+    bool gathering = false;
+    std::vector<Wanted> gathered;
+    std::unordered_set<uint64_t> gatheredKeys;
     std::unordered_map<char32_t, std::optional<float>> advances;
     GlyphAtlas atlas;
     std::optional<std::chrono::microseconds> glyphTime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,4 +23,6 @@ public:
     /// In ems. Nothing when the face lacks the character.
     virtual std::optional<float> Advance(char32_t codePoint) = 0;
     virtual GlyphImage Rasterize(char32_t codePoint, int pixelsPerEm) = 0;
+    /// The same typeface opened once more, to rasterise on another thread at the same time; null if it cannot be.
+    virtual std::unique_ptr<FontFace> Another() { return nullptr; }
 };

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "engine/text/font.h"
+
+namespace {
+
+/// Every character is a bar whose width comes from the character and whose height from the size; each face counts
+/// what it made, and another face of it is one more to count.
+class BarFace final : public FontFace {
+public:
+    explicit BarFace(std::vector<std::shared_ptr<std::atomic<int>>>& counts, bool helps = true)
+        : counts(counts), made(counts.emplace_back(std::make_shared<std::atomic<int>>(0))), helps(helps) {}
+    std::optional<float> Advance(char32_t) override { return 1.0f; }
+    GlyphImage Rasterize(char32_t codePoint, int pixelsPerEm) override {
+        ++*made;
+        const int width = static_cast<int>(codePoint % 7) + 1, height = pixelsPerEm / 4;
+        return {width, height, 1, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 200)};
+    }
+    std::unique_ptr<FontFace> Another() override { return helps ? std::make_unique<BarFace>(counts) : nullptr; }
+
+private:
+    std::vector<std::shared_ptr<std::atomic<int>>>& counts;
+    std::shared_ptr<std::atomic<int>> made;
+    bool helps;
+};
+
+int Sum(const std::vector<std::shared_ptr<std::atomic<int>>>& counts) {
+    int sum = 0;
+    for (const auto& count : counts) sum += *count;
+    return sum;
+}
+
+TEST(GlyphHelpers, GlyphsGatheredInAPaintAreMadeOnceEachAcrossTheFacesAndMatchThoseMadeOneByOne) {
+    std::vector<std::shared_ptr<std::atomic<int>>> counts, aloneCounts;
+    Font font(std::make_unique<BarFace>(counts), 2);
+    Font alone(std::make_unique<BarFace>(aloneCounts));
+    ASSERT_EQ(counts.size(), 3u);
+    const std::vector<std::pair<char32_t, GlyphStyle>> wanted = {
+        {U'永', {12, 0}},       {U'九', {12, 0}}, {U'永', {12, 0}}, {U'天', {15, 0}}, {U'地', {12, 1}},
+        {U'人', {23, 0, true}}, {U'和', {12, 0}}, {U'风', {17, 0}}, {U'云', {11, 0}}, {U'永', {15, 0}},
+        {U'雷', {12, 0}},       {U'电', {12, 0}}, {U'九', {12, 0}},
+    };
+    font.StartPaint();
+    ASSERT_TRUE(font.StartGathering());
+    for (const auto& [codePoint, style] : wanted) EXPECT_TRUE(font.Glyph(codePoint, style).bounds.Empty());
+    EXPECT_EQ(Sum(counts), 0);
+    // Scaled text is made at once, and a glyph it made is not made again.
+    font.GlyphOrStandIn(U'风', {17, 0});
+    EXPECT_TRUE(font.MakeGathered());
+    EXPECT_EQ(Sum(counts), 11);
+    for (const auto& count : counts) EXPECT_GT(*count, 0);
+
+    EXPECT_FALSE(font.MakeGathered());
+    for (const auto& [codePoint, style] : wanted) {
+        const AtlasGlyph& glyph = font.Glyph(codePoint, style);
+        EXPECT_FALSE(glyph.bounds.Empty());
+        EXPECT_EQ(glyph.bounds, alone.Glyph(codePoint, style).bounds);
+    }
+    EXPECT_EQ(Sum(counts), 11);
+}
+
+TEST(GlyphHelpers, AFontWithoutHelpersMakesEachGlyphWhenAsked) {
+    std::vector<std::shared_ptr<std::atomic<int>>> counts;
+    Font font(std::make_unique<BarFace>(counts, false), 2);
+    font.StartPaint();
+    EXPECT_FALSE(font.StartGathering());
+    EXPECT_FALSE(font.Glyph(U'永', {12, 0}).bounds.Empty());
+    EXPECT_EQ(Sum(counts), 1);
+    EXPECT_FALSE(font.MakeGathered());
+}
+
+}  // namespace
