@@ -1,5 +1,8 @@
 #include "ui/shell/ui_experience_system.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "base/process_wide.h"
 #include "base/random.h"
 #include "core/root/game_bootstrap.h"
@@ -27,13 +30,25 @@ int SmallestSize(const Text& text, Surroundings around) {
 }
 
 void ApplyBelow(Node& node, Surroundings around) {
-    around.keepsSizes |= node.Get<KeepsTextSizes>() != nullptr;
-    around.inBattle |= node.Name() == "独立战斗窗口";
-    if (node.Get<Button>()) {
-        around.inButton = true;
-        node.Ensure<ButtonPressFeedback>();
+    // The whole interface is some six thousand nodes, walked every 1.2 s: each node's components are looked through
+    // once, by their exact types, rather than once for each type asked about.
+    static_assert(std::is_final_v<KeepsTextSizes> && std::is_final_v<Button> && std::is_final_v<Text> &&
+                  std::is_final_v<ButtonPressFeedback>);
+    Text* text = nullptr;
+    bool button = false, feedback = false;
+    for (const auto& component : node.Components()) {
+        const std::type_info& type = typeid(*component);
+        around.keepsSizes |= type == typeid(KeepsTextSizes);
+        button |= type == typeid(Button);
+        feedback |= type == typeid(ButtonPressFeedback);
+        if (!text && type == typeid(Text)) text = static_cast<Text*>(component.get());
     }
-    if (auto* text = node.Get<Text>(); text && !around.keepsSizes) {
+    around.inBattle |= node.Name() == "独立战斗窗口";
+    if (button) {
+        around.inButton = true;
+        if (!feedback) node.Add<ButtonPressFeedback>();
+    }
+    if (text && !around.keepsSizes) {
         text->SetFontSize(std::max(text->FontSize(), SmallestSize(*text, around)));
     }
     for (int i = 0; i < node.ChildCount(); ++i) ApplyBelow(node.Child(i), around);

@@ -65,6 +65,9 @@ TEST_F(Shell, SmallTextsGrowToALegibleSizeExceptOnFellowCards) {
     Play("wait 1.3");
     for (const auto& [label, size] : expected) EXPECT_EQ(label->FontSize(), size) << label->Name();
     EXPECT_NE(button.Get<ButtonPressFeedback>(), nullptr);
+    // Walked again, a button keeps the one feedback it was given.
+    Play("wait 1.3");
+    EXPECT_EQ(button.AllBelow<ButtonPressFeedback>().size(), 1u);
 }
 
 TEST_F(Shell, AConfirmedActionMayAskAgainAndAReplacedOneNeverRuns) {
