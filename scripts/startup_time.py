@@ -79,6 +79,8 @@ def main():
     env = dict(os.environ, AMBREVAST_LOG="info")
     if options.xvfb:
         env["DISPLAY"] = options.xvfb
+        # A virtual display has no sound card: SDL's silent one still has the game read and mix its sounds.
+        env.setdefault("SDL_AUDIODRIVER", "dummy")
     kinds = {"bare SDL window": [], "new data folder": []}
     if options.save:
         kinds["the given save"] = []

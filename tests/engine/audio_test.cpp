@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "engine/scene_fixture.h"
 
 namespace {
@@ -46,6 +49,34 @@ TEST_F(Audio, ALoopResumesInPlaceAndEndsWithItsNode) {
     EXPECT_THAT(Hear(1), ElementsAre(4));
     source.SetActive(false);
     EXPECT_THAT(Hear(1), ElementsAre(0));
+}
+
+TEST_F(Audio, ASoundDecodedInTheBackgroundIsSilentTillReadyThenHeardFromItsStart) {
+    std::promise<void> decodable;
+    const std::shared_future<void> released = decodable.get_future().share();
+    int reads = 0;
+    display.mixer.Connect([&reads, released](const std::string&) {
+        ++reads;
+        released.wait();
+        return Pcm{kSoundRate, 1, {6553, 13107, 19660}};
+    });
+    display.mixer.DecodeInBackground();
+    static const Sound clip{"clip", "clip.ogg", {}};
+    const VoiceId first = display.mixer.Play(clip, 1, 1, false);
+    const VoiceId second = display.mixer.Play(clip, 0.5f, 1, false);
+    EXPECT_THAT(Hear(3), ElementsAre(0, 0, 0));
+    EXPECT_TRUE(display.mixer.Has(first));
+    decodable.set_value();
+
+    std::vector<int> heard = Hear(3);
+    for (int waited = 0; heard == std::vector{0, 0, 0} && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        heard = Hear(3);
+    }
+    EXPECT_THAT(heard, ElementsAre(3, 6, 9));
+    EXPECT_FALSE(display.mixer.Has(first));
+    EXPECT_FALSE(display.mixer.Has(second));
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
+
 namespace {
 
 constexpr float kFullScale = 32767;
@@ -11,21 +13,72 @@ int16_t ToSample(float value) { return static_cast<int16_t>(std::clamp(value, -k
 
 }  // namespace
 
-const Pcm& Mixer::Decoded(const Sound& sound) {
-    const auto [entry, isNew] = decoded.try_emplace(&sound);
-    if (isNew && decode && !sound.file.empty()) entry->second = decode(sound.file);
-    if (isNew && decode) {
-        for (const float sample : sound.samples) entry->second.samples.push_back(ToSample(sample * kFullScale));
+Mixer::~Mixer() {
+    if (!worker.joinable()) return;
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
     }
-    return entry->second;
+    wake.notify_one();
+    worker.join();
+}
+
+void Mixer::DecodeInBackground() {
+    if (!worker.joinable()) worker = std::thread(&Mixer::Work, this);
+}
+
+Pcm Mixer::Decode(const Sound& sound) const {
+    Pcm pcm = sound.file.empty() ? Pcm{} : decode(sound.file);
+    for (const float sample : sound.samples) pcm.samples.push_back(ToSample(sample * kFullScale));
+    return pcm;
+}
+
+const Pcm* Mixer::Decoded(const Sound& sound) {
+    if (const auto entry = decoded.find(&sound); entry != decoded.end()) return &entry->second;
+    if (worker.joinable() && std::ranges::find(queue, &sound) == queue.end()) {
+        queue.push_back(&sound);
+        wake.notify_one();
+    }
+    return nullptr;
+}
+
+void Mixer::Work() {
+    while (true) {
+        const Sound* sound = nullptr;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            sound = queue.front();
+        }
+        Pcm pcm;
+        try {
+            pcm = Decode(*sound);
+        } catch (const std::exception& error) {
+            Log::Error("[引擎] 声音无法读取：" + sound->file + "：" + error.what());
+        }
+        const std::lock_guard lock(mutex);
+        queue.pop_front();
+        const Pcm* ready = &decoded.emplace(sound, std::move(pcm)).first->second;
+        for (auto& [id, voice] : voices) {
+            if (!voice.pcm && voice.sound == sound) voice.pcm = ready;
+        }
+    }
 }
 
 VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     started.Raise(sound, gain);
     if (!decode && !loop) return {};
-    const Voice voice{&Decoded(sound), gain, std::max(pitch, 0.01f), loop};
-    const std::lock_guard lock(mutex);
-    return voices.emplace(VoiceId{++lastId}, voice).first->first;
+    std::unique_lock lock(mutex);
+    const Pcm* pcm = decode ? Decoded(sound) : &decoded[&sound];
+    if (!pcm && !worker.joinable()) {
+        // Read on this thread, without holding up the device's.
+        lock.unlock();
+        Pcm read = Decode(sound);
+        lock.lock();
+        pcm = &decoded.try_emplace(&sound, std::move(read)).first->second;
+    }
+    return voices.emplace(VoiceId{++lastId}, Voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop}).first->first;
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {
@@ -63,7 +116,7 @@ void Mixer::Mix(std::span<int16_t> stereo, int rate) {
 }
 
 bool Mixer::Voice::AddTo(std::span<float> sum, int rate) {
-    if (paused) return true;
+    if (paused || !pcm) return true;
     const size_t channels = static_cast<size_t>(pcm->channels);
     const size_t frames = pcm->samples.size() / channels;
     if (frames == 0) return loop;

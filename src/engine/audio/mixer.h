@@ -1,11 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/event.h"
@@ -27,8 +30,16 @@ class Mixer {
 public:
     using Decoder = std::function<Pcm(const std::string& file)>;
 
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
     /// A device will call `Mix` from now on; `decoder` reads sound files for it.
     void Connect(Decoder decoder) { decode = std::move(decoder); }
+    /// From now on a sound is decoded, the first time it plays, on a thread of the mixer's own, and is heard from its
+    /// start once it is ready, a frame or so later; until then it counts as playing.
+    void DecodeInBackground();
 
     VoiceId Play(const Sound& sound, float gain, float pitch, bool loop);
     void SetGain(VoiceId id, float gain);
@@ -47,6 +58,8 @@ public:
 
 private:
     struct Voice {
+        const Sound* sound;
+        /// Null while the sound is being decoded.
         const Pcm* pcm;
         float gain;
         float pitch;
@@ -58,13 +71,22 @@ private:
         bool AddTo(std::span<float> sum, int rate);
     };
 
-    const Pcm& Decoded(const Sound& sound);
+    Pcm Decode(const Sound& sound) const;
+    /// With the lock held: the sound's samples, or null if they are yet to be read; in the background, they are asked
+    /// for.
+    const Pcm* Decoded(const Sound& sound);
+    void Work();
 
     Decoder decode;
-    std::map<const Sound*, Pcm> decoded;
     mutable std::mutex mutex;
+    // Under `mutex`, shared with the device's thread and the decoding one.
+    std::map<const Sound*, Pcm> decoded;
+    std::deque<const Sound*> queue;
     std::map<VoiceId, Voice> voices;
     std::vector<float> sum;
     int lastId = 0;
     bool suspended = false;
+    bool stopping = false;
+    std::condition_variable wake;
+    std::thread worker;
 };

@@ -60,6 +60,7 @@ SdlSpeaker::SdlSpeaker(Mixer& source) : open(OpenDevice()) {
         return;
     }
     source.Connect(Decode);
+    source.DecodeInBackground();
     Mix_HookMusic(Feed, &source);
 }
 
