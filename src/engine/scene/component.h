@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
@@ -74,3 +76,14 @@ private:
     bool created = false;
     bool live = false;
 };
+
+/// `component` as a `T`, or null. A final class is told by its exact type, which is far cheaper than a cast through
+/// the hierarchy; nodes are asked for their components many times a frame.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}

@@ -99,7 +99,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentAs<T>(component.get())) return found;
         return nullptr;
     }
     /// The node's `T`, added if it has none.
@@ -243,7 +243,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = ComponentAs<T>(component.get())) found.push_back(match);
         for (const auto& child : children) child->Collect(found);
     }
     void Adopt(Component* component);

@@ -109,8 +109,6 @@ uint64_t OutlineSteps(const GlyphStyle& style) {
 /// Fewer new glyphs than this are made on the painting thread alone: starting the helpers would cost more.
 constexpr size_t kFewestShared = 8;
 
-uint64_t KeyOf(char32_t codePoint, const GlyphStyle& style);
-
 /// The image of a glyph as the atlas keeps it.
 GlyphImage Drawn(FontFace& face, char32_t codePoint, const GlyphStyle& style) {
     const auto size = static_cast<int>(style.size);

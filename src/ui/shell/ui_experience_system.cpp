@@ -1,8 +1,5 @@
 #include "ui/shell/ui_experience_system.h"
 
-#include <type_traits>
-#include <typeinfo>
-
 #include "base/process_wide.h"
 #include "base/random.h"
 #include "core/root/game_bootstrap.h"
@@ -31,17 +28,14 @@ int SmallestSize(const Text& text, Surroundings around) {
 
 void ApplyBelow(Node& node, Surroundings around) {
     // The whole interface is some six thousand nodes, walked every 1.2 s: each node's components are looked through
-    // once, by their exact types, rather than once for each type asked about.
-    static_assert(std::is_final_v<KeepsTextSizes> && std::is_final_v<Button> && std::is_final_v<Text> &&
-                  std::is_final_v<ButtonPressFeedback>);
+    // once for all that the walk asks of them.
     Text* text = nullptr;
     bool button = false, feedback = false;
     for (const auto& component : node.Components()) {
-        const std::type_info& type = typeid(*component);
-        around.keepsSizes |= type == typeid(KeepsTextSizes);
-        button |= type == typeid(Button);
-        feedback |= type == typeid(ButtonPressFeedback);
-        if (!text && type == typeid(Text)) text = static_cast<Text*>(component.get());
+        around.keepsSizes |= ComponentAs<KeepsTextSizes>(component.get()) != nullptr;
+        button |= ComponentAs<Button>(component.get()) != nullptr;
+        feedback |= ComponentAs<ButtonPressFeedback>(component.get()) != nullptr;
+        if (!text) text = ComponentAs<Text>(component.get());
     }
     around.inBattle |= node.Name() == "独立战斗窗口";
     if (button) {
