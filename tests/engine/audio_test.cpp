@@ -79,4 +79,18 @@ TEST_F(Audio, ASoundDecodedInTheBackgroundIsSilentTillReadyThenHeardFromItsStart
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(Audio, ASoundThatCannotBeReadInTheBackgroundIsToldOnTheScenesThreadAndStaysSilent) {
+    display.mixer.Connect([](const std::string& file) -> Pcm { throw std::runtime_error("unreadable " + file); });
+    display.mixer.DecodeInBackground();
+    static const Sound broken{"broken", "broken.ogg", {}};
+    display.mixer.Play(broken, 1, 1, false);
+    for (int waited = 0; log.errors.empty() && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        display.mixer.Play(*ramp, 0, 1, false);
+    }
+    EXPECT_THAT(log.errors, ElementsAre("unreadable broken.ogg"));
+    EXPECT_THAT(Hear(2), ElementsAre(0, 0));
+    log.errors.clear();
+}
+
 }  // namespace

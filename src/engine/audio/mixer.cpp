@@ -13,14 +13,19 @@ int16_t ToSample(float value) { return static_cast<int16_t>(std::clamp(value, -k
 
 }  // namespace
 
-Mixer::~Mixer() {
+Mixer::~Mixer() { StopDecoding(); }
+
+void Mixer::StopDecoding() {
     if (!worker.joinable()) return;
     {
         const std::lock_guard lock(mutex);
         stopping = true;
+        queue.clear();
     }
     wake.notify_one();
     worker.join();
+    const std::lock_guard lock(mutex);
+    stopping = false;
 }
 
 void Mixer::DecodeInBackground() {
@@ -55,7 +60,8 @@ void Mixer::Work() {
         try {
             pcm = Decode(*sound);
         } catch (const std::exception& error) {
-            Log::Error("[引擎] 声音无法读取：" + sound->file + "：" + error.what());
+            const std::lock_guard lock(mutex);
+            failures.emplace_back(error.what());
         }
         const std::lock_guard lock(mutex);
         queue.pop_front();
@@ -70,15 +76,26 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     started.Raise(sound, gain);
     if (!decode && !loop) return {};
     std::unique_lock lock(mutex);
+    const std::vector<std::string> failed = std::exchange(failures, {});
     const Pcm* pcm = decode ? Decoded(sound) : &decoded[&sound];
     if (!pcm && !worker.joinable()) {
         // Read on this thread, without holding up the device's.
         lock.unlock();
-        Pcm read = Decode(sound);
+        Pcm read;
+        try {
+            read = Decode(sound);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
         lock.lock();
         pcm = &decoded.try_emplace(&sound, std::move(read)).first->second;
     }
-    return voices.emplace(VoiceId{++lastId}, Voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop}).first->first;
+    const VoiceId id =
+        voices.emplace(VoiceId{++lastId}, Voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop}).first->first;
+    lock.unlock();
+    // What the mixer's thread could not read is told here, on the scene's.
+    for (const std::string& failure : failed) Log::Error(failure);
+    return id;
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {

@@ -40,6 +40,8 @@ public:
     /// From now on a sound is decoded, the first time it plays, on a thread of the mixer's own, and is heard from its
     /// start once it is ready, a frame or so later; until then it counts as playing.
     void DecodeInBackground();
+    /// Waits for the sound being read, and reads any later one on the thread that plays it.
+    void StopDecoding();
 
     VoiceId Play(const Sound& sound, float gain, float pitch, bool loop);
     void SetGain(VoiceId id, float gain);
@@ -71,6 +73,7 @@ private:
         bool AddTo(std::span<float> sum, int rate);
     };
 
+    /// Throws when the file cannot be read.
     Pcm Decode(const Sound& sound) const;
     /// With the lock held: the sound's samples, or null if they are yet to be read; in the background, they are asked
     /// for.
@@ -82,6 +85,8 @@ private:
     // Under `mutex`, shared with the device's thread and the decoding one.
     std::map<const Sound*, Pcm> decoded;
     std::deque<const Sound*> queue;
+    /// Why sounds could not be read, for the scene's thread to log.
+    std::vector<std::string> failures;
     std::map<VoiceId, Voice> voices;
     std::vector<float> sum;
     int lastId = 0;

@@ -72,9 +72,9 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     // one that brings many.
     const int height = atlas.Pixels().height;
     const bool idle = atlas.ChangedRows().first >= atlas.ChangedRows().second;
-    const bool nearlyFull = idle && height > glyphRows * 3 / 4 && glyphRows < GlyphAtlas::kSide;
+    const bool nearlyFull = glyphs && idle && height > glyphRows * 3 / 4 && glyphRows < GlyphAtlas::kSide;
     if (!glyphs || height > glyphRows || nearlyFull) {
-        const int wanted = nearlyFull ? glyphRows + 1 : height;
+        const int wanted = std::max(height, nearlyFull ? glyphRows + 1 : 0);
         glyphRows = kFewestGlyphRows;
         while (glyphRows < wanted) glyphRows *= 2;
         glyphs = CreateTexture(GlyphAtlas::kSide, glyphRows);

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "base/log.h"
 #include "engine/audio/mixer.h"
 #include "engine/desktop/sdl_handle.h"
@@ -40,10 +42,8 @@ bool OpenDevice() {
 
 Pcm Decode(const std::string& file) {
     const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
-    if (!chunk) {
-        Log::Error("[引擎] 声音无法读取：" + file);
-        return {};
-    }
+    // Read on the mixer's thread, which leaves the telling to the scene's.
+    if (!chunk) throw std::runtime_error("[引擎] 声音无法读取：" + file);
     const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
     return {kRate, kChannels, {samples, samples + chunk->alen / sizeof(int16_t)}};
 }
@@ -54,7 +54,7 @@ void Feed(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-SdlSpeaker::SdlSpeaker(Mixer& source) : open(OpenDevice()) {
+SdlSpeaker::SdlSpeaker(Mixer& mixer) : source(mixer), open(OpenDevice()) {
     if (!open) {
         Log::Info(std::string("[引擎] 没有可用的声音设备：") + SDL_GetError());
         return;
@@ -66,6 +66,8 @@ SdlSpeaker::SdlSpeaker(Mixer& source) : open(OpenDevice()) {
 
 SdlSpeaker::~SdlSpeaker() {
     if (!open) return;
+    // No sound may be read while the device closes.
+    source.StopDecoding();
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
 }

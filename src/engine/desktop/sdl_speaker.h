@@ -11,5 +11,6 @@ public:
     ~SdlSpeaker();
 
 private:
+    Mixer& source;
     bool open = false;
 };
