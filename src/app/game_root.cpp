@@ -1,10 +1,38 @@
 #include "app/game_root.h"
 
 #include "app/main_scene.h"
+#include "battle_screen/battle_module.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "platform/gate/platform_compliance.h"
+#include "ui/shell/common_confirm_window.h"
 #include "ui/shell/toast_ui.h"
+
+namespace {
+
+/// Above the guide, which would otherwise cover a notice at the start of a new game, and the battle.
+constexpr int kSaveNoticeSortOrder = 7500;
+
+/// A message of the save waits for the gate to open and for a battle to end, and never takes the place of a question
+/// that the player has still to answer.
+bool ShowSaveNotice(std::string_view text) {
+    if (!PlatformCompliance::IsAuthorized()) return false;
+    if (const BattleModule* battle = BattleModule::Find(); battle && battle->IsActive()) return false;
+    CommonConfirmWindow* dialog = CommonConfirmWindow::Find();
+    if (!dialog) {
+        Toast(text, ToastUI::DefaultHoldDuration);
+        return true;
+    }
+    if (dialog->IsActive()) return false;
+    const auto lower = [window = Ref<Node>(dialog->GetNode())] {
+        if (window) window->SetSortOrder(std::nullopt);
+    };
+    dialog->GetNode().SetSortOrder(kSaveNoticeSortOrder);
+    dialog->Show("存档提示", text, "知道了", "关闭", lower, lower);
+    return true;
+}
+
+}  // namespace
 
 Outcome GameRoot::StartGame() {
     game.showToast = [](std::string_view text, float seconds) {
@@ -13,6 +41,7 @@ Outcome GameRoot::StartGame() {
         Toast(text, seconds);
         return true;
     };
+    game.showNotice = ShowSaveNotice;
     return game.Start() ? Success() : Failure(game.StartupError());
 }
 

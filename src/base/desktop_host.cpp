@@ -21,7 +21,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& path) { throw FileError(fmt::format("{}: {}", path, std::strerror(errno))); }
+FileProblem ProblemOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return FileProblem::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileProblem::NotAllowed;
+        case EISDIR:
+        case ENOTDIR:
+        case ENOTEMPTY: return FileProblem::InTheWay;
+        default: return FileProblem::Other;
+    }
+}
+
+[[noreturn]] void Fail(const std::string& path) {
+    const int error = errno;
+    throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error));
+}
 
 class OpenFile {
 public:
@@ -148,7 +165,7 @@ Ticks DesktopHost::LastWriteTime(const std::string& path) {
 void DesktopHost::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) throw FileError(fmt::format("{}: {}", path, error.message()));
+    if (error) throw FileError(fmt::format("{}: {}", path, error.message()), ProblemOf(error.value()));
 }
 
 std::optional<std::string> DesktopHost::ResourcePath(std::string_view name) {

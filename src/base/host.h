@@ -11,8 +11,22 @@
 #include "base/settings_store.h"
 #include "base/ticks.h"
 
+/// Why a file operation failed, as far as the game tells the player.
+enum class FileProblem {
+    Other,
+    /// The storage device or the player's quota is full.
+    NoSpace,
+    /// The folder or the file may not be written, or the device is read-only.
+    NotAllowed,
+    /// A folder stands where a file should be, or a file where a folder should be.
+    InTheWay,
+};
+
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other)
+        : std::runtime_error(message), problem(problem) {}
+
+    FileProblem problem;
 };
 
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };

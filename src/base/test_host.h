@@ -17,6 +17,8 @@ enum class FileFault {
     DiskFull,
     /// A write stores half of its bytes and reports success.
     ShortWrite,
+    /// The operation throws and changes nothing, as in a folder that may not be written.
+    Denied,
 };
 
 /// The host of tests and tools: real files, but clocks that move only when told and entropy that repeats.

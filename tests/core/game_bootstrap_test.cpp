@@ -109,6 +109,29 @@ TEST(FailedStart, NamesTheTableAndNeverWrites) {
     EXPECT_FALSE(host.FileExists(SaveService().MainPath()));
 }
 
+TEST_F(Root, WhatTheSaveMustTellWaitsUntilItCanBeShown) {
+    game.Kill();
+    const SaveService saves;
+    for (const auto& path : {saves.MainPath(), saves.BackupPath()}) game.host.WriteFile(path, "damaged");
+    game.noticesWait = true;
+    ASSERT_TRUE(game.Start());
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, testing::IsEmpty());
+    game.noticesWait = false;
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre("存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助"));
+
+    game.host.fileFault = [](FileOperation, const std::string&) { return FileFault::DiskFull; };
+    EXPECT_FALSE(game.Root().SaveNow());
+    game.Root().Change([](GameState& state) { ++state.ore; });
+    game.host.fileFault = nullptr;
+    game.Root().Change([](GameState& state) { ++state.ore; });
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices,
+                ElementsAre(testing::_, HasSubstr("存档写入失败：存储空间不足"), "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
 TEST_F(Root, PaysWholeCyclesWithOrWithoutAnUptime) {
     for (const bool hasUptime : {true, false}) {
         const int before = game.State().breathingCycles;

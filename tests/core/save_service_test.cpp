@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -95,14 +96,158 @@ TEST_F(SaveFiles, OlderFormsAreUpgraded) {
     }
 }
 
-TEST_F(SaveFiles, WhenNothingIsSoundTheFilesAreKeptAsideOnce) {
-    for (const auto& path : {main, saves.TempPath(), saves.BackupPath()}) host.WriteFile(path, "first");
-    EXPECT_EQ(saves.Load().spiritStones, 500);
-    EXPECT_EQ(saves.LastRecoveryMessage(), "存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助");
-    host.WriteFile(main, "second");
+TEST_F(SaveFiles, EachIncidentOfDamageKeepsCopiesOfItsOwn) {
+    const auto loadOf = [&](std::string_view mainText, std::string_view backupText) {
+        host.WriteFile(main, mainText);
+        host.WriteFile(saves.BackupPath(), backupText);
+        EXPECT_EQ(saves.Load().spiritStones, 500);
+        return saves.LastRecoveryMessage();
+    };
+    host.WriteFile(saves.TempPath(), "first temporary");
+    EXPECT_EQ(loadOf("first", "first backup"), "存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助");
+    // The same files met again are already kept.
+    EXPECT_EQ(loadOf("first", "first backup"), "存档完整性异常，原文件已保留，请勿卸载游戏并联系官方协助");
+    host.DeleteFile(saves.TempPath());
+    EXPECT_EQ(loadOf("second", "second backup"), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
+    // A name that something else has taken is passed over.
+    host.WriteFile(main + ".invalid.3.recovery", "not ours");
+    EXPECT_EQ(loadOf("third", "second backup"), "存档完整性异常，已额外保留 1 份恢复副本，请勿卸载游戏并联系官方协助");
+
+    const std::pair<std::string, std::string_view> kept[] = {
+        {main + ".invalid.recovery", "first"},
+        {saves.TempPath() + ".invalid.recovery", "first temporary"},
+        {saves.BackupPath() + ".invalid.recovery", "first backup"},
+        {main + ".invalid.2.recovery", "second"},
+        {saves.BackupPath() + ".invalid.2.recovery", "second backup"},
+        {main + ".invalid.3.recovery", "not ours"},
+        {main + ".invalid.4.recovery", "third"},
+    };
+    for (const auto& [path, text] : kept) EXPECT_EQ(host.ReadFile(path), text) << path;
+    EXPECT_FALSE(host.FileExists(saves.BackupPath() + ".invalid.3.recovery"));
+}
+
+TEST_F(SaveFiles, ADamagedFileThatCannotBeKeptIsNotCountedAsKept) {
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        const bool keeping = Contains(path, "recovery") || operation == FileOperation::Move;
+        return keeping && path.find("veyrhold_save.json.bak") != std::string::npos ? FileFault::Fail : FileFault::None;
+    };
+    host.WriteFile(main, "damaged");
+    host.WriteFile(saves.BackupPath(), "damaged backup");
     saves.Load();
-    EXPECT_EQ(saves.LastRecoveryMessage(), "存档完整性异常，原文件已保留，请勿卸载游戏并联系官方协助");
-    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "first");
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "存档完整性异常，已额外保留 1 份恢复副本，另有 1 份异常档案未能保留，请勿卸载游戏并联系官方协助");
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged");
+}
+
+/// Everything the player is to be told, oldest first.
+std::vector<std::string> TakeNotices(SaveService& saves) {
+    std::vector<std::string> notices;
+    for (; saves.PendingNotice(); saves.NoticeShown()) notices.push_back(*saves.PendingNotice());
+    return notices;
+}
+
+TEST_F(SaveFiles, WhatALoadRepairedIsToBeShown) {
+    host.WriteFile(main, "damaged");
+    saves.Load();
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(saves.LastRecoveryMessage()));
+    saves.Load();
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档完整性异常，原文件已保留，请勿卸载游戏并联系官方协助"));
+    // A sound save makes the next load quiet.
+    auto state = saves.Load();
+    TakeNotices(saves);
+    saves.Save(state);
+    saves.Load();
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+}
+
+TEST_F(SaveFiles, ARunOfFailedSavesIsToldOnceAndItsEndToo) {
+    const std::pair<FileFault, std::string_view> faults[] = {
+        {FileFault::DiskFull, "存储空间不足"},
+        {FileFault::Denied, "没有写入存档文件夹的权限"},
+        {FileFault::Fail, "存储设备读写出错"},
+    };
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state));
+    for (const auto& [fault, reason] : faults) {
+        host.fileFault = [fault](FileOperation operation, const std::string&) {
+            return operation == FileOperation::Write ? fault : FileFault::None;
+        };
+        state.spiritStones = 2;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_FALSE(saves.Save(state));
+        host.fileFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format(
+                                            "存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason)));
+        EXPECT_EQ(StonesIn(main), 1);
+        state.spiritStones = 1;
+        EXPECT_TRUE(saves.Save(state) && saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+    }
+}
+
+TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
+    std::filesystem::create_directories(saves.TempPath() + "/kept");
+    auto state = WithStones(1);
+    EXPECT_TRUE(saves.Save(state));
+    state.spiritStones = 2;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_EQ(StonesIn(main), 2);
+    EXPECT_EQ(StonesIn(saves.BackupPath()), 1);
+    EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
+
+    // With both names blocked nothing can be written, until one of them is free again.
+    std::filesystem::create_directories(saves.SpareTempPath() + "/kept");
+    state.spiritStones = 3;
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档写入失败：存档文件的位置被同名文件夹占用。当前进度尚未保存，"
+                                     "游戏会继续尝试保存"));
+    std::filesystem::remove_all(saves.TempPath());
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(saves.Load().spiritStones, 3);
+    EXPECT_TRUE(std::filesystem::is_directory(saves.SpareTempPath() + "/kept"));
+}
+
+TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
+    GameState newer = WithStones(76);
+    newer.saveVersion = GameState::kCurrentSaveVersion + 1;
+    const std::string original = SaveEnvelope::Seal(newer, host.utc);
+    const std::string copy = fmt::format("{}.v{}.newer", main, newer.saveVersion);
+    host.WriteFile(copy, "a copy from before");
+    host.WriteFile(main, original);
+
+    auto state = saves.Load();
+    EXPECT_EQ(state.saveVersion, GameState::kCurrentSaveVersion);
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    // The copy cannot be made: nothing is written over the file.
+    host.fileFault = [](FileOperation, const std::string& path) {
+        return path.ends_with(".newer") ? FileFault::DiskFull : FileFault::None;
+    };
+    EXPECT_FALSE(saves.Save(state));
+    host.fileFault = nullptr;
+    EXPECT_EQ(host.ReadFile(main), original);
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(testing::StartsWith("存档写入失败：存储空间不足")));
+    host.DeleteFile(fmt::format("{}.v{}.2.newer", main, newer.saveVersion));
+
+    state.spiritStones = 1;
+    EXPECT_TRUE(saves.Save(state) && saves.Save(state));
+    EXPECT_EQ(host.ReadFile(copy), "a copy from before");
+    EXPECT_EQ(host.ReadFile(fmt::format("{}.v{}.2.newer", main, newer.saveVersion)), original);
+    EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.3.newer", main, newer.saveVersion)));
+    EXPECT_EQ(StonesIn(main), 1);
+    EXPECT_THAT(
+        TakeNotices(saves),
+        testing::ElementsAre(fmt::format("此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 "
+                                         "veyrhold_save.json.v{}.2.newer。继续游戏会丢失新版本的内容，请尽快更新游戏",
+                                         newer.saveVersion, newer.saveVersion),
+                             "存档已恢复正常写入，当前进度已保存"));
+    // What this game wrote is its own.
+    saves.Load();
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.3.newer", main, newer.saveVersion)));
 }
 
 TEST_F(SaveFiles, AnUnreadableSaveIsNotRotatedAway) {

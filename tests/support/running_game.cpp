@@ -51,5 +51,9 @@ bool RunningGame::Start() {
         toasts.emplace_back(text);
         return true;
     };
+    root->showNotice = [this](std::string_view text) {
+        if (!noticesWait) notices.emplace_back(text);
+        return !noticesWait;
+    };
     return root->Start(loadConfigs);
 }

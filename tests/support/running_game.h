@@ -40,6 +40,9 @@ public:
     TestHost host;
     /// The clock toasts shown so far.
     std::vector<std::string> toasts;
+    /// The messages of the save shown so far; none can be while `noticesWait` is set.
+    std::vector<std::string> notices;
+    bool noticesWait = false;
 
 private:
     std::function<GameConfigs()> loadConfigs;

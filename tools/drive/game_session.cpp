@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
 #include "drive/drive_failure.h"
@@ -19,7 +20,7 @@ Ticks ToTicks(double seconds) { return RoundToInt64(seconds * kTicksPerSecond); 
 std::optional<Ticks> TimeOfSave(Host& host) {
     const SaveService saves;
     std::optional<Ticks> latest;
-    for (const std::string& path : {saves.MainPath(), saves.TempPath(), saves.BackupPath()}) {
+    for (const std::string& path : saves.Files()) {
         try {
             if (!host.FileExists(path)) continue;
             const auto state = SaveEnvelope::Open(host.ReadFile(path)).state;
@@ -81,6 +82,16 @@ void GameSession::Restart(double seconds) {
     Quit();
     host.Advance(ToTicks(seconds));
     Start();
+}
+
+std::vector<std::string> GameSession::TakeErrors(std::string_view text) {
+    std::vector<std::string> taken;
+    std::erase_if(errors, [&](std::string& error) {
+        if (!Contains(error, text)) return false;
+        taken.push_back(std::move(error));
+        return true;
+    });
+    return taken;
 }
 
 void GameSession::Quit() {

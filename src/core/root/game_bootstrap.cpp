@@ -188,10 +188,19 @@ void GameBootstrap::Update(float unscaledSeconds) {
     ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
     if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveNow();
+    ShowSaveNotices();
 }
 
 void GameBootstrap::ShowPendingToast(bool& pending, std::string_view text) {
     if (pending && showToast && showToast(text, kClockToastSeconds)) pending = false;
+}
+
+void GameBootstrap::ShowSaveNotices() {
+    while (const std::string* notice = saves->PendingNotice()) {
+        if (!showNotice || !showNotice(*notice)) return;
+        Log::Info("[存档] 已提示玩家：" + *notice);
+        saves->NoticeShown();
+    }
 }
 
 void GameBootstrap::OnPause() {

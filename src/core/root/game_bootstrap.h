@@ -87,6 +87,9 @@ public:
 
     /// Shows a toast and says whether it could. One that could not be shown is offered again the next frame.
     std::function<bool(std::string_view text, float seconds)> showToast;
+    /// Shows a message of the save that the player must acknowledge, and says whether it could. One that could not
+    /// be shown is offered again the next frame; the next waits for it.
+    std::function<bool(std::string_view text)> showNotice;
 
 private:
     /// The daily progress that has already been added to the weekly counters.
@@ -111,6 +114,7 @@ private:
     void ObserveDailyProgress();
     void SyncWeeklyProgress();
     void ShowPendingToast(bool& pending, std::string_view text);
+    void ShowSaveNotices();
 
     GameState state;
     GameConfigs configs;

@@ -1,6 +1,9 @@
 #include "core/save/save_service.h"
 
+#include <utility>
+
 #include "base/host.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
@@ -24,23 +27,41 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('/')
 
 bool Exists(const std::string& path) { return Host::Get().FileExists(path); }
 
-/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not.
-bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error) {
+/// The player's words for why a save was not written.
+std::string_view ReasonFor(const std::exception& error) {
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    switch (fileError ? fileError->problem : FileProblem::Other) {
+        case FileProblem::NoSpace: return "存储空间不足";
+        case FileProblem::NotAllowed: return "没有写入存档文件夹的权限";
+        case FileProblem::InTheWay: return "存档文件的位置被同名文件夹占用";
+        case FileProblem::Other: break;
+    }
+    return "存储设备读写出错";
+}
+
+/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
+/// given, then says why in the player's words.
+bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error,
+             std::string* reason = nullptr) {
     try {
         operation();
         return true;
     } catch (const FileError& error) {
         log(fmt::format("{}{}", failure, error.what()));
+        if (reason) *reason = ReasonFor(error);
         return false;
     }
 }
 
-bool Write(const std::string& path, std::string_view text) {
-    return Attempt("[存档] 文件写入失败：", [&] { Host::Get().WriteFile(path, text); });
+bool Write(const std::string& path, std::string_view text, std::string& reason,
+           void (*log)(std::string_view) = Log::Error) {
+    return Attempt(
+        "[存档] 文件写入失败：", [&] { Host::Get().WriteFile(path, text); }, log, &reason);
 }
 
-bool Move(const std::string& from, const std::string& to) {
-    return Attempt("[存档] 文件移动失败：", [&] { Host::Get().MoveFile(from, to); });
+bool Move(const std::string& from, const std::string& to, std::string* reason = nullptr) {
+    return Attempt(
+        "[存档] 文件移动失败：", [&] { Host::Get().MoveFile(from, to); }, Log::Error, reason);
 }
 
 bool Copy(const std::string& from, const std::string& to, bool overwrite) {
@@ -104,16 +125,61 @@ bool ReadsBack(const std::string& path, std::string_view text) {
     return false;
 }
 
-/// Makes the recovery copy of a file that has none yet, and says whether it did.
-bool KeepAside(const std::string& path) {
-    const std::string recovery = path + ".invalid.recovery";
-    if (!Exists(path) || Exists(recovery)) return false;
-    const std::string failure = fmt::format("[存档] 保留异常档案失败：{}，", NameOf(path));
-    // Renaming needs neither a readable file nor free space, and saves the file from being rotated away.
-    return Attempt(
-               failure, [&] { Host::Get().CopyFile(path, recovery, false); }, Log::Warning) ||
-           Attempt(
-               failure, [&] { Host::Get().MoveFile(path, recovery); }, Log::Warning);
+constexpr int kMostNumberedNames = 999;
+
+/// `stem` + `suffix`, then `stem` + ".2" + `suffix` and so on.
+std::string NumberedName(const std::string& stem, std::string_view suffix, int number) {
+    return number == 1 ? stem + std::string(suffix) : fmt::format("{}.{}{}", stem, number, suffix);
+}
+
+bool SameContents(const std::string& path, const std::string& other) {
+    try {
+        return Host::Get().ReadFile(path) == Host::Get().ReadFile(other);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+enum class Kept { Made, Already, Failed };
+
+struct KeptCopy {
+    Kept kept = Kept::Failed;
+    /// The copy's file name, without the folder.
+    std::string name;
+};
+
+/// Copies a file to the first free one of its numbered names, unless one of them holds it already. A copy once made
+/// is never overwritten. `reason`, if given, says why no copy could be made.
+KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const std::string& stem,
+                  std::string_view suffix, bool moveIfCopyFails, std::string* reason = nullptr) {
+    const std::string failure = fmt::format("{}{}，", failurePrefix, NameOf(path));
+    for (int number = 1; number <= kMostNumberedNames; ++number) {
+        const std::string name = NumberedName(stem, suffix, number);
+        if (Exists(name)) {
+            if (SameContents(path, name)) return {Kept::Already, NameOf(name)};
+            continue;
+        }
+        if (Attempt(
+                failure, [&] { Host::Get().CopyFile(path, name, false); }, Log::Warning, reason))
+            return {Kept::Made, NameOf(name)};
+        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away.
+        if (moveIfCopyFails && Attempt(
+                                   failure, [&] { Host::Get().MoveFile(path, name); }, Log::Warning))
+            return {Kept::Made, NameOf(name)};
+        return {};
+    }
+    Log::Warning(fmt::format("{}已有{}份副本", failure, kMostNumberedNames));
+    return {};
+}
+
+std::string DamagedFilesMessage(int made, int failed) {
+    constexpr std::string_view kAdvice = "请勿卸载游戏并联系官方协助";
+    if (failed > 0) {
+        return fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，另有 {} 份异常档案未能保留，{}", made, failed,
+                           kAdvice);
+    }
+    if (made == 0) return fmt::format("存档完整性异常，原文件已保留，{}", kAdvice);
+    return fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，{}", made, kAdvice);
 }
 
 }  // namespace
@@ -122,10 +188,13 @@ SaveService::SaveService(std::string_view directory) {
     const std::string folder(IsBlank(directory) ? Host::Get().DataFolder() : directory);
     Host::Get().CreateFolder(folder);
     soundPath = mainPath = fmt::format("{}/{}", folder, FileName);
+    tempPath = TempPath();
 }
 
 GameState SaveService::Load() {
     soundPath = mainPath;
+    tempPath = TempPath();
+    newerGamesSave.clear();
     lastRecoveryMessage.clear();
     parseableIntegrityFailure = false;
     try {
@@ -133,7 +202,7 @@ GameState SaveService::Load() {
             Restore(*copy);
             return std::move(copy->state);
         }
-        if (Exists(mainPath) || Exists(TempPath()) || Exists(BackupPath())) {
+        if (AnyOf(Files(), Exists)) {
             KeepDamagedFiles();
             Log::Error(fmt::format("[存档] 主档、临时档和备份档均无法通过完整性校验，将创建临时新存档。{}。",
                                    lastRecoveryMessage));
@@ -150,7 +219,7 @@ GameState SaveService::Load() {
 std::optional<SaveService::Candidate> SaveService::FindNewestCopy() {
     std::optional<Candidate> newest;
     // Of copies written at the same time, the first in this order wins.
-    for (const auto& path : {TempPath(), mainPath, BackupPath()}) {
+    for (const auto& path : Files()) {
         auto contents = TryRead(path, false);
         parseableIntegrityFailure |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
@@ -161,6 +230,13 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy() {
 
 void SaveService::Restore(Candidate& copy) {
     soundPath = copy.path;
+    if (soundPath == SpareTempPath()) tempPath = soundPath;
+    // Fields that this game does not know are lost with the first save, so the file is copied aside before it. What
+    // this game writes then is a state of its own version, which a newer game migrates again.
+    if (copy.state.saveVersion > GameState::kCurrentSaveVersion) {
+        newerGamesSave = copy.path;
+        newerGamesVersion = std::exchange(copy.state.saveVersion, GameState::kCurrentSaveVersion);
+    }
     copy.state.Normalize();
     if (TreasureMapService::RecoverInterruptedBattle(copy.state)) {
         lastRecoveryMessage = "检测到未完成的探宝凶兽战斗，已返还真元与行动力";
@@ -171,45 +247,112 @@ void SaveService::Restore(Candidate& copy) {
     }
     if (!lastRecoveryMessage.empty()) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
+        notices.push_back(lastRecoveryMessage);
         Save(copy.state);
     }
-    if (soundPath == TempPath()) return;
-    Attempt(
-        "[存档] 清理过期临时档失败：", [&] { Host::Get().DeleteFile(TempPath()); }, Log::Warning);
+    DeleteStaleTemporaryFiles();
+}
+
+void SaveService::DeleteStaleTemporaryFiles() {
+    for (const std::string& path : {TempPath(), SpareTempPath()}) {
+        // What is not a file, such as a folder, is not the game's to remove.
+        if (path == soundPath || !Exists(path)) continue;
+        Attempt(
+            "[存档] 清理过期临时档失败：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
+    }
 }
 
 void SaveService::KeepDamagedFiles() {
-    int kept = 0;
-    for (const auto& path : {mainPath, TempPath(), BackupPath()}) kept += KeepAside(path) ? 1 : 0;
-    lastRecoveryMessage =
-        kept == 0 ? "存档完整性异常，原文件已保留，请勿卸载游戏并联系官方协助"
-                  : fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，请勿卸载游戏并联系官方协助", kept);
+    int made = 0, failed = 0;
+    for (const auto& path : Files()) {
+        if (!Exists(path)) continue;
+        const Kept kept = KeepCopy("[存档] 保留异常档案失败：", path, path + ".invalid", ".recovery", true).kept;
+        made += kept == Kept::Made ? 1 : 0;
+        failed += kept == Kept::Failed ? 1 : 0;
+    }
+    lastRecoveryMessage = DamagedFilesMessage(made, failed);
+    notices.push_back(lastRecoveryMessage);
 }
 
 bool SaveService::Save(GameState& state) {
+    std::string reason;
+    const bool saved = WriteState(state, reason);
+    NoteOutcome(saved, reason);
+    return saved;
+}
+
+void SaveService::NoteOutcome(bool saved, std::string_view reason) {
+    if (saved != failing) return;
+    failing = !saved;
+    notices.push_back(saved ? "存档已恢复正常写入，当前进度已保存"
+                            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason));
+}
+
+bool SaveService::WriteState(GameState& state, std::string& reason) {
     try {
         state.Normalize();
-        if (soundPath == TempPath() && !PromoteTemporaryFile()) return false;
+        if (!newerGamesSave.empty() && !KeepNewerGamesSave(reason)) {
+            return Refuse("[存档] 新版本存档备份失败，保留现有主档。");
+        }
+        if (soundPath == tempPath && !PromoteTemporaryFile(reason)) return false;
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
         const std::string text = SaveEnvelope::Seal(state, written);
         // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!IsValidUtf8(text)) return Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
-        if (!Write(TempPath(), text)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
-        if (!ReadsBack(TempPath(), text)) return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
-        return PromoteTemporaryFile();
+        if (!IsValidUtf8(text)) {
+            reason = "存档含有无法识别的文字";
+            return Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
+        }
+        if (!WriteTemporaryFile(text, reason)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
+        if (!ReadsBack(tempPath, text)) {
+            reason = "写入的存档无法完整读回";
+            return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
+        }
+        return PromoteTemporaryFile(reason);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
+        reason = ReasonFor(error);
         RestoreMissingMain();
         return false;
     }
 }
 
-bool SaveService::PromoteTemporaryFile() {
+bool SaveService::KeepNewerGamesSave(std::string& reason) {
+    const int version = newerGamesVersion;
+    const auto copy = KeepCopy("[存档] 保留新版本存档失败：", newerGamesSave, fmt::format("{}.v{}", mainPath, version),
+                               ".newer", false, &reason);
+    if (copy.kept == Kept::Failed) return false;
+    const std::string message = fmt::format(
+        "此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 "
+        "{}。继续游戏会丢失新版本的内容，请尽快更新游戏",
+        version, copy.name);
+    Log::Warning(fmt::format("[存档] {}。", message));
+    notices.push_back(message);
+    newerGamesSave.clear();
+    return true;
+}
+
+/// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
+/// other temporary name is written instead.
+bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason) {
+    // Only a failure of both names is an error.
+    if (::Write(tempPath, text, reason, Log::Warning)) return true;
+    try {
+        Host::Get().DeleteFile(tempPath);
+        return false;
+    } catch (const FileError& error) {
+        const std::string other = tempPath == TempPath() ? SpareTempPath() : TempPath();
+        Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
+        tempPath = other;
+    }
+    return ::Write(tempPath, text, reason);
+}
+
+bool SaveService::PromoteTemporaryFile(std::string& reason) {
     if (Exists(mainPath) && soundPath != BackupPath()) {
-        if (!Move(mainPath, BackupPath())) return Refuse("[存档] 旧主档备份失败，保留现有主档。");
+        if (!Move(mainPath, BackupPath(), &reason)) return Refuse("[存档] 旧主档备份失败，保留现有主档。");
         if (soundPath == mainPath) soundPath = BackupPath();
     }
-    if (Move(TempPath(), mainPath)) {
+    if (Move(tempPath, mainPath, &reason)) {
         soundPath = mainPath;
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +32,17 @@ public:
     /// Whether the last Load met a save that parsed but failed its keyed checksum.
     bool LastLoadHadParseableIntegrityFailure() const { return parseableIntegrityFailure; }
 
+    /// The oldest message of the save that the player has still to see, or null: what a load repaired, the first of a
+    /// run of failed saves and the save that ended it, a newer game's save kept aside.
+    const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front(); }
+    void NoticeShown() { notices.pop_front(); }
+
     const std::string& MainPath() const { return mainPath; }
+    /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
+    std::array<std::string, 4> Files() const { return {TempPath(), SpareTempPath(), mainPath, BackupPath()}; }
     std::string TempPath() const { return mainPath + ".tmp"; }
+    /// Written instead of TempPath while something that cannot be removed, such as a folder, stands there.
+    std::string SpareTempPath() const { return mainPath + ".2.tmp"; }
     std::string BackupPath() const { return mainPath + ".bak"; }
     std::string MigrationBackupPath() const { return mainPath + ".before_migration"; }
 
@@ -40,13 +51,25 @@ private:
 
     std::optional<Candidate> FindNewestCopy();
     void Restore(Candidate& copy);
+    void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
-    bool PromoteTemporaryFile();
+    bool WriteState(GameState& state, std::string& reason);
+    bool KeepNewerGamesSave(std::string& reason);
+    bool WriteTemporaryFile(std::string_view text, std::string& reason);
+    bool PromoteTemporaryFile(std::string& reason);
     void RestoreMissingMain();
+    void NoteOutcome(bool saved, std::string_view reason);
 
     std::string mainPath;
+    /// TempPath, or SpareTempPath while that is blocked.
+    std::string tempPath;
     /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
     std::string soundPath;
+    /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
+    std::string newerGamesSave;
+    int newerGamesVersion = 0;
     std::string lastRecoveryMessage;
+    std::deque<std::string> notices;
     bool parseableIntegrityFailure = false;
+    bool failing = false;
 };
