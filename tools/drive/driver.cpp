@@ -185,6 +185,24 @@ void RunAudit(Call& call) {
         throw DriveFailure(fmt::format("{} finding(s)\n  {}", findings.size(), Join(findings, "\n  ")));
 }
 
+/// An error that the journey means to cause is checked here, and then no finding of `audit`.
+void Logged(Call& call) {
+    if (call.session.TakeErrors(call.arguments.Phrase()).empty()) throw DriveFailure("no such error was logged");
+}
+
+/// A folder in the data folder, where the game may want a file.
+std::filesystem::path FolderIn(Call& call) {
+    const std::string_view name = call.arguments.Phrase();
+    if (Contains(name, "/") || name == "." || name == "..") throw DriveFailure("a name in the data folder is expected");
+    return std::filesystem::path(call.session.GetHost().DataFolder()) / name;
+}
+
+void Unblock(Call& call) {
+    const std::filesystem::path folder = FolderIn(call);
+    if (!std::filesystem::is_directory(folder)) throw DriveFailure("there is no such folder");
+    std::filesystem::remove_all(folder);
+}
+
 void Monkey(Call& call) {
     const int steps = TruncateToInt(call.arguments.TakeLastNumber());
     RunMonkey(call.session, TruncateToInt(call.arguments.TakeLastNumber()), steps);
@@ -249,6 +267,10 @@ constexpr Command kCommands[] = {
     {"grant", "REWARDS", "pays rewards such as stone:100", Grant},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"audit", "", "fails on flaws of the screen and on logged errors", RunAudit},
+    {"logged", "TEXT", "fails unless an error with the text was logged; audit then passes over it", Logged},
+    {"block", "NAME", "puts a folder where the data folder's file NAME would go",
+     [](Call& call) { std::filesystem::create_directories(FolderIn(call)); }},
+    {"unblock", "NAME", "removes that folder", Unblock},
     {"monkey", "SEED STEPS", "plays at random; fails on a logged error or a screen with no way out", Monkey},
 };
 

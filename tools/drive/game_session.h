@@ -48,6 +48,8 @@ public:
 
     /// The errors that were logged since the previous call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    /// Only those that hold `text`.
+    std::vector<std::string> TakeErrors(std::string_view text);
 
 private:
     void Start();
