@@ -3,6 +3,7 @@
 #include "drive/drive_failure.h"
 #include "drive/game_session.h"
 #include "drive/hands.h"
+#include "drive/sight.h"
 #include "platform/gate/platform_compliance.h"
 #include "platform/gate/tap_tap_compliance_manager.h"
 
@@ -25,6 +26,15 @@ void AnswerGate(GameSession& session) {
     }
 }
 
+/// They wait for the login, and come one after another.
+void AcknowledgeSaveNotices(GameSession& session) {
+    for (int attempt = 0; Sight(session.GetScene()).Shows("存档提示"); ++attempt) {
+        if (attempt == kMostAttempts) throw DriveFailure("the save's notices do not end");
+        Hands::Tap(session, "知道了");
+        session.RunFrames(2);
+    }
+}
+
 }  // namespace
 
 void LogIn(GameSession& session) {
@@ -40,6 +50,7 @@ void LogIn(GameSession& session) {
 
 void Enter(GameSession& session) {
     LogIn(session);
+    AcknowledgeSaveNotices(session);
     Hands::TryTap(session, "跳过指引");
     Hands::TryTap(session, "OfflineRewardPopup/Window/Card/Close");
 }

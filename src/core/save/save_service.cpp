@@ -322,8 +322,7 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
                                ".newer", false, &reason);
     if (copy.kept == Kept::Failed) return false;
     const std::string message = fmt::format(
-        "此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 "
-        "{}。继续游戏会丢失新版本的内容，请尽快更新游戏",
+        "此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 {}。继续游戏会丢失新版本的内容，请尽快更新游戏",
         version, copy.name);
     Log::Warning(fmt::format("[存档] {}。", message));
     notices.push_back(message);
@@ -334,8 +333,8 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
 bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason) {
-    // Only a failure of both names is an error.
-    if (::Write(tempPath, text, reason, Log::Warning)) return true;
+    // Only a warning as yet: what stands in the way may be written around.
+    if (Write(tempPath, text, reason, Log::Warning)) return true;
     try {
         Host::Get().DeleteFile(tempPath);
         return false;
@@ -344,7 +343,7 @@ bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason)
         Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
         tempPath = other;
     }
-    return ::Write(tempPath, text, reason);
+    return Write(tempPath, text, reason);
 }
 
 bool SaveService::PromoteTemporaryFile(std::string& reason) {

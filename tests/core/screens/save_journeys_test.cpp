@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
 #include "support/played_game.h"
+#include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
@@ -97,6 +98,18 @@ TEST_F(SavedGame, AClockWarningAtTheStartWaitsForTheGate) {
     driver.Session().Quit();
     Machine().utc -= Days(2);
     Play("restart \n not 设备时间异常 \n login \n see 设备时间异常");
+}
+
+TEST_F(SavedGame, ASaveNoticeWaitsForTheQuestionThatIsOpen) {
+    Play("enter");
+    The<CommonConfirmWindow>().Show("入域确认", "是否入域", "确认入域", "取消", {});
+    Machine().fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    Play("grant ore:1 \n wait 0.5 \n see 是否入域 \n not 存档写入失败 \n tap 取消");
+    Play("waitfor 存档写入失败：存储空间不足 1 \n logged 临时档写入失败 \n tap 知道了");
+    Machine().fileFault = nullptr;
+    Play("grant ore:1 \n waitfor 存档已恢复正常写入 1 \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
 }
 
 }  // namespace

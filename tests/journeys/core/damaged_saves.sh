@@ -14,6 +14,7 @@ save=$data/veyrhold_save.json
 for incident in first second; do
     for file in "$save" "$save.bak"; do printf '%s damage of %s' "$incident" "${file##*/}" >"$file"; done
     "$drive" --data "$data" <<SCRIPT
+not 存档提示
 login
 waitfor 存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助
 logged 均无法通过完整性校验
