@@ -28,9 +28,17 @@ public:
     virtual void OnDragStart(Vec2) {}
     virtual void OnDrag(Vec2) {}
     virtual void OnDragEnd() {}
-    /// Notches of the wheel, up and right positive. Returns false to pass them to the next handler above.
-    virtual bool OnWheel(Vec2) { return false; }
 
 protected:
     ~DragHandler() = default;
+};
+
+/// The wheel goes to the nearest handler at or above the node under the pointer.
+class WheelHandler {
+public:
+    /// Notches of the wheel, up and right positive. Returns false to pass them to the next handler above.
+    virtual bool OnWheel(Vec2) = 0;
+
+protected:
+    ~WheelHandler() = default;
 };

@@ -8,7 +8,7 @@ enum class Scroll { Vertical, Horizontal, Both };
 /// Moves a content node inside that node's parent, the viewport, which becomes a mask. The viewport is this
 /// component's node or one below it. The content keeps its own anchors and size: for a list, `DockTop(0)` it and give
 /// it a `ColumnLayout` and a `SizeFitter`. It glides on after a drag and stops at the edges.
-class ScrollView final : public Behaviour, public DragHandler {
+class ScrollView final : public Behaviour, public DragHandler, public WheelHandler {
 public:
     explicit ScrollView(Node& contentNode, Scroll directions = Scroll::Vertical);
 
