@@ -105,7 +105,7 @@ void Input::EndGesture() {
 void Input::Wheel(Vec2 point, Vec2 notches) {
     for (Component* component : HandlersAbove<WheelHandler>(scene.View().HitTest(point))) {
         bool used = true;
-        Guarded(&component->GetNode(), [&] { used = dynamic_cast<WheelHandler&>(*component).OnWheel(notches); });
+        Guarded(&component->GetNode(), [&] { used = dynamic_cast<WheelHandler&>(*component).OnWheel(point, notches); });
         if (used) return;
     }
 }

@@ -36,8 +36,9 @@ protected:
 /// The wheel goes to the nearest handler at or above the node under the pointer.
 class WheelHandler {
 public:
-    /// Notches of the wheel, up and right positive. Returns false to pass them to the next handler above.
-    virtual bool OnWheel(Vec2) = 0;
+    /// Notches of the wheel, up and right positive, with the pointer at `point`. Returns false to pass them to the next
+    /// handler above.
+    virtual bool OnWheel(Vec2 point, Vec2 notches) = 0;
 
 protected:
     ~WheelHandler() = default;

@@ -43,7 +43,7 @@ public:
     bool DragsAlong(Axis axis) const override { return multiLine && axis == Axis::Y; }
     void OnDragStart(Vec2 point) override { dragPoint = point; }
     void OnDrag(Vec2 point) override;
-    bool OnWheel(Vec2 notches) override;
+    bool OnWheel(Vec2 point, Vec2 notches) override;
 
 private:
     void OnDisable() override;

@@ -37,7 +37,7 @@ public:
     void OnDragStart(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void OnDragEnd() override { dragging = false; }
-    bool OnWheel(Vec2 notches) override;
+    bool OnWheel(Vec2 point, Vec2 notches) override;
 
 private:
     std::unique_ptr<Component> Copy() const override;

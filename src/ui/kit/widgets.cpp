@@ -6,6 +6,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/pointer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_view.h"
 #include "engine/widgets/layouts.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/item_display.h"
@@ -20,12 +21,16 @@ constexpr Color kNoQuality = Color::Hex(0xb9a77e);
 constexpr float kGroundPaleness = 0.74f;
 
 /// Turns a list's pages with the wheel, a page a notch, by tapping its pager's arrows: where an arrow is switched off
-/// at the first or last page, that notch does nothing. A list inside that scrolls goes on scrolling first.
+/// at the first or last page, that notch does nothing. What scrolls inside keeps the wheel, even at its end.
 class PageWheel final : public Component, public WheelHandler {
 public:
     PageWheel(Button& previous, Button& next) : previous(previous), next(next) {}
 
-    bool OnWheel(Vec2 notches) override {
+    bool OnWheel(Vec2 point, Vec2 notches) override {
+        for (const Node* under = Scene::Current().View().HitTest(point); under && under != &GetNode();
+             under = under->Parent()) {
+            if (under->Get<ScrollView>()) return false;
+        }
         // A touchpad sends fractions of a notch.
         unturned += notches.y;
         const int turns = TruncateToInt(unturned);

@@ -3,6 +3,7 @@
 #include "engine/scene/input.h"
 #include "engine/widgets/text.h"
 #include "support/played_game.h"
+#include "ui/kit/kit.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ protected:
         shelves = driver.Session().GetScene().Root().FindDeep("Shelves");
     }
 
-    std::string Turned(float notches) {
+    std::string Turned(float notches, std::string_view over = "Grid/Slot5") {
         Scene& scene = driver.Session().GetScene();
-        scene.GetInput().Wheel(shelves->Find("Grid/Slot5")->WorldRect().Center(), {0, notches});
+        scene.GetInput().Wheel(shelves->Find(over)->WorldRect().Center(), {0, notches});
         driver.Session().RunFrames(1);
         return shelves->Find<Text>("Pager/Page")->GetText();
     }
@@ -33,6 +34,17 @@ TEST_F(RingWheel, ANotchTurnsAPageAndNotPastEitherEnd) {
     std::vector<std::string> pages;
     for (const float notches : {-1.f, -1.f, -1.f, 1.f, 0.5f, 0.5f, -5.f, 9.f}) pages.push_back(Turned(notches));
     EXPECT_THAT(pages, testing::ElementsAre("2 / 3", "3 / 3", "3 / 3", "2 / 3", "2 / 3", "1 / 3", "3 / 3", "1 / 3"));
+}
+
+TEST_F(RingWheel, WhatScrollsInsideKeepsTheWheelEvenAtItsEnd) {
+    ScrollView& scroll = kit::ScrollColumn(shelves->AddChild("Notes").PlaceAt(Anchor::Center, {}, {400, 300}));
+    for (int i = 0; i < 10; ++i) kit::Well(scroll.Content().AddChild("Note").SetHeight(100));
+    driver.Session().RunFrames(1);
+    EXPECT_EQ(Turned(-1, "Notes"), "1 / 3");
+    EXPECT_LT(scroll.NormalizedPosition().y, 1);
+    EXPECT_EQ(Turned(-50, "Notes"), "1 / 3");
+    EXPECT_EQ(scroll.NormalizedPosition().y, 0);
+    EXPECT_EQ(Turned(-1, "Notes"), "1 / 3");
 }
 
 }  // namespace
