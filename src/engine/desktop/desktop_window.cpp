@@ -207,7 +207,10 @@ private:
             case SDL_TEXTEDITING: return input.Compose(event.edit.text);
             case SDL_TEXTEDITING_EXT: input.Compose(event.editExt.text); return SDL_free(event.editExt.text);
             case SDL_KEYDOWN:
-                if (const auto key = EditKeyOf(event.key.keysym)) input.Key(*key);
+                if (const auto key = EditKeyOf(event.key.keysym)) {
+                    // Escape held down closes one window, not every window under it.
+                    if (*key != EditKey::Escape || !event.key.repeat) input.Key(*key);
+                }
                 return;
             case SDL_RENDER_DEVICE_RESET: renderer.DropTextures(); [[fallthrough]];
             case SDL_RENDER_TARGETS_RESET: damaged = true;
