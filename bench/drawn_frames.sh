@@ -48,7 +48,8 @@ start_game() {
         sleep 0.01
     done
     [ -n "$window" ] || { echo "the game showed no window" >&2; cat "$work/log" >&2; exit 1; }
-    xdotool windowsize "$window" 540 960
+    # With no window manager a window has the keyboard's focus only when given it, and without it draws 10 frames a second.
+    xdotool windowsize "$window" 540 960 windowfocus --sync "$window"
     sleep 2
     # The offline reward's close button, in case it shows.
     tap 493 169 1

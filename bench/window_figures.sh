@@ -1,6 +1,6 @@
 #!/bin/bash
 # The game's real window on a virtual display with software GL, against a bare SDL window: the memory held, and the
-# share of a core that the cultivation screen takes while left open and while minimised. scripts/startup_time.py times
+# share of a core that the cultivation screen takes while left open in front, behind another window and minimised. scripts/startup_time.py times
 # the start. The save in DATA is copied, never touched.
 # Usage: window_figures.sh GAME BARE_WINDOW DATA
 set -euo pipefail
@@ -56,11 +56,23 @@ echo "memory after 2 s: game $(resident_mb "$shown") MB"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ { print $3, $4 }')
 xdotool mousemove --window "$window" $((width * 913 / 1000)) $((height * 176 / 1000)) click 1 sleep 1
 xdotool mousemove --window "$window" $((width / 4)) $((height * 958 / 1000)) click 1 mousemove --window "$window" 0 0
+# With no window manager on the display, a window has the keyboard's focus only when it is given it.
+xdotool windowfocus --sync "$window"
 sleep 3
 [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT"
-echo "cultivation screen left open: $(core_share "$shown" 30)% of a core, $(resident_mb "$shown") MB"
-# With no window manager on the display, the game learns that it is minimised from the window's state alone.
-xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+echo "cultivation screen left open, in front: $(core_share "$shown" 30)% of a core, $(resident_mb "$shown") MB"
+game=$shown
+game_window=$window
+start_shown '^bare$' "$bare"
+xdotool windowfocus --sync "$window"
 sleep 3
-echo "minimised: $(core_share "$shown" 30)% of a core"
+echo "the same behind another window that has the focus: $(core_share "$game" 30)% of a core"
 stop "$shown"
+xdotool windowfocus --sync "$game_window"
+sleep 3
+echo "in front again: $(core_share "$game" 10)% of a core"
+# The game learns that it is minimised from the window's state alone.
+xprop -id "$game_window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+sleep 3
+echo "minimised: $(core_share "$game" 30)% of a core"
+stop "$game"

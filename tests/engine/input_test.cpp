@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "base/text.h"
+#include "engine/scene/back_key.h"
 #include "engine/scene_fixture.h"
 
 namespace {
@@ -59,6 +60,40 @@ TEST_F(Pointer, AListenerMayRebindOrDestroyItsButton) {
         Frames();
     }
     EXPECT_THAT(trace, ElementsAre(std::string(40, 'x'), "second"));
+}
+
+TEST_F(Pointer, EscapeTapsTheTopmostBackButtonThatATapWouldReach) {
+    const auto back = [this](Node& parent, Rect rect, const std::string& name) -> Node& {
+        return AddButton(parent, rect, name).GetNode().Add<BackKeyTarget>();
+    };
+    Node& window = Box(root, {0, 0, 600, 600}, "Window");
+    back(window, {500, 500, 600, 600}, "window");
+    Node& popup = Box(root, {0, 0, 600, 400}, "Popup");
+    popup.Add<Image>(kClear);
+    back(popup, {500, 300, 600, 400}, "popup");
+    // Drawn last, but under the popup's own tip, as a close button can be under the guide's mask.
+    back(popup, {0, 300, 100, 400}, "covered");
+    Box(popup, {0, 300, 100, 400}, "Tip").Add<Image>(kClear);
+    AddButton(root, {0, 0, 100, 100}, "plain");
+
+    std::vector<std::string> reached;
+    for (Node* shut : {&popup, &window, &root}) {
+        input.Key(EditKey::Escape);
+        reached.push_back(Join(std::exchange(trace, {}), "+"));
+        shut->SetActive(false);
+        Frames();
+    }
+    EXPECT_THAT(reached, ElementsAre("popup", "window", ""));
+}
+
+TEST_F(Pointer, ATapOfANodeGoesWhereAFingersWould) {
+    AddButton(root, {0, 0, 100, 100}, "under");
+    Button& over = AddButton(root, {0, 0, 100, 100}, "over");
+    Button& hidden = AddButton(root.AddChild("Hidden").SetActive(false), {200, 0, 300, 100}, "hidden");
+    EXPECT_TRUE(input.Tap(over));
+    EXPECT_FALSE(input.Tap(*root.Find("under")));
+    EXPECT_FALSE(input.Tap(hidden));
+    EXPECT_THAT(trace, ElementsAre("over"));
 }
 
 struct Scrolling : Pointer {
@@ -134,6 +169,15 @@ TEST_F(Typing, EditsWholeCharactersAtTheCaretUpToTheLimit) {
     input.Type("ignored");
     EXPECT_THAT(trace, ElementsAre("青山一二云"));
     EXPECT_EQ(field.GetText(), "青山一二云");
+}
+
+TEST_F(Typing, EscapeEndsTheEditingBeforeItClosesAnything) {
+    Box(root, {400, 400, 500, 500}).Add<Button>([this] { trace.push_back("closed"); }).GetNode().Add<BackKeyTarget>();
+    input.Key(EditKey::Escape);
+    EXPECT_EQ(input.Focus(), nullptr);
+    EXPECT_THAT(trace, IsEmpty());
+    input.Key(EditKey::Escape);
+    EXPECT_THAT(trace, ElementsAre("closed"));
 }
 
 TEST_F(Typing, AHugePasteShowsOnlyTheEndAndCopiesWhole) {

@@ -91,7 +91,10 @@ void PressKey(Call& call) {
     const auto key = kKeys.find(call.arguments.Phrase());
     if (key == kKeys.end()) throw DriveFailure("there is no such key");
     Input& input = call.session.GetScene().GetInput();
-    if (!input.Focus()) throw DriveFailure("no input field is being edited; tap one first");
+    // Escape is also the back key, which closes the topmost window.
+    if (!input.Focus() && key->second != EditKey::Escape) {
+        throw DriveFailure("no input field is being edited; tap one first");
+    }
     input.Key(key->second);
     call.session.RunFrames(1);
 }
@@ -246,7 +249,7 @@ constexpr Command kCommands[] = {
     {"drag", "TARGET DX DY", "in design units; y points up", Drag},
     {"type", "TEXT", "into the field being edited",
      [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
-    {"key", "NAME", "enter, backspace, selectall, copy, paste...", PressKey},
+    {"key", "NAME", "enter, backspace, selectall, copy, paste... in a field; escape anywhere", PressKey},
     {"wait", "SECONDS", "runs frames", [](Call& call) { call.session.RunSeconds(call.arguments.TakeSeconds()); }},
     {"waitfor", "TEXT [SECONDS]", "runs frames until the text shows, 30 seconds at most", WaitFor},
     {"settle", "[SECONDS]", "runs frames until no toast is showing or queued, 30 seconds at most", Settle},

@@ -9,6 +9,7 @@
 
 #include "base/host.h"
 #include "base/log.h"
+#include "engine/desktop/frame_pace.h"
 #include "engine/desktop/sdl_devices.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/desktop/sdl_speaker.h"
@@ -16,9 +17,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePace::Clock;
 
-constexpr Clock::duration kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr int kPausedWaitMilliseconds = 250;
 /// A new glyph of large outlined text takes up to a millisecond: a fifth of a frame's time goes to those that have a
 /// stand-in.
@@ -136,9 +136,14 @@ public:
         Scene scene(*this);
         scene.Load(build);
         SDL_ShowWindow(window.get());
-        Clock::time_point previous = Clock::now(), due = previous;
+        Clock::time_point previous = Clock::now();
         while (HandleEvents(scene)) {
             const Clock::time_point now = Clock::now();
+            // Left in the background, the window waits for its frame or for an event that may bring it forward.
+            if (!pace.IsDue(now)) {
+                SDL_WaitEventTimeout(nullptr, MillisecondsUntil(pace.Due()));
+                continue;
+            }
             scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
             const Clock::time_point updated = Clock::now();
             std::optional<Clock::time_point> shown;
@@ -154,9 +159,8 @@ public:
                 }
             }
             frameTimes.Write(now, updated, shown);
-            // After a slow frame the schedule starts afresh: there is nothing to catch up on.
-            due = std::max(due + kFramePeriod, Clock::now());
-            std::this_thread::sleep_until(due);
+            pace.FrameDone(Clock::now());
+            if (!pace.Resting()) std::this_thread::sleep_until(pace.Due());
         }
         scene.Quit();
     }
@@ -181,6 +185,7 @@ private:
                 Handle(event, scene);
             }
         } while (scene.Paused());
+        pace.SetResting(InBackground(), Clock::now());
         return !Host::Get().quitRequested;
     }
 
@@ -202,7 +207,10 @@ private:
             case SDL_TEXTEDITING: return input.Compose(event.edit.text);
             case SDL_TEXTEDITING_EXT: input.Compose(event.editExt.text); return SDL_free(event.editExt.text);
             case SDL_KEYDOWN:
-                if (const auto key = EditKeyOf(event.key.keysym)) input.Key(*key);
+                if (const auto key = EditKeyOf(event.key.keysym)) {
+                    // Escape held down closes one window, not every window under it.
+                    if (*key != EditKey::Escape || !event.key.repeat) input.Key(*key);
+                }
                 return;
             case SDL_RENDER_DEVICE_RESET: renderer.DropTextures(); [[fallthrough]];
             case SDL_RENDER_TARGETS_RESET: damaged = true;
@@ -222,6 +230,18 @@ private:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             case SDL_WINDOWEVENT_SIZE_CHANGED: FitToWindow();
         }
+    }
+
+    /// Without the keyboard's focus, minimised or hidden. SDL 2 does not tell a window that others cover it; one that
+    /// the player covered is most often one that lost the focus too.
+    bool InBackground() const {
+        const Uint32 flags = SDL_GetWindowFlags(window.get());
+        return !(flags & SDL_WINDOW_INPUT_FOCUS) || (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+    }
+
+    static int MillisecondsUntil(Clock::time_point due) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+        return static_cast<int>(std::clamp<decltype(left)>(left, 1, kPausedWaitMilliseconds));
     }
 
     void FitToWindow() {
@@ -247,6 +267,7 @@ private:
     SdlRenderer renderer;
     SdlSpeaker speaker;
     FrameTimes frameTimes;
+    FramePace pace{Clock::now()};
     DrawList list{1, 1};
     Vec2 pointer;
     float pixelsPerPoint = 1;

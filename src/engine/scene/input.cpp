@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/back_key.h"
 #include "engine/scene/devices.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/pointer.h"
@@ -26,9 +27,10 @@ std::vector<Ref<Component>> PressHandlersOn(const Node* node) {
 }
 
 /// The nearest first.
-std::vector<Ref<Component>> DragHandlersAbove(const Node* node) {
+template <class Handler>
+std::vector<Ref<Component>> HandlersAbove(const Node* node) {
     std::vector<Ref<Component>> handlers;
-    for (; node; node = node->Parent()) AddHandlers<DragHandler>(*node, handlers);
+    for (; node; node = node->Parent()) AddHandlers<Handler>(*node, handlers);
     return handlers;
 }
 
@@ -59,7 +61,7 @@ void Input::PointerDown(Vec2 point) {
     recentPress = pressPoint = point;
     leftPressed = false;
     pressed = TapTarget(point);
-    grabbed = DragHandlersAbove(scene.View().HitTest(point));
+    grabbed = HandlersAbove<DragHandler>(scene.View().HitTest(point));
     if (focus && &focus->GetNode() != pressed) SetFocus(nullptr);
     for (Component* handler : std::vector(grabbed)) Tell(handler, &DragHandler::OnGrab);
     TellAll(pressed, &PressHandler::OnPress, point);
@@ -101,9 +103,9 @@ void Input::EndGesture() {
 }
 
 void Input::Wheel(Vec2 point, Vec2 notches) {
-    for (Component* component : DragHandlersAbove(scene.View().HitTest(point))) {
+    for (Component* component : HandlersAbove<WheelHandler>(scene.View().HitTest(point))) {
         bool used = true;
-        Guarded(&component->GetNode(), [&] { used = dynamic_cast<DragHandler&>(*component).OnWheel(notches); });
+        Guarded(&component->GetNode(), [&] { used = dynamic_cast<WheelHandler&>(*component).OnWheel(point, notches); });
         if (used) return;
     }
 }
@@ -112,7 +114,29 @@ void Input::Type(std::string_view text) { Tell(focus, &KeyHandler::OnType, text)
 
 void Input::Compose(std::string_view text) { Tell(focus, &KeyHandler::OnCompose, text); }
 
-void Input::Key(EditKey key) { Tell(focus, &KeyHandler::OnKey, key); }
+void Input::Key(EditKey key) {
+    if (focus) return Tell(focus, &KeyHandler::OnKey, key);
+    if (key == EditKey::Escape) PressBack();
+}
+
+bool Input::Tap(const Node& node) {
+    if (!node.IsShown()) return false;
+    const Vec2 point = node.WorldRect().Center();
+    if (TapTarget(point) != &node) return false;
+    PointerDown(point);
+    PointerUp(point);
+    return true;
+}
+
+void Input::PressBack() {
+    // Back to front: a popup's close button before the window's under it. One that something covers, such as the
+    // guide's mask or a popup without a way out, is passed over as a finger would have to pass it over.
+    const std::vector<Placement>& placed = scene.View().Placements();
+    for (auto above = placed.rbegin(); above != placed.rend(); ++above) {
+        const Node& node = *above->node;
+        if (node.Get<BackKeyTarget>() && Tap(node)) return;
+    }
+}
 
 void Input::SetFocus(Component* component) {
     if (focus == component) return;

@@ -19,9 +19,13 @@ public:
     void PointerMove(Vec2 point);
     void PointerUp(Vec2 point);
     void Wheel(Vec2 point, Vec2 notches);
+    /// Taps the middle of `node` through hit-testing, as a finger would. False, doing nothing, when it is not shown or
+    /// something else takes the tap there.
+    bool Tap(const Node& node);
 
     void Type(std::string_view text);
     void Compose(std::string_view text);
+    /// To the component that has the focus. Escape with no focus taps the topmost `BackKeyTarget` that a tap reaches.
     void Key(EditKey key);
     /// Gives the keyboard to a component that is a `KeyHandler`, or to none.
     void SetFocus(Component* component);
@@ -36,6 +40,7 @@ public:
 
 private:
     void StartDrag(Vec2 point);
+    void PressBack();
     void EndGesture();
 
     Scene& scene;

@@ -28,9 +28,18 @@ public:
     virtual void OnDragStart(Vec2) {}
     virtual void OnDrag(Vec2) {}
     virtual void OnDragEnd() {}
-    /// Notches of the wheel, up and right positive. Returns false to pass them to the next handler above.
-    virtual bool OnWheel(Vec2) { return false; }
 
 protected:
     ~DragHandler() = default;
+};
+
+/// The wheel goes to the nearest handler at or above the node under the pointer.
+class WheelHandler {
+public:
+    /// Notches of the wheel, up and right positive, with the pointer at `point`. Returns false to pass them to the next
+    /// handler above.
+    virtual bool OnWheel(Vec2 point, Vec2 notches) = 0;
+
+protected:
+    ~WheelHandler() = default;
 };

@@ -245,7 +245,7 @@ void InputField::OnDrag(Vec2 point) {
     ScrollLines(lines);
 }
 
-bool InputField::OnWheel(Vec2 notches) {
+bool InputField::OnWheel(Vec2, Vec2 notches) {
     const size_t before = windowStart;
     ScrollLines(RoundAwayToInt(-notches.y * 2));
     return windowStart != before;

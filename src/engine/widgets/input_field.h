@@ -11,7 +11,7 @@
 class Text;
 
 /// Text that the player edits. Only the part around the caret is laid out, so the value may be very long.
-class InputField final : public Control, public KeyHandler, public DragHandler {
+class InputField final : public Control, public KeyHandler, public DragHandler, public WheelHandler {
 public:
     /// `display` shows the value and `hint` is shown while it is empty; both are on nodes below this one.
     explicit InputField(Text& display, Text* hint = nullptr);
@@ -43,7 +43,7 @@ public:
     bool DragsAlong(Axis axis) const override { return multiLine && axis == Axis::Y; }
     void OnDragStart(Vec2 point) override { dragPoint = point; }
     void OnDrag(Vec2 point) override;
-    bool OnWheel(Vec2 notches) override;
+    bool OnWheel(Vec2 point, Vec2 notches) override;
 
 private:
     void OnDisable() override;

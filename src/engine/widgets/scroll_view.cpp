@@ -101,7 +101,7 @@ void ScrollView::OnDrag(Vec2 point) {
     draggedThisFrame += MoveBy(local - std::exchange(dragPoint, local));
 }
 
-bool ScrollView::OnWheel(Vec2 notches) {
+bool ScrollView::OnWheel(Vec2, Vec2 notches) {
     // Most wheels only turn up and down.
     if (scroll == Scroll::Horizontal && notches.x == 0) notches.x = -notches.y;
     StopMovement();

@@ -8,7 +8,7 @@ enum class Scroll { Vertical, Horizontal, Both };
 /// Moves a content node inside that node's parent, the viewport, which becomes a mask. The viewport is this
 /// component's node or one below it. The content keeps its own anchors and size: for a list, `DockTop(0)` it and give
 /// it a `ColumnLayout` and a `SizeFitter`. It glides on after a drag and stops at the edges.
-class ScrollView final : public Behaviour, public DragHandler {
+class ScrollView final : public Behaviour, public DragHandler, public WheelHandler {
 public:
     explicit ScrollView(Node& contentNode, Scroll directions = Scroll::Vertical);
 
@@ -37,7 +37,7 @@ public:
     void OnDragStart(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void OnDragEnd() override { dragging = false; }
-    bool OnWheel(Vec2 notches) override;
+    bool OnWheel(Vec2 point, Vec2 notches) override;
 
 private:
     std::unique_ptr<Component> Copy() const override;

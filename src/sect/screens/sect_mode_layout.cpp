@@ -19,8 +19,7 @@ constexpr TabLook kTabs[] = {
 
 void BuildHeader(Node& bar, SectModeView& view) {
     kit::Ornament(bar, "Art/SectRelease/nav_header_paper");
-    view.returnButton =
-        kit::IconButton(bar.AddChild("返回个人").PlaceAt(Anchor::TopLeft, {24, -24}, {84, 84}), "Icons/back");
+    view.returnButton = kit::BackButton(bar.AddChild("返回个人").PlaceAt(Anchor::TopLeft, {24, -24}, {84, 84}));
     kit::HelpButton(bar.AddChild("Help").PlaceAt(Anchor::TopRight, {-24, -24}, {84, 84}), "宗门");
     view.titleText = kit::Title(bar.AddChild("Title").Place(0.14f, 0.7f, 0.86f, 0.96f));
     view.resourceText = kit::Label(bar.AddChild("Resources").Place(0.12f, 0.42f, 0.88f, 0.72f), "", 30, kit::kJadeInk);

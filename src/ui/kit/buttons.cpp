@@ -1,6 +1,7 @@
 #include "ui/kit/buttons.h"
 
 #include "base/lists.h"
+#include "engine/scene/back_key.h"
 #include "ui/kit/surfaces.h"
 #include "ui/kit/texts.h"
 #include "ui/shell/module_help_ui.h"
@@ -72,6 +73,16 @@ Button& SmallButton(Node& node, std::string_view label) {
 Button& IconButton(Node& node, std::string_view picture) {
     Icon(node, picture);
     return node.Add<Button>();
+}
+
+Button& CloseButton(Node& node) {
+    node.Add<BackKeyTarget>();
+    return IconButton(node, "Icons/close");
+}
+
+Button& BackButton(Node& node) {
+    node.Add<BackKeyTarget>();
+    return IconButton(node, "Icons/back");
 }
 
 Button& EntryButton(Node& node, std::string_view picture, std::string_view caption) {

@@ -23,6 +23,9 @@ Button& SmallButton(Node& node, std::string_view label = {});
 
 /// A picture that is a button in itself, such as "Icons/close".
 Button& IconButton(Node& node, std::string_view picture);
+/// A window's close button, "Icons/close", and a page's way back, "Icons/back". Escape taps them too.
+Button& CloseButton(Node& node);
+Button& BackButton(Node& node);
 /// A picture over a caption, for a dark bar or scenery: the way into a screen.
 Button& EntryButton(Node& node, std::string_view picture, std::string_view caption);
 /// Opens the help whose row has this title.

@@ -1,7 +1,12 @@
 #include "ui/kit/widgets.h"
 
 #include "base/lists.h"
+#include "base/numbers.h"
 #include "base/text.h"
+#include "engine/scene/input.h"
+#include "engine/scene/pointer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_view.h"
 #include "engine/widgets/layouts.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/item_display.h"
@@ -14,6 +19,34 @@ namespace {
 
 constexpr Color kNoQuality = Color::Hex(0xb9a77e);
 constexpr float kGroundPaleness = 0.74f;
+
+/// Turns a list's pages with the wheel, a page a notch, by tapping its pager's arrows: where an arrow is switched off
+/// at the first or last page, that notch does nothing. What scrolls inside keeps the wheel, even at its end.
+class PageWheel final : public Component, public WheelHandler {
+public:
+    PageWheel(Button& previous, Button& next) : previous(previous), next(next) {}
+
+    bool OnWheel(Vec2 point, Vec2 notches) override {
+        for (const Node* under = Scene::Current().View().HitTest(point); under && under != &GetNode();
+             under = under->Parent()) {
+            if (under->Get<ScrollView>()) return false;
+        }
+        // A touchpad sends fractions of a notch.
+        unturned += notches.y;
+        const int turns = TruncateToInt(unturned);
+        unturned -= static_cast<float>(turns);
+        for (int turn = 0; turn < std::abs(turns); ++turn) {
+            const Button* arrow = turns > 0 ? previous.Get() : next.Get();
+            if (arrow) Scene::Current().GetInput().Tap(*arrow);
+        }
+        return notches.y != 0;
+    }
+
+private:
+    Ref<Button> previous;
+    Ref<Button> next;
+    float unturned = 0;
+};
 
 ScrollView& ScrollContent(Node& node, Node& content) {
     content.DockTop(0).Add<SizeFitter>();
@@ -77,10 +110,13 @@ void Pager::Show(int page, int pageCount) const {
 Pager PagerRow(Node& node) {
     constexpr Vec2 kArrow{110, 72};
     node.SetMinSize({0, kArrow.y});
-    return {
+    Pager pager{
         .previous = IconButton(node.AddChild("Previous").PlaceAt(Anchor::Center, {-150, 0}, kArrow), "Kit/arrow_left"),
         .label = Label(node.AddChild("Page").PlaceAt(Anchor::Center, {}, {186, 60})),
         .next = IconButton(node.AddChild("Next").PlaceAt(Anchor::Center, {150, 0}, kArrow), "Kit/arrow_right")};
+    // The pager's holder is its list's too.
+    if (Node* holder = node.Parent()) holder->Add<PageWheel>(*pager.previous, *pager.next);
+    return pager;
 }
 
 ScrollView& ScrollColumn(Node& node, float spacing, Insets padding) {

@@ -46,7 +46,7 @@ struct Stars {
 };
 Stars StarRow(Node& node, int count);
 
-/// "Previous", "Page" and "Next".
+/// "Previous", "Page" and "Next". The wheel over the pager's holder, which holds its list too, turns the pages.
 struct Pager {
     Ref<Button> previous;
     Ref<Text> label;

@@ -38,7 +38,7 @@ Frame Window(Node& root, std::string_view title, Vec2 size, std::string_view hel
     card.Add<Image>(Picture("Kit/window"));
     card.Add<PopIn>();
     Frame frame{.card = card, .body = card.AddChild("Inner").Fill(kWindowInsets), .title = AddPlaque(card, title, 40)};
-    frame.close = IconButton(card.AddChild("Close").PlaceAt(Anchor::TopRight, {10, 22}, kRoundButton), "Icons/close");
+    frame.close = CloseButton(card.AddChild("Close").PlaceAt(Anchor::TopRight, {10, 22}, kRoundButton));
     AddHelp(card, helpTitle, Anchor::TopLeft, {-10, 22});
     return frame;
 }
@@ -49,10 +49,7 @@ Frame Page(Node& root, std::string_view title, std::string_view backdrop, std::s
     Node& card = root.AddChild("ContentFrame");
     Node& body = card.AddChild("Inner").Fill({kMargin, kMargin, kMargin, kHeaderHeight + kGap});
     Node& close = card.AddChild("Close").PlaceAt(Anchor::TopLeft, {kHeaderInset, -kHeaderInset}, kRoundButton);
-    return {.card = card,
-            .body = body,
-            .title = PanelHeader(card, title, helpTitle),
-            .close = IconButton(close, "Icons/back")};
+    return {.card = card, .body = body, .title = PanelHeader(card, title, helpTitle), .close = BackButton(close)};
 }
 
 Text& PanelHeader(Node& panel, std::string_view title, std::string_view helpTitle) {

@@ -100,7 +100,7 @@ MainScreenView BuildMainScreen(Node& canvas) {
                               .daily = addPanel("日课"),
                               .storageRing = addPanel("纳戒")};
     Node& back = container.AddChild("Back").SetActive(false);
-    navigation.backButton = kit::IconButton(back.PlaceAt(Anchor::TopLeft, {20, -20}, {84, 84}), "Icons/back");
+    navigation.backButton = kit::BackButton(back.PlaceAt(Anchor::TopLeft, {20, -20}, {84, 84}));
 
     const Node& topBar = BuildTopBar(canvas);
     for (const char* name : {"Story", "Daily", "Naji"}) {

@@ -49,8 +49,9 @@ SectNodePopup& SectNodePopup::Build(Node& page) {
     self.nodeActionButton = kit::PrimaryButton(card.AddChild("NodeAction").Place(0.64f, 0.07f, 0.95f, 0.27f));
     self.garrisonEntryButton =
         kit::SecondaryButton(card.AddChild("GarrisonEntry").Place(0.68f, 0.79f, 0.86f, 0.95f), "驻守");
-    kit::IconButton(card.AddChild("CloseNodePopup").PlaceAt(Anchor::TopRight, {-28, -24}, {84, 84}), "Icons/close")
-        .OnClick([&self] { self.Close(); });
+    kit::CloseButton(card.AddChild("CloseNodePopup").PlaceAt(Anchor::TopRight, {-28, -24}, {84, 84})).OnClick([&self] {
+        self.Close();
+    });
     // Kept hidden: the action button leads to the deployment whenever a battle is possible.
     Button& deploy = card.AddChild("OpenDeployment").SetActive(false).Add<Button>();
     deploy.OnClick([] { Find<SectDeploymentPopup>().Open(); });
