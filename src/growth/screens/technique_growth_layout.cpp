@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "base/text.h"
+#include "engine/scene/back_key.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -56,7 +57,9 @@ TechniqueDetailView BuildDetail(Node& page) {
     TechniqueDetailView view;
     view.page = page.SetActive(false);
     constexpr Vec2 kSmall{270, kit::kSmallButtonHeight};
-    view.back = kit::SmallButton(page.AddChild("Back").PlaceAt(Anchor::TopLeft, {}, kSmall), "返回功法列表");
+    Node& back = page.AddChild("Back").PlaceAt(Anchor::TopLeft, {}, kSmall);
+    back.Add<BackKeyTarget>();
+    view.back = kit::SmallButton(back, "返回功法列表");
     view.rules = kit::SmallButton(page.AddChild("Rules").PlaceAt(Anchor::TopRight, {}, kSmall));
 
     Node& sheet = page.AddChild("Sheet").Fill({.bottom = 756, .top = 90});
