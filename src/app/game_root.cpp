@@ -28,7 +28,7 @@ bool ShowSaveNotice(std::string_view text) {
         if (window) window->SetSortOrder(std::nullopt);
     };
     dialog->GetNode().SetSortOrder(kSaveNoticeSortOrder);
-    dialog->Show("存档提示", text, "知道了", "关闭", lower, lower);
+    dialog->Show("存档提示", text, "知道了", "", lower, lower);
     return true;
 }
 

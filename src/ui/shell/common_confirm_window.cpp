@@ -22,6 +22,7 @@ void CommonConfirmWindow::Show(std::string_view title, std::string_view content,
     view.contentText->SetText(content);
     view.confirmButton->SetLabel(confirmText);
     view.cancelButton->SetLabel(cancelText);
+    view.cancelButton->GetNode().SetActive(!cancelText.empty());
     onConfirm = std::move(confirmed);
     onCancel = std::move(cancelled);
     kit::Open(*this);

@@ -17,7 +17,7 @@ public:
     explicit CommonConfirmWindow(CommonConfirmView view) : view(view) {}
 
     /// Replaces any question that is still open. The chosen action runs after the window has closed, so it may ask
-    /// again.
+    /// again. With no `cancelText` only the confirm button is shown: a notice rather than a question.
     void Show(std::string_view title, std::string_view content, std::string_view confirmText,
               std::string_view cancelText, Action confirmed, Action cancelled = {});
 
