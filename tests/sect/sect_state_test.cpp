@@ -92,6 +92,8 @@ TEST(SectRepair, CutsLongListsToWhatIsKept) {
     auto& disciple = sect.disciples.emplace_back();
     disciple.pathMarks = {"x", "walker", "guardian", "x", "steward", "walker", "guardian"};
     disciple.statusEffects = {"急躁·行动效率-5%", "中毒", "急躁·行动效率-9%", "疲惫", "心魔", "受伤", "迷惘"};
+    sect.historyMigrationComplete = true;
+    for (int turn = -1; turn <= 33; ++turn) sect.historyEntries.push_back({.turn = turn, .text = "事"});
     sect.Normalize();
 
     ASSERT_EQ(sect.worldResponses.size(), 80u);
@@ -103,6 +105,8 @@ TEST(SectRepair, CutsLongListsToWhatIsKept) {
                 ElementsAre("disciple:d0", "disciple:d1", "disciple:d2", "disciple:d3", "disciple:d4"));
     EXPECT_THAT(sect.disciples[0].pathMarks, ElementsAre("walker", "guardian", "steward", "walker"));
     EXPECT_THAT(sect.disciples[0].statusEffects, ElementsAre("中毒", "疲惫", "心魔", "受伤"));
+    ASSERT_EQ(sect.historyEntries.size(), 30u);
+    EXPECT_EQ(ToJson(sect.historyEntries.front()), R"({"turn":4,"category":"宗门","sequence":6,"text":"事"})");
 }
 
 TEST(SectChronicle, KeepsThirtyWholeTurnsInSequence) {
