@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "core/rewards/offline_reward_service.h"
+#include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "core/time/calendar_reset_service.h"
 #include "support/running_game.h"
@@ -15,7 +16,8 @@ void LoadAllTables(benchmark::State& run) {
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
-/// A save of 1 MB, with its read-back. Aim: 15 ms. The test host does not wait for the disk.
+/// A save of a state whose JSON on one line takes 1 MB, with its read-back. Aim: 15 ms. The test host does not wait
+/// for the disk.
 void SaveLargeState(benchmark::State& run) {
     TestHost host;
     SaveService saves;
@@ -28,6 +30,7 @@ void SaveLargeState(benchmark::State& run) {
         }
     }
     for (auto _ : run) benchmark::DoNotOptimize(saves.Save(state));
+    run.counters["file_mb"] = static_cast<double>(host.ReadFile(saves.MainPath()).size()) / 1e6;
 }
 BENCHMARK(SaveLargeState)->Unit(benchmark::kMillisecond);
 
@@ -52,5 +55,63 @@ void SettleAMonthAway(benchmark::State& run) {
     }
 }
 BENCHMARK(SettleAMonthAway)->Unit(benchmark::kMicrosecond);
+
+/// A save whose capped lists lie far beyond what the game keeps of them: 100,000 responses in the sect's world history,
+/// which keeps 80, and 10,000 entries in each of the other capped lists of the state, the sect and their records.
+GameState OverlongState() {
+    constexpr int kResponses = 100'000;
+    constexpr int kEntries = 10'000;
+    GameState state = NewState();
+    auto& sect = state.sect;
+    sect.founded = true;
+    sect.historyMigrationComplete = true;
+    for (int i = 0; i < kResponses; ++i) {
+        sect.worldResponses.push_back({.responseId = fmt::format("{}", i), .status = "applied"});
+    }
+    auto& fellow = state.fellows.emplace_back();
+    auto& disciple = sect.disciples.emplace_back();
+    auto& node = sect.nodes.emplace_back();
+    auto& recon = sect.reconStates.emplace_back();
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string id = fmt::format("{}", i);
+        sect.factionIntents.push_back({.intentId = id, .status = "resolved"});
+        sect.nodeEvents.push_back({.eventId = id, .status = "resolved"});
+        sect.historyEntries.push_back({.turn = i, .category = "经营", .sequence = i + 1, .text = id});
+        sect.expeditionMembers.push_back({"disciple", id});
+        sect.formations.push_back({.members = {{"disciple", id}}});
+        sect.sectBattleSession.memberKeys.push_back(id);
+        sect.worldResponses.front().memberKeys.push_back(id);
+        recon.enemyDetails.push_back(id);
+        node.supplyPath.push_back(id);
+        node.garrisonMembers.push_back({"disciple", id});
+        disciple.pathMarks.push_back("walker");
+        disciple.statusEffects.push_back(id);
+        state.formation.push_back(id);
+        state.equippedTechniques.push_back(id);
+        fellow.soulStarEffects.emplace_back();
+        fellow.danSlots.emplace_back();
+    }
+    return state;
+}
+
+/// A start on that save, written as the game writes its saves. Aim: a second.
+void StartOnOverlongSave(benchmark::State& run) {
+    TestHost host;
+    const GameConfigs configs = GameConfigs::Load();
+    const std::string save = SaveEnvelope::Seal(OverlongState(), host.utc);
+    const std::string path = fmt::format("{}/{}", host.DataFolder(), SaveService::FileName);
+    for (auto _ : run) {
+        run.PauseTiming();
+        host.WriteFile(path, save);
+        run.ResumeTiming();
+        GameBootstrap root;
+        if (!root.Start([&] { return configs; })) run.SkipWithError(root.StartupError().c_str());
+        run.PauseTiming();
+        host.EndProcess();
+        run.ResumeTiming();
+    }
+    run.counters["save_mb"] = static_cast<double>(save.size()) / 1e6;
+}
+BENCHMARK(StartOnOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "base/json.h"
 
 #include <cmath>
+#include <variant>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/pointer.h>
+#include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int kDeepestNesting = 64;
+constexpr unsigned kIndent = 2;
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
 
@@ -138,21 +141,44 @@ void JsonDocument::Replace(std::string_view path, JsonValue value) {
 }
 
 struct JsonWriter::Output {
+    using Compact = rapidjson::Writer<rapidjson::StringBuffer>;
+    using Pretty = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+    explicit Output(JsonLayout layout) {
+        if (layout == JsonLayout::Pretty) writer.emplace<Pretty>(buffer).SetIndent(' ', kIndent);
+    }
+
+    void operator()(auto write) { std::visit(write, writer); }
+
     rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+    std::variant<Compact, Pretty> writer{std::in_place_type<Compact>, buffer};
 };
 
-JsonWriter::JsonWriter() : output(std::make_unique<Output>()) {}
+JsonWriter::JsonWriter(JsonLayout layout) : output(std::make_unique<Output>(layout)) {}
 JsonWriter::~JsonWriter() = default;
 
-void JsonWriter::BeginObject() { output->writer.StartObject(); }
+void JsonWriter::BeginObject() {
+    (*output)([](auto& writer) { writer.StartObject(); });
+}
 void JsonWriter::Key(std::string_view key) { String(key); }
-void JsonWriter::EndObject() { output->writer.EndObject(); }
-void JsonWriter::BeginArray() { output->writer.StartArray(); }
-void JsonWriter::EndArray() { output->writer.EndArray(); }
-void JsonWriter::Null() { output->writer.Null(); }
-void JsonWriter::Bool(bool value) { output->writer.Bool(value); }
-void JsonWriter::Integer(int64_t value) { output->writer.Int64(value); }
+void JsonWriter::EndObject() {
+    (*output)([](auto& writer) { writer.EndObject(); });
+}
+void JsonWriter::BeginArray() {
+    (*output)([](auto& writer) { writer.StartArray(); });
+}
+void JsonWriter::EndArray() {
+    (*output)([](auto& writer) { writer.EndArray(); });
+}
+void JsonWriter::Null() {
+    (*output)([](auto& writer) { writer.Null(); });
+}
+void JsonWriter::Bool(bool value) {
+    (*output)([value](auto& writer) { writer.Bool(value); });
+}
+void JsonWriter::Integer(int64_t value) {
+    (*output)([value](auto& writer) { writer.Int64(value); });
+}
 
 void JsonWriter::Number(float value) {
     // The float's shortest digits, unless reading them as a double first would land on its neighbour.
@@ -160,10 +186,14 @@ void JsonWriter::Number(float value) {
     Number(static_cast<float>(shortest) == value ? shortest : static_cast<double>(value));
 }
 
-void JsonWriter::Number(double value) { output->writer.Double(std::isfinite(value) ? value : 0); }
+void JsonWriter::Number(double value) {
+    (*output)([value](auto& writer) { writer.Double(std::isfinite(value) ? value : 0); });
+}
 
 void JsonWriter::String(std::string_view value) {
-    output->writer.String(value.empty() ? "" : value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    (*output)([value](auto& writer) {
+        writer.String(value.empty() ? "" : value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    });
 }
 
 std::string JsonWriter::Text() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }

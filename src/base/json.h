@@ -80,9 +80,12 @@ private:
     std::unique_ptr<Tree> tree;
 };
 
+/// Compact text has no white space; pretty text puts each member and element on a line of its own, indented.
+enum class JsonLayout { Compact, Pretty };
+
 class JsonWriter {
 public:
-    JsonWriter();
+    explicit JsonWriter(JsonLayout layout = JsonLayout::Compact);
     ~JsonWriter();
 
     void BeginObject();
@@ -208,8 +211,8 @@ void ReadJson(JsonValue json, T& value) {
 }
 
 template <class Record>
-std::string ToJson(const Record& record) {
-    JsonWriter writer;
+std::string ToJson(const Record& record, JsonLayout layout = JsonLayout::Compact) {
+    JsonWriter writer(layout);
     WriteJson(writer, record);
     return writer.Text();
 }

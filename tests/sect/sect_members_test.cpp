@@ -1,7 +1,9 @@
+#include "battle/unit_power.h"
 #include "sect/rules/sect_disciple_autonomy_service.h"
 #include "sect/rules/sect_training_service.h"
 #include "sect/sect_fixture.h"
 #include "sect/world/sect_battle_health.h"
+#include "sect/world/sect_combat_power_service.h"
 
 using namespace SectService;
 namespace Autonomy = SectDiscipleAutonomyService;
@@ -57,6 +59,40 @@ TEST_F(SectMembers, WearLowersADisciplesPower) {
     EnsureCondition(sect, kDisciple, id) = {kDisciple, id, 90, 1};
     disciple.statusEffects = {"中毒"};
     EXPECT_EQ(power(), 2100 * 36 / 100);
+}
+
+TEST(SectCombatPower, RatesAUnitInSixtyFourBitsWithinTheIntRange) {
+    using SectCombatPowerService::SnapshotPower;
+    const BattleUnitSnapshot ordinary{.maxHp = 3000,
+                                      .attack = 200,
+                                      .defense = 50,
+                                      .speed = 100,
+                                      .spellPower = -5,
+                                      .shield = 30,
+                                      .hitRate = 80,
+                                      .dodgeRate = 11,
+                                      .comboRate = -40,
+                                      .skillExpectedValue = 40,
+                                      .mechanicExpectedValue = 20,
+                                      .artifactValue = 10};
+    EXPECT_EQ(SnapshotPower(ordinary), 1000 + 1000 + 200 + 200 + 10 + 30 + 40 + 20 + 91 / 2);
+    EXPECT_EQ(SnapshotPower(ordinary), AutoBattleEngine::BattlePower(ordinary));
+
+    const struct {
+        BattleUnitSnapshot unit;
+        int power;
+    } extremes[] = {
+        {{}, 1},
+        {{.attack = 500'000'000}, INT_MAX},
+        {{.maxHp = INT_MAX, .attack = INT_MAX, .defense = INT_MAX, .speed = INT_MAX, .spellPower = INT_MAX}, INT_MAX},
+        {{.maxHp = INT_MIN, .attack = INT_MIN, .defense = INT_MIN, .speed = INT_MIN, .shield = INT_MAX}, 1},
+        {{.attack = 429'496'729}, 2'147'483'645},
+    };
+    for (const auto& [unit, power] : extremes) EXPECT_EQ(SnapshotPower(unit), power) << unit.attack;
+    // The battle's own rating keeps its 32-bit sum, which wraps.
+    EXPECT_EQ(AutoBattleEngine::BattlePower(extremes[1].unit), 1);
+    EXPECT_EQ(SectCombatPowerService::TotalSnapshotPower({extremes[1].unit, extremes[1].unit}), INT_MAX);
+    EXPECT_EQ(SectCombatPowerService::TotalSnapshotPower({}), 0);
 }
 
 TEST_F(SectMembers, PlansRoundTheirExperienceUp) {

@@ -81,6 +81,34 @@ TEST(SectRepair, SettlesFormationsAndTrimsOnlyFinishedHistory) {
     EXPECT_EQ(sect.factionIntents.size(), 42u);
 }
 
+TEST(SectRepair, CutsLongListsToWhatIsKept) {
+    SectState sect;
+    for (int i = 0; i <= 200; ++i) {
+        const bool open = i == 0 || i == 200;
+        sect.worldResponses.push_back({.responseId = fmt::format("{}", i), .status = open ? "prepared" : "applied"});
+    }
+    sect.worldResponses.back().memberKeys = {"a", "b", "c", "d", "e", "f", "g"};
+    for (int i = 0; i < 8; ++i) sect.expeditionMembers.push_back({"disciple", fmt::format("d{}", i)});
+    auto& disciple = sect.disciples.emplace_back();
+    disciple.pathMarks = {"x", "walker", "guardian", "x", "steward", "walker", "guardian"};
+    disciple.statusEffects = {"急躁·行动效率-5%", "中毒", "急躁·行动效率-9%", "疲惫", "心魔", "受伤", "迷惘"};
+    sect.historyMigrationComplete = true;
+    for (int turn = -1; turn <= 33; ++turn) sect.historyEntries.push_back({.turn = turn, .text = "事"});
+    sect.Normalize();
+
+    ASSERT_EQ(sect.worldResponses.size(), 80u);
+    EXPECT_EQ(sect.worldResponses[0].responseId, "0");
+    EXPECT_EQ(sect.worldResponses[1].responseId, "122");
+    EXPECT_EQ(sect.worldResponses.back().responseId, "200");
+    EXPECT_EQ(sect.worldResponses.back().memberKeys.size(), 5u);
+    EXPECT_THAT(SectService::SeatKeys(sect.formations[0].members),
+                ElementsAre("disciple:d0", "disciple:d1", "disciple:d2", "disciple:d3", "disciple:d4"));
+    EXPECT_THAT(sect.disciples[0].pathMarks, ElementsAre("walker", "guardian", "steward", "walker"));
+    EXPECT_THAT(sect.disciples[0].statusEffects, ElementsAre("中毒", "疲惫", "心魔", "受伤"));
+    ASSERT_EQ(sect.historyEntries.size(), 30u);
+    EXPECT_EQ(ToJson(sect.historyEntries.front()), R"({"turn":4,"category":"宗门","sequence":6,"text":"事"})");
+}
+
 TEST(SectChronicle, KeepsThirtyWholeTurnsInSequence) {
     SectState sect = Repaired(R"({"historyMigrationComplete":true, "historyEntries":[
         {"turn":1, "sequence":5, "text":"甲"}, {"turn":1, "sequence":5, "text":"乙"}, {"turn":2, "sequence":3, "text":"丙"}]})");

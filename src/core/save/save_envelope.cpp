@@ -53,9 +53,10 @@ Contents OpenBareState(JsonValue root) {
 }  // namespace
 
 std::string Seal(const GameState& state, Ticks writtenUtcTicks) {
-    Envelope envelope{kFormatVersion, writtenUtcTicks, StateToJson(state), ""};
+    // The checksum covers the payload's text as it is stored, so older compact saves still verify as they stand.
+    Envelope envelope{kFormatVersion, writtenUtcTicks, StateToJson(state, JsonLayout::Pretty), ""};
     envelope.checksum = ChecksumOf(envelope);
-    return ToJson(envelope);
+    return ToJson(envelope, JsonLayout::Pretty);
 }
 
 Contents Open(std::string_view text) {

@@ -28,6 +28,7 @@ struct Contents {
     bool legacy = false;
 };
 
+/// The envelope and the state inside it, both pretty-printed.
 std::string Seal(const GameState& state, Ticks writtenUtcTicks);
 
 /// Reads every form that a save has ever had. Throws JsonError when the text is not JSON.

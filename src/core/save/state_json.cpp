@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "core/state/game_state.h"
 
-std::string StateToJson(const GameState& state) { return ToJson(state); }
+std::string StateToJson(const GameState& state, JsonLayout layout) { return ToJson(state, layout); }
 
 GameState StateFromJson(JsonValue json) {
     GameState state;

@@ -124,10 +124,14 @@ void SaveMigrationWindow::Receive(const SaveMigrationService::SegmentInfo& segme
     view.previewText->SetText(fmt::format("正在接收分段迁移码\n已收集 {}，可按任意顺序继续粘贴。", progress));
 }
 
-void SaveMigrationWindow::Assemble() {
+std::vector<std::string> SaveMigrationWindow::HeldSegments() const {
     std::vector<std::string> segments;
     for (const auto& [index, text] : received.segments) segments.push_back(text);
-    auto code = SaveMigrationService::TryCombine(segments);
+    return segments;
+}
+
+void SaveMigrationWindow::Assemble() {
+    auto code = SaveMigrationService::TryCombine(HeldSegments());
     if (!code) return Show(code.message);
     received.assembledCode = std::move(*code.value);
     Show(code.message + "，请点击“校验并预览”");
@@ -143,8 +147,9 @@ void SaveMigrationWindow::OnCodeChanged() {
 void SaveMigrationWindow::ValidateCode() {
     const auto binding = TryGetSaveBindingId();
     if (!binding) return Show(LoginNeeded());
+    // Segments that make no code are either not all there or do not fit together, and the combination says which.
     if (!received.segments.empty() && CodeForValidation().empty()) {
-        return Show(fmt::format("迁移码尚未收齐，当前 {}/{} 段", received.segments.size(), received.total));
+        return Show(SaveMigrationService::TryCombine(HeldSegments()).message);
     }
     const auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding);
     SetValidated(preview ? std::optional(preview.value->codeFingerprint) : std::nullopt);

@@ -41,6 +41,7 @@ private:
     Outcome GenerateSegments(std::string_view binding);
     void PasteCode();
     void Receive(const SaveMigrationService::SegmentInfo& segment);
+    std::vector<std::string> HeldSegments() const;
     void Assemble();
     void OnCodeChanged();
     void ValidateCode();

@@ -47,7 +47,7 @@ void TrimOldTurns(SectState& sect) {
     for (const auto& entry : sect.historyEntries) turns.insert(std::max(0, entry.turn));
     if (Count(turns) <= kRetainedTurns) return;
     const int oldestKept = *std::prev(turns.end(), kRetainedTurns);
-    std::erase_if(sect.historyEntries, [&](const auto& entry) { return entry.turn < oldestKept; });
+    std::erase_if(sect.historyEntries, [&](const auto& entry) { return std::max(0, entry.turn) < oldestKept; });
 }
 
 void SyncLegacyProjection(SectState& sect) {
@@ -93,15 +93,18 @@ std::string NormalizePunctuation(std::string_view text) {
 void NormalizeAndMigrate(SectState& sect) {
     MigrateLegacyOnce(sect);
     std::erase_if(sect.historyEntries, [](const auto& entry) { return IsBlank(entry.text); });
+    // The numbers run on from the entries before, the old turns among them, so they are settled before the trim.
     int last = 0;
     for (auto& entry : sect.historyEntries) {
-        RaiseTo(entry.turn, 0);
-        if (entry.category.empty()) entry.category = kDefaultCategory;
         RaiseTo(entry.sequence, SafeAdd(last, 1));
         last = entry.sequence;
     }
     RaiseTo(sect.nextHistorySequence, SafeAdd(last, 1));
     TrimOldTurns(sect);
+    for (auto& entry : sect.historyEntries) {
+        RaiseTo(entry.turn, 0);
+        if (entry.category.empty()) entry.category = kDefaultCategory;
+    }
     SyncLegacyProjection(sect);
 }
 

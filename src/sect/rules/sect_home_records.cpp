@@ -25,11 +25,9 @@ void SectDiscipleState::Normalize() {
     AtLeast(-1, lifeEventTurn, departureWarningTurn, lifeCareTurn, lastDutyGrowthTurn, lastBattleGrowthTurn);
     AtLeast(injured ? 1 : 0, injuryTurns);
     injured = injuryTurns > 0;
-    std::erase_if(pathMarks, [](const std::string& mark) { return !Has(SectTrainingService::PathIds, mark); });
-    KeepFirst(pathMarks, 4);
+    KeepFirstWhere(pathMarks, 4, [](const std::string& mark) { return Has(SectTrainingService::PathIds, mark); });
     // Older saves list an effect that no rule has any more.
-    std::erase_if(statusEffects, [](const std::string& effect) { return effect.starts_with("急躁·行动效率"); });
-    KeepFirst(statusEffects, 4);
+    KeepFirstWhere(statusEffects, 4, [](const std::string& effect) { return !effect.starts_with("急躁·行动效率"); });
 }
 
 void SectMissionRunState::Normalize() {

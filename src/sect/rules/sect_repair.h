@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "base/numbers.h"
@@ -16,6 +17,17 @@ void Within(int low, int high, auto&... values) { ((values = Clamp(values, low, 
 
 void KeepFirst(auto& list, size_t count) {
     if (list.size() > count) list.resize(count);
+}
+
+/// Keeps the first `count` entries that `keep` takes, in order, and looks no further.
+void KeepFirstWhere(auto& list, size_t count, auto keep) {
+    size_t kept = 0;
+    for (size_t index = 0; index < list.size() && kept < count; ++index) {
+        if (!keep(list[index])) continue;
+        if (kept != index) list[kept] = std::move(list[index]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 inline void RepairRow(std::string& row) {

@@ -23,20 +23,26 @@ void NormalizeEach(auto&... lists) {
 /// is, so that references into it survive a repair.
 template <class T>
 void KeepInOrder(std::vector<T>& list, auto accept) {
-    for (auto entry = list.begin(); entry != list.end();) {
-        entry = accept(*entry, std::span<const T>(list.begin(), entry)) ? entry + 1 : list.erase(entry);
+    auto kept = list.begin();
+    for (auto entry = list.begin(); entry != list.end(); ++entry) {
+        if (!accept(*entry, std::span<const T>(list.begin(), kept))) continue;
+        if (kept != entry) *kept = std::move(*entry);
+        ++kept;
     }
+    list.erase(kept, list.end());
 }
 
+/// Drops the oldest finished entries until `limit` are left, or none that is finished; open ones always stay.
 void TrimFinished(auto& list, int limit, std::string_view doneStatus) {
-    while (Count(list) > limit) {
-        const auto oldest = std::ranges::find_if(list, [&](const auto& entry) {
-            return entry.status == doneStatus || entry.status == SectStatus::kCancelled ||
-                   entry.status == SectStatus::kFailed;
-        });
-        if (oldest == list.end()) return;
-        list.erase(oldest);
-    }
+    int excess = Count(list) - limit;
+    if (excess <= 0) return;
+    KeepInOrder(list, [&](const auto& entry, const auto&) {
+        const bool finished =
+            entry.status == doneStatus || entry.status == SectStatus::kCancelled || entry.status == SectStatus::kFailed;
+        if (!finished || excess == 0) return true;
+        --excess;
+        return false;
+    });
 }
 
 void RepairCounters(SectState& sect) {
@@ -73,6 +79,10 @@ void RemoveDuplicateDuties(SectState& sect) {
 }
 
 void RepairWorldLists(SectState& sect) {
+    // Trimmed first, so that a save with a long history is not repaired entry by entry only to lose most of them.
+    SectState::TrimWorldHistory(sect.factionIntents, kWorldHistoryLimit);
+    SectState::TrimWorldHistory(sect.nodeEvents, kWorldHistoryLimit);
+    SectState::TrimResponseHistory(sect.worldResponses, kResponseHistoryLimit);
     sect.sectBattleSession.Normalize();
     sect.tournament.Normalize();
     NormalizeEach(sect.reconStates, sect.factionIntents, sect.diplomacy, sect.shopPurchases, sect.nodeEvents,
@@ -81,9 +91,6 @@ void RepairWorldLists(SectState& sect) {
         token = Trim(token);
         return !token.empty() && !Has(kept, token);
     });
-    SectState::TrimWorldHistory(sect.factionIntents, kWorldHistoryLimit);
-    SectState::TrimWorldHistory(sect.nodeEvents, kWorldHistoryLimit);
-    SectState::TrimResponseHistory(sect.worldResponses, kResponseHistoryLimit);
 }
 
 void RepairFormation(SectFormationState& formation, int index, int turn) {
@@ -137,6 +144,7 @@ void MigrateFirstClears(SectState& sect) {
 }  // namespace
 
 void SectState::Normalize() {
+    KeepFirst(expeditionMembers, kSectSeatCount);
     RepairCounters(*this);
     std::erase_if(missionOffers, IsBlank);
     RemoveDuplicateDuties(*this);

@@ -3,7 +3,6 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "battle/ally_units.h"
-#include "battle/unit_power.h"
 #include "companions/rules/companion_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
@@ -43,9 +42,9 @@ SectCombatSnapshot RatedByOwnUnit(SectCombatSnapshot rating, const GameState& st
     ApplyWear(rating, state.sect, false);
     auto units = AutoBattleEngine::BuildFormationSnapshots(state, gameConfigs, {rating.memberId}, {}, kSectFrontRow);
     if (units.empty()) return rating;
-    rating.rawPersonalPower = AutoBattleEngine::BattlePower(units.front());
+    rating.rawPersonalPower = SnapshotPower(units.front());
     ApplyCondition(units.front(), rating.conditionPercent);
-    rating.effectivePower = AutoBattleEngine::BattlePower(units.front());
+    rating.effectivePower = SnapshotPower(units.front());
     return rating;
 }
 
@@ -117,6 +116,26 @@ std::optional<SectCombatSnapshot> Rate(const GameState& state, const GameConfigs
     if (kind == kPlayer) return RatedByOwnUnit(Player(state, weights), state, gameConfigs);
     if (kind != kFellow) return Disciple(state.sect, *state.sect.Disciple(id), weights);
     return RatedByOwnUnit(Fellow(*gameConfigs.Fellow(id), *state.FindFellow(id), weights), state, gameConfigs);
+}
+
+int SnapshotPower(const BattleUnitSnapshot& unit) {
+    const auto floored = [](int value) { return int64_t{std::max(0, value)}; };
+    int64_t rates = 0;
+    for (const int rate : {unit.hitRate, unit.dodgeRate, unit.comboRate, unit.counterRate, unit.physicalCritRate,
+                           unit.spellCritRate, unit.spellPenetration, unit.spellResistance}) {
+        rates += floored(rate);
+    }
+    const int64_t power = rates / 2 + int64_t{unit.maxHp} / 3 + int64_t{unit.attack} * 5 + int64_t{unit.defense} * 4 +
+                          floored(unit.spellPower) * 2 + int64_t{unit.speed} * 2 + floored(unit.shield) / 3 +
+                          floored(unit.artifactValue) * 3 + floored(unit.skillExpectedValue) +
+                          floored(unit.mechanicExpectedValue);
+    return Saturate(power, 1);
+}
+
+int TotalSnapshotPower(const BattleUnits& units) {
+    int64_t total = 0;
+    for (const auto& unit : units) total += SnapshotPower(unit);
+    return Saturate(total);
 }
 
 void ApplyCondition(BattleUnitSnapshot& unit, int percent) {

@@ -29,6 +29,12 @@ namespace SectCombatPowerService {
 std::optional<SectCombatSnapshot> Rate(const GameState& state, const GameConfigs& gameConfigs,
                                        const SectConfigs& configs, std::string_view kind, std::string_view id);
 
+/// A member's unit rated as a battle rates it, but summed in 64 bits and kept within 1..2,147,483,647, so that a
+/// very strong unit is never rated as a weak one.
+int SnapshotPower(const BattleUnitSnapshot& unit);
+/// The sum of `SnapshotPower` over the units, at most 2,147,483,647; 0 for none.
+int TotalSnapshotPower(const BattleUnits& units);
+
 /// Weakens a unit to `percent` of its strength; 100 or more changes nothing.
 void ApplyCondition(BattleUnitSnapshot& unit, int percent);
 /// 1500 for each role of an enemy formation.

@@ -1,12 +1,12 @@
 #include "sect/world/sect_supply_line_service.h"
 
 #include "base/lists.h"
-#include "battle/unit_power.h"
 #include "core/state/game_state.h"
 #include "sect/rules/sect_formations.h"
 #include "sect/rules/sect_math.h"
 #include "sect/rules/sect_policy_service.h"
 #include "sect/rules/sect_repair.h"
+#include "sect/world/sect_combat_power_service.h"
 #include "sect/world/sect_garrison_service.h"
 #include "sect/world/sect_map_walk.h"
 #include "sect/world/sect_realm_gate_service.h"
@@ -90,7 +90,7 @@ std::vector<int> DefenderPowers(const GameState& state, const GameConfigs& gameC
     }
     std::ranges::sort(powers, std::greater());
     const auto garrison = SectGarrisonService::BuildAllies(state, gameConfigs, configs, nodeId);
-    powers.insert(powers.begin(), AutoBattleEngine::TotalPower(garrison));
+    powers.insert(powers.begin(), SectCombatPowerService::TotalSnapshotPower(garrison));
     std::erase_if(powers, [](int power) { return power <= 0; });
     return powers;
 }

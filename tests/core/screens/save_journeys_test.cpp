@@ -83,6 +83,18 @@ TEST_F(SaveTransfer, AnotherAccountCannotReadTheCode) {
     Play("see 不属于当前好游快爆账号 \n tap ConfirmImport \n expect spiritStones 500");
 }
 
+TEST_F(SaveTransfer, ADamagedSegmentIsToldApartFromAMissingOne) {
+    std::string damaged = segments[1];
+    damaged.back() = damaged.back() == 'A' ? 'B' : 'A';
+    Play(kOpenTransfer);
+    Paste(segments[0], "已接收第 1 段，当前 1/3 段");
+    Paste(damaged, "已接收第 2 段，当前 2/3 段");
+    Paste(segments[2], "迁移码分段校验失败，可能有内容被截断或修改");
+    Play("tap ValidateCode \n see 迁移码分段校验失败，可能有内容被截断或修改 \n not 尚未收齐");
+    Paste(segments[1], "全部 3 段已收齐并通过完整性校验");
+    Play("tap ValidateCode \n see 即将导入的存档");
+}
+
 using SavedGame = PlayedGame;
 
 TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {

@@ -85,11 +85,18 @@ SecretRealmView BuildSecretRealm(Node& root) {
     view.exitGate = BuildExitGate(Band(frame, "ExitGate", 950, 500));
     BuildLoot(kit::Panel(Band(frame, "Bag", 1468, 284)), view);
 
-    const auto action = [&](std::string_view name, float x, float width) -> Node& {
-        return frame.AddChild(name).PlaceAt(Anchor::Bottom, {x, kit::kMargin}, {width, 120});
-    };
-    view.fivefoldButton = kit::SecondaryButton(action("EnterFivefold", -332, 360));
-    view.enterButton = kit::PrimaryButton(action("Enter", 192, 640));
-    view.extractButton = kit::PrimaryButton(action("Extract", 0, 560));
+    view.fivefoldButton = kit::SecondaryButton(frame.AddChild("EnterFivefold"));
+    view.enterButton = kit::PrimaryButton(frame.AddChild("Enter"));
+    view.extractButton = kit::PrimaryButton(frame.AddChild("Extract"));
+    PlaceActions(view, false);
     return view;
+}
+
+void PlaceActions(const SecretRealmView& view, bool running) {
+    const auto place = [](Node& action, bool large) {
+        action.PlaceAt(Anchor::Bottom, {large ? 192.f : -332.f, kit::kMargin}, {large ? 640.f : 360.f, 120});
+    };
+    place(*view.fivefoldButton, false);
+    place(*view.enterButton, !running);
+    place(*view.extractButton, true);
 }

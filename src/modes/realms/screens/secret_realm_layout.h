@@ -48,3 +48,6 @@ struct SecretRealmView {
 };
 
 SecretRealmView BuildSecretRealm(Node& root);
+/// The large place at the bottom is the main action's: entering before a run, extracting during one. The small place
+/// beside it holds the fivefold entrance, and during a run the entrance that says the run is under way.
+void PlaceActions(const SecretRealmView& view, bool running);

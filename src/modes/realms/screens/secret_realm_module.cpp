@@ -161,7 +161,7 @@ void SecretRealmModule::Refresh() {
     view.preview->SetActive(!active);
     view.party->SetActive(active);
     view.exitGate->SetActive(active && Rules::IsCompleted(Run()));
-    view.enterButton->SetActive(!active);
+    PlaceActions(view, active);
     view.fivefoldButton->SetActive(!active);
     view.closeButton->SetActive(!active);
     view.extractButton->SetActive(active);
@@ -200,6 +200,8 @@ void SecretRealmModule::ShowRun() {
         view.lanes[i].button->SetActive(InRange(nodes, i));
         if (InRange(nodes, i)) ShowLane(view.lanes[i], nodes[i], Resolving());
     }
+    view.enterButton->SetLabel("探索进行中");
+    view.enterButton->SetInteractable(false);
     view.extractButton->SetLabel(Rules::IsCompleted(run) ? "完成通关撤离" : "携宝撤离");
     view.extractButton->SetInteractable(!Resolving() && Rules::CanExtract(state, configs));
 }

@@ -17,11 +17,11 @@ void Answer(const std::function<Outcome(GameState&)>& rule) {
     if (Game::Act(rule)) GuideActionService::Report("story_choice");
 }
 
-void ShowChoice(Button& button, const StoryConfig& chapter, bool first) {
+void ShowChoice(Button& button, const StoryConfig& chapter, bool first, bool resolving) {
     const Outcome open = StoryService::ChoiceOpen(Game::State(), Game::Configs(), chapter, first);
     const auto label = StoryService::ChoiceLabel(Game::Configs(), chapter, first);
     button.SetLabel(open ? label : fmt::format("{}\n【前因未应：{}】", label, open.message));
-    button.SetInteractable(open.ok);
+    button.SetInteractable(open.ok && !resolving);
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ void StoryModule::ShowChapter(const StoryConfig& chapter) {
     view.titleText->SetText(fmt::format("第{}章 · {}", chapter.chapter + 1, chapter.title));
     ShowBody(StoryService::ExpandedNarrative(Game::State(), configs, chapter) + "\n\n" +
              StoryService::EventHint(configs, chapter));
-    ShowChoice(*view.choiceAButton, chapter, true);
-    ShowChoice(*view.choiceBButton, chapter, false);
+    ShowChoice(*view.choiceAButton, chapter, true, Resolving());
+    ShowChoice(*view.choiceBButton, chapter, false, Resolving());
 }
 
 void StoryModule::ShowHistory() {
@@ -80,6 +80,7 @@ void StoryModule::ShowBody(const std::string& text) {
 }
 
 void StoryModule::Choose(bool first) {
+    if (Resolving()) return;
     const StoryConfig* chapter = StoryService::CurrentChapter(Game::State(), Game::Configs());
     if (!chapter) return TurnHistoryPage(first ? -1 : 1);
     if (const Outcome allowed = StoryService::CanChoose(Game::State(), Game::Configs(), first); !allowed) {
@@ -91,13 +92,15 @@ void StoryModule::Choose(bool first) {
 }
 
 void StoryModule::FightFor(const EncounterConfig& encounter, bool first) {
-    BattleModule* battle = BattleModule::Find();
-    if (!MissingWidget::PresentOrToast(battle, "尘缘战斗窗口尚未绑定")) return;
-    const bool started = battle->StartBattle(encounter, [first](bool win, const EncounterConfig& fought) {
-        Answer(
-            [&](GameState& state) { return StoryService::SettleBattle(state, Game::Configs(), first, fought, win); });
+    if (!MissingWidget::PresentOrToast(BattleModule::Find(), "尘缘战斗窗口尚未绑定")) return;
+    const bool started = Fight(encounter, [first, encounter](const AutoBattleResult& result) {
+        Answer([&](GameState& state) {
+            return StoryService::SettleBattle(state, Game::Configs(), first, encounter, result.win);
+        });
     });
-    if (!started) Toast("尘缘战斗启动失败，本章未推进");
+    if (!started) return Toast("尘缘战斗启动失败，本章未推进");
+    // The choices wait for the battle's end.
+    Refresh();
 }
 
 void StoryModule::TurnHistoryPage(int direction) {

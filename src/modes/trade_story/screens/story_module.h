@@ -1,13 +1,14 @@
 #pragma once
 
+#include "modes/realms/screens/realm_screen.h"
 #include "modes/trade_story/screens/story_layout.h"
-#include "ui/shell/game_screen.h"
 
 struct EncounterConfig;
 struct StoryConfig;
 
-/// The current chapter and its two choices; once the readable chapters are used up, the pages of past answers.
-class StoryModule final : public GameScreen {
+/// The current chapter and its two choices; once the readable chapters are used up, the pages of past answers. While
+/// a story battle is under way, the choices wait for it.
+class StoryModule final : public RealmScreen {
 public:
     static StoryModule& Build(Node& panel);
 

@@ -1,0 +1,74 @@
+#include "core/save/save_envelope.h"
+
+#include <gtest/gtest.h>
+
+#include "base/crypto.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "core/save/state_json.h"
+#include "support/running_game.h"
+
+using SaveEnvelope::Damage;
+
+namespace {
+
+constexpr Ticks kWritten = 639'000'000'000'000'000;
+
+GameState WithStones(int64_t stones) {
+    GameState state = NewState();
+    state.spiritStones = stones;
+    return state;
+}
+
+/// A save as the game wrote it before its files were pretty-printed, all on one line.
+std::string CompactSave(const GameState& state) {
+    const std::string payload = StateToJson(state);
+    const std::string signedText = fmt::format("2\n{}\n{}", kWritten, payload);
+    return fmt::format(R"({{"formatVersion":2,"writtenUtcTicks":{},"payload":{},"checksum":"{}"}})", kWritten,
+                       ToJson(payload), ToHex(HmacSha256("Ambrevast.Save.Integrity.2026", signedText)));
+}
+
+std::string PayloadOf(std::string_view save) {
+    return std::string(JsonDocument(save).Root()["payload"].AsString().value());
+}
+
+TEST(SaveEnvelope, IsWrittenOneFieldALineAroundAStateWrittenTheSameWay) {
+    const GameState state = WithStones(4321);
+    const std::string save = SaveEnvelope::Seal(state, kWritten);
+    EXPECT_TRUE(save.starts_with(fmt::format("{{\n  \"formatVersion\": 2,\n  \"writtenUtcTicks\": {},\n", kWritten)));
+    EXPECT_TRUE(PayloadOf(save).starts_with("{\n  \"saveVersion\": 75,\n  \"playerName\": "));
+    EXPECT_TRUE(Contains(PayloadOf(save), "\n  \"spiritStones\": 4321,\n"));
+
+    const auto opened = SaveEnvelope::Open(save);
+    ASSERT_TRUE(opened.state);
+    EXPECT_EQ(StateToJson(*opened.state), StateToJson(state));
+    EXPECT_EQ(opened.writtenUtcTicks, kWritten);
+    EXPECT_FALSE(opened.legacy);
+}
+
+TEST(SaveEnvelope, AnOlderCompactSaveStillVerifies) {
+    const std::string save = CompactSave(WithStones(4321));
+    ASSERT_FALSE(Contains(save, "\n"));
+    const auto opened = SaveEnvelope::Open(save);
+    ASSERT_TRUE(opened.state);
+    EXPECT_EQ(opened.state->spiritStones, 4321);
+    EXPECT_EQ(opened.writtenUtcTicks, kWritten);
+    EXPECT_FALSE(opened.legacy);
+}
+
+TEST(SaveEnvelope, ItsChecksumCoversThePayloadAsItIsStored) {
+    // The same state laid out otherwise is another text, and no longer matches the checksum written with it.
+    const std::string compact = CompactSave(WithStones(4321));
+    const std::string pretty = SaveEnvelope::Seal(WithStones(4321), kWritten);
+    const std::string relaid[] = {
+        ReplaceAll(compact, ToJson(PayloadOf(compact)), ToJson(StateToJson(WithStones(4321), JsonLayout::Pretty))),
+        ReplaceAll(pretty, ToJson(PayloadOf(pretty)), ToJson(StateToJson(WithStones(4321)))),
+    };
+    for (const auto& save : relaid) {
+        const auto opened = SaveEnvelope::Open(save);
+        EXPECT_FALSE(opened.state);
+        EXPECT_EQ(opened.damage, Damage::Edited);
+    }
+}
+
+}  // namespace
