@@ -249,7 +249,8 @@ constexpr Command kCommands[] = {
     {"grant", "REWARDS", "pays rewards such as stone:100", Grant},
     {"shot", "FILE.png", "takes a screenshot", Shot},
     {"audit", "", "fails on flaws of the screen and on logged errors", RunAudit},
-    {"monkey", "SEED STEPS", "plays at random; fails on a logged error or a screen with no way out", Monkey},
+    {"monkey", "SEED STEPS",
+     "plays at random; fails on a logged error, a screen with no way out, or the audit of a new one", Monkey},
 };
 
 /// A comment starts at a '#' that begins a word outside quotation marks.
