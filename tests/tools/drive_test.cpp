@@ -8,6 +8,7 @@
 #include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/ui.h"
+#include "ui/kit/buttons.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -145,6 +146,12 @@ TEST(Audit, FindsEachKindOfFlaw) {
          [](Node& page) {
              AddButton(Box(page, "Bad", {300, 1200}), "", {});
              page.Find<Text>("Bad/Label")->SetText("观看视频 · 完成视频领取").SetWrap(false).SetOverflow();
+         }},
+        {"spilling text",
+         [](Node& page) {
+             Node& bad = Box(page, "Bad", {300, 1200}, {412, 104});
+             kit::SecondaryButton(bad, "观看视频\n完成领取");
+             bad.Find<Text>("Label")->ClearBestFit().SetOverflow();
          }},
         {"overlapping text",
          [](Node& page) {

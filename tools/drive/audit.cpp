@@ -188,6 +188,7 @@ private:
     /// placed outside its frame is a caption beside it.
     void CheckFrame(const SeenText& seen) {
         const Node& node = *seen.placement->node;
+        if (node.FirstAbove<InputField>()) return;
         const Node* frame = FrameOf(node);
         if (!frame || !frame->WorldRect().Contains(node.WorldRect().Center())) return;
         const Rect room = RoomOf(*frame);
