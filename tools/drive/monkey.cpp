@@ -202,7 +202,8 @@ private:
 
     /// Audits a screen or popup the first time that the run comes to it, once it has had time to come in.
     void AuditNewScreen() {
-        if (!session.Running() || audited.contains(ScreenShown())) return;
+        if (!session.Running()) return;
+        if (const std::string screen = ScreenShown(); screen.empty() || audited.contains(screen)) return;
         session.RunSeconds(kArrivalSeconds);
         CheckLog();
         if (!session.Running()) return;
