@@ -16,6 +16,7 @@
 #include "engine/scene/input.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ private:
     }
 
     /// What is before the player: the backdrops and shades that cover most of the screen, and the window that holds
-    /// the controls.
+    /// the controls. A picture drawn large, such as one on a zoomed map, does not make another screen.
     std::string ScreenShown() {
         const std::vector<Tappable> controls = Tappables(session.GetScene());
         if (controls.empty()) return {};
@@ -195,7 +196,9 @@ private:
         for (const Placement& placement : Sight(session.GetScene()).Foreground()) {
             const Rect area = placement.node->WorldRect().Intersection(Rect::At({}, kScreenSize));
             const bool covers = area.Width() * area.Height() >= kBackdropShare * kScreenSize.x * kScreenSize.y;
-            if (covers && placement.node->Get<Image>()) screen += placement.node->Path() + " | ";
+            const Image* image = placement.node->Get<Image>();
+            const bool scrolls = placement.node->FirstAbove<ScrollView>();
+            if (covers && image && !image->KeepsAspect() && !scrolls) screen += placement.node->Path() + " | ";
         }
         return screen + Enclosing(controls).Path();
     }
