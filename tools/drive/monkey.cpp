@@ -29,6 +29,8 @@ constexpr int kTriesPerControl = 4;
 constexpr int kMostEscapeTaps = 80;
 /// How long a screen that is new to the run is left to come in before it is audited.
 constexpr double kArrivalSeconds = 1;
+/// How long the texts of a screen that is audited must stay where they are.
+constexpr double kStillSeconds = 0.25;
 /// How much of the screen a backdrop covers.
 constexpr float kBackdropShare = 0.6f;
 
@@ -203,13 +205,25 @@ private:
         return screen + Enclosing(controls).Path();
     }
 
-    /// Audits a screen or popup the first time that the run comes to it, once it has had time to come in.
+    /// Where each text is drawn.
+    std::map<std::string, Rect> TextPlaces() {
+        std::map<std::string, Rect> places;
+        for (const SeenText& seen : Sight(session.GetScene()).Texts()) {
+            places[seen.placement->node->Path()] = seen.placement->toWorld.Bounds(seen.placement->node->LocalRect());
+        }
+        return places;
+    }
+
+    /// Audits a screen or popup the first time that the run comes to it, once it has come in. A screen whose texts
+    /// are still moving, as in a battle, waits for another visit.
     void AuditNewScreen() {
         if (!session.Running()) return;
         if (const std::string screen = ScreenShown(); screen.empty() || audited.contains(screen)) return;
         session.RunSeconds(kArrivalSeconds);
+        const std::map<std::string, Rect> places = TextPlaces();
+        session.RunSeconds(kStillSeconds);
         CheckLog();
-        if (!session.Running()) return;
+        if (!session.Running() || TextPlaces() != places) return;
         const std::string screen = ScreenShown();
         if (screen.empty() || !audited.insert(screen).second) return;
         const std::vector<std::string> findings = Audit(session);
