@@ -54,7 +54,8 @@ def bake(job):
         replace_file(target, lambda draft: shutil.copyfile(cached, draft))
     borders = root / f"{name}.slice"
     if asset.borders:
-        borders.write_text(" ".join(map(str, asset.borders)) + "\n")
+        lines = [asset.borders] + ([asset.rim] if asset.rim else [])
+        borders.write_text("".join(" ".join(map(str, line)) + "\n" for line in lines))
     else:
         borders.unlink(missing_ok=True)
     return rendered

@@ -224,7 +224,7 @@ BUTTONS = {
     "Kit/button_disabled": ("#76746c", linear("#dcd8cb", "#9d998c")),
 }
 for name, look in BUTTONS.items():
-    picture(name, 256, 104, borders=(42, 22, 42, 22))(partial(button, *look))
+    picture(name, 256, 104, borders=(42, 22, 42, 22), rim=(18, 22, 18, 22))(partial(button, *look))
 
 
 @picture("Main/qy", 176, 80, borders=22)

@@ -32,6 +32,7 @@ class Picture:
     view: tuple
     borders: tuple
     suffix: str
+    rim: tuple = None
 
     def source(self):
         return svg.document(self.draw(), self.width, self.height, self.view).encode()
@@ -41,17 +42,18 @@ class Picture:
         return pipe(png, ["pngtopnm"], ["cjpeg", "-quality", "88"]) if self.suffix == "jpg" else png
 
 
-def picture(name, width, height, *, view=None, borders=None, suffix="png"):
+def picture(name, width, height, *, view=None, borders=None, rim=None, suffix="png"):
     """Registers a function that returns SVG elements.
 
     `view` is the (x, y, width, height) that it draws in, by default the pixels. `borders` makes the picture sliced:
-    one number, or (left, bottom, right, top).
+    one number, or (left, bottom, right, top). `rim`, within the borders, is how far in from each edge a sliced frame
+    is drawn, where no text belongs.
     """
     if isinstance(borders, int):
         borders = (borders,) * 4
 
     def decorate(draw):
-        register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix))
+        register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix, rim))
         return draw
 
     return decorate
@@ -73,6 +75,7 @@ class Sound:
     compose: Callable[[], list]
     suffix: str
     borders = None
+    rim = None
 
     def source(self):
         """Synthesis is slow, so a sound is known by the code that makes it."""

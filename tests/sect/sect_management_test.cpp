@@ -304,7 +304,7 @@ TEST_F(SectManagement, TheTutorialAdvancesAndGuardsTheEndOfTurn) {
     EXPECT_EQ(Guide::Prompt(state), "战术与补给已选：确认挑战并进入宗门战斗。");
 
     EXPECT_EQ(Guide::EndTurnGuard(sect, configs).text,
-              "本回合仍有未处理事项：\n剩余宗令：6点\n空闲事务槽：3个\n再次点击“结束回合”确认继续。");
+              "本回合仍有未处理事项：\n剩余宗令：6点　空闲事务槽：3个\n再次点击“结束回合”确认继续。");
     sect.sectBattleSession.active = true;
     EXPECT_FALSE(Guide::EndTurnGuard(sect, configs).requiresConfirmation);
 }

@@ -8,6 +8,7 @@
 #include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/ui.h"
+#include "ui/kit/buttons.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -27,10 +28,15 @@ Button& AddButton(Node& node, std::string_view label, std::function<void()> acti
     return node.Add<Button>(std::move(action));
 }
 
-/// A sound page: a status line, a long list, an input field, and a modal window whose text lies over the page's.
+/// A sound page: a status line, a framed count with a caption under it, a long list, an input field, and a modal
+/// window whose text lies over the page's.
 void BuildPage(Node& page) {
     page.Add<Image>(kWhite);
     Text& status = Box(page, "Status", {390, 900}).Add<Text>("尚未选择");
+    Node& count = Box(page, "Count", {600, 1500}, {200, 60});
+    count.Add<Image>(Color::Hex(0xd8c8a0));
+    count.AddChild("Value").Add<Text>("24/24");
+    count.AddChild("Caption").PlaceAt(Anchor::Bottom, {0, -40}, {300, 40}).Add<Text>("下次恢复 04:57");
 
     Node& list = Box(page, "List", {0, 0}, {400, 500});
     Node& content = list.AddChild("Content").DockTop(0);
@@ -130,6 +136,22 @@ TEST(Audit, FindsEachKindOfFlaw) {
         {"clipped text",
          [](Node& page) {
              Box(page, "Bad", {900, 1200}).Add<Text>("一二三四五六");
+         }},
+        {"spilling text",
+         [](Node& page) {
+             AddButton(Box(page, "Bad", {300, 1200}, {200, 40}), "", {});
+             page.Find<Text>("Bad/Label")->SetText("观看视频 · 完成视频领取").SetOverflow();
+         }},
+        {"spilling text",
+         [](Node& page) {
+             AddButton(Box(page, "Bad", {300, 1200}), "", {});
+             page.Find<Text>("Bad/Label")->SetText("观看视频 · 完成视频领取").SetWrap(false).SetOverflow();
+         }},
+        {"spilling text",
+         [](Node& page) {
+             Node& bad = Box(page, "Bad", {300, 1200}, {412, 104});
+             kit::SecondaryButton(bad, "观看视频\n完成领取");
+             bad.Find<Text>("Label")->ClearBestFit().SetOverflow();
          }},
         {"overlapping text",
          [](Node& page) {

@@ -7,7 +7,9 @@
 #include "base/text.h"
 #include "drive/game_session.h"
 #include "drive/sight.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text_block.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
@@ -18,6 +20,8 @@ namespace {
 /// How far, in design units, a thing may reach past a mask or the screen's edge.
 constexpr float kTextTolerance = 4;
 constexpr float kButtonTolerance = 12;
+/// A background fainter than this is not seen as a frame.
+constexpr float kSeenAlpha = 0.05f;
 /// Text that is fainter than this is fading in or out.
 constexpr float kSettledAlpha = 0.95f;
 /// Luminance ratios as they are measured on thin strokes, which is well below those of the pure colours.
@@ -43,6 +47,43 @@ const Node* CuttingMask(const Node& node, const Rect& bounds, float tolerance) {
     return nullptr;
 }
 
+/// Whether `node` draws a box that its texts are meant to keep within: a control, or a panel with a background of
+/// its own. A backdrop that fills the screen only leaves the screen's edge, and a picture that keeps its proportions is
+/// an illustration rather than a frame.
+bool IsFrame(const Node& node) {
+    if (const Control* control = node.Get<Control>(); control && control->Enabled()) return true;
+    const Image* image = node.Get<Image>();
+    if (!image || !image->Enabled() || image->KeepsAspect() || image->ShownColor().a < kSeenAlpha) return false;
+    const Rect screen = Rect::At({}, kScreenSize);
+    return node.WorldRect().Grown(1).Intersection(screen) != screen;
+}
+
+/// Where a frame's texts belong: inside the rim that its picture draws, if it says so, or else inside the frame.
+Rect RoomOf(const Node& frame) {
+    const Image* image = frame.Get<Image>();
+    const Sprite* sprite = image && image->Enabled() && image->Sliced() ? image->GetSprite() : nullptr;
+    if (!sprite || sprite->Rim() == Insets{}) return frame.WorldRect();
+    const Rect painted = image->PaintedRect();
+    const Insets &border = sprite->Border(), &rim = sprite->Rim();
+    // As it is painted, a border that does not fit shrinks by one factor on both axes.
+    float scale = 1;
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+        if (border.Sum(axis) > painted.Size()[axis]) scale = std::min(scale, painted.Size()[axis] / border.Sum(axis));
+    }
+    return frame.LocalToWorld().Bounds({painted.left + rim.left * scale, painted.bottom + rim.bottom * scale,
+                                        painted.right - rim.right * scale, painted.top - rim.top * scale});
+}
+
+/// The frame nearest above `node`, or its own. A layer of its own lies over whatever holds it, so the search ends
+/// there.
+const Node* FrameOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (IsFrame(*at)) return at;
+        if (at->SortOrder()) break;
+    }
+    return nullptr;
+}
+
 std::string NameOfMask(const Node& mask) { return mask.Parent() ? "the mask " + mask.Path() : "the screen's edge"; }
 
 std::string Describe(const SeenText& seen) {
@@ -55,12 +96,13 @@ Rect CoreOf(const SeenLetter& seen) {
     return Rect::At(seen.box.Min() + seen.box.Size() * 0.18f, seen.box.Size() * 0.64f);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
 Rect BoundsOf(const SeenText& seen) {
     Rect bounds = seen.letters.front().box;
-    for (const SeenLetter& letter : seen.letters) {
-        bounds = {std::min(bounds.left, letter.box.left), std::min(bounds.bottom, letter.box.bottom),
-                  std::max(bounds.right, letter.box.right), std::max(bounds.top, letter.box.top)};
-    }
+    for (const SeenLetter& letter : seen.letters) bounds = Union(bounds, letter.box);
     return bounds;
 }
 
@@ -107,6 +149,7 @@ public:
         std::erase_if(texts, [](const SeenText& seen) { return seen.placement->alpha < kSettledAlpha; });
         for (const SeenText& seen : texts) {
             CheckClipping(seen);
+            CheckFrame(seen);
             CheckGlyphs(seen);
             CheckContrast(seen);
         }
@@ -139,6 +182,25 @@ private:
                 return;
             }
         }
+    }
+
+    /// What a mask leaves of the letters is judged, so that a list scrolled through its frame is not at fault. A text
+    /// placed outside its frame is a caption beside it.
+    void CheckFrame(const SeenText& seen) {
+        const Node& node = *seen.placement->node;
+        if (node.FirstAbove<InputField>()) return;
+        const Node* frame = FrameOf(node);
+        if (!frame || !frame->WorldRect().Contains(node.WorldRect().Center())) return;
+        const Rect room = RoomOf(*frame);
+        float past = 0;
+        for (const SeenLetter& letter : seen.letters) {
+            const Rect shown = letter.box.Intersection(seen.placement->clip);
+            past = std::max({past, room.left - shown.left, shown.right - room.right, room.bottom - shown.bottom,
+                             shown.top - room.top});
+        }
+        if (past <= kTextTolerance) return;
+        findings.push_back(
+            fmt::format("spilling text: {} reaches {:.0f} past the frame of {}", Describe(seen), past, frame->Path()));
     }
 
     void CheckGlyphs(const SeenText& seen) {

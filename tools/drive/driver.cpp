@@ -274,7 +274,8 @@ constexpr Command kCommands[] = {
     {"block", "NAME", "puts a folder where the data folder's file NAME would go",
      [](Call& call) { std::filesystem::create_directories(FolderIn(call)); }},
     {"unblock", "NAME", "removes that folder", Unblock},
-    {"monkey", "SEED STEPS", "plays at random; fails on a logged error or a screen with no way out", Monkey},
+    {"monkey", "SEED STEPS",
+     "plays at random; fails on a logged error, a screen with no way out, or the audit of a new one", Monkey},
 };
 
 /// A comment starts at a '#' that begins a word outside quotation marks.

@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
+#include "drive/audit.h"
 #include "drive/drive_failure.h"
 #include "drive/enter.h"
 #include "drive/game_session.h"
@@ -13,6 +15,8 @@
 #include "drive/sight.h"
 #include "engine/scene/input.h"
 #include "engine/widgets/control.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace {
 
@@ -23,6 +27,12 @@ constexpr int kPatienceSeconds = 120;
 constexpr int kTriesPerControl = 4;
 /// A screen with more to try than this is given the benefit of the doubt.
 constexpr int kMostEscapeTaps = 80;
+/// How long a screen that is new to the run is left to come in before it is audited.
+constexpr double kArrivalSeconds = 1;
+/// How long the texts of a screen that is audited must stay where they are.
+constexpr double kStillSeconds = 0.25;
+/// How much of the screen a backdrop covers.
+constexpr float kBackdropShare = 0.6f;
 
 constexpr std::string_view kTypedTexts[] = {"青云", "0", " ", "<b>x", "一二三四五六七八九十一二三四五六七八九十"};
 constexpr double kAbsences[] = {1, 90, 3600, 30 * 3600, 8 * 24 * 3600};
@@ -76,10 +86,12 @@ public:
             (this->*PickMove())();
             CheckLog();
             if (!session.Running()) Restart();
+            AuditNewScreen();
         }
         step = steps;
         FindWayOut();
         CheckLog();
+        AuditNewScreen();
     }
 
 private:
@@ -177,6 +189,47 @@ private:
         Enter(session);
     }
 
+    /// What is before the player: the backdrops and shades that cover most of the screen, and the window that holds
+    /// the controls. A picture drawn large, such as one on a zoomed map, does not make another screen.
+    std::string ScreenShown() {
+        const std::vector<Tappable> controls = Tappables(session.GetScene());
+        if (controls.empty()) return {};
+        std::string screen;
+        for (const Placement& placement : Sight(session.GetScene()).Foreground()) {
+            const Rect area = placement.node->WorldRect().Intersection(Rect::At({}, kScreenSize));
+            const bool covers = area.Width() * area.Height() >= kBackdropShare * kScreenSize.x * kScreenSize.y;
+            const Image* image = placement.node->Get<Image>();
+            const bool scrolls = placement.node->FirstAbove<ScrollView>();
+            if (covers && image && !image->KeepsAspect() && !scrolls) screen += placement.node->Path() + " | ";
+        }
+        return screen + Enclosing(controls).Path();
+    }
+
+    /// Where each text is drawn.
+    std::map<std::string, Rect> TextPlaces() {
+        std::map<std::string, Rect> places;
+        for (const SeenText& seen : Sight(session.GetScene()).Texts()) {
+            places[seen.placement->node->Path()] = seen.placement->toWorld.Bounds(seen.placement->node->LocalRect());
+        }
+        return places;
+    }
+
+    /// Audits a screen or popup the first time that the run comes to it, once it has come in. A screen whose texts
+    /// are still moving, as in a battle, waits for another visit.
+    void AuditNewScreen() {
+        if (!session.Running()) return;
+        if (const std::string screen = ScreenShown(); screen.empty() || audited.contains(screen)) return;
+        session.RunSeconds(kArrivalSeconds);
+        const std::map<std::string, Rect> places = TextPlaces();
+        session.RunSeconds(kStillSeconds);
+        CheckLog();
+        if (!session.Running() || TextPlaces() != places) return;
+        const std::string screen = ScreenShown();
+        if (screen.empty() || !audited.insert(screen).second) return;
+        const std::vector<std::string> findings = Audit(session);
+        if (!findings.empty()) Fail(fmt::format("the audit of {} found\n  {}", screen, Join(findings, "\n  ")));
+    }
+
     /// The smallest node that holds all of `controls`.
     static Node& Enclosing(const std::vector<Tappable>& controls) {
         Node* holder = controls.front().node;
@@ -220,6 +273,7 @@ private:
     GameSession& session;
     SeededRandom random;
     std::deque<std::string> recent;
+    std::set<std::string> audited;
     int step = 0;
 };
 

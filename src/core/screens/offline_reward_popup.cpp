@@ -89,7 +89,7 @@ void OfflineRewardPopup::Refresh() {
     view.base.claim->SetActive(hasBase);
     view.base.claim->SetInteractable(!pending);
     view.video.claim->SetInteractable(!pending);
-    view.video.claim->SetLabel(pending ? "广告请求中" : hasBase ? "观看视频 · 视频领取" : "观看视频 · 完成视频领取");
+    view.video.claim->SetLabel(pending ? "广告请求中" : "观看视频领取");
 }
 
 void OfflineRewardPopup::ClaimBase() {

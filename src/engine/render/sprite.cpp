@@ -16,12 +16,15 @@ using SpriteTable = std::map<std::string, Sprite, std::less<>>;
 SpriteTable loaded;
 SpriteTable made;
 
-Insets ReadBorder(const std::string& path) {
-    Insets border;
+/// The border, and on a second line the rim, if the picture says.
+std::pair<Insets, Insets> ReadSlices(const std::string& path) {
+    Insets border, rim;
     if (const auto text = Host::Get().ReadResource(path + ".slice")) {
-        std::istringstream(*text) >> border.left >> border.bottom >> border.right >> border.top;
+        std::istringstream lines(*text);
+        lines >> border.left >> border.bottom >> border.right >> border.top;
+        if (!(lines >> rim.left >> rim.bottom >> rim.right >> rim.top)) rim = {};
     }
-    return border;
+    return {border, rim};
 }
 
 PictureStore& Pictures() { return Scene::Current().GetDevices().pictures; }
@@ -30,8 +33,8 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 
 }  // namespace
 
-Sprite::Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder)
-    : name(std::move(spriteName)), file(std::move(sourceFile)), border(sliceBorder) {}
+Sprite::Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim)
+    : name(std::move(spriteName)), file(std::move(sourceFile)), border(sliceBorder), rim(frameRim) {}
 
 Sprite::Sprite(std::string spriteName, Bitmap madePixels)
     : name(std::move(spriteName)), pixels(std::move(madePixels)), size(SizeOf(pixels)) {}
@@ -74,7 +77,8 @@ const Sprite* LoadSprite(std::string_view path) {
     const std::string name(path);
     for (const char* extension : {".png", ".jpg"}) {
         if (const auto file = Host::Get().ResourcePath(name + extension)) {
-            return &loaded.try_emplace(name, name, *file, ReadBorder(name)).first->second;
+            const auto [border, rim] = ReadSlices(name);
+            return &loaded.try_emplace(name, name, *file, border, rim).first->second;
         }
     }
     return nullptr;

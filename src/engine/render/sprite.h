@@ -11,7 +11,7 @@
 /// A picture; one pixel is one design unit. Sprites last as long as the process, so a pointer to one never dangles.
 class Sprite {
 public:
-    Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder);
+    Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim = {});
     Sprite(std::string spriteName, Bitmap madePixels);
 
     /// The resource path, or the name it was made under.
@@ -23,6 +23,8 @@ public:
     /// The margins that keep their size when the picture is stretched.
     const Insets& Border() const { return border; }
     bool HasBorder() const { return border != Insets{}; }
+    /// Within the border, how far in a frame is drawn, where no text belongs; none for most pictures.
+    const Insets& Rim() const { return rim; }
     /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded.
     Bitmap TakePixels() const;
     /// For the renderer: the pixels ready to draw `halvings` times halved if they are at hand, and if not, nothing,
@@ -38,6 +40,7 @@ private:
     std::string name;
     std::string file;
     Insets border;
+    Insets rim;
     /// A made sprite's.
     Bitmap pixels;
     mutable Vec2 size;

@@ -20,6 +20,7 @@ public:
     const std::string& MissingPicture() const { return missingPicture; }
     /// On at first: a sprite that has a border keeps it unstretched.
     Image& SetSliced(bool value);
+    bool Sliced() const { return sliced; }
     /// Shows the whole sprite as large as fits, in its own proportions and unsliced.
     Image& SetKeepAspect(bool value = true);
     bool KeepsAspect() const { return keepAspect; }

@@ -70,7 +70,7 @@ EndTurnWarning EndTurnGuard(const SectState& sect, const SectConfigs& configs) {
     if (forecasts > 0) items.push_back(fmt::format("未处理预告：{}项", forecasts));
     if (idleSlots > 0) items.push_back(fmt::format("空闲事务槽：{}个", idleSlots));
     if (items.empty()) return {};
-    return {fmt::format("本回合仍有未处理事项：\n{}\n再次点击“结束回合”确认继续。", Join(items, "\n")), true};
+    return {fmt::format("本回合仍有未处理事项：\n{}\n再次点击“结束回合”确认继续。", Join(items, "　")), true};
 }
 
 }  // namespace SectGuideService

@@ -4,6 +4,7 @@
 #include "sect/rules/sect_service.h"
 #include "sect/rules/sect_training_service.h"
 #include "sect/world/sect_battle_encounters.h"
+#include "ui/kit/theme.h"
 
 using namespace SectScreen;
 using namespace SectTrainingService;
@@ -90,7 +91,7 @@ void SectTrainingPopup::RefreshPlans(const SectDiscipleState& disciple, bool may
         const PlanView plan = Plan(Game::State(), Game::Configs(), Configs(), &disciple, PlanIds[i]);
         plans[i]->SetActive(!PendingPathChoice(disciple));
         plans[i]->SetLabel(
-            fmt::format("<color=#D69B16>{}</color>　{}回合\n{}\n预计经验 {}（开始时锁定）\n{}　{}{}", plan.name,
+            fmt::format("{}　{}回合\n{}\n预计经验 {}（开始时锁定）\n{}　{}{}", Colored(plan.name, kit::kGoldInk),
                         plan.turns, plan.description, plan.exp, CostText("灵资", sect.funds, plan.funds),
                         CostText("灵粮", sect.supplies, plan.supplies),
                         plan.materials > 0 ? "　" + CostText("灵材", sect.materials, plan.materials) : ""));

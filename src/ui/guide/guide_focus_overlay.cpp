@@ -8,7 +8,7 @@ namespace {
 constexpr float kTipWidth = 760;
 constexpr Insets kTipPadding{53, 30, 53, 32};
 constexpr float kRoomForNextButton = 86;
-constexpr Vec2 kSkipSize{220, 56};
+constexpr Vec2 kSkipSize{220, 68};
 
 void Cover(Node& node, const Rect& area) {
     node.PlaceAt(Anchor::Center, area.Center(), {std::max(0.f, area.Width()), std::max(0.f, area.Height())});
@@ -100,7 +100,7 @@ void GuideFocusOverlay::PlaceHints(const Rect& hole) {
     view.tipPanel->PlaceAt(Anchor::Center, {0, tipY}, {width, 2 * half});
     view.tipText->GetNode().Fill(padding);
 
-    view.skipButton->GetNode().PlaceAt(Anchor::Center, {0, onScreen(tipY + away * (half + 34), 40)}, kSkipSize);
+    view.skipButton->GetNode().PlaceAt(Anchor::Center, {0, onScreen(tipY + away * (half + 40), 46)}, kSkipSize);
 }
 
 void GuideTargetPulse::OnUpdate() {

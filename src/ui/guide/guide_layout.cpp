@@ -24,9 +24,7 @@ GuideCardView BuildGuideCard(Node& root) {
     Node& card = root.AddChild("Card").SetActive(false).PlaceAt(Anchor::Center, {}, {920, 1140});
     card.Add<Image>(kit::Picture("Kit/window"));
     kit::Scenery(card.AddChild("Scene").DockTop(380, {44, 0, 44, 44}), "Regions/region_00");
-    kit::Ornament(card.AddChild("Plaque").PlaceAt(Anchor::Top, {0, 40}, {620, 112}), "Kit/title_plaque");
-    kit::Label(card.AddChild("WindowTitle").PlaceAt(Anchor::Top, {0, 22}, {400, 76}), "问道指引", 44, kit::kPaleGold)
-        .SetBold();
+    kit::Plaque(card.AddChild("Plaque").PlaceAt(Anchor::Top, {0, 40}, {620, 112}), "问道指引");
     kit::Divider(card.AddChild("Divider").DockTop(36, {100, 0, 100, 524}));
 
     Node& actions = card.AddChild("Actions").DockBottom(kit::kButtonHeight, {90, 70, 90, 0});

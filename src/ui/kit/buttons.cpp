@@ -1,6 +1,7 @@
 #include "ui/kit/buttons.h"
 
 #include "base/lists.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/back_key.h"
 #include "ui/kit/surfaces.h"
 #include "ui/kit/texts.h"
@@ -10,6 +11,8 @@ namespace kit {
 namespace {
 
 constexpr Color kPressed{0.88f, 0.88f, 0.88f, 1};
+/// How far a letter's box may reach into the rim that a button's face draws: the letter itself is drawn inside it.
+constexpr float kRimTouch = 4;
 
 struct Skin {
     std::string_view picture;
@@ -43,9 +46,12 @@ private:
     bool showsOn = true;
 };
 
+/// A label keeps to one line unless it breaks one itself, and shrinks rather than reach into the face's rim.
 Button& TextButton(Node& node, std::string_view value, Skin skin, int size, float padding) {
     Image& face = node.SetMinSize({0, size * 2.f}).Add<Image>(Picture(skin.picture));
-    Text& label = Label(node.AddChild("Label").Fill(Insets::Symmetric(padding, 4)), value, size, skin.label).SetBold();
+    const Insets rim = face.GetSprite() ? face.GetSprite()->Rim() : Insets{};
+    const Insets room{padding, std::max(rim.bottom - kRimTouch, 4.f), padding, std::max(rim.top - kRimTouch, 4.f)};
+    Text& label = Label(node.AddChild("Label").Fill(room), value, size, skin.label).SetBold().SetWrap(false);
     Button& button = node.Add<Button>();
     button.SetTints({.pressed = kPressed, .disabled = kWhite});
     node.Add<TwoLooks>(face, label, skin, kSwitchedOff, [&button] { return button.Interactable(); });
