@@ -62,6 +62,19 @@ TEST_F(SaveFiles, ANewerTemporaryFileWins) {
     EXPECT_FALSE(host.FileExists(saves.TempPath()));
 }
 
+TEST_F(SaveFiles, OfCopiesWrittenAtOneTimeTheMainFileWins) {
+    Put(main, 1, 0);
+    Put(saves.BackupPath(), 2, 0);
+    EXPECT_EQ(saves.Load().spiritStones, 1);
+    EXPECT_EQ(saves.LastRecoveryMessage(), "");
+    // A bare state is as old as its file.
+    for (const auto& [backupAge, stones] : {std::pair(Hours(1), 9), std::pair(Ticks(-1), 2)}) {
+        host.WriteFile(main, R"({"saveVersion":75,"spiritStones":9})");
+        Put(saves.BackupPath(), 2, backupAge);
+        EXPECT_EQ(saves.Load().spiritStones, stones);
+    }
+}
+
 TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
     const std::string sound = SaveEnvelope::Seal(WithStones(12345), host.utc);
     const std::pair<std::string, bool> damagedAndEdited[] = {
