@@ -23,7 +23,18 @@ Host& Host::Get() {
 
 void Host::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     if (!overwrite && FileExists(to)) throw FileError(to + ": File exists");
-    WriteFile(to, ReadFile(from));
+    const std::string contents = ReadFile(from);
+    try {
+        WriteFile(to, contents);
+    } catch (const FileError&) {
+        // Half a copy would pass for a whole one by its name.
+        try {
+            DeleteFile(to);
+        } catch (const FileError&) {
+            // What cannot be removed stays, and the copy has failed either way.
+        }
+        throw;
+    }
 }
 
 SettingsStore& Host::Settings() {

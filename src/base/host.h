@@ -72,6 +72,7 @@ public:
     virtual void DeleteFile(const std::string& path) = 0;
     virtual Ticks LastWriteTime(const std::string& path) = 0;
     virtual void CreateFolder(const std::string& path) = 0;
+    /// A copy that fails leaves no part of itself at `to`, as far as that can be removed.
     void CopyFile(const std::string& from, const std::string& to, bool overwrite);
 
     /// The file of a resource such as "Veyrhold/Art/Panel.png". Nothing when there is none, or when the name would

@@ -62,6 +62,19 @@ TEST_F(SaveFiles, ANewerTemporaryFileWins) {
     EXPECT_FALSE(host.FileExists(saves.TempPath()));
 }
 
+TEST_F(SaveFiles, OfCopiesWrittenAtOneTimeTheMainFileWins) {
+    Put(main, 1, 0);
+    Put(saves.BackupPath(), 2, 0);
+    EXPECT_EQ(saves.Load().spiritStones, 1);
+    EXPECT_EQ(saves.LastRecoveryMessage(), "");
+    // A bare state is as old as its file.
+    for (const auto& [backupAge, stones] : {std::pair(Hours(1), 9), std::pair(Ticks(-1), 2)}) {
+        host.WriteFile(main, R"({"saveVersion":75,"spiritStones":9})");
+        Put(saves.BackupPath(), 2, backupAge);
+        EXPECT_EQ(saves.Load().spiritStones, stones);
+    }
+}
+
 TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
     const std::string sound = SaveEnvelope::Seal(WithStones(12345), host.utc);
     const std::pair<std::string, bool> damagedAndEdited[] = {
@@ -222,14 +235,15 @@ TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
     EXPECT_EQ(state.saveVersion, GameState::kCurrentSaveVersion);
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     // The copy cannot be made: nothing is written over the file.
-    host.fileFault = [](FileOperation, const std::string& path) {
-        return path.ends_with(".newer") ? FileFault::DiskFull : FileFault::None;
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && path.ends_with(".newer") ? FileFault::DiskFull : FileFault::None;
     };
     EXPECT_FALSE(saves.Save(state));
     host.fileFault = nullptr;
     EXPECT_EQ(host.ReadFile(main), original);
     EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(testing::StartsWith("存档写入失败：存储空间不足")));
-    host.DeleteFile(fmt::format("{}.v{}.2.newer", main, newer.saveVersion));
+    // Half a copy is not left under the name that the whole one takes.
+    EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.2.newer", main, newer.saveVersion)));
 
     state.spiritStones = 1;
     EXPECT_TRUE(saves.Save(state) && saves.Save(state));
