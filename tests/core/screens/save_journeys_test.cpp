@@ -95,6 +95,22 @@ TEST_F(SaveTransfer, ADamagedSegmentIsToldApartFromAMissingOne) {
     Play("tap ValidateCode \n see 即将导入的存档");
 }
 
+TEST_F(SaveTransfer, ASegmentOfAnotherCodeStartsTheCollectionOver) {
+    Play(kOpenTransfer);
+    Paste(segments[0], "已接收第 1 段，当前 1/3 段");
+    // This installation's own code is another batch.
+    Play("tap CopyCode \n tap PasteCode \n see 已接收第 1 段，当前 1/");
+    const std::string ownFirst = Machine().Clipboard();
+    Paste(segments[1], "已接收第 2 段，当前 1/3 段");
+    Play("tap ValidateCode \n see 迁移码尚未收齐，当前 1/3 段");
+
+    // Closing keeps what was handed out and what came in.
+    Play("tap 取消 \n tap SaveMigration \n see 复制下一段（2/ \n tap CopyCode");
+    EXPECT_EQ(Machine().Clipboard().substr(0, 16), ownFirst.substr(0, 16));
+    EXPECT_NE(Machine().Clipboard(), ownFirst);
+    Paste(segments[2], "已接收第 3 段，当前 2/3 段");
+}
+
 using SavedGame = PlayedGame;
 
 TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {
