@@ -198,6 +198,25 @@ TEST_F(SaveFiles, ARunOfFailedSavesIsToldOnceAndItsEndToo) {
     }
 }
 
+TEST_F(SaveFiles, SavesThatFailAndWorkByTurnsUnseenLeaveOneFailureAndItsEnd) {
+    const auto fail = [this](FileFault fault) {
+        host.fileFault = [fault](FileOperation operation, const std::string&) {
+            return operation == FileOperation::Write ? fault : FileFault::None;
+        };
+    };
+    auto state = WithStones(1);
+    for (const FileFault fault : {FileFault::Fail, FileFault::Denied, FileFault::DiskFull}) {
+        fail(fault);
+        EXPECT_FALSE(saves.Save(state));
+        host.fileFault = nullptr;
+        EXPECT_TRUE(saves.Save(state));
+    }
+    fail(FileFault::DiskFull);
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档写入失败：存储空间不足。当前进度尚未保存，游戏会继续尝试保存"));
+}
+
 TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     std::filesystem::create_directories(saves.TempPath() + "/kept");
     auto state = WithStones(1);

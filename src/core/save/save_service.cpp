@@ -282,10 +282,24 @@ bool SaveService::Save(GameState& state) {
 }
 
 void SaveService::NoteOutcome(bool saved, std::string_view reason) {
+    constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
     if (saved != failing) return;
     failing = !saved;
-    notices.push_back(saved ? "存档已恢复正常写入，当前进度已保存"
-                            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason));
+    if (saved) {
+        notices.emplace_back(kRecovered);
+        return;
+    }
+    std::string notice = fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
+    // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
+    // notice and end are both still waiting is told as going on again.
+    const auto count = notices.size();
+    if (count >= 2 && notices.back() == kRecovered && notices[count - 2] == failureNotice) {
+        notices.pop_back();
+        notices.back() = notice;
+    } else {
+        notices.push_back(notice);
+    }
+    failureNotice = std::move(notice);
 }
 
 bool SaveService::WriteState(GameState& state, std::string& reason) {

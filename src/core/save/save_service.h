@@ -72,4 +72,6 @@ private:
     std::deque<std::string> notices;
     bool parseableIntegrityFailure = false;
     bool failing = false;
+    /// The notice of the run of failures that is going on or ended last.
+    std::string failureNotice;
 };

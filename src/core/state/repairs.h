@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "base/text.h"
 
-/// The steps that the records' Normalize functions are made of. None allocates.
+/// The steps that the records' Normalize functions are made of.
 namespace repairs {
 
 template <class Number>
@@ -27,12 +28,15 @@ inline void KeepBranch(std::string& branch, std::string_view first, std::string_
     if (branch != first && branch != second) branch.clear();
 }
 
-/// Of the entries that share a key, keeps the earliest.
+/// Of the entries that share a key, keeps the earliest. A save that a player has padded with many thousands of entries
+/// is sorted out in one pass, not by comparing each entry with all those before it.
 template <class Entry, class Key = std::identity>
 void RemoveRepeats(std::vector<Entry>& entries, Key key = {}) {
+    std::unordered_set<std::remove_cvref_t<std::invoke_result_t<Key&, const Entry&>>> seen;
+    seen.reserve(entries.size());
     auto kept = entries.begin();
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        if (std::ranges::find(entries.begin(), kept, std::invoke(key, *entry), key) != kept) continue;
+        if (!seen.insert(std::invoke(key, *entry)).second) continue;
         if (kept != entry) *kept = std::move(*entry);
         ++kept;
     }
