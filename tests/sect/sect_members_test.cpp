@@ -1,3 +1,4 @@
+#include "battle/ally_units.h"
 #include "battle/unit_power.h"
 #include "sect/rules/sect_disciple_autonomy_service.h"
 #include "sect/rules/sect_training_service.h"
@@ -93,6 +94,74 @@ TEST(SectCombatPower, RatesAUnitInSixtyFourBitsWithinTheIntRange) {
     EXPECT_EQ(AutoBattleEngine::BattlePower(extremes[1].unit), 1);
     EXPECT_EQ(SectCombatPowerService::TotalSnapshotPower({extremes[1].unit, extremes[1].unit}), INT_MAX);
     EXPECT_EQ(SectCombatPowerService::TotalSnapshotPower({}), 0);
+}
+
+TEST(SectCombatPower, AConditionWeakensStatsButLeavesRatesAndShields) {
+    const BattleUnitSnapshot fresh{.maxHp = 1000,
+                                   .hp = 900,
+                                   .attack = 200,
+                                   .defense = 40,
+                                   .speed = 101,
+                                   .spellPower = 0,
+                                   .shield = 300,
+                                   .hitRate = 90,
+                                   .skillExpectedValue = 50,
+                                   .mechanicExpectedValue = 1};
+    auto unit = fresh;
+    SectCombatPowerService::ApplyCondition(unit, 65);
+    EXPECT_EQ(std::tuple(unit.maxHp, unit.hp, unit.attack, unit.defense, unit.speed, unit.spellPower),
+              std::tuple(650, 650, 130, 26, 65, 1));
+    EXPECT_EQ(std::tuple(unit.skillExpectedValue, unit.mechanicExpectedValue, unit.shield, unit.hitRate),
+              std::tuple(32, 0, 300, 90));
+    unit = fresh;
+    SectCombatPowerService::ApplyCondition(unit, 100);
+    EXPECT_EQ(std::tuple(unit.maxHp, unit.hp, unit.attack), std::tuple(1000, 900, 200));
+    SectCombatPowerService::ApplyCondition(unit, -20);
+    EXPECT_EQ(std::tuple(unit.maxHp, unit.hp, unit.attack, unit.defense), std::tuple(1, 1, 1, 1));
+}
+
+TEST_F(SectMembers, TheLeaderIsRatedByItsOwnUnitAtTheShareItsWearLeaves) {
+    using SectMemberKind::kPlayer;
+    namespace Power = SectCombatPowerService;
+    state.realmIndex = 1;
+    state.realmStage = 2;
+    state.playerName = "";
+    const auto rate = [&] { return *Power::Rate(state, gameConfigs, configs, kPlayer, kPlayer); };
+    const auto own = AutoBattleEngine::BuildFormationSnapshots(state, gameConfigs, {kPlayer}, {}, kSectFrontRow);
+    ASSERT_EQ(Count(own), 1);
+    auto weakened = own.front();
+    Power::ApplyCondition(weakened, 65);
+    ASSERT_LT(Power::SnapshotPower(weakened), Power::SnapshotPower(own.front()));
+
+    const auto fresh = rate();
+    EXPECT_EQ(std::tuple(fresh.name, fresh.role, fresh.trait, fresh.level, fresh.foundationPower),
+              std::tuple("无名", "宗主", "统御", 12, 320 + 6 * 28));
+    EXPECT_EQ(std::tuple(fresh.conditionPercent, fresh.rawPersonalPower, fresh.effectivePower),
+              std::tuple(100, Power::SnapshotPower(own.front()), Power::SnapshotPower(own.front())));
+
+    EnsureCondition(sect, kPlayer, kPlayer) = {kPlayer, kPlayer, 0, 2};
+    const auto injured = rate();
+    EXPECT_EQ(std::tuple(injured.injured, injured.conditionPercent, injured.rawPersonalPower, injured.effectivePower),
+              std::tuple(true, 65, fresh.rawPersonalPower, Power::SnapshotPower(weakened)));
+    EnsureCondition(sect, kPlayer, kPlayer) = {kPlayer, kPlayer, 130, 2};
+    EXPECT_EQ(std::pair(rate().fatigue, rate().conditionPercent), std::pair(100, 43));
+}
+
+TEST(SectCombatPower, NamesRanksAndEnemyFloors) {
+    using namespace SectCombatPowerService;
+    for (const auto& [level, role] : {std::pair{1, "外门弟子"},
+                                      {10, "内门弟子"},
+                                      {29, "真传弟子"},
+                                      {30, "执事"},
+                                      {39, "执事"},
+                                      {40, "长老候选"},
+                                      {95, "长老候选"}}) {
+        EXPECT_EQ(DiscipleRole(level), role) << level;
+    }
+    for (const auto& [formation, power] :
+         {std::pair{"", 1500}, {"首领|守卫|输出|治疗|控制", 7500}, {"守卫||输出", 3000}}) {
+        EXPECT_EQ(MinimumEnemyFormationPower(formation), power) << formation;
+    }
 }
 
 TEST_F(SectMembers, PlansRoundTheirExperienceUp) {
