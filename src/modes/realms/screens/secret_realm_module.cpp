@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "battle/power_ratings.h"
+#include "battle_screen/battle_module.h"
 #include "companions/screens/companion_card_view.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
@@ -11,6 +12,7 @@
 #include "ui/guide/guide_action_service.h"
 #include "ui/guide/holds_guide_back.h"
 #include "ui/kit/kit.h"
+#include "ui/shell/missing_widget.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -222,6 +224,7 @@ void SecretRealmModule::ChooseRoute(int lane) {
     const auto& chosen = nodes[lane];
     if (!chosen.available) return Toast(chosen.unavailableReason);
     if (!chosen.encounter) return TakePeacefulLane(chosen);
+    if (!MissingWidget::PresentOrToast(BattleModule::Find(), "独立战斗窗口尚未绑定")) return;
     if (!Fight(*chosen.encounter, [this, chosen](const auto& result) { OnBattleComplete(chosen, result); })) {
         return Toast("秘境战斗启动失败，本节点未结算");
     }
