@@ -9,6 +9,7 @@
 #include "core/tables/game_configs.h"
 #include "core/time/game_clock.h"
 #include "modes/realms/rules/endless_secret_realm_service.h"
+#include "modes/realms/screens/daily_realms.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/missing_widget.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "modes/realms/screens/endless_secret_realm_layout.h"
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
 
 struct EndlessSecretRealmRoute;
 
 /// The endless realm's screen: the floor reached, what it pays, and its three routes.
-class EndlessSecretRealmModule final : public RealmScreen {
+class EndlessSecretRealmModule final : public ModeScreen {
 public:
     static EndlessSecretRealmModule& Build(Node& canvas);
 

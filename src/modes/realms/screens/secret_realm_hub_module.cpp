@@ -8,6 +8,7 @@
 #include "modes/realms/rules/realm_domains.h"
 #include "modes/realms/rules/secret_rogue_service.h"
 #include "modes/realms/rules/weekly_guard_service.h"
+#include "modes/realms/screens/daily_realms.h"
 #include "modes/realms/screens/endless_secret_realm_module.h"
 #include "modes/realms/screens/secret_realm_module.h"
 #include "modes/realms/screens/secret_rogue_module.h"

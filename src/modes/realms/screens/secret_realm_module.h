@@ -1,13 +1,13 @@
 #pragma once
 
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
 #include "modes/realms/screens/secret_realm_layout.h"
 
 struct SecretRealmConfig;
 struct SecretRealmNode;
 
 /// The expedition's screen. It cannot be closed during a run, and closes itself when the run ends.
-class SecretRealmModule final : public RealmScreen {
+class SecretRealmModule final : public ModeScreen {
 public:
     static SecretRealmModule& Build(Node& canvas);
 

@@ -9,6 +9,7 @@
 #include "core/time/game_clock.h"
 #include "modes/realms/rules/realm_domains.h"
 #include "modes/realms/rules/secret_rogue_service.h"
+#include "modes/realms/screens/daily_realms.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/toast_ui.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
 #include "modes/realms/screens/secret_rogue_layout.h"
 
 /// The rogue trial's screen. The first challenge of the day locks the tier that it shows.
-class SecretRogueModule final : public RealmScreen {
+class SecretRogueModule final : public ModeScreen {
 public:
     static SecretRogueModule& Build(Node& canvas);
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
 #include "modes/realms/screens/weekly_guard_layout.h"
 
 /// The weekly guard's screen. It resolves each stage's battle itself and hands the result to the battle screen.
-class WeeklyGuardModule final : public RealmScreen {
+class WeeklyGuardModule final : public ModeScreen {
 public:
     static WeeklyGuardModule& Build(Node& canvas);
 

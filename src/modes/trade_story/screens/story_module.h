@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
 #include "modes/trade_story/screens/story_layout.h"
 
 struct EncounterConfig;
@@ -8,7 +8,7 @@ struct StoryConfig;
 
 /// The current chapter and its two choices; once the readable chapters are used up, the pages of past answers. While
 /// a story battle is under way, the choices wait for it.
-class StoryModule final : public RealmScreen {
+class StoryModule final : public ModeScreen {
 public:
     static StoryModule& Build(Node& panel);
 

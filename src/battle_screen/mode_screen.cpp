@@ -1,11 +1,10 @@
-#include "modes/realms/screens/realm_screen.h"
+#include "battle_screen/mode_screen.h"
+
+#include <utility>
 
 #include "battle_screen/battle_module.h"
-#include "core/state/game_state.h"
-#include "core/time/game_clock.h"
-#include "modes/realms/rules/realm_calendar.h"
 
-bool RealmScreen::Fight(const EncounterConfig& encounter, Settle settle, std::optional<AutoBattleResult> prepared) {
+bool ModeScreen::Fight(const EncounterConfig& encounter, Settle settle, std::optional<AutoBattleResult> prepared) {
     auto* battle = BattleModule::Find();
     if (!battle) return false;
     const auto complete = [this, battle, settle = std::move(settle)](bool, const EncounterConfig&) {
@@ -19,27 +18,17 @@ bool RealmScreen::Fight(const EncounterConfig& encounter, Settle settle, std::op
     return resolving;
 }
 
-bool RealmScreen::BattleShown() {
+bool ModeScreen::BattleShown() {
     const auto* battle = BattleModule::Find();
     return battle && battle->IsActive();
 }
 
-void RealmScreen::Close() {
+void ModeScreen::Close() {
     if (!resolving) SetActive(false);
 }
 
-void RealmScreen::StopResolving() {
+void ModeScreen::StopResolving() {
     if (!std::exchange(resolving, false)) return;
     OnBattleInterrupted();
     if (IsLive()) Refresh();
-}
-
-void BringDailyRealmsToToday() {
-    const std::string today = GameClock::CurrentDateKey();
-    const auto& current = Game::State();
-    if (current.secretRogueRun.dateKey == today && current.endlessSecretRealmRun.dateKey == today) return;
-    Game::Change([&](GameState& state) {
-        SecretRogueService::RefreshDate(state, today);
-        EndlessSecretRealmService::RefreshDate(state, today);
-    });
 }

@@ -9,7 +9,7 @@
 struct EncounterConfig;
 
 /// A mode's screen, which holds its actions back from the start of one of its battles until that is settled.
-class RealmScreen : public GameScreen {
+class ModeScreen : public GameScreen {
 protected:
     using Settle = std::function<void(const AutoBattleResult&)>;
 
@@ -32,6 +32,3 @@ private:
     bool resolving = false;
     Subscription battleClosed;
 };
-
-/// Starts a new day of the rogue trial and the endless realm, if midnight has passed since the calendar last looked.
-void BringDailyRealmsToToday();
