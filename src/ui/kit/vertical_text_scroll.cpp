@@ -1,6 +1,7 @@
 #include "ui/kit/vertical_text_scroll.h"
 
 #include "engine/scene/arranger.h"
+#include "engine/scene/clone_map.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_block.h"
 #include "engine/widgets/layouts.h"
@@ -14,38 +15,47 @@ constexpr float kWheelStep = 55;
 constexpr float kLineTolerance = 2;
 
 /// Ends the viewport, which keeps its top, at the last line that it shows whole while its text is scrolled to the
-/// top, so that a reader at rest never sees a line cut across. A text that fits keeps the whole room.
+/// top, so that a reader at rest never sees a line cut across. A text that fits keeps the whole room. It arranges the
+/// viewport as a parent does, so that a new text arranges it again.
 class WholeLines final : public Arranger {
 public:
-    explicit WholeLines(Text& text) : Arranger(Scope::Self), text(text) {}
+    explicit WholeLines(Text& text) : Arranger(Scope::Children), text(text) {}
 
     void Arrange(Axis axis) override {
         if (axis != Axis::Y || !text) return;
         Node& viewport = GetNode();
-        const float room = viewport.Height() + trim;
-        const float kept = KeptHeight(room);
-        trim = room - kept;
+        // A layout above sets the whole room again each time; anchors keep what was cut off.
+        if (viewport.Height() != kept) {
+            const Node* parent = viewport.Parent();
+            const Arranger* layout = parent ? parent->Get<Arranger>() : nullptr;
+            const bool placedByLayout = layout && layout->Enabled() && layout->GetScope() == Scope::Children;
+            room = viewport.Height() + (placedByLayout ? 0 : room - kept);
+        }
+        kept = KeptHeight();
         if (viewport.Height() != kept) viewport.Resize(Axis::Y, kept);
     }
 
 private:
-    float KeptHeight(float room) const {
+    float KeptHeight() const {
         const TextBlock& block = text->Block();
         if (block.lines.empty() || block.extent.y <= room) return room;
         const float top = block.lines.front().box.top;
-        float kept = 0;
+        float whole = 0;
         for (const TextLine& line : block.lines) {
             const float bottom = top - line.box.bottom;
             if (bottom > room + kLineTolerance) break;
-            kept = bottom;
+            whole = bottom;
         }
-        return kept > 0 ? std::min(kept, room) : room;
+        return whole > 0 ? std::min(whole, room) : room;
     }
 
     std::unique_ptr<Component> Copy() const override { return std::make_unique<WholeLines>(*this); }
+    void Relink(const CloneMap& copies) override { copies.Relink(text); }
 
     Ref<Text> text;
-    float trim = 0;
+    /// The height that the viewport was given, and the height that it keeps.
+    float room = 0;
+    float kept = 0;
 };
 
 }  // namespace
