@@ -31,6 +31,8 @@ public:
             const bool placedByLayout = layout && layout->Enabled() && layout->GetScope() == Scope::Children;
             room = viewport.Height() + (placedByLayout ? 0 : room - kept);
         }
+        // The text takes its height first, so that its lines are set once, for this and for its paint.
+        if (auto* fitter = text->GetNode().Get<SizeFitter>()) fitter->Arrange(Axis::Y);
         kept = KeptHeight();
         if (viewport.Height() != kept) viewport.Resize(Axis::Y, kept);
     }
