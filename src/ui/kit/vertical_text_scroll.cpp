@@ -1,5 +1,7 @@
 #include "ui/kit/vertical_text_scroll.h"
 
+#include <cmath>
+
 #include "engine/scene/arranger.h"
 #include "engine/scene/clone_map.h"
 #include "engine/scene/node.h"
@@ -13,6 +15,8 @@ constexpr float kBottomPadding = 14;
 constexpr float kWheelStep = 55;
 /// How far a line's box may reach past the viewport and still count as whole: the air under its letters.
 constexpr float kLineTolerance = 2;
+/// What a height loses on its way through the anchors.
+constexpr float kSameHeight = 0.01f;
 
 /// Ends the viewport, which keeps its top, at the last line that it shows whole while its text is scrolled to the
 /// top, so that a reader at rest never sees a line cut across. A text that fits keeps the whole room. It arranges the
@@ -25,7 +29,7 @@ public:
         if (axis != Axis::Y || !text) return;
         Node& viewport = GetNode();
         // A layout above sets the whole room again each time; anchors keep what was cut off.
-        if (viewport.Height() != kept) {
+        if (std::abs(viewport.Height() - kept) > kSameHeight) {
             const Node* parent = viewport.Parent();
             const Arranger* layout = parent ? parent->Get<Arranger>() : nullptr;
             const bool placedByLayout = layout && layout->Enabled() && layout->GetScope() == Scope::Children;
@@ -34,7 +38,7 @@ public:
         // The text takes its height first, so that its lines are set once, for this and for its paint.
         if (auto* fitter = text->GetNode().Get<SizeFitter>()) fitter->Arrange(Axis::Y);
         kept = KeptHeight();
-        if (viewport.Height() != kept) viewport.Resize(Axis::Y, kept);
+        if (std::abs(viewport.Height() - kept) > kSameHeight) viewport.Resize(Axis::Y, kept);
     }
 
 private:
