@@ -18,6 +18,9 @@ constexpr float kShadeAlpha = 0.58f;
 constexpr float kLabelStart = 0.42f;
 /// Of the whole bar, in a second.
 constexpr float kTrailDrain = 0.9f;
+/// A blow shakes a card by less than the first distance; beyond the second its traits are gone.
+constexpr float kTraitsStay = 16;
+constexpr float kTraitsGone = 64;
 
 std::string_view DisplayElement(std::string_view value) {
     return IsBlank(value) || EqualsIgnoreCase(value, "inherit") ? "无" : value;
@@ -109,6 +112,12 @@ void BattleUnitView::SetHp(int hp, int max) {
 void BattleUnitView::OnUpdate() {
     const float drained = parts.hpTrail->Value() - kTrailDrain * FrameClock::Delta();
     parts.hpTrail->SetValue(std::max(drained, parts.hp.slider->Value()));
+}
+
+void BattleUnitView::OnLateUpdate() {
+    if (!traitsShown) return;
+    const float away = (GetNode().Position() - origin).Length();
+    parts.trait->GetNode().SetAlpha(1 - InverseLerp(kTraitsStay, kTraitsGone, away));
 }
 
 void BattleUnitView::ShowFloat(std::string_view value, Color color) {

@@ -49,6 +49,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// A card that leaves its station fades its traits, which would lie over those of the card it meets.
+    void OnLateUpdate() override;
 
     void ShowLiveVisuals(bool shown);
     void ShowStatuses(std::string_view keys, bool shown);

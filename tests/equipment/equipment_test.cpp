@@ -93,7 +93,7 @@ TEST_F(EquipmentTest, EveryFifthRecastRaisesTheRarity) {
     // The fifth draw is 锋锐 again, which the lock already holds.
     EXPECT_EQ(Description(state, configs, id),
               "稀有度：精良\n固守：防御 +10%（稀有增幅 +2%）\n锋锐：攻击 +8%（稀有增幅 +2%）（已锁定）\n"
-              "重铸进度：0/5（满5次提升稀有度）");
+              "重铸进度：0/5（满5次升稀有度）");
     EXPECT_REFUSED(state, Recast(state, configs, id), "重铸需要灵石 480、玄铁 3");
 
     state.spiritStones = 1000;

@@ -31,9 +31,9 @@ void BuildShowcase(Node& page, RecruitmentView& view) {
 }
 
 void BuildResults(Node& page, RecruitmentView& view) {
-    Node& card = kit::DarkCard(page.AddChild("Results").Fill({20, 196, 20, 902}));
+    Node& card = kit::DarkCard(page.AddChild("Results").Fill({20, 174, 20, 902}));
     view.pityText = kit::Label(card.AddChild("Pity").DockTop(84, {24, 0, 24, 12}), "", 28, kit::kPaleGold);
-    Node& strip = card.AddChild("Portraits").DockTop(122, {.top = 102});
+    Node& strip = card.AddChild("Portraits").DockTop(122, {.top = 96});
     strip.Add<RowLayout>(StackOptions{.spacing = 8, .align = Align::Center});
     for (int i = 0; i < kResultPortraits; ++i) {
         // Drawn large and scaled down, so that the frame's corners keep their proportion.
@@ -42,7 +42,7 @@ void BuildResults(Node& page, RecruitmentView& view) {
         view.resultPortraits.push_back(BuildFramedPortrait(picture));
     }
     view.noResults = kit::Icon(strip.AddChild("Token").SetWidth(122), "Icons/token").GetNode();
-    view.result = kit::ScrollingBody(card.AddChild("ResultScroll").Fill({28, 14, 28, 232}));
+    view.result = kit::ScrollingBody(card.AddChild("ResultScroll").Fill({28, 8, 28, 222}));
     view.result.text->ClearBestFit().SetFontSize(27).SetColor(kit::kIvory).SetAlign(Align::Top).SetText("尚未契缘");
     view.result.text->SetOutline(kBlack.WithAlpha(0.82f), 1);
 }

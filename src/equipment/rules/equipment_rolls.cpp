@@ -167,7 +167,7 @@ std::string Description(const GameState& state, const GameConfigs& configs, std:
         return AffixDescription(id, roll.rarity) + (roll.lockedAffix == index ? "（已锁定）" : "");
     };
     std::string text =
-        fmt::format("稀有度：{}\n{}\n{}\n重铸进度：{}/5（满5次提升稀有度）", RarityName(roll.rarity),
+        fmt::format("稀有度：{}\n{}\n{}\n重铸进度：{}/5（满5次升稀有度）", RarityName(roll.rarity),
                     affixLine(0, roll.affix1), affixLine(1, roll.affix2), roll.rerolls % kRecastsPerRarity);
     if (!item->setId.empty()) {
         text += fmt::format("\n套装「{}」两件效果：{}", SetName(item->setId), SetEffectDescription(item->setId));

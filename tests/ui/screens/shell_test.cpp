@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
 #include "drive/driver.h"
+#include "engine/text/text_block.h"
 #include "ui/kit/texts.h"
+#include "ui/kit/widgets.h"
 #include "ui/shell/button_press_feedback.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/community_links.h"
@@ -68,6 +71,33 @@ TEST_F(Shell, SmallTextsGrowToALegibleSizeExceptOnFellowCards) {
     // Walked again, a button keeps the one feedback it was given.
     Play("wait 1.3");
     EXPECT_EQ(button.AllBelow<ButtonPressFeedback>().size(), 1u);
+}
+
+TEST_F(Shell, AScrollingTextAtRestEndsAtItsLastWholeLineAndScrollsToItsEnd) {
+    Node& probe = Canvas().AddChild("Probe").PlaceAt(Anchor::Center, {}, {400, 250});
+    const kit::LongText body = kit::ScrollingBody(probe);
+    const Node& viewport = body.scroll->GetNode();
+    body.Show("一行字");
+    Play("wait 0.1");
+    EXPECT_EQ(viewport.Height(), 250);
+
+    body.Show(std::string(40, 'x') + "\n" + std::string(40 * 9, 'x'));
+    Play("wait 0.1");
+    const TextBlock& block = body.text->Block();
+    ASSERT_GT(block.extent.y, 250);
+    const auto lineEnds = [&](float height) {
+        return AnyOf(block.lines, [&](const TextLine& line) {
+            return std::abs(block.lines.front().box.top - line.box.bottom - height) < 0.01f;
+        });
+    };
+    EXPECT_LT(viewport.Height(), 250);
+    EXPECT_GT(viewport.Height(), 250 - block.extent.y / Count(block.lines));
+    EXPECT_TRUE(lineEnds(viewport.Height())) << viewport.Height();
+    EXPECT_EQ(viewport.WorldRect().top, probe.WorldRect().top);
+
+    body.scroll->ScrollToBottom();
+    const float lastLine = body.text->GetNode().WorldRect().top + block.lines.back().box.bottom;
+    EXPECT_GE(lastLine, viewport.WorldRect().bottom);
 }
 
 TEST_F(Shell, AConfirmedActionMayAskAgainAndAReplacedOneNeverRuns) {
