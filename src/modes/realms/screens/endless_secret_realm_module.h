@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/realms/screens/endless_secret_realm_layout.h"
 #include "battle_screen/mode_screen.h"
+#include "modes/realms/screens/endless_secret_realm_layout.h"
 
 struct EndlessSecretRealmRoute;
 
