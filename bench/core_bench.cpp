@@ -57,10 +57,12 @@ void SettleAMonthAway(benchmark::State& run) {
 BENCHMARK(SettleAMonthAway)->Unit(benchmark::kMicrosecond);
 
 /// A save whose capped lists lie far beyond what the game keeps of them: 100,000 responses in the sect's world history,
-/// which keeps 80, and 10,000 entries in each of the other capped lists of the state, the sect and their records.
+/// which keeps 80, and 10,000 entries in each of the other capped lists of the state, the sect and their records; and
+/// 100,000 distinct entries in each of the lists that the repairs sort out by key and keep whole.
 GameState OverlongState() {
     constexpr int kResponses = 100'000;
     constexpr int kEntries = 10'000;
+    constexpr int kUncapped = 100'000;
     GameState state = NewState();
     auto& sect = state.sect;
     sect.founded = true;
@@ -91,6 +93,16 @@ GameState OverlongState() {
         fellow.soulStarEffects.emplace_back();
         fellow.danSlots.emplace_back();
     }
+    for (int i = 0; i < kUncapped; ++i) {
+        const std::string id = fmt::format("{}", i);
+        sect.assignments.push_back({.buildingId = id, .memberKind = "disciple", .memberId = id});
+        sect.activeMissions.push_back({.missionId = id, .memberKind = "disciple", .memberId = id});
+        sect.trainingPlans.push_back({.discipleId = id});
+        sect.realmGateMaterials.push_back(id);
+        state.learnedSkills.push_back(id);
+        state.techniqueProgress.push_back({.skillId = fmt::format("t{}", i)});
+        state.claimedSecretRealmSoulRewards.push_back(id);
+    }
     return state;
 }
 
@@ -113,5 +125,14 @@ void StartOnOverlongSave(benchmark::State& run) {
     run.counters["save_mb"] = static_cast<double>(save.size()) / 1e6;
 }
 BENCHMARK(StartOnOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Opening that save alone, its envelope and state read from JSON and nothing repaired: the share of the start that
+/// no repair can take away.
+void OpenOverlongSave(benchmark::State& run) {
+    TestHost host;
+    const std::string save = SaveEnvelope::Seal(OverlongState(), host.utc);
+    for (auto _ : run) benchmark::DoNotOptimize(SaveEnvelope::Open(save));
+}
+BENCHMARK(OpenOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

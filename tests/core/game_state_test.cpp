@@ -92,6 +92,9 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"learnedSkills":["a"],"techniqueProgress":[{},{"skillId":"a","level":35,"breakthrough":9,"branch":"a"},
             {"skillId":"a"}]})",
          "techniqueProgress", R"([{"skillId":"a","level":35,"breakthrough":3,"branch":"","advancedBranch":""}])"},
+        {R"({"learnedSkills":["b","","a","b"],"techniqueProgress":[{"skillId":"a","level":3}]})", "techniqueProgress",
+         R"([{"skillId":"a","level":3,"breakthrough":0,"branch":"","advancedBranch":""},)"
+         R"({"skillId":"b","level":1,"breakthrough":0,"branch":"","advancedBranch":""}])"},
         {R"({"fellows":[{"weaponSlotRefineLevel":200}]})", "fellows.0.weaponSlotRefineLevel", "120"},
         {R"({"fellows":[{"danSlots":[{"totalEssence":99999}]}]})", "fellows.0.danSlots.0.totalEssence", "88000"},
         {R"({"fellows":[{"danQueue":[{"slotIndex":3,"pillId":"p","count":1}]}]})", "fellows.0.danQueue", "[]"},

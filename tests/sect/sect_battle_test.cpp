@@ -148,6 +148,9 @@ TEST_F(SectBattle, ThreeTokensOpenTheFourthRegion) {
     sect.realmGateMaterials.clear();
     EXPECT_TRUE(SectService::SynchronizeWorld(sect, configs));
     EXPECT_TRUE(SectRealmGateService::IsUnlocked(sect, "node_celestial_gate"));
+    const auto tokens = sect.realmGateMaterials;
+    EXPECT_FALSE(SectService::SynchronizeWorld(sect, configs));
+    EXPECT_EQ(sect.realmGateMaterials, tokens);
 }
 
 TEST_F(SectBattle, ADiscipleFightsAtItsRatedPower) {

@@ -37,6 +37,29 @@ TEST(SectRepair, ClampsAndDropsDuplicateDuties) {
     EXPECT_EQ(sect.factions[0].power, 7500);
 }
 
+TEST(SectRepair, ADutyDroppedForItsSeatLeavesItsMemberFree) {
+    const SectState sect = Repaired(R"({"assignments":[
+        {"buildingId":"hall", "memberKind":"disciple", "memberId":"a"},
+        {"buildingId":"hall", "memberKind":"disciple", "memberId":"b"},
+        {"buildingId":"gate", "memberKind":"disciple", "memberId":"b"},
+        {"buildingId":"hall", "slotIndex":1, "memberKind":"disciple", "memberId":""},
+        {"buildingId":"hall", "slotIndex":1, "memberKind":"fellow", "memberId":"a"},
+        {"buildingId":"gate", "slotIndex":2, "memberKind":"disciple", "memberId":"a"}],
+        "activeMissions":[{"missionId":"m1", "memberKind":"disciple", "memberId":"a"},
+                          {"missionId":"m2", "memberKind":"", "memberId":"a"},
+                          {"missionId":"m3", "memberKind":"fellow", "memberId":"a"},
+                          {"missionId":"m4", "memberKind":"disciple", "memberId":"a"}]})");
+    std::vector<std::string> offices;
+    for (const auto& office : sect.assignments) {
+        offices.push_back(
+            fmt::format("{}{} {}:{}", office.buildingId, office.slotIndex, office.memberKind, office.memberId));
+    }
+    EXPECT_THAT(offices, ElementsAre("hall0 disciple:a", "gate0 disciple:b", "hall1 fellow:a"));
+    std::vector<std::string> missions;
+    for (const auto& run : sect.activeMissions) missions.push_back(run.missionId);
+    EXPECT_THAT(missions, ElementsAre("m1", "m3"));
+}
+
 TEST(SectRepair, BringsAnOldSaveForward) {
     constexpr char kSave[] = R"({"dataVersion":2, "expeditionNodeId":"x",
         "expeditionMembers":[{"memberKind":"player", "memberId":"player"}],

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unordered_set>
+
 #include "base/lists.h"
 #include "core/state/repairs.h"
 #include "growth/rules/realm_progression_service.h"
@@ -45,9 +47,10 @@ void RepairTechniques(GameState& s) {
         KeepBranch(entry.branch, "A", "B");
         KeepBranch(entry.advancedBranch, "A", "B");
     }
+    std::unordered_set<std::string> tracked;
+    for (const auto& entry : progress) tracked.insert(entry.skillId);
     for (const auto& id : s.learnedSkills) {
-        if (id.empty() || FindBy(progress, &TechniqueProgressState::skillId, id)) continue;
-        progress.emplace_back().skillId = id;
+        if (!id.empty() && tracked.insert(id).second) progress.emplace_back().skillId = id;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sect/rules/sect_state.h"
 
-#include <span>
+#include <set>
+#include <unordered_set>
 
 #include "base/lists.h"
 #include "base/text.h"
@@ -19,13 +20,13 @@ void NormalizeEach(auto&... lists) {
     (std::ranges::for_each(lists, [](auto& record) { record.Normalize(); }), ...);
 }
 
-/// Keeps the entries that `accept` takes; it is asked in order and sees those kept so far. A sound list stays where it
-/// is, so that references into it survive a repair.
+/// Keeps the entries that `accept` takes; it is asked in order, once each. A sound list stays where it is, so that
+/// references into it survive a repair.
 template <class T>
 void KeepInOrder(std::vector<T>& list, auto accept) {
     auto kept = list.begin();
     for (auto entry = list.begin(); entry != list.end(); ++entry) {
-        if (!accept(*entry, std::span<const T>(list.begin(), kept))) continue;
+        if (!accept(*entry)) continue;
         if (kept != entry) *kept = std::move(*entry);
         ++kept;
     }
@@ -36,7 +37,7 @@ void KeepInOrder(std::vector<T>& list, auto accept) {
 void TrimFinished(auto& list, int limit, std::string_view doneStatus) {
     int excess = Count(list) - limit;
     if (excess <= 0) return;
-    KeepInOrder(list, [&](const auto& entry, const auto&) {
+    KeepInOrder(list, [&](const auto& entry) {
         const bool finished =
             entry.status == doneStatus || entry.status == SectStatus::kCancelled || entry.status == SectStatus::kFailed;
         if (!finished || excess == 0) return true;
@@ -60,22 +61,30 @@ void RepairCounters(SectState& sect) {
     sect.humanRealmUnificationCompleted |= sect.humanRealmUnificationRewardClaimed;
 }
 
-/// Whether the duty names a member who has none of the `earlier` ones.
-bool IsFirstDuty(const auto& duty, const auto& earlier) {
-    return !duty.memberKind.empty() && !duty.memberId.empty() &&
-           !AnyOf(earlier, [&](const auto& other) { return other.Holds(duty.memberKind, duty.memberId); });
+using MemberKeys = std::set<std::pair<std::string, std::string>>;
+
+/// Whether the duty names a member, and one who holds none of the duties kept before it, which `members` remembers so
+/// that a save padded with thousands of duties is sorted out without comparing each with all those before it.
+bool IsFirstDuty(const auto& duty, const MemberKeys& members) {
+    return !duty.memberKind.empty() && !duty.memberId.empty() && !members.contains({duty.memberKind, duty.memberId});
 }
 
 void RemoveDuplicateDuties(SectState& sect) {
-    KeepInOrder(sect.assignments, [](const auto& office, const auto& kept) {
-        return IsFirstDuty(office, kept) && !AnyOf(kept, [&](const auto& other) {
-                   return other.buildingId == office.buildingId && other.slotIndex == office.slotIndex;
-               });
+    MemberKeys members;
+    std::set<std::pair<std::string, int>> seats;
+    KeepInOrder(sect.assignments, [&](const auto& office) {
+        if (!IsFirstDuty(office, members) || seats.contains({office.buildingId, office.slotIndex})) return false;
+        members.emplace(office.memberKind, office.memberId);
+        seats.emplace(office.buildingId, office.slotIndex);
+        return true;
     });
-    KeepInOrder(sect.activeMissions, [](const auto& run, const auto& kept) { return IsFirstDuty(run, kept); });
-    KeepInOrder(sect.trainingPlans, [](const auto& plan, const auto& kept) {
-        return !plan.discipleId.empty() && !FindBy(kept, &SectTrainingPlanState::discipleId, plan.discipleId);
+    members.clear();
+    KeepInOrder(sect.activeMissions, [&](const auto& run) {
+        return IsFirstDuty(run, members) && members.emplace(run.memberKind, run.memberId).second;
     });
+    std::unordered_set<std::string> trained;
+    KeepInOrder(sect.trainingPlans,
+                [&](const auto& plan) { return !plan.discipleId.empty() && trained.insert(plan.discipleId).second; });
 }
 
 void RepairWorldLists(SectState& sect) {
@@ -87,9 +96,10 @@ void RepairWorldLists(SectState& sect) {
     sect.tournament.Normalize();
     NormalizeEach(sect.reconStates, sect.factionIntents, sect.diplomacy, sect.shopPurchases, sect.nodeEvents,
                   sect.worldResponses, sect.combatConditions);
-    KeepInOrder(sect.realmGateMaterials, [](std::string& token, const auto& kept) {
+    std::unordered_set<std::string> tokens;
+    KeepInOrder(sect.realmGateMaterials, [&](std::string& token) {
         token = Trim(token);
-        return !token.empty() && !Has(kept, token);
+        return !token.empty() && tokens.insert(token).second;
     });
 }
 

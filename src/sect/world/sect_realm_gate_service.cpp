@@ -1,5 +1,7 @@
 #include "sect/world/sect_realm_gate_service.h"
 
+#include <unordered_set>
+
 #include "base/lists.h"
 #include "base/text.h"
 
@@ -122,9 +124,15 @@ std::string GrantForFirstClear(SectState& sect, const SectNodeConfig& node) {
 }
 
 bool SynchronizeLegacyFirstClears(SectState& sect, const SectConfigs& configs) {
+    // The tokens held are looked up by value, so that a save padded with many thousands of nodes and tokens is not
+    // sorted out by comparing each node's token with all the tokens.
+    std::unordered_set<std::string> held(sect.realmGateMaterials.begin(), sect.realmGateMaterials.end());
     bool added = false;
     for (const auto& node : sect.nodes) {
-        if (const auto* row = node.firstClearClaimed ? configs.Node(node.id) : nullptr) added |= AddToken(sect, *row);
+        const auto* row = node.firstClearClaimed ? configs.Node(node.id) : nullptr;
+        if (!row || row->specialMaterial.empty() || !held.insert(row->specialMaterial).second) continue;
+        sect.realmGateMaterials.push_back(row->specialMaterial);
+        added = true;
     }
     return added;
 }
