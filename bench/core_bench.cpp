@@ -57,9 +57,9 @@ void SettleAMonthAway(benchmark::State& run) {
 BENCHMARK(SettleAMonthAway)->Unit(benchmark::kMicrosecond);
 
 /// A save whose capped lists lie far beyond what the game keeps of them: 100,000 responses in the sect's world history,
-/// which keeps 80, and 10,000 entries in each of the other capped lists of the state, the sect and their records; and
-/// 100,000 distinct entries in each of the lists that the repairs sort out by key and keep whole.
-GameState OverlongState() {
+/// which keeps 80, and 10,000 entries in each of the other capped lists of the state, the sect and their records. A
+/// `padded` one has 100,000 distinct entries too in each of the lists that the repairs sort out by key and keep whole.
+GameState OverlongState(bool padded) {
     constexpr int kResponses = 100'000;
     constexpr int kEntries = 10'000;
     constexpr int kUncapped = 100'000;
@@ -93,7 +93,7 @@ GameState OverlongState() {
         fellow.soulStarEffects.emplace_back();
         fellow.danSlots.emplace_back();
     }
-    for (int i = 0; i < kUncapped; ++i) {
+    for (int i = 0; padded && i < kUncapped; ++i) {
         const std::string id = fmt::format("{}", i);
         sect.assignments.push_back({.buildingId = id, .memberKind = "disciple", .memberId = id});
         sect.activeMissions.push_back({.missionId = id, .memberKind = "disciple", .memberId = id});
@@ -106,11 +106,11 @@ GameState OverlongState() {
     return state;
 }
 
-/// A start on that save, written as the game writes its saves. Aim: a second.
-void StartOnOverlongSave(benchmark::State& run) {
+/// A start on such a save, written as the game writes its saves. Aim: a second.
+void StartOnOverlongSave(benchmark::State& run, bool padded) {
     TestHost host;
     const GameConfigs configs = GameConfigs::Load();
-    const std::string save = SaveEnvelope::Seal(OverlongState(), host.utc);
+    const std::string save = SaveEnvelope::Seal(OverlongState(padded), host.utc);
     const std::string path = fmt::format("{}/{}", host.DataFolder(), SaveService::FileName);
     for (auto _ : run) {
         run.PauseTiming();
@@ -124,13 +124,14 @@ void StartOnOverlongSave(benchmark::State& run) {
     }
     run.counters["save_mb"] = static_cast<double>(save.size()) / 1e6;
 }
-BENCHMARK(StartOnOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(StartOnOverlongSave, capped, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(StartOnOverlongSave, padded, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// Opening that save alone, its envelope and state read from JSON and nothing repaired: the share of the start that
-/// no repair can take away.
+/// Opening the padded save alone, its envelope and state read from JSON and nothing repaired: the share of the start
+/// that no repair can take away.
 void OpenOverlongSave(benchmark::State& run) {
     TestHost host;
-    const std::string save = SaveEnvelope::Seal(OverlongState(), host.utc);
+    const std::string save = SaveEnvelope::Seal(OverlongState(true), host.utc);
     for (auto _ : run) benchmark::DoNotOptimize(SaveEnvelope::Open(save));
 }
 BENCHMARK(OpenOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
