@@ -75,6 +75,11 @@ void Drag(Call& call) {
     Hands::Drag(call.session, call.arguments.Phrase(), {dx, dy});
 }
 
+void TurnWheel(Call& call) {
+    const auto notches = static_cast<float>(call.arguments.TakeLastNumber());
+    Hands::Wheel(call.session, call.arguments.Phrase(), notches);
+}
+
 void PressKey(Call& call) {
     static const std::map<std::string_view, EditKey> kKeys = {{"left", EditKey::Left},
                                                               {"right", EditKey::Right},
@@ -247,6 +252,7 @@ constexpr Command kCommands[] = {
     {"tap", "TARGET", "a label, or the end of a path",
      [](Call& call) { Hands::Tap(call.session, call.arguments.Phrase()); }},
     {"drag", "TARGET DX DY", "in design units; y points up", Drag},
+    {"wheel", "TARGET NOTCHES", "turns the mouse wheel over it, up positive", TurnWheel},
     {"type", "TEXT", "into the field being edited",
      [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
     {"key", "NAME", "enter, backspace, selectall, copy, paste... in a field; escape anywhere", PressKey},

@@ -183,6 +183,14 @@ void Hands::DragFrom(GameSession& session, Vec2 point, Vec2 distance, bool fling
     session.RunFrames(kFramesAfterGesture);
 }
 
+void Hands::Wheel(GameSession& session, std::string_view target, float notches) {
+    Aim aim(session.GetScene(), target);
+    const std::optional<Vec2> point = aim.ForDrag();
+    if (!point) aim.Fail();
+    session.GetScene().GetInput().Wheel(*point, {0, notches});
+    session.RunFrames(kFramesAfterGesture);
+}
+
 void Hands::Type(GameSession& session, std::string_view text) {
     if (!session.GetScene().GetInput().Focus()) {
         std::vector<Tappable> fields = Tappables(session.GetScene());

@@ -20,6 +20,9 @@ void TapAt(GameSession& session, Vec2 point);
 void Drag(GameSession& session, std::string_view target, Vec2 distance);
 void DragFrom(GameSession& session, Vec2 point, Vec2 distance, bool fling);
 
+/// Turns the wheel by `notches`, up positive, with the pointer over the target.
+void Wheel(GameSession& session, std::string_view target, float notches);
+
 /// Into the field that is being edited, or else into the only one on the screen.
 void Type(GameSession& session, std::string_view text);
 

@@ -1,6 +1,8 @@
 #include "ui/kit/windows.h"
 
 #include "engine/scene/easing.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "ui/guide/holds_guide_back.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/surfaces.h"
@@ -66,6 +68,12 @@ std::vector<Ref<Button>> PanelTabs(Node& panel, std::initializer_list<std::strin
                    .top = 16});
 }
 
-void Open(Node& root) { root.BringToFront().SetActive(true); }
+void Open(Node& root) {
+    // A window that opens over a field being edited, as a notice of the save may, takes the keys from it, as a tap
+    // outside the field would: they must not type into what the window covers.
+    ::Input& input = Scene::Current().GetInput();
+    if (const Component* focus = input.Focus(); focus && !focus->GetNode().IsWithin(root)) input.SetFocus(nullptr);
+    root.BringToFront().SetActive(true);
+}
 
 }  // namespace kit

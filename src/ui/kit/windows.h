@@ -35,7 +35,7 @@ Text& PanelHeader(Node& panel, std::string_view title, std::string_view helpTitl
 std::vector<Ref<Button>> PanelTabs(Node& panel, std::initializer_list<std::string_view> labels,
                                    std::string_view helpTitle = {}, bool leavesRoomForBack = false);
 
-/// Shows a window or a page over its siblings.
+/// Shows a window or a page over its siblings, and ends the editing of a field outside it.
 void Open(Node& root);
 
 }  // namespace kit
