@@ -11,9 +11,10 @@ namespace {
 
 constexpr float kHeader = 300;
 constexpr float kFooter = 200;
-// The message band is as tall as its text, between these; a longer one scrolls.
+// The message band is as tall as its text, between these; a longer one scrolls. The overview places its cards in
+// proportion to the page, and its buttons no longer hold their labels once the band takes more than this.
 constexpr float kLeastMessage = 130;
-constexpr float kMostMessage = 400;
+constexpr float kMostMessage = 250;
 constexpr Insets kMessageInsets = Insets::Symmetric(28, 10);
 constexpr int kMessageSize = 28;
 

@@ -159,7 +159,7 @@ TEST_F(SectPages, TheMessageBandGrowsWithItsTextAndScrollsOnlyPastItsLargestHeig
         int lines;
         float least, most;
     };
-    for (const Case& wanted : {Case{1, 130, 130}, Case{5, 200, 260}, Case{40, 400, 400}, Case{2, 130, 130}}) {
+    for (const Case& wanted : {Case{1, 130, 130}, Case{5, 200, 250}, Case{40, 250, 250}, Case{2, 130, 130}}) {
         SectScreen::ShowMessage(lines(wanted.lines));
         Play("wait 0.1 \n audit");
         EXPECT_GE(band().Height(), wanted.least - 0.5f) << wanted.lines;
@@ -167,8 +167,13 @@ TEST_F(SectPages, TheMessageBandGrowsWithItsTextAndScrollsOnlyPastItsLargestHeig
         // The pages end where the band begins, whatever its height.
         EXPECT_NEAR(Part("宗门页面").WorldRect().bottom, band().top, 0.5f) << wanted.lines;
     }
-    SectScreen::ShowMessage(lines(40));
-    Play("drag ActionMessage 0 2000 \n wait 0.3 \n see 第39名弟子 \n audit");
+    // Every page keeps its buttons whole over the band at its largest, and the band scrolls to the last line.
+    for (int tab = 0; tab < 5; ++tab) {
+        Play(fmt::format("tap 宗门底部导航/Tab{} \n wait 0.2", tab));
+        SectScreen::ShowMessage(lines(40 + tab));
+        Play("wait 0.1 \n audit");
+    }
+    Play("drag ActionMessage 0 2000 \n wait 0.3 \n see 第43名弟子 \n audit");
 }
 
 }  // namespace
