@@ -1,14 +1,22 @@
 #include "sect/screens/sect_mode_layout.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "ui/kit/kit.h"
+#include "ui/kit/vertical_text_scroll.h"
 
 namespace {
 
 constexpr float kHeader = 300;
 constexpr float kFooter = 200;
-constexpr float kMessage = 130;
+// The message band is as tall as its text, between these; a longer one scrolls. The overview places its cards in
+// proportion to the page, and its buttons no longer hold their labels once the band takes more than this.
+constexpr float kLeastMessage = 130;
+constexpr float kMostMessage = 250;
+constexpr Insets kMessageInsets = Insets::Symmetric(28, 10);
+constexpr int kMessageSize = 28;
 
 struct TabLook {
     const char* picture;
@@ -56,18 +64,40 @@ void SectModeView::ShowFounded(bool founded) const {
 void SectModeView::ShowMessageBand(bool shown) const {
     if (messageBand->IsActive() == shown) return;
     messageBand->SetActive(shown);
-    pageArea->Fill({.bottom = kFooter + (shown ? kMessage : 0), .top = kHeader});
+    pageArea->Fill({.bottom = kFooter + (shown ? messageHeight : 0), .top = kHeader});
+}
+
+void SectModeView::ShowMessage(std::string_view text) {
+    // The prompt is set again on every redraw, and a reader halfway down keeps his place.
+    if (text == messageText->GetText()) return;
+    message.Show(text);
+    const float width = messageBand->Width() > 0 ? messageBand->Width() : kScreenSize.x;
+    const float lines = messageText->PreferredHeight(width - kMessageInsets.Sum(Axis::X));
+    const float content = lines + VerticalTextScroll::kBottomPadding;
+    const float wanted = content + kMessageInsets.Sum(Axis::Y);
+    messageHeight = std::clamp(wanted, kLeastMessage, kMostMessage);
+    messageBand->DockBottom(messageHeight, {.bottom = kFooter});
+    // The lines stand in the middle of a band that is taller than they need, and from its top in one that is not. A
+    // text that fits has a view as tall as it, so that it does not scroll.
+    const float top = std::max(kMessageInsets.top, (messageHeight - lines) / 2);
+    const float bottom = wanted > kMostMessage ? kMessageInsets.bottom : messageHeight - top - content;
+    message.scroll->GetNode().Parent()->Fill(
+        {.left = kMessageInsets.left, .bottom = bottom, .right = kMessageInsets.right, .top = top});
+    if (messageBand->IsActive()) pageArea->Fill({.bottom = kFooter + messageHeight, .top = kHeader});
 }
 
 SectModeView BuildSectMode(Node& root) {
     SectModeView view;
     kit::Backdrop(root, "sect");
-    Node& pages = root.AddChild("宗门页面").Fill({.bottom = kFooter + kMessage, .top = kHeader});
+    Node& pages = root.AddChild("宗门页面").Fill({.bottom = kFooter + kLeastMessage, .top = kHeader});
     BuildHeader(root.AddChild("宗门顶栏").DockTop(kHeader), view);
-    Node& message = kit::DarkCard(root.AddChild("ActionMessage").DockBottom(kMessage, {.bottom = kFooter}));
+    Node& band = kit::DarkCard(root.AddChild("ActionMessage").DockBottom(kLeastMessage, {.bottom = kFooter}));
     view.pageArea = pages;
-    view.messageBand = message;
-    view.messageText = kit::Label(message.AddChild("Text").Fill(Insets::Symmetric(28, 10)), "", 28, kit::kIvory);
+    view.messageBand = band;
+    view.messageHeight = kLeastMessage;
+    view.message = kit::ScrollingBody(band.AddChild("Lines").Fill(kMessageInsets));
+    view.messageText =
+        view.message.text->ClearBestFit().SetFontSize(kMessageSize).SetColor(kit::kIvory).SetAlign(Align::Top);
 
     Node& footer = root.AddChild("宗门底部导航").DockBottom(kFooter);
     kit::Ornament(footer, "Art/SectRelease/nav_footer_paper");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/ui.h"
+#include "ui/kit/widgets.h"
 
 struct SectModeView {
     Ref<Text> titleText, resourceText, turnText, reserveText, messageText;
@@ -10,12 +12,16 @@ struct SectModeView {
     std::vector<Ref<Button>> tabButtons;
     std::vector<Ref<Node>> pages;
     Ref<Node> pageArea, messageBand, unfoundedRule;
+    kit::LongText message;
+    float messageHeight = 0;
 
     /// Before founding, the header reads title, subtitle and a line that says so; after it, the turn's row.
     void ShowFounded(bool founded) const;
 
     /// Without the message line, the pages reach down to the bottom bar.
     void ShowMessageBand(bool shown) const;
+    /// The band takes the height of its text, within bounds; a longer text scrolls in it from its top.
+    void ShowMessage(std::string_view text);
 };
 
 /// The bars, the message line and five empty pages.

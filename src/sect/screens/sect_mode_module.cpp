@@ -147,7 +147,7 @@ void SectModeModule::Refresh() {
     view.ShowMessageBand(sect.founded || !view.messageText->GetText().empty());
     if (!sect.founded) return;
     const std::string prompt = SectGuideService::Prompt(Game::State());
-    if (!prompt.empty()) view.messageText->SetText(prompt);
+    if (!prompt.empty()) view.ShowMessage(prompt);
 }
 
 void SectModeModule::RefreshTurnHeader() {
@@ -172,7 +172,7 @@ void SectModeModule::ShowPage(int index) {
 }
 
 void SectModeModule::ShowMessage(std::string_view text) {
-    view.messageText->SetText(text);
+    view.ShowMessage(text);
     if (!text.empty()) view.ShowMessageBand(true);
     if (!text.empty()) Toast(text.substr(0, text.find('\n')));
 }

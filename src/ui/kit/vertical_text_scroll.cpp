@@ -11,7 +11,6 @@
 namespace VerticalTextScroll {
 namespace {
 
-constexpr float kBottomPadding = 14;
 constexpr float kWheelStep = 55;
 /// How far a line's box may reach past the viewport and still count as whole: the air under its letters.
 constexpr float kLineTolerance = 2;

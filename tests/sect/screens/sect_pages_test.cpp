@@ -3,6 +3,7 @@
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/screens/sect_mode_shell.h"
+#include "sect/screens/sect_screen.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -145,6 +146,34 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
 TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     Play("tap 宗门底部导航/Tab1");
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");
+}
+
+TEST_F(SectPages, TheMessageBandGrowsWithItsTextAndScrollsOnlyPastItsLargestHeight) {
+    const auto band = [] { return Part("ActionMessage").WorldRect(); };
+    const auto lines = [](int count) {
+        std::string text = "未使用的6点宗令已随本轮结束失效";
+        for (int i = 1; i < count; ++i) text += fmt::format("\n第{}名弟子 · 任职研习：经验+25，1→2级，战力+12", i);
+        return text;
+    };
+    struct Case {
+        int lines;
+        float least, most;
+    };
+    for (const Case& wanted : {Case{1, 130, 130}, Case{5, 200, 250}, Case{40, 250, 250}, Case{2, 130, 130}}) {
+        SectScreen::ShowMessage(lines(wanted.lines));
+        Play("wait 0.1 \n audit");
+        EXPECT_GE(band().Height(), wanted.least - 0.5f) << wanted.lines;
+        EXPECT_LE(band().Height(), wanted.most + 0.5f) << wanted.lines;
+        // The pages end where the band begins, whatever its height.
+        EXPECT_NEAR(Part("宗门页面").WorldRect().bottom, band().top, 0.5f) << wanted.lines;
+    }
+    // Every page keeps its buttons whole over the band at its largest, and the band scrolls to the last line.
+    for (int tab = 0; tab < 5; ++tab) {
+        Play(fmt::format("tap 宗门底部导航/Tab{} \n wait 0.2", tab));
+        SectScreen::ShowMessage(lines(40 + tab));
+        Play("wait 0.1 \n audit");
+    }
+    Play("drag ActionMessage 0 2000 \n wait 0.3 \n see 第43名弟子 \n audit");
 }
 
 }  // namespace
