@@ -101,8 +101,10 @@ CoreRecipeView BuildCoreRecipes(Node& root) {
     CoreRecipeView view{.window = kit::Window(root, "丹谱参悟（解锁内丹方案）", {1020, 1500})};
     view.window.title->GetNode().Parent()->SetWidth(780);
     Node& body = *view.window.body;
-    view.cards = BuildGrid(body.AddChild("Cores").DockTop(536), "Core", CorePageSize, 260);
-    view.pager = kit::PagerRow(body.AddChild("Pager").DockTop(76, {.top = 548}));
+    // The wheel turns the recipes' pages over the recipes and their pager, not over the detail below them.
+    Node& recipes = body.AddChild("Recipes").DockTop(624);
+    view.cards = BuildGrid(recipes.AddChild("Cores").DockTop(536), "Core", CorePageSize, 260);
+    view.pager = kit::PagerRow(recipes.AddChild("Pager").DockTop(76, {.top = 548}));
     Node& panel = body.AddChild("DetailPanel").Fill({.top = 630});
     view.detailIcon = kit::Icon(panel.AddChild("Icon").PlaceAt(Anchor::TopLeft, {}, {96, 96}));
     view.nameText = kit::Heading(panel.AddChild("Name").DockTop(96, {.left = 112})).SetColor(kit::kGoldInk);

@@ -26,6 +26,9 @@ class PageWheel final : public Component, public WheelHandler {
 public:
     PageWheel(Button& previous, Button& next) : previous(previous), next(next) {}
 
+    /// So that the wheel over a gap between the list's rows, or beside its pager's arrows, still turns the page.
+    bool TakesPointer() const override { return true; }
+
     bool OnWheel(Vec2 point, Vec2 notches) override {
         for (const Node* under = Scene::Current().View().HitTest(point); under && under != &GetNode();
              under = under->Parent()) {
