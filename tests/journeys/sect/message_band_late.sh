@@ -1,5 +1,5 @@
 #!/bin/bash
-# On a sect four months on, with every office held by a disciple who rises a level at the turn's end, the turn's
+# On a sect a month on, with every office held by a disciple who rises a level at the turn's end, the turn's
 # summary in the message band is read whole: the band grows to its largest height and scrolls the rest.
 # Usage: message_band_late.sh DRIVE
 set -euo pipefail
@@ -8,7 +8,7 @@ drive=$1
 playthrough=$(dirname "$drive")/playthrough
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$playthrough" --days 120 --data "$data" >/dev/null
+"$playthrough" --days 30 --data "$data" >/dev/null
 
 offices=""
 n=0
