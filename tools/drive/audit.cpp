@@ -106,6 +106,15 @@ Rect BoundsOf(const SeenText& seen) {
     return bounds;
 }
 
+/// Where the ink of one of its lines lies on the screen.
+Rect WorldInk(const SeenText& seen, const TextLine& line) {
+    const Node& node = *seen.placement->node;
+    const Rect ink = seen.text->Block().InkOf(line);
+    if (ink.Empty()) return ink;
+    return seen.placement->toWorld.Bounds(
+        Rect::At(Vec2{node.LocalRect().left, node.LocalRect().top} + ink.Min(), ink.Size()));
+}
+
 bool Collide(const SeenText& a, const SeenText& b) {
     // A higher layer is meant to lie over the others, and the same words twice are a shadow.
     if (a.placement->sortOrder != b.placement->sortOrder || a.text->GetText() == b.text->GetText()) return false;
@@ -149,6 +158,7 @@ public:
         std::erase_if(texts, [](const SeenText& seen) { return seen.placement->alpha < kSettledAlpha; });
         for (const SeenText& seen : texts) {
             CheckClipping(seen);
+            CheckRestingCut(seen);
             CheckFrame(seen);
             CheckGlyphs(seen);
             CheckContrast(seen);
@@ -173,14 +183,31 @@ private:
                             Describe(seen), block.droppedLines, block.extent.y, node.Height()));
             return;
         }
-        const Vec2 corner{node.LocalRect().left, node.LocalRect().top};
         for (const TextLine& line : block.lines) {
-            const Rect ink = Rect::At(corner + block.InkOf(line).Min(), block.InkOf(line).Size());
+            const Rect ink = WorldInk(seen, line);
             if (ink.Empty()) continue;
-            if (const Node* mask = CuttingMask(node, seen.placement->toWorld.Bounds(ink), kTextTolerance)) {
+            if (const Node* mask = CuttingMask(node, ink, kTextTolerance)) {
                 findings.push_back(fmt::format("clipped text: {} is cut by {}", Describe(seen), NameOfMask(*mask)));
                 return;
             }
+        }
+    }
+
+    /// A scrolling text is read from its top, so a line that its view cuts across there is lost to a reader at rest,
+    /// though scrolling would bring it back.
+    void CheckRestingCut(const SeenText& seen) {
+        const Node& node = *seen.placement->node;
+        const ScrollView* scroll = node.FirstAbove<ScrollView>();
+        if (!scroll || &scroll->Content() != &node || !scroll->Scrolls(Axis::Y)) return;
+        const Rect view = scroll->GetNode().WorldRect();
+        if (node.WorldRect().top > view.top + kTextTolerance) return;
+        for (const TextLine& line : seen.text->Block().lines) {
+            const Rect ink = WorldInk(seen, line);
+            if (ink.Empty() || ink.top < view.bottom + kTextTolerance || ink.bottom > view.bottom - kTextTolerance)
+                continue;
+            findings.push_back(fmt::format("cut line: {} has a line cut across by the foot of {}", Describe(seen),
+                                           scroll->GetNode().Path()));
+            return;
         }
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "engine/text/text_block.h"
+#include "engine/widgets/text.h"
 
 namespace {
 
@@ -41,6 +43,35 @@ TEST(SummonReveal, ASkipTurnsEveryCardAndPutsOutTheLight) {
     const auto glows = Named(reveal, "Glow");
     ASSERT_FALSE(glows.empty());
     for (const Node* glow : glows) EXPECT_FALSE(glow->IsActive());
+}
+
+TEST(SummonReveal, TheTenDrawsListAllTheirNamesWithoutScrolling) {
+    Driver driver;
+    // Late in the game these draws bring fellows of long names and many souls, which take four lines.
+    const Outcome drawn = driver.Run(R"(
+        enter
+        set summonFlipEnabled true
+        tap 导航_灵契
+        tap 阵容/Tab1
+        tap RecruitPage/Single
+        wait 2
+        tap 收下契缘
+        wait 1.5
+        set mainStageClears 120
+        set realmIndex 8
+        grant token:1000
+        tap RecruitPage/Ten
+        wait 2
+        tap 收下契缘
+        wait 1.5
+    )");
+    ASSERT_TRUE(drawn) << drawn.message;
+
+    const Node& results = *Scene::Current().Root().FindDeep("ResultScroll");
+    const Node& viewport = *results.FindDeep("Viewport");
+    const Text& list = *results.FindDeep("Text")->Get<Text>();
+    EXPECT_EQ(list.Block().lines.size(), 4);
+    EXPECT_LE(list.Block().extent.y, viewport.Height());
 }
 
 }  // namespace

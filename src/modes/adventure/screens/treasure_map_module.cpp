@@ -61,10 +61,11 @@ std::string OfferedRoute(const TreasureMapConfig& map, std::string_view lockReas
                        map.trueYuanCost, lockReason);
 }
 
+/// The codex takes a line of its own, so that a relic's name is never broken across two.
 std::string Bag(const GameState& state) {
     const TreasureMapRunState& run = state.treasureMapRun;
     const auto relics = Hunt::RelicCodexNames(state, Game::Configs());
-    return fmt::format("行囊　宝匣 {}　｜　凶兽战利品 {}　｜　古迹志　{}", run.active ? Hunt::LootCount(run) : 0,
+    return fmt::format("行囊　宝匣 {}　｜　凶兽战利品 {}\n古迹志　{}", run.active ? Hunt::LootCount(run) : 0,
                        run.active ? Hunt::BeastLootCount(run) : 0, relics.empty() ? "尚无收录" : Join(relics, "、"));
 }
 
