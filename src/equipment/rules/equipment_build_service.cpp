@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/lists.h"
 #include "core/state/game_state.h"
@@ -14,12 +15,16 @@
 namespace EquipmentBuildService {
 namespace {
 
-/// `pending` are lines on their way into the inventory, whose ids are taken as well.
-std::string NextInstanceId(GameState& state, const std::vector<InventoryEntry>& pending = {}) {
+/// The next number's id that `taken` says is free.
+std::string NextInstanceId(GameState& state, const auto& taken) {
     while (true) {
         std::string id = fmt::format("gear_{}", std::max(1, state.nextEquipmentInstanceId++));
-        if (!Instance(state, id) && !FindBy(pending, &InventoryEntry::instanceId, id)) return id;
+        if (!taken(id)) return id;
     }
+}
+
+std::string NextInstanceId(GameState& state) {
+    return NextInstanceId(state, [&](const std::string& id) { return Instance(state, id) != nullptr; });
 }
 
 /// Before pieces had ids of their own, one roll served a whole stack.
@@ -32,6 +37,10 @@ const EquipmentRollState* LegacyRoll(const GameState& state, const InventoryEntr
 void SplitStacks(GameState& state, const GameConfigs& configs) {
     std::vector<InventoryEntry> inventory;
     std::vector<EquipmentRollState> rolls;
+    // The ids of the old lines and of the pieces made so far, so that a large stack is split in one pass.
+    std::unordered_set<std::string> taken;
+    for (const auto& line : state.inventory) taken.insert(line.instanceId);
+    const auto isTaken = [&](const std::string& id) { return !taken.insert(id).second; };
     for (const auto& line : state.inventory) {
         if (!configs.Item(line.id)) {
             inventory.push_back(line);
@@ -40,7 +49,7 @@ void SplitStacks(GameState& state, const GameConfigs& configs) {
         for (int i = 0; i < line.amount; ++i) {
             const bool keepsId = i == 0 && !line.instanceId.empty();
             const auto& piece =
-                inventory.emplace_back(line.id, 1, keepsId ? line.instanceId : NextInstanceId(state, inventory));
+                inventory.emplace_back(line.id, 1, keepsId ? line.instanceId : NextInstanceId(state, isTaken));
             if (const EquipmentRollState* old = LegacyRoll(state, piece)) {
                 auto& roll = rolls.emplace_back(*old);
                 roll.instanceId = piece.instanceId;
