@@ -157,6 +157,18 @@ TEST_F(EquipmentTest, OldStacksBecomePiecesAndEveryWearerGetsTheirOwn) {
     EXPECT_EQ(std::tuple(state.inventory.size(), state.equipmentRolls.size()), std::tuple(5u, 4u));
 }
 
+TEST_F(EquipmentTest, PiecesSplitFromAStackPassOverTheIdsAlreadyTaken) {
+    state.inventory = {{"sword", 2}, {"blade", 1, "gear_2"}, {"mail", 2, "gear_4"}};
+    state.equipmentRolls.clear();
+    state.nextEquipmentInstanceId = 1;
+    MigrateToInstances(state, configs);
+
+    std::vector<std::string> ids;
+    for (const auto& line : state.inventory) ids.push_back(line.instanceId);
+    EXPECT_THAT(ids, testing::IsSupersetOf({"gear_1", "gear_3", "gear_2", "gear_4", "gear_5"}));
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+}
+
 TEST(StarterKitTest, ItsRollsAreFixedFromTheFirstStart) {
     RunningGame game(ArmouryConfigs());
     const std::string before = Description(game.State(), game.Configs(), "gear_1");
