@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Above the guide, which would otherwise cover a notice at the start of a new game, and the battle.
-constexpr int kSaveNoticeSortOrder = 7500;
-
 /// A message of the save waits for the gate to open and for a battle to end, and never takes the place of a question
 /// that the player has still to answer.
 bool ShowSaveNotice(std::string_view text) {
@@ -24,11 +21,7 @@ bool ShowSaveNotice(std::string_view text) {
         return true;
     }
     if (dialog->IsActive()) return false;
-    const auto lower = [window = Ref<Node>(dialog->GetNode())] {
-        if (window) window->SetSortOrder(std::nullopt);
-    };
-    dialog->GetNode().SetSortOrder(kSaveNoticeSortOrder);
-    dialog->Show("存档提示", text, "知道了", "", lower, lower);
+    dialog->ShowNotice("存档提示", text, "知道了");
     return true;
 }
 

@@ -3,6 +3,13 @@
 #include "ui/kit/windows.h"
 #include "ui/shell/game_screen.h"
 
+namespace {
+
+/// Above the guide and the battle.
+constexpr int kNoticeSortOrder = 7500;
+
+}  // namespace
+
 CommonConfirmWindow& CommonConfirmWindow::Build(Node& canvas) {
     Node& root = canvas.AddChild("通用确认弹框");
     return root.Add<CommonConfirmWindow>(BuildCommonConfirm(root));
@@ -25,8 +32,14 @@ void CommonConfirmWindow::Show(std::string_view title, std::string_view content,
     view.cancelButton->GetNode().SetActive(!cancelText.empty());
     onConfirm = std::move(confirmed);
     onCancel = std::move(cancelled);
+    GetNode().SetSortOrder(std::nullopt);
     kit::Open(*this);
     Game::ReportPopupOpened("common_confirm");
+}
+
+void CommonConfirmWindow::ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText) {
+    Show(title, content, confirmText, "", {});
+    GetNode().SetSortOrder(kNoticeSortOrder);
 }
 
 // By value: the answer may be one of the members that are cleared here before it runs.

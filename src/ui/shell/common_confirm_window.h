@@ -20,6 +20,8 @@ public:
     /// again. With no `cancelText` only the confirm button is shown: a notice rather than a question.
     void Show(std::string_view title, std::string_view content, std::string_view confirmText,
               std::string_view cancelText, Action confirmed, Action cancelled = {});
+    /// Tells something with one button, above the guide and a battle, which would otherwise cover it.
+    void ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText);
 
 private:
     void OnCreate() override;
