@@ -85,7 +85,8 @@ BattleResultView BuildBattleResult(Node& root) {
     view.well = body.AddChild("Rewards");
     AddRewards(*view.well, view);
     view.tip = kit::Label(body.AddChild("Tip"), "", 30, kit::kJadeInk, Align::Left).SetLineSpacing(1.15f);
-    view.confirm =
-        kit::PrimaryButton(card.AddChild("Confirm").PlaceAt(Anchor::Bottom, {0, 62}, {460, kit::kButtonHeight}));
+    // The card's one way out, whatever it reads: it runs what the caller asked for and spends nothing.
+    view.confirm = kit::TappedByEscape(
+        kit::PrimaryButton(card.AddChild("Confirm").PlaceAt(Anchor::Bottom, {0, 62}, {460, kit::kButtonHeight})));
     return view;
 }

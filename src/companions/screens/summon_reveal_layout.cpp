@@ -106,6 +106,7 @@ SummonRevealParts BuildSummonReveal(Node& root, const std::vector<RecruitResult>
     };
     parts.summonAgain = kit::SecondaryButton(place("SummonAgain", -210),
                                              fmt::format("{} ({})", single ? "契缘一次" : "契缘十次", cost));
-    parts.finish = kit::PrimaryButton(place("Finish", 210), "收下契缘");
+    // Drawing again spends tokens; Escape takes the results, as "收下契缘" does.
+    parts.finish = kit::TappedByEscape(kit::PrimaryButton(place("Finish", 210), "收下契缘"));
     return parts;
 }

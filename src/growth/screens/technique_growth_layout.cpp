@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "base/text.h"
-#include "engine/scene/back_key.h"
 #include "ui/kit/kit.h"
 
 namespace {
@@ -58,8 +57,7 @@ TechniqueDetailView BuildDetail(Node& page) {
     view.page = page.SetActive(false);
     constexpr Vec2 kSmall{270, kit::kSmallButtonHeight};
     Node& back = page.AddChild("Back").PlaceAt(Anchor::TopLeft, {}, kSmall);
-    back.Add<BackKeyTarget>();
-    view.back = kit::SmallButton(back, "返回功法列表");
+    view.back = kit::TappedByEscape(kit::SmallButton(back, "返回功法列表"));
     view.rules = kit::SmallButton(page.AddChild("Rules").PlaceAt(Anchor::TopRight, {}, kSmall));
 
     Node& sheet = page.AddChild("Sheet").Fill({.bottom = 756, .top = 90});

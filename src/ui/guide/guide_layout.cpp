@@ -37,7 +37,8 @@ GuideCardView BuildGuideCard(Node& root) {
             .titleText = kit::Title(card.AddChild("Title").DockTop(76, {70, 0, 70, 444})),
             .bodyText = kit::Label(card.AddChild("Body").Fill({84, 196, 84, 576}), "", 35, kit::kInk, Align::TopLeft)
                             .SetLineSpacing(1.08f),
-            .nextButton = kit::PrimaryButton(actions.AddChild("Next")),
+            // "开始指引" or "完成指引": skipping gives up the whole guide, so Escape reads the card as read.
+            .nextButton = kit::TappedByEscape(kit::PrimaryButton(actions.AddChild("Next"))),
             .skipButton = skip};
 }
 

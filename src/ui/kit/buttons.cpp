@@ -81,14 +81,13 @@ Button& IconButton(Node& node, std::string_view picture) {
     return node.Add<Button>();
 }
 
-Button& CloseButton(Node& node) {
-    node.Add<BackKeyTarget>();
-    return IconButton(node, "Icons/close");
-}
+Button& CloseButton(Node& node) { return TappedByEscape(IconButton(node, "Icons/close")); }
 
-Button& BackButton(Node& node) {
-    node.Add<BackKeyTarget>();
-    return IconButton(node, "Icons/back");
+Button& BackButton(Node& node) { return TappedByEscape(IconButton(node, "Icons/back")); }
+
+Button& TappedByEscape(Button& button) {
+    button.GetNode().Add<BackKeyTarget>();
+    return button;
 }
 
 Button& EntryButton(Node& node, std::string_view picture, std::string_view caption) {

@@ -26,6 +26,9 @@ Button& IconButton(Node& node, std::string_view picture);
 /// A window's close button, "Icons/close", and a page's way back, "Icons/back". Escape taps them too.
 Button& CloseButton(Node& node);
 Button& BackButton(Node& node);
+/// Lets Escape tap `button` as it taps a close button. It is for a way back that is not a close button, and for the
+/// button that leaves a panel that has none, as "确认并继续" leaves a battle's result: never one that spends.
+Button& TappedByEscape(Button& button);
 /// A picture over a caption, for a dark bar or scenery: the way into a screen.
 Button& EntryButton(Node& node, std::string_view picture, std::string_view caption);
 /// Opens the help whose row has this title.

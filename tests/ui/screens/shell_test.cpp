@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "base/text.h"
 #include "drive/driver.h"
+#include "engine/scene/input.h"
 #include "engine/text/text_block.h"
+#include "ui/kit/kit.h"
 #include "ui/kit/texts.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/button_press_feedback.h"
@@ -111,6 +114,41 @@ TEST_F(Shell, AConfirmedActionMayAskAgainAndAReplacedOneNeverRuns) {
     });
     Play("tap 是 \n see 再问 \n tap 通用确认弹框/Card/Close \n not 再问");
     EXPECT_EQ(ran, "first cancelled");
+}
+
+TEST_F(Shell, EscapeLeavesAPanelWithoutACloseButtonByItsMarkedButtonAlone) {
+    std::vector<std::string> tapped;
+    Node& under = Canvas().AddChild("Under");
+    const kit::Frame window = kit::Window(under, "整备");
+    window.close->OnClick([&] {
+        tapped.emplace_back("close");
+        under.SetActive(false);
+    });
+    kit::Open(under);
+    Node& result = Canvas().AddChild("Result");
+    result.Add<Image>(kit::kShade);
+    Button& leave = kit::TappedByEscape(
+        kit::PrimaryButton(result.AddChild("Leave").PlaceAt(Anchor::Center, {200, 0}, {320, 100}), "确认并继续"));
+    // Beside it and drawn over it, as drawing again stands beside taking the cards.
+    kit::SecondaryButton(result.AddChild("Again").PlaceAt(Anchor::Center, {-200, 0}, {320, 100}), "再来一次")
+        .OnClick([&] { tapped.emplace_back("again"); });
+    leave.OnClick([&] {
+        tapped.emplace_back("leave");
+        result.SetActive(false);
+    });
+
+    const auto escape = [&] {
+        driver.Session().GetScene().GetInput().Key(EditKey::Escape);
+        driver.Session().RunFrames(2);
+        return Join(std::exchange(tapped, {}), "+");
+    };
+    // Switched off, the way out is not taken, and the close button under the panel's shade is not reached either.
+    leave.SetInteractable(false);
+    EXPECT_EQ(escape(), "");
+    leave.SetInteractable(true);
+    EXPECT_EQ(escape(), "leave");
+    EXPECT_EQ(escape(), "close");
+    EXPECT_EQ(escape(), "");
 }
 
 TEST(CommunityLinks, OpenOnlyWhatIsConfigured) {
