@@ -63,14 +63,13 @@ SectHistoryPopup& SectHistoryPopup::Build(Node& sectRoot) {
     }
     self.historyScroll = card.AddChild("HistoryScroll");
     self.historyPopupText = kit::ScrollingBody(*self.historyScroll);
-    self.historyNewerButton =
-        kit::SmallButton(card.AddChild("HistoryNewer").Place(0.08f, 0.05f, 0.33f, 0.11f), "后一日");
-    self.historyPageLabel =
-        kit::Body(card.AddChild("HistoryPage").Place(0.35f, 0.05f, 0.65f, 0.11f), "", Align::Center);
-    self.historyOlderButton =
-        kit::SmallButton(card.AddChild("HistoryOlder").Place(0.67f, 0.05f, 0.92f, 0.11f), "前一日");
-    self.historyNewerButton->OnClick([&self] { self.ShowPage(self.historyPage - 1); });
-    self.historyOlderButton->OnClick([&self] { self.ShowPage(self.historyPage + 1); });
+    // The newest day comes first, so the way back is to a newer day. The wheel over the card turns the days.
+    self.historyPager = kit::PagerRow(card.AddChild("HistoryPager").Place(0.08f, 0.05f, 0.92f, 0.11f));
+    self.historyPager.previous->GetNode().SetName("HistoryNewer");
+    self.historyPager.label->GetNode().SetName("HistoryPage");
+    self.historyPager.next->GetNode().SetName("HistoryOlder");
+    self.historyPager.previous->OnClick([&self] { self.ShowPage(self.historyPage - 1); });
+    self.historyPager.next->OnClick([&self] { self.ShowPage(self.historyPage + 1); });
     window.close->OnClick([&self] { self.SetActive(false); });
     return self;
 }
@@ -87,9 +86,8 @@ void SectHistoryPopup::ShowPage(int page) {
     const auto entries = day ? SectChronicle::EntriesOf(Sect(), *day) : std::vector<SectHistoryEntry>{};
 
     historyDayLabel->SetText(DayLabel(day, Count(entries)));
-    historyPageLabel->SetText(fmt::format("{} / {}", day ? historyPage + 1 : 0, days.size()));
-    historyOlderButton->SetInteractable(historyPage < Count(days) - 1);
-    historyNewerButton->SetInteractable(historyPage > 0);
+    historyPager.Show(historyPage, Count(days));
+    if (!day) historyPager.label->SetText("0 / 0");
     historyPopupText.Show(PageText(entries, historyPage == 0));
 
     bool marked = false;

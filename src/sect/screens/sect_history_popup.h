@@ -14,8 +14,9 @@ private:
     void ShowPage(int page);
     void RefreshDefenseReplayEntries();
 
-    Ref<Text> historyDayLabel, historyPageLabel;
-    Ref<Button> historyOlderButton, historyNewerButton;
+    Ref<Text> historyDayLabel;
+    /// Its way back is a newer day, and its way on an older one.
+    kit::Pager historyPager;
     std::vector<Ref<Button>> replayButtons;
     Ref<Node> historyScroll;
     kit::LongText historyPopupText;
