@@ -4,11 +4,7 @@
 # Usage: message_band_late.sh DRIVE
 set -euo pipefail
 
-drive=$1
-playthrough=$(dirname "$drive")/playthrough
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-"$playthrough" --days 30 --data "$data" >/dev/null
+source "$(dirname "$0")/../../support/month_on.sh" "$1"
 
 offices=""
 n=0
