@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/driver.h"
 #include "engine/scene/node.h"
+#include "base/lists.h"
+#include "core/root/game_bootstrap.h"
+#include "battle/combat_power_rating_service.h"
+#include "companions/rules/companion_service.h"
+#include "core/tables/game_configs.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_rule_service.h"
+#include "ui/shell/game_screen.h"
 
 namespace {
 
@@ -57,6 +65,42 @@ TEST_F(RedDots, AClaimedTaskGoesDark) {
     EXPECT_FALSE(Lit(RedDotKey::DailyTask, 1));
 }
 
+TEST_F(RedDots, TheTowerIsLitOnceTheFormationReachesMostOfTheFloorsPower) {
+    GameConfigs configs = game.Configs();
+    state.mainStageClears = 999;
+    const int power = CompanionService::FormationPower(state, configs);
+    ASSERT_GT(power, 100);
+    // Floor 1's recommended power is its own while it stays below ten thousand.
+    auto& floor = *std::ranges::find(configs.TowerFloors, 1, &TowerFloorConfig::floor);
+    const int justReached = power * 20 / 17;  // 85 % of it is at most the formation's power
+    for (const auto& [recommended, lit] : {std::pair{justReached, true}, {justReached + 2, false}}) {
+        floor.power = recommended;
+        ASSERT_EQ(CombatPowerRatingService::RecommendedPower(floor, configs), recommended);
+        EXPECT_EQ(RedDotRuleService::IsActive(RedDotKey::Tower, state, configs), lit) << power << " " << recommended;
+    }
+    state.mainStageClears = 0;
+    floor.power = 1;
+    EXPECT_FALSE(RedDotRuleService::IsActive(RedDotKey::Tower, state, configs)) << "a closed tower";
+}
+
+TEST_F(RedDots, AChapterWithoutAnEventIsAlwaysReadable) {
+    GameConfigs configs = game.Configs();
+    const auto lit = [&] { return RedDotRuleService::IsActive(RedDotKey::Story, state, configs); };
+    state.mainStageClears = 0;
+    state.storyChapter = 1;
+    ASSERT_EQ(configs.StoryEvent(configs.Stories[1].id)->condition, "wins>=3");
+    EXPECT_FALSE(lit());
+    state.mainStageClears = 3;
+    EXPECT_TRUE(lit());
+
+    state.mainStageClears = 0;
+    std::erase_if(configs.StoryEvents, [&](const auto& event) { return event.storyId == configs.Stories[1].id; });
+    EXPECT_TRUE(lit());
+    state.storyClues = 999;
+    state.storyChapter = Count(configs.Stories);
+    EXPECT_FALSE(lit()) << "every chapter read";
+}
+
 TEST(RedDotsOfFellows, ABeastGrowsOnPillsNotOnEssence) {
     GameConfigs configs = SmallConfigs();
     auto& beast = configs.Fellows.emplace_back();
@@ -90,6 +134,20 @@ TEST(RedDotsOnScreen, ADotLeadsToItsRewardObeysTheSwitchAndGoesOnceClaimed) {
     EXPECT_FALSE(dotAfter("tap 全局顶栏/Settings \n tap RedDots", signIn));
     EXPECT_TRUE(dotAfter("tap RedDots \n tap 全局设置窗口/Card/Close", signIn));
     EXPECT_FALSE(dotAfter("tap SignIn", signIn));
+}
+
+TEST(RedDotsOnScreen, DotsFollowTheStateWithinASecondEvenWithoutAChange) {
+    Driver driver;
+    const auto naji = [&] {
+        const Outcome played = driver.Run("wait 1.1");
+        EXPECT_TRUE(played) << played.message;
+        return driver.Session().GetScene().Root().Find("主界面/全局顶栏/Naji/RedDot")->IsActive();
+    };
+    ASSERT_TRUE(driver.Run("enter"));
+    ASSERT_TRUE(naji()) << "the starter pills can be taken";
+    // Behind the rules' back, as time does to the cave's stores: no change is announced.
+    std::erase_if(Game::Root().State().inventory, [](const auto& entry) { return entry.id.starts_with("pill_"); });
+    EXPECT_FALSE(naji());
 }
 
 }  // namespace
