@@ -89,9 +89,10 @@ TEST_F(EndlessRealm, ThirtyFloorsPayTheBudgetAndNoMore) {
 TEST_F(EndlessRealm, LaterFloorsWeighMoreOnTheBudgetsCurve) {
     // Each of floors 1-10 weighs 70, of 11-20 100 and of 21-30 130; beyond 30 the curve stays flat.
     const int64_t day = RegionalBaselineBudgetMicros(configs, 0, Resource::Stone) * RouteCost(0) * 30;
-    for (const auto& [floor, weight] : {std::pair{1, 70}, {10, 700}, {11, 800}, {20, 1700}, {21, 1830}, {30, 3000},
-                                        {35, 3000}}) {
-        EXPECT_EQ(BudgetTarget(configs, 0, Resource::Stone, floor), day * weight / (int64_t{3000} * 1'000'000)) << floor;
+    for (const auto& [floor, weight] :
+         {std::pair{1, 70}, {10, 700}, {11, 800}, {20, 1700}, {21, 1830}, {30, 3000}, {35, 3000}}) {
+        EXPECT_EQ(BudgetTarget(configs, 0, Resource::Stone, floor), day * weight / (int64_t{3000} * 1'000'000))
+            << floor;
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "drive/driver.h"
-#include "engine/scene/node.h"
 #include "base/lists.h"
-#include "core/root/game_bootstrap.h"
 #include "battle/combat_power_rating_service.h"
 #include "companions/rules/companion_service.h"
+#include "core/root/game_bootstrap.h"
 #include "core/tables/game_configs.h"
+#include "drive/driver.h"
+#include "engine/scene/node.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_rule_service.h"
