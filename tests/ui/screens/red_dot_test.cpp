@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/lists.h"
 #include "battle/combat_power_rating_service.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/recruitment_service.h"
+#include "growth/rules/cultivation_growth_service.h"
 #include "core/root/game_bootstrap.h"
 #include "core/tables/game_configs.h"
 #include "drive/driver.h"
@@ -45,6 +48,47 @@ TEST_F(RedDots, TheRoadIsLitWhileThereIsSomewhereToGo) {
     EXPECT_TRUE(Lit(RedDotKey::AdventureNextRegion));
     ClearRegion(AdventureMapService::LastRegion(game.Configs()));
     EXPECT_FALSE(Lit(RedDotKey::AdventureNextRegion));
+}
+
+TEST_F(RedDots, EachDotLightsAtItsThresholdAndNotBelow) {
+    const GameConfigs& configs = game.Configs();
+    state.fateTokens = 0;
+    state.spiritStones = 0;
+    state.companionEssence = 0;
+    state.fellows = {FellowState(configs.Fellows[1].id, true)};  // not a beast, which the starter pill would feed
+    ASSERT_FALSE(RedDotRuleService::CanGrowFellow(state, configs, state.fellows[0]));
+    const SkillConfig& technique = *CultivationGrowthService::NextTechnique(state, configs);
+    const int single = RecruitmentService::SingleCost(configs), ten = RecruitmentService::TenCost(configs);
+    const struct {
+        const char* what;
+        RedDotKey key;
+        int argument;
+        std::function<void()> arrange;
+        bool lit;
+    } cases[] = {
+        {"one summon", RedDotKey::RecruitSingle, -1, [&] { state.fateTokens = single; }, true},
+        {"", RedDotKey::RecruitSingle, -1, [&] { state.fateTokens = single - 1; }, false},
+        {"ten summons", RedDotKey::RecruitTen, -1, [&] { state.fateTokens = ten; }, true},
+        {"", RedDotKey::RecruitTen, -1, [&] { state.fateTokens = ten - 1; }, false},
+        {"a technique", RedDotKey::CultivationTechnique, -1,
+         [&] { state.spiritStones = technique.unlockDay * 220 + 450; }, true},
+        {"", RedDotKey::CultivationTechnique, -1, [&] { state.spiritStones = technique.unlockDay * 220 + 449; },
+         false},
+        {"a realm under way", RedDotKey::SecretRealm, -1,
+         [&] { state.secretRealmRun.active = true, state.stamina = 1; }, true},
+        {"", RedDotKey::SecretRealm, -1, [&] { state.secretRealmRun.active = true, state.stamina = 0; }, false},
+        {"the last seat", RedDotKey::Formation, -1, [&] { state.formation = {"player", "a", "b", "c", ""}; }, true},
+        {"", RedDotKey::FormationSlot, 4, [&] { state.formation = {"player", "a", "b", "c", ""}; }, true},
+        {"", RedDotKey::FormationSlot, 3, [&] { state.formation = {"player", "a", "b", "c", ""}; }, false},
+        {"a locked formation", RedDotKey::FormationSlot, 1, [&] { state.secretRealmRun.active = true; }, false},
+        {"no one to seat", RedDotKey::FormationSlot, 1, [&] { state.fellows.clear(); }, false},
+    };
+    const GameState fresh = state;
+    for (const auto& each : cases) {
+        state = fresh;
+        each.arrange();
+        EXPECT_EQ(Lit(each.key, each.argument), each.lit) << each.what << " " << static_cast<int>(each.key);
+    }
 }
 
 TEST_F(RedDots, AFacilityNeedsItsWholeCost) {
