@@ -180,6 +180,24 @@ TEST(RedDotsOnScreen, ADotLeadsToItsRewardObeysTheSwitchAndGoesOnceClaimed) {
     EXPECT_FALSE(dotAfter("tap SignIn", signIn));
 }
 
+TEST(RedDotsOnScreen, NeighbouringButtonsFollowTheirOwnRules) {
+    Driver driver;
+    const auto lit = [&](const std::string& button) {
+        return driver.Session().GetScene().Root().Find("主界面/" + button + "/RedDot")->IsActive();
+    };
+    const Outcome played = driver.Run(fmt::format(R"(enter
+        set stamina 0
+        set towerHighestFloor 3
+        set fateTokens {}
+        wait 0.1)",
+                                                  RecruitmentService::SingleCost(Game::Configs())));
+    ASSERT_TRUE(played) << played.message;
+    EXPECT_TRUE(lit("模块容器/游历/MainMap/Tower")) << "the day's tower reward";
+    EXPECT_FALSE(lit("模块容器/游历/MainMap/SecretRealm")) << "no stamina";
+    EXPECT_TRUE(lit("模块容器/阵容/RecruitPage/Single"));
+    EXPECT_FALSE(lit("模块容器/阵容/RecruitPage/Ten"));
+}
+
 TEST(RedDotsOnScreen, DotsFollowTheStateWithinASecondEvenWithoutAChange) {
     Driver driver;
     const auto naji = [&] {
