@@ -7,11 +7,11 @@
 #include "battle/combat_power_rating_service.h"
 #include "companions/rules/companion_service.h"
 #include "companions/rules/recruitment_service.h"
-#include "growth/rules/cultivation_growth_service.h"
 #include "core/root/game_bootstrap.h"
 #include "core/tables/game_configs.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
+#include "growth/rules/cultivation_growth_service.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_rule_service.h"
@@ -72,14 +72,25 @@ TEST_F(RedDots, EachDotLightsAtItsThresholdAndNotBelow) {
         {"", RedDotKey::RecruitTen, -1, [&] { state.fateTokens = ten - 1; }, false},
         {"a technique", RedDotKey::CultivationTechnique, -1,
          [&] { state.spiritStones = technique.unlockDay * 220 + 450; }, true},
-        {"", RedDotKey::CultivationTechnique, -1, [&] { state.spiritStones = technique.unlockDay * 220 + 449; },
-         false},
+        {"", RedDotKey::CultivationTechnique, -1, [&] { state.spiritStones = technique.unlockDay * 220 + 449; }, false},
         {"a realm under way", RedDotKey::SecretRealm, -1,
          [&] { state.secretRealmRun.active = true, state.stamina = 1; }, true},
         {"", RedDotKey::SecretRealm, -1, [&] { state.secretRealmRun.active = true, state.stamina = 0; }, false},
-        {"the last seat", RedDotKey::Formation, -1, [&] { state.formation = {"player", "a", "b", "c", ""}; }, true},
-        {"", RedDotKey::FormationSlot, 4, [&] { state.formation = {"player", "a", "b", "c", ""}; }, true},
-        {"", RedDotKey::FormationSlot, 3, [&] { state.formation = {"player", "a", "b", "c", ""}; }, false},
+        {"the last seat", RedDotKey::Formation, -1,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         true},
+        {"", RedDotKey::FormationSlot, 4,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         true},
+        {"", RedDotKey::FormationSlot, 3,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         false},
         {"a locked formation", RedDotKey::FormationSlot, 1, [&] { state.secretRealmRun.active = true; }, false},
         {"no one to seat", RedDotKey::FormationSlot, 1, [&] { state.fellows.clear(); }, false},
     };
