@@ -96,6 +96,23 @@ TEST_F(EndlessRealm, LaterFloorsWeighMoreOnTheBudgetsCurve) {
     }
 }
 
+TEST_F(EndlessRealm, AnOverpaidResourcePaysNothingRatherThanTakingBack) {
+    Begin(state, configs, 0, kToday);
+    run.issuedStone = 1'000'000;
+    const int64_t stones = state.spiritStones;
+    const int herbs = state.herbs;
+    Win();
+    EXPECT_EQ(state.spiritStones, stones);
+    EXPECT_EQ(run.issuedStone, 1'000'000);
+    EXPECT_GT(state.herbs, herbs) << "the other shares are paid as ever";
+}
+
+TEST_F(EndlessRealm, FateTokensGrowWithTheDomainAndTheFloor) {
+    EXPECT_EQ(std::tuple(FloorFateToken(0, 1), FloorFateToken(0, 30), FloorFateToken(11, 1), FloorFateToken(11, 30)),
+              std::tuple(6, 17, 17, 50));
+    EXPECT_EQ(FloorFateToken(0, 40), 17);
+}
+
 TEST_F(EndlessRealm, ACheckpointMentionsSandOnlyWhenItPaysSome) {
     Begin(state, configs, 0, kToday);
     while (run.currentFloor < 5) Win();
