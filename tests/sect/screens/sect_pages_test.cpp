@@ -125,7 +125,7 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
 }
 
-TEST_F(SectPages, AScoutedBattleIsPreparedWhateverTheSuppliesButAScoutNeedsThem) {
+TEST_F(SectPages, AScoutedBattleIsPreparedWhateverTheSuppliesButAScoutAndAnInjuredMemberAreNot) {
     constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
@@ -153,6 +153,10 @@ TEST_F(SectPages, AScoutedBattleIsPreparedWhateverTheSuppliesButAScoutNeedsThem)
     Play("tap NodeDeploymentPopup/Card/Close");
     Play(fmt::format("tap {}CloseNodePopup \n set sect.reconStates []", kCard));
     EXPECT_EQ(card(), std::pair(std::string("资源不足"), false));
+
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    Game::Change([](GameState& state) { state.sect.disciples.back().injuryTurns = 2; });
+    EXPECT_EQ(card(), std::pair(std::string("成员需休整"), false)) << "an injured member holds the formation back";
 }
 
 TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {
