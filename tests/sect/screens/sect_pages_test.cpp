@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/lists.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_disciples.h"
@@ -125,7 +126,7 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
 }
 
-TEST_F(SectPages, AScoutedBattleIsPreparedWhateverTheSuppliesButAScoutAndAnInjuredMemberAreNot) {
+TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLandIsAnAllys) {
     constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
@@ -157,6 +158,23 @@ TEST_F(SectPages, AScoutedBattleIsPreparedWhateverTheSuppliesButAScoutAndAnInjur
     Play(fmt::format("tap {}CloseNodePopup", kCard));
     Game::Change([](GameState& state) { state.sect.disciples.back().injuryTurns = 2; });
     EXPECT_EQ(card(), std::pair(std::string("成员需休整"), false)) << "an injured member holds the formation back";
+
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        sect.disciples.back().injuryTurns = 0;
+        sect.disciples.back().injured = false;
+        const std::string ally = FindIf(sect.factions, [](const auto& faction) {
+                                     return faction.id != SectOwner::kPlayer && faction.id != SectOwner::kNeutral;
+                                 })->id;
+        sect.Node("node_field")->ownerId = ally;
+        for (auto& pair : sect.diplomacy) {
+            if ((pair.factionA == SectOwner::kPlayer) != (pair.factionB == SectOwner::kPlayer) &&
+                (pair.factionA == ally || pair.factionB == ally))
+                pair.treaty = "alliance";
+        }
+    });
+    EXPECT_EQ(card(), std::pair(std::string("本回合不可挑战"), false)) << "an ally's land";
 }
 
 TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {
