@@ -86,6 +86,33 @@ TEST_F(EndlessRealm, ThirtyFloorsPayTheBudgetAndNoMore) {
     EXPECT_EQ(state.artifactSand, 4);
 }
 
+TEST_F(EndlessRealm, LaterFloorsWeighMoreOnTheBudgetsCurve) {
+    // Each of floors 1-10 weighs 70, of 11-20 100 and of 21-30 130; beyond 30 the curve stays flat.
+    const int64_t day = RegionalBaselineBudgetMicros(configs, 0, Resource::Stone) * RouteCost(0) * 30;
+    for (const auto& [floor, weight] :
+         {std::pair{1, 70}, {10, 700}, {11, 800}, {20, 1700}, {21, 1830}, {30, 3000}, {35, 3000}}) {
+        EXPECT_EQ(BudgetTarget(configs, 0, Resource::Stone, floor), day * weight / (int64_t{3000} * 1'000'000))
+            << floor;
+    }
+}
+
+TEST_F(EndlessRealm, AnOverpaidResourcePaysNothingRatherThanTakingBack) {
+    Begin(state, configs, 0, kToday);
+    run.issuedStone = 1'000'000;
+    const int64_t stones = state.spiritStones;
+    const int herbs = state.herbs;
+    Win();
+    EXPECT_EQ(state.spiritStones, stones);
+    EXPECT_EQ(run.issuedStone, 1'000'000);
+    EXPECT_GT(state.herbs, herbs) << "the other shares are paid as ever";
+}
+
+TEST_F(EndlessRealm, FateTokensGrowWithTheDomainAndTheFloor) {
+    EXPECT_EQ(std::tuple(FloorFateToken(0, 1), FloorFateToken(0, 30), FloorFateToken(11, 1), FloorFateToken(11, 30)),
+              std::tuple(6, 17, 17, 50));
+    EXPECT_EQ(FloorFateToken(0, 40), 17);
+}
+
 TEST_F(EndlessRealm, ACheckpointMentionsSandOnlyWhenItPaysSome) {
     Begin(state, configs, 0, kToday);
     while (run.currentFloor < 5) Win();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/lists.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
+#include "sect/rules/sect_disciples.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
 #include "support/played_game.h"
@@ -122,6 +124,57 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     Play(fmt::format("tap {}CloseNodePopup", kCard));
     EXPECT_EQ(card("node_field"), Card("编队未满", "编队未满，请补齐成员"));
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
+}
+
+TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLandIsAnAllys) {
+    constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        for (auto& seat : sect.formations[0].members) {
+            if (!seat.Free()) continue;
+            auto& disciple = sect.disciples.emplace_back();
+            disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
+            disciple.name = "弟子";
+            SectService::RecalculateDisciple(disciple);
+            seat = {SectMemberKind::kDisciple, disciple.id};
+        }
+        sect.supplies = 0;
+        sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
+    });
+    const auto card = [&] {
+        Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+        return std::pair(TextOf(std::string(kCard) + "NodeAction"), Pressable(std::string(kCard) + "NodeAction"));
+    };
+    // The battle's supplies depend on what is chosen in the preparation, which refuses a shortage itself.
+    EXPECT_EQ(card(), std::pair(std::string("出战准备"), true));
+    const int actionPoints = Game::State().sect.actionPoints;
+    Play(fmt::format("tap {}NodeAction \n wait 0.3 \n tap ConfirmBattle \n wait 0.3", kCard));
+    EXPECT_EQ(std::pair(Game::State().sect.actionPoints, Game::State().sect.supplies), std::pair(actionPoints, 0));
+    EXPECT_TRUE(Part("宗门页面/Page4/NodeDeploymentPopup").IsShown()) << "the shortage is told, and no battle begun";
+    Play("tap NodeDeploymentPopup/Card/Close");
+    Play(fmt::format("tap {}CloseNodePopup \n set sect.reconStates []", kCard));
+    EXPECT_EQ(card(), std::pair(std::string("资源不足"), false));
+
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    Game::Change([](GameState& state) { state.sect.disciples.back().injuryTurns = 2; });
+    EXPECT_EQ(card(), std::pair(std::string("成员需休整"), false)) << "an injured member holds the formation back";
+
+    Play(fmt::format("tap {}CloseNodePopup", kCard));
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        sect.disciples.back().injuryTurns = 0;
+        sect.disciples.back().injured = false;
+        const std::string ally = FindIf(sect.factions, [](const auto& faction) {
+                                     return faction.id != SectOwner::kPlayer && faction.id != SectOwner::kNeutral;
+                                 })->id;
+        sect.Node("node_field")->ownerId = ally;
+        for (auto& pair : sect.diplomacy) {
+            if ((pair.factionA == SectOwner::kPlayer) != (pair.factionB == SectOwner::kPlayer) &&
+                (pair.factionA == ally || pair.factionB == ally))
+                pair.treaty = "alliance";
+        }
+    });
+    EXPECT_EQ(card(), std::pair(std::string("本回合不可挑战"), false)) << "an ally's land";
 }
 
 TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {

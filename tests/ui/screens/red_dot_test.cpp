@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "base/lists.h"
+#include "battle/combat_power_rating_service.h"
+#include "companions/rules/companion_service.h"
+#include "companions/rules/recruitment_service.h"
+#include "core/root/game_bootstrap.h"
+#include "core/tables/game_configs.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
+#include "growth/rules/cultivation_growth_service.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_rule_service.h"
+#include "ui/shell/game_screen.h"
 
 namespace {
 
@@ -39,6 +50,58 @@ TEST_F(RedDots, TheRoadIsLitWhileThereIsSomewhereToGo) {
     EXPECT_FALSE(Lit(RedDotKey::AdventureNextRegion));
 }
 
+TEST_F(RedDots, EachDotLightsAtItsThresholdAndNotBelow) {
+    const GameConfigs& configs = game.Configs();
+    state.fateTokens = 0;
+    state.spiritStones = 0;
+    state.companionEssence = 0;
+    state.fellows = {FellowState(configs.Fellows[1].id, true)};  // not a beast, which the starter pill would feed
+    ASSERT_FALSE(RedDotRuleService::CanGrowFellow(state, configs, state.fellows[0]));
+    const SkillConfig& technique = *CultivationGrowthService::NextTechnique(state, configs);
+    const int single = RecruitmentService::SingleCost(configs), ten = RecruitmentService::TenCost(configs);
+    const struct {
+        const char* what;
+        RedDotKey key;
+        int argument;
+        std::function<void()> arrange;
+        bool lit;
+    } cases[] = {
+        {"one summon", RedDotKey::RecruitSingle, -1, [&] { state.fateTokens = single; }, true},
+        {"", RedDotKey::RecruitSingle, -1, [&] { state.fateTokens = single - 1; }, false},
+        {"ten summons", RedDotKey::RecruitTen, -1, [&] { state.fateTokens = ten; }, true},
+        {"", RedDotKey::RecruitTen, -1, [&] { state.fateTokens = ten - 1; }, false},
+        {"a technique", RedDotKey::CultivationTechnique, -1,
+         [&] { state.spiritStones = technique.unlockDay * 220 + 450; }, true},
+        {"", RedDotKey::CultivationTechnique, -1, [&] { state.spiritStones = technique.unlockDay * 220 + 449; }, false},
+        {"a realm under way", RedDotKey::SecretRealm, -1,
+         [&] { state.secretRealmRun.active = true, state.stamina = 1; }, true},
+        {"", RedDotKey::SecretRealm, -1, [&] { state.secretRealmRun.active = true, state.stamina = 0; }, false},
+        {"the last seat", RedDotKey::Formation, -1,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         true},
+        {"", RedDotKey::FormationSlot, 4,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         true},
+        {"", RedDotKey::FormationSlot, 3,
+         [&] {
+             state.formation = {"player", "a", "b", "c", ""};
+         },
+         false},
+        {"a locked formation", RedDotKey::FormationSlot, 1, [&] { state.secretRealmRun.active = true; }, false},
+        {"no one to seat", RedDotKey::FormationSlot, 1, [&] { state.fellows.clear(); }, false},
+    };
+    const GameState fresh = state;
+    for (const auto& each : cases) {
+        state = fresh;
+        each.arrange();
+        EXPECT_EQ(Lit(each.key, each.argument), each.lit) << each.what << " " << static_cast<int>(each.key);
+    }
+}
+
 TEST_F(RedDots, AFacilityNeedsItsWholeCost) {
     state.furnaceLevel = 3;
     for (const auto& [stones, ore, lit] : {std::tuple{5400, 8, true}, {5399, 8, false}, {5400, 7, false}}) {
@@ -55,6 +118,42 @@ TEST_F(RedDots, AClaimedTaskGoesDark) {
     EXPECT_FALSE(Lit(RedDotKey::DailyTask));
     state.dailyClaimMask = 0b010;
     EXPECT_FALSE(Lit(RedDotKey::DailyTask, 1));
+}
+
+TEST_F(RedDots, TheTowerIsLitOnceTheFormationReachesMostOfTheFloorsPower) {
+    GameConfigs configs = game.Configs();
+    state.mainStageClears = 999;
+    const int power = CompanionService::FormationPower(state, configs);
+    ASSERT_GT(power, 100);
+    // Floor 1's recommended power is its own while it stays below ten thousand.
+    auto& floor = *std::ranges::find(configs.TowerFloors, 1, &TowerFloorConfig::floor);
+    const int justReached = power * 20 / 17;  // 85 % of it is at most the formation's power
+    for (const auto& [recommended, lit] : {std::pair{justReached, true}, {justReached + 2, false}}) {
+        floor.power = recommended;
+        ASSERT_EQ(CombatPowerRatingService::RecommendedPower(floor, configs), recommended);
+        EXPECT_EQ(RedDotRuleService::IsActive(RedDotKey::Tower, state, configs), lit) << power << " " << recommended;
+    }
+    state.mainStageClears = 0;
+    floor.power = 1;
+    EXPECT_FALSE(RedDotRuleService::IsActive(RedDotKey::Tower, state, configs)) << "a closed tower";
+}
+
+TEST_F(RedDots, AChapterWithoutAnEventIsAlwaysReadable) {
+    GameConfigs configs = game.Configs();
+    const auto lit = [&] { return RedDotRuleService::IsActive(RedDotKey::Story, state, configs); };
+    state.mainStageClears = 0;
+    state.storyChapter = 1;
+    ASSERT_EQ(configs.StoryEvent(configs.Stories[1].id)->condition, "wins>=3");
+    EXPECT_FALSE(lit());
+    state.mainStageClears = 3;
+    EXPECT_TRUE(lit());
+
+    state.mainStageClears = 0;
+    std::erase_if(configs.StoryEvents, [&](const auto& event) { return event.storyId == configs.Stories[1].id; });
+    EXPECT_TRUE(lit());
+    state.storyClues = 999;
+    state.storyChapter = Count(configs.Stories);
+    EXPECT_FALSE(lit()) << "every chapter read";
 }
 
 TEST(RedDotsOfFellows, ABeastGrowsOnPillsNotOnEssence) {
@@ -90,6 +189,38 @@ TEST(RedDotsOnScreen, ADotLeadsToItsRewardObeysTheSwitchAndGoesOnceClaimed) {
     EXPECT_FALSE(dotAfter("tap 全局顶栏/Settings \n tap RedDots", signIn));
     EXPECT_TRUE(dotAfter("tap RedDots \n tap 全局设置窗口/Card/Close", signIn));
     EXPECT_FALSE(dotAfter("tap SignIn", signIn));
+}
+
+TEST(RedDotsOnScreen, NeighbouringButtonsFollowTheirOwnRules) {
+    Driver driver;
+    const auto lit = [&](const std::string& button) {
+        return driver.Session().GetScene().Root().Find("主界面/" + button + "/RedDot")->IsActive();
+    };
+    const Outcome played = driver.Run(fmt::format(R"(enter
+        set stamina 0
+        set towerHighestFloor 3
+        set fateTokens {}
+        wait 0.1)",
+                                                  RecruitmentService::SingleCost(Game::Configs())));
+    ASSERT_TRUE(played) << played.message;
+    EXPECT_TRUE(lit("模块容器/游历/MainMap/Tower")) << "the day's tower reward";
+    EXPECT_FALSE(lit("模块容器/游历/MainMap/SecretRealm")) << "no stamina";
+    EXPECT_TRUE(lit("模块容器/阵容/RecruitPage/Single"));
+    EXPECT_FALSE(lit("模块容器/阵容/RecruitPage/Ten"));
+}
+
+TEST(RedDotsOnScreen, DotsFollowTheStateWithinASecondEvenWithoutAChange) {
+    Driver driver;
+    const auto naji = [&] {
+        const Outcome played = driver.Run("wait 1.1");
+        EXPECT_TRUE(played) << played.message;
+        return driver.Session().GetScene().Root().Find("主界面/全局顶栏/Naji/RedDot")->IsActive();
+    };
+    ASSERT_TRUE(driver.Run("enter"));
+    ASSERT_TRUE(naji()) << "the starter pills can be taken";
+    // Behind the rules' back, as time does to the cave's stores: no change is announced.
+    std::erase_if(Game::Root().State().inventory, [](const auto& entry) { return entry.id.starts_with("pill_"); });
+    EXPECT_FALSE(naji());
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "companions/screens/companion_detail_window.h"
+#include "companions/screens/soul_star_refine_window.h"
+#include "engine/ui.h"
+#include "support/played_game.h"
+
+namespace {
+
+class FellowDetail : public PlayedGame {
+protected:
+    void Open(std::string_view fellow) {
+        Play(fmt::format(R"(enter
+                            set fellows [{}]
+                            tap 导航_灵契
+                            tap RosterScroll/Content/Card0)",
+                         fellow));
+    }
+
+    const Button* Transmute() { return The<CompanionDetailWindow>().GetNode().FindDeep("Transmute")->Get<Button>(); }
+    bool Pressable(std::string_view name) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep(name)->Get<Button>()->Interactable();
+    }
+    bool RefinementCloses() { return The<SoulStarRefineWindow>().GetNode().Find("Card/Close")->IsShown(); }
+};
+
+TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":49,"stars":3,"shards":500})");
+    Play("not 命魂归真");
+    Play(
+        "set companionEssence 0 \n set breakthroughJade 0 \n set fellows.0.level 50 \n see 命魂归真 \n see 归真 0/10重 "
+        "· 三维 +0%");
+    ASSERT_NE(Transmute(), nullptr);
+    EXPECT_TRUE(Transmute()->Interactable());
+    // Nothing else can be done on the level page, yet its tab calls.
+    ASSERT_FALSE(Pressable("LevelUp"));
+    ASSERT_FALSE(Pressable("Breakthrough"));
+    EXPECT_TRUE(The<CompanionDetailWindow>().GetNode().FindDeep("GrowthTab0")->FindDeep("RedDot")->IsActive());
+
+    Play("set fellows.0.stars 1 \n see 提升星级后开放");
+    EXPECT_FALSE(Transmute()->Interactable());
+}
+
+TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrReplaced) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500})");
+    Play("tap GrowthTab1 \n tap StarUp \n set fellows.0.shards 10");
+    const auto& window = The<SoulStarRefineWindow>().GetNode();
+    EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "too few shards";
+    Play("set fellows.0.shards 500 \n tap 开始洗炼");
+    EXPECT_TRUE(RefinementCloses());
+    Play("tap 确认消耗 \n see 本次命魂已消耗");
+    EXPECT_FALSE(RefinementCloses());
+    Play("not 确认消耗 \n see 保留原词条");
+    Play("restart \n enter \n tap 导航_灵契 \n tap RosterScroll/Content/Card0 \n tap GrowthTab1 \n tap StarUp");
+    EXPECT_FALSE(RefinementCloses()) << "the choice outlives a restart";
+}
+
+TEST_F(FellowDetail, TheDaoSealShowsItsRankAndTheProgressWithinIt) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"daoSealPoints":57,"daoSealWeekPoints":12})");
+    Play(R"(tap DaoSealEntry
+            see 阶位　5/20阶
+            see 永久进度　57/200点　（本阶 7/10）
+            see 本周来源　12/30点，仅来自镇脉守关首通
+            not 尚未激活，首次获得10点后升至1阶
+            set fellows.0.daoSealPoints 9
+            see 阶位　0/20阶
+            see 尚未激活，首次获得10点后升至1阶
+            see 20阶)");
+}
+
+}  // namespace
