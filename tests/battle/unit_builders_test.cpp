@@ -137,6 +137,17 @@ TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
     EXPECT_EQ(ScaleProb(30, 0.25f), 8);
 }
 
+TEST(PowerRatings, FiveUnitsOfHalfABillionSumPastTheIntRangeAndStillScale) {
+    const BattleUnitSnapshot strong{.attack = 100'000'000};
+    ASSERT_EQ(BattlePower(strong), 500'000'000);
+    BattleUnits five(5, strong);
+    EXPECT_EQ(SummedPower(five), 2'500'000'000);
+    EXPECT_EQ(TotalPower(five), 2'147'483'647);
+    EXPECT_EQ(ElementAdjustedPower(five, {}), 2'147'483'647);
+    ScaleFormationToPower(five, 1'000'000'000);
+    EXPECT_NEAR(TotalPower(five), 1'000'000'000, 15'000'000);
+}
+
 TEST(PowerRatings, FieldingTheAdvisedElementRaisesEffectivePower) {
     GameConfigs configs = EnemyTables();
     for (auto& profile : configs.EnemyProfiles) profile.element = "木";

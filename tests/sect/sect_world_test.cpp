@@ -204,6 +204,16 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     EXPECT_EQ(sect.funds, 1050);
 }
 
+TEST_F(SectWorld, FivePowersOfHalfABillionAreSummedBeforeThePolicyScalesThem) {
+    const BattleUnits five(5, BattleUnitSnapshot{.attack = 100'000'000});
+    EXPECT_EQ(ResponsePower(five, sect, configs, "patrol"), 2'147'483'647);
+    configs.Policies = {{.id = "lean", .battleAttackPercent = -60, .battleDefensePercent = -20}};
+    sect.currentPolicyId = "lean";
+    const std::pair<const char*, int> cases[] = {
+        {"patrol", 1'500'000'000}, {"fortify", 2'000'000'000}, {"disrupt", 1'000'000'000}};
+    for (const auto& [type, power] : cases) EXPECT_EQ(ResponsePower(five, sect, configs, type), power) << type;
+}
+
 TEST_F(SectWorld, ANewEventDoesNotReviveAnExpiredPenalty) {
     sect.turnNumber = 5;
     Node("a").eventUntilTurn = 4;

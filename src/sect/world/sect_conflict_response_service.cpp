@@ -93,13 +93,6 @@ Outcome CanRespond(const SectState& sect, const SectConfigs& configs, std::strin
     return Success();
 }
 
-int ResponsePower(const BattleUnits& units, const SectPolicyConfig& policy, std::string_view type) {
-    int percent = (policy.battleAttackPercent + policy.battleDefensePercent) / 2;
-    if (type == kFortify) percent = policy.battleDefensePercent;
-    if (type == kDisrupt) percent = policy.battleAttackPercent;
-    return SectPolicyService::ApplyPercent(AutoBattleEngine::TotalPower(units), percent);
-}
-
 std::string ResponseId(int serial) { return fmt::format("sect_response_{}", serial); }
 
 int TakeSerial(SectState& sect) {
@@ -156,6 +149,16 @@ Outcome ResolveOne(SectState& sect, const SectConfigs& configs, const SectWorldR
 
 }  // namespace
 
+int ResponsePower(const BattleUnits& units, const SectState& sect, const SectConfigs& configs,
+                  std::string_view responseType) {
+    const auto& policy = SectPolicyService::CurrentPolicy(sect, configs);
+    int percent = (policy.battleAttackPercent + policy.battleDefensePercent) / 2;
+    if (responseType == kFortify) percent = policy.battleDefensePercent;
+    if (responseType == kDisrupt) percent = policy.battleAttackPercent;
+    // The sum stays in 64 bits until the policy has scaled it: a weakening policy may bring it back within range.
+    return SaturateToInt(AutoBattleEngine::SummedPower(units) * std::max(0, percent + 100) / 100);
+}
+
 ResponsePreview PreviewResponse(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs,
                                 std::string_view targetKind, std::string_view targetId, std::string_view responseType) {
     const SectState& sect = state.sect;
@@ -176,7 +179,7 @@ ResponsePreview PreviewResponse(const GameState& state, const GameConfigs& gameC
         return preview;
     }
     preview.valid = true;
-    preview.responsePower = ResponsePower(units, SectPolicyService::CurrentPolicy(sect, configs), responseType);
+    preview.responsePower = ResponsePower(units, sect, configs, responseType);
     const auto reaches = [&](bool partial) {
         return preview.responsePower >= RequiredPower(sect, configs, targetKind, targetId, responseType, partial);
     };
