@@ -198,7 +198,7 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     FillFormation();
     sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 3},
                        {.eventId = "good", .nodeId = "b", .type = "harvest", .resolveTurn = 1}};
-    EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "该应对类型不支持此目标。");
+    EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "此为吉兆，静候其成即可；派人巡查反会驱散福泽。");
     ASSERT_TRUE(Answer("event", "bad", "patrol"));
     EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), StartsWith("正向节点事件：")));
     EXPECT_EQ(sect.funds, 1050);

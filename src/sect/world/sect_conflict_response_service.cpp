@@ -53,8 +53,9 @@ Outcome CanPatrol(const SectState& sect, const SectConfigs& configs, std::string
     if (!StillOpen(event, sect.turnNumber) || !SectService::Owns(sect, event->nodeId)) {
         return Failure("节点事件已结束或目标不再属于宗门。");
     }
+    // A patrol would cancel the event, and with a blessing the player's own gain.
     const auto* row = configs.WorldEvent(event->type);
-    return row && row->IsPositive() ? Failure(kUnsupported) : Success();
+    return row && row->IsPositive() ? Failure("此为吉兆，静候其成即可；派人巡查反会驱散福泽。") : Success();
 }
 
 bool Answers(std::string_view type, const SectFactionIntentState& intent, const SectWorldNodeState& node) {
