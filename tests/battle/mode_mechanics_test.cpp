@@ -35,6 +35,23 @@ TEST(MainlineMechanics, ThePowerGapSetsTheTierAndTheGuard) {
     }
 }
 
+TEST(MainlineMechanics, TierOneRollsEveryFourthRoundForAHeavyOrASingleStrike) {
+    // 416 against 550 is below 80% but not below two thirds.
+    Arena arena({Unit({.id = "a", .maxHp = 1100})}, {Unit({.id = "e", .maxHp = 900, .attack = 40})}, 0,
+                {.id = "enc_1"});
+    Mainline::ApplyMonsterPowerSkills(arena.battle);
+    ASSERT_EQ(arena.Enemy().powerPressureTier, 1);
+    for (int round = 1; round <= 28; ++round) {
+        arena.battle.BeginRound();
+        Mainline::OnEnemyRoundStart(arena.battle);
+    }
+    const Lines skills = Script(arena.battle.result, "强敌技");
+    for (const auto& line : skills) EXPECT_EQ(std::stoi(line) % 4, 0) << line;
+    // The heavy strike: 40 × 3/4; the single strike: 40, below 12% of 1100.
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·破阵重击 30 hp")));
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·蚀命咒（最大气血12%） 40 hp")));
+}
+
 TEST(MainlineMechanics, BossesAndResistTokensLowerPoisonDamage) {
     BattleUnits enemies = {{.enemyRole = "首领"}, {}};
     Mainline::ApplyEnemyTraits({.battleMechanics = "poison_resist_50"}, enemies);

@@ -204,6 +204,20 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     EXPECT_EQ(sect.funds, 1050);
 }
 
+TEST_F(SectWorld, TwoResponsesATurnAreAllowedAndTheCountStartsAgainNextTurn) {
+    FillFormation();
+    for (const char* node : {"node_home", "a", "b"}) {
+        sect.nodeEvents.push_back({.eventId = node, .nodeId = node, .type = "bandit", .resolveTurn = 9, .severity = 1});
+    }
+    ASSERT_TRUE(Answer("event", "node_home", "patrol"));
+    ASSERT_TRUE(Answer("event", "a", "patrol"));
+    EXPECT_REFUSED(state, Answer("event", "b", "patrol"), "本回合应对次数已达上限。");
+    EXPECT_EQ(PreviewResponse(state, gameConfigs, configs, "event", "b", "patrol").reason, "本回合应对次数已达上限。");
+    ++sect.turnNumber;
+    EXPECT_TRUE(Answer("event", "b", "patrol"));
+    EXPECT_EQ(std::pair(sect.responseChoiceTurn, sect.responseChoicesThisTurn), std::pair(sect.turnNumber, 1));
+}
+
 TEST_F(SectWorld, FivePowersOfHalfABillionAreSummedBeforeThePolicyScalesThem) {
     const BattleUnits five(5, BattleUnitSnapshot{.attack = 100'000'000});
     EXPECT_EQ(ResponsePower(five, sect, configs, "patrol"), 2'147'483'647);
