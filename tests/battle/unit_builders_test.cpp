@@ -131,6 +131,8 @@ TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
     ASSERT_EQ(TotalPower(units), 1000);
     ScaleFormationToPower(units, 1014);
     EXPECT_EQ(units[0].hp, 1);
+    ScaleFormationToPower(units, 1030);
+    EXPECT_NEAR(TotalPower(units), 1030, 15);
     ScaleFormationToPower(units, 50'000);
     EXPECT_NEAR(TotalPower(units), 50'000, 750);
     EXPECT_EQ(std::pair(units[0].hp, units[0].hitRate), std::pair(units[0].maxHp, 100));
