@@ -204,6 +204,18 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     EXPECT_EQ(sect.funds, 1050);
 }
 
+TEST_F(SectWorld, TheFullEffectNeedsTheNodesPowerAndThePartialSixtyPercent) {
+    Row("a").power = 2000;
+    const std::string raid = Announce("raid", "a");
+    sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1}};
+    const std::tuple<const char*, std::string, const char*, int, int> cases[] = {
+        {"intent", raid, "fortify", 2000, 1200}, {"event", "bad", "patrol", 2000, 1200}, {"event", "none", "patrol", 1, 1}};
+    for (const auto& [kind, id, type, full, partial] : cases) {
+        EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, false), full) << id;
+        EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, true), partial) << id;
+    }
+}
+
 TEST_F(SectWorld, TwoResponsesATurnAreAllowedAndTheCountStartsAgainNextTurn) {
     FillFormation();
     for (const char* node : {"node_home", "a", "b"}) {
