@@ -240,6 +240,18 @@ TEST_F(SectWorld, FivePowersOfHalfABillionAreSummedBeforeThePolicyScalesThem) {
     for (const auto& [type, power] : cases) EXPECT_EQ(ResponsePower(five, sect, configs, type), power) << type;
 }
 
+TEST_F(SectWorld, APartialPatrolLowersTheSeverityAndRemovesTheLastDegree) {
+    FillFormation();
+    Row("a").power = Row("b").power = Power() + 1;
+    sect.nodeEvents = {{.eventId = "light", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1},
+                       {.eventId = "heavy", .nodeId = "b", .type = "bandit", .resolveTurn = 1, .severity = 2}};
+    ASSERT_TRUE(Answer("event", "light", "patrol"));
+    ASSERT_TRUE(Answer("event", "heavy", "patrol"));
+    EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "宗门应对部分生效，削弱了b的威胁。",
+                                      "节点事件结算：流寇。，b受到影响。"));
+    EXPECT_EQ(std::pair(sect.nodeEvents[0].status, sect.nodeEvents[1].severity), std::pair(std::string("cancelled"), 1));
+}
+
 TEST_F(SectWorld, ANewEventDoesNotReviveAnExpiredPenalty) {
     sect.turnNumber = 5;
     Node("a").eventUntilTurn = 4;
