@@ -188,8 +188,17 @@ TEST_F(SectWorld, FortifyingCancelsOrWeakensARaid) {
 
 TEST_F(SectWorld, APartialDisruptionDelaysAnExpansion) {
     FillFormation();
+    for (const char* type : {"expand", "raid"}) {
+        const std::string onOurs = Announce(type, "a");
+        EXPECT_REFUSED(state, Answer("intent", onOurs, "disrupt"), "其他势力目标已结束、类型不匹配或归属发生变化。");
+    }
+    sect.factionIntents.clear();
+    sect.formations[0].retreatArrivalTurn = 3;
+    const std::string expansion = Announce("expand", "wild");
+    EXPECT_REFUSED(state, Answer("intent", expansion, "disrupt"), "当前编队正在败退途中，抵达安全节点前不能提交应对。");
+    sect.formations[0].retreatArrivalTurn = 0;
     Row("wild").power = Power() + 1;
-    ASSERT_TRUE(Answer("intent", Announce("expand", "wild"), "disrupt"));
+    ASSERT_TRUE(Answer("intent", expansion, "disrupt"));
     EXPECT_THAT(Settle(), ElementsAre(HasSubstr("部分生效")));
     EXPECT_THAT(Settle(), ElementsAre("黑水盟控制了wild。"));
 }
