@@ -253,8 +253,8 @@ TEST_F(SectManagement, TheSuccessChanceGoesByPowerRiskAndTagsWithin15And95) {
         int power;
         const char* tags;
         int chance;
-    } cases[] = {{1000, "", 45}, {2000, "", 80}, {1000, "护法|外门", 54}, {1000, "谨慎", 57},
-                 {1000, "外门|谨慎", 66}, {100, "", 15}, {5000, "", 95}};
+    } cases[] = {{1000, "", 45},          {2000, "", 80}, {1000, "护法|外门", 54}, {1000, "谨慎", 57},
+                 {1000, "外门|谨慎", 66}, {100, "", 15},  {5000, "", 95}};
     for (const auto& c : cases) {
         const SectMissionConfig mission{.requiredPower = 1000, .risk = 30, .roleTags = c.tags};
         const SectMemberView member{.kind = kDisciple, .id = "none", .type = "外门", .trait = "谨慎", .power = c.power};

@@ -218,7 +218,9 @@ TEST_F(SectWorld, TheFullEffectNeedsTheNodesPowerAndThePartialSixtyPercent) {
     const std::string raid = Announce("raid", "a");
     sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1}};
     const std::tuple<const char*, std::string, const char*, int, int> cases[] = {
-        {"intent", raid, "fortify", 2000, 1200}, {"event", "bad", "patrol", 2000, 1200}, {"event", "none", "patrol", 1, 1}};
+        {"intent", raid, "fortify", 2000, 1200},
+        {"event", "bad", "patrol", 2000, 1200},
+        {"event", "none", "patrol", 1, 1}};
     for (const auto& [kind, id, type, full, partial] : cases) {
         EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, false), full) << id;
         EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, true), partial) << id;
@@ -258,7 +260,8 @@ TEST_F(SectWorld, APartialPatrolLowersTheSeverityAndRemovesTheLastDegree) {
     ASSERT_TRUE(Answer("event", "heavy", "patrol"));
     EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "宗门应对部分生效，削弱了b的威胁。",
                                       "节点事件结算：流寇。，b受到影响。"));
-    EXPECT_EQ(std::pair(sect.nodeEvents[0].status, sect.nodeEvents[1].severity), std::pair(std::string("cancelled"), 1));
+    EXPECT_EQ(std::pair(sect.nodeEvents[0].status, sect.nodeEvents[1].severity),
+              std::pair(std::string("cancelled"), 1));
 }
 
 TEST_F(SectWorld, ANewEventDoesNotReviveAnExpiredPenalty) {

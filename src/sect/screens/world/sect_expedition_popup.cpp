@@ -211,12 +211,11 @@ void SectExpeditionPopup::RefreshGarrisonTexts(SectSeats guards, int count) {
             guard = {};
     }
     const std::string& nodeId = garrisonFormationNodeId;
-    const int power =
-        AutoBattleEngine::TotalPower(SectGarrisonService::BuildAllies(Game::State(), Game::Configs(), Configs(), nodeId));
-    summaryText->SetText(
-        fmt::format("{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"),
-                    count, able, power,
-                    SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
+    const int power = AutoBattleEngine::TotalPower(
+        SectGarrisonService::BuildAllies(Game::State(), Game::Configs(), Configs(), nodeId));
+    summaryText->SetText(fmt::format(
+        "{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"), count, able,
+        power, SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
     std::string text = ExpeditionSynergyDescription(guards) +
                        "\n敌袭自动应战；养伤不参战、不增产。\n撤回后休整1回合；更换成员需先撤回。";
     if (!Editable()) text += Sect().turnInProgress ? "\n请先完成战斗及战后处置。" : "\n开启宗门回合后可调整驻守。";
