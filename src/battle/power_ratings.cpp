@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/numbers.h"
 #include "battle/ally_units.h"
 #include "battle/elements.h"
 #include "battle/enemy_units.h"
@@ -41,9 +42,9 @@ int EffectiveFormationPower(const GameState& state, const GameConfigs& configs, 
 }
 
 int ElementAdjustedPower(const BattleUnits& allies, const BattleUnits& enemies) {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& unit : allies) sum += ElementAdjustedUnitPower(unit, enemies);
-    return sum;
+    return SaturateToInt(sum);
 }
 
 std::string EffectivePowerVerdict(int rawPower, int effectivePower) {

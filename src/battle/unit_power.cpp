@@ -58,16 +58,18 @@ int WeightedPower(const BattleUnitSnapshot& unit, float offense, float toughness
                            OtherPower(unit));
 }
 
-int TotalPower(const BattleUnits& units) {
-    int sum = 0;
+int64_t SummedPower(const BattleUnits& units) {
+    int64_t sum = 0;
     for (const auto& unit : units) sum += BattlePower(unit);
     return sum;
 }
 
+int TotalPower(const BattleUnits& units) { return SaturateToInt(SummedPower(units)); }
+
 void ScaleFormationToPower(BattleUnits& units, int targetPower) {
     if (targetPower < 1) return;
     for (int pass = 0; pass < kMostScalingPasses; ++pass) {
-        const int sum = TotalPower(units);
+        const int64_t sum = SummedPower(units);
         if (sum <= 0) return;
         const float scale = std::clamp(static_cast<float>(targetPower) / static_cast<float>(sum), 0.25f, 4.0f);
         if (std::abs(1.0f - scale) < kScalingTolerance) return;

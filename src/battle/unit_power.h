@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/battle_records.h"
 
 namespace AutoBattleEngine {
@@ -10,7 +12,10 @@ int BattlePower(const BattleUnitSnapshot& unit);
 /// `BattlePower` with attack and spell power times `offense`, and hit points and defence times `toughness`.
 int WeightedPower(const BattleUnitSnapshot& unit, float offense, float toughness);
 
-/// The sum of `BattlePower` over the units, fallen ones included.
+/// The sum of `BattlePower` over the units, fallen ones included, in 64 bits: five strong units overflow an int.
+int64_t SummedPower(const BattleUnits& units);
+
+/// `SummedPower` kept within the int range, for every rating that is shown or compared as an int.
 int TotalPower(const BattleUnits& units);
 
 /// Scales stats and rates toward a total power, to within 1.5% if eight passes get there. A scaled unit is at full

@@ -35,6 +35,54 @@ TEST(MainlineMechanics, ThePowerGapSetsTheTierAndTheGuard) {
     }
 }
 
+TEST(MainlineMechanics, TierOneRollsEveryFourthRoundForAHeavyOrASingleStrike) {
+    // 416 against 550 is below 80% but not below two thirds.
+    Arena arena({Unit({.id = "a", .maxHp = 1100})}, {Unit({.id = "e", .maxHp = 900, .attack = 40})}, 0,
+                {.id = "enc_1"});
+    Mainline::ApplyMonsterPowerSkills(arena.battle);
+    ASSERT_EQ(arena.Enemy().powerPressureTier, 1);
+    for (int round = 1; round <= 28; ++round) {
+        arena.battle.BeginRound();
+        Mainline::OnEnemyRoundStart(arena.battle);
+    }
+    const Lines skills = Script(arena.battle.result, "强敌技");
+    for (const auto& line : skills) EXPECT_EQ(std::stoi(line) % 4, 0) << line;
+    // The heavy strike: 40 × 3/4; the single strike: 40, below 12% of 1100.
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·破阵重击 30 hp")));
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·蚀命咒（最大气血12%） 40 hp")));
+}
+
+TEST(MainlineMechanics, EachTierStrikesInItsRoundsAtItsOdds) {
+    const struct {
+        int allyHp, tier, period, singlePercent, mainPercent;
+        const char* mainSkill;
+    } cases[] = {{600, 1, 4, 20, 45, "破阵重击"}, {450, 2, 3, 25, 50, "境界震荡"}};
+    for (const auto& c : cases) {
+        // Against 350: 250 is below 80%, 200 below two thirds. No strike does more than 1.
+        Arena arena({Unit({.id = "a", .maxHp = c.allyHp})}, {Unit({.id = "e", .maxHp = 900})}, 0, {.id = "enc_1"});
+        Mainline::ApplyMonsterPowerSkills(arena.battle);
+        ASSERT_EQ(arena.Enemy().powerPressureTier, c.tier);
+        constexpr int kRounds = 1200;
+        for (int round = 1; round <= kRounds; ++round) {
+            arena.battle.BeginRound();
+            Mainline::OnEnemyRoundStart(arena.battle);
+        }
+        int singles = 0, mains = 0;
+        for (const auto& line : Script(arena.battle.result, "强敌技")) {
+            if (Contains(line, "镇域天威")) {
+                EXPECT_EQ(std::stoi(line), 1);
+                continue;
+            }
+            EXPECT_EQ(std::stoi(line) % c.period, 0) << line;
+            singles += Contains(line, "蚀命咒");
+            mains += Contains(line, c.mainSkill);
+        }
+        const int eligible = kRounds / c.period;
+        EXPECT_NEAR(100.0 * singles / eligible, c.singlePercent, 6) << c.tier;
+        EXPECT_NEAR(100.0 * mains / eligible, c.mainPercent, 6) << c.tier;
+    }
+}
+
 TEST(MainlineMechanics, BossesAndResistTokensLowerPoisonDamage) {
     BattleUnits enemies = {{.enemyRole = "首领"}, {}};
     Mainline::ApplyEnemyTraits({.battleMechanics = "poison_resist_50"}, enemies);

@@ -131,10 +131,23 @@ TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
     ASSERT_EQ(TotalPower(units), 1000);
     ScaleFormationToPower(units, 1014);
     EXPECT_EQ(units[0].hp, 1);
+    ScaleFormationToPower(units, 1030);
+    EXPECT_NEAR(TotalPower(units), 1030, 15);
     ScaleFormationToPower(units, 50'000);
     EXPECT_NEAR(TotalPower(units), 50'000, 750);
     EXPECT_EQ(std::pair(units[0].hp, units[0].hitRate), std::pair(units[0].maxHp, 100));
     EXPECT_EQ(ScaleProb(30, 0.25f), 8);
+}
+
+TEST(PowerRatings, FiveUnitsOfHalfABillionSumPastTheIntRangeAndStillScale) {
+    const BattleUnitSnapshot strong{.attack = 100'000'000};
+    ASSERT_EQ(BattlePower(strong), 500'000'000);
+    BattleUnits five(5, strong);
+    EXPECT_EQ(SummedPower(five), 2'500'000'000);
+    EXPECT_EQ(TotalPower(five), 2'147'483'647);
+    EXPECT_EQ(ElementAdjustedPower(five, {}), 2'147'483'647);
+    ScaleFormationToPower(five, 1'000'000'000);
+    EXPECT_NEAR(TotalPower(five), 1'000'000'000, 15'000'000);
 }
 
 TEST(PowerRatings, FieldingTheAdvisedElementRaisesEffectivePower) {

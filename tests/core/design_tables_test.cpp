@@ -107,6 +107,9 @@ TEST_F(DesignTables, DefaultsDependOnWhetherTheColumnOrTheCellIsMissing) {
     Replace("market_settings", "normalSlots\n4\n5");
     Replace("third_party_sdks", "id,operator\nads,某公司");
     Replace("story", "id,choiceA,flagA\ns1,扶他起来,kind_help");
+    Replace("battle_vfx", "id,duration\nhit,\"0,4\"\nspark,0.2");
+    Replace("fellow_skill_vfx", "fellowId\nfox");
+    Replace("enemy_profiles", "role\n守卫");
     const GameConfigs configs = GameConfigs::Load();
 
     const EncounterConfig& stage = configs.Encounters[0];
@@ -122,6 +125,17 @@ TEST_F(DesignTables, DefaultsDependOnWhetherTheColumnOrTheCellIsMissing) {
     EXPECT_EQ(configs.MarketSettings.refreshMaxCost, 10000);
     EXPECT_EQ(configs.ThirdPartySdks[0].operatorName, "某公司");
     EXPECT_EQ(EventRuleService::ReadableFlag("kind_help"), "扶他起来");
+    const BattleVfxPresetConfig& hit = configs.BattleVfxPresets[0];
+    EXPECT_EQ(std::tuple(hit.color, hit.count, hit.duration, hit.speed, hit.size, hit.spread),
+              std::tuple("FFFFFF", 12, 0.4f, 100.0f, 18.0f, 60.0f));
+    EXPECT_EQ(configs.BattleVfxPresets[1].duration, 0.2f);
+    EXPECT_EQ(std::pair(configs.FellowSkillVfx[0].preset, configs.FellowSkillVfx[0].intensity),
+              std::pair(std::string("ultimate"), 1.0f));
+    const EnemyProfileConfig& guard = configs.EnemyProfiles[0];
+    EXPECT_EQ(std::tuple(guard.battleProfile, guard.skillName, guard.element, guard.targetMode),
+              std::tuple("敌", "妖法突袭", "inherit", "front"));
+    EXPECT_EQ(std::tuple(guard.hpRate, guard.attackRate, guard.defenseRate, guard.speedBonus, guard.skillInterval),
+              std::tuple(50, 50, 100, 0, 3));
 }
 
 TEST(TableLookups, PositionsClampAndKeysFallBack) {

@@ -62,12 +62,13 @@ TEST_F(SmallSectBattle, AnInterruptedBattleIsRefundedOnce) {
     const std::string id = Attack("a").sessionId;
     Reload();
     EXPECT_REFUSED(state, CancelInterrupted(sect, "sect_battle_9"), "没有匹配的宗门战斗会话。");
-    EXPECT_EQ(CancelInterrupted(sect, "").message, "宗门战斗中断，已退回本次消耗。（sect_battle_1）");
+    EXPECT_EQ(CancelInterrupted(sect, "").message, "宗门战斗中断，已退回本次消耗。");
     EXPECT_EQ(std::pair(sect.actionPoints, sect.supplies), std::pair(6, 100'000));
     EXPECT_REFUSED(state, CancelInterrupted(sect, ""), "没有匹配的宗门战斗会话。");
     Reload();
     EXPECT_REFUSED(state, Resolve(sect, configs, id, true), "没有匹配的宗门战斗会话。");
     EXPECT_EQ(Attack("a").sessionId, "sect_battle_2");
+    EXPECT_EQ(CancelInterrupted(sect, "sect_battle_2").message, "宗门战斗中断，已退回本次消耗。（sect_battle_2）");
 }
 
 TEST_F(SmallSectBattle, ASettledBattleSurvivesRestartsAndRepeatedCallbacks) {

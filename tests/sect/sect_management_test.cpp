@@ -248,6 +248,41 @@ TEST_F(SectManagement, AFailedMissionCostsPrestigeAndMayInjure) {
     EXPECT_EQ(Condition(sect, "player", "player")->injuryTurns, 2);
 }
 
+TEST_F(SectManagement, TheSuccessChanceGoesByPowerRiskAndTagsWithin15And95) {
+    const struct {
+        int power;
+        const char* tags;
+        int chance;
+    } cases[] = {{1000, "", 45},          {2000, "", 80}, {1000, "护法|外门", 54}, {1000, "谨慎", 57},
+                 {1000, "外门|谨慎", 66}, {100, "", 15},  {5000, "", 95}};
+    for (const auto& c : cases) {
+        const SectMissionConfig mission{.requiredPower = 1000, .risk = 30, .roleTags = c.tags};
+        const SectMemberView member{.kind = kDisciple, .id = "none", .type = "外门", .trait = "谨慎", .power = c.power};
+        EXPECT_EQ(MissionSuccessChance(state, gameConfigs, configs, mission, member), c.chance) << c.power << c.tags;
+    }
+}
+
+TEST_F(SectManagement, QuietudeHalvesTheLostPrestigeAndCareHalvesTheInjuryChance) {
+    const SectMissionConfig risky{.risk = 5};
+    const SectDiscipleState careful{.trait = "谨慎"};
+    const SectDiscipleState rash{.trait = "急躁"};
+    const std::tuple<const SectMissionConfig&, const SectDiscipleState*, int> cases[] = {
+        {risky, &careful, 3}, {risky, &rash, 5}, {risky, nullptr, 5}, {{.risk = -3}, &careful, 0}};
+    for (const auto& [mission, disciple, chance] : cases) EXPECT_EQ(MissionInjuryChance(mission, disciple), chance);
+
+    OfferMission();
+    sect.tenet = "清静无为";
+    const auto fail = [&](int prestige) {
+        sect.prestige = prestige;
+        sect.activeMissions = {{"hunt", "player", "player", "宗主", 1, 0}};
+        SectReport report;
+        ResolveMissions(sect, configs, report);
+        return sect.prestige;
+    };
+    EXPECT_EQ(fail(20), 14);
+    EXPECT_EQ(fail(5), 0);
+}
+
 TEST_F(SectManagement, MissionGatesFallBackToTheHallsPool) {
     configs.Missions = {
         {.id = "far", .minRegion = 1}, {.id = "mine", .nodeTypes = "矿脉"}, {.id = "late", .unlockHall = 2}};

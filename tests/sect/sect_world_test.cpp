@@ -188,8 +188,17 @@ TEST_F(SectWorld, FortifyingCancelsOrWeakensARaid) {
 
 TEST_F(SectWorld, APartialDisruptionDelaysAnExpansion) {
     FillFormation();
+    for (const char* type : {"expand", "raid"}) {
+        const std::string onOurs = Announce(type, "a");
+        EXPECT_REFUSED(state, Answer("intent", onOurs, "disrupt"), "其他势力目标已结束、类型不匹配或归属发生变化。");
+    }
+    sect.factionIntents.clear();
+    sect.formations[0].retreatArrivalTurn = 3;
+    const std::string expansion = Announce("expand", "wild");
+    EXPECT_REFUSED(state, Answer("intent", expansion, "disrupt"), "当前编队正在败退途中，抵达安全节点前不能提交应对。");
+    sect.formations[0].retreatArrivalTurn = 0;
     Row("wild").power = Power() + 1;
-    ASSERT_TRUE(Answer("intent", Announce("expand", "wild"), "disrupt"));
+    ASSERT_TRUE(Answer("intent", expansion, "disrupt"));
     EXPECT_THAT(Settle(), ElementsAre(HasSubstr("部分生效")));
     EXPECT_THAT(Settle(), ElementsAre("黑水盟控制了wild。"));
 }
@@ -198,10 +207,61 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
     FillFormation();
     sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 3},
                        {.eventId = "good", .nodeId = "b", .type = "harvest", .resolveTurn = 1}};
-    EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "该应对类型不支持此目标。");
+    EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "此为吉兆，静候其成即可；派人巡查反会驱散福泽。");
     ASSERT_TRUE(Answer("event", "bad", "patrol"));
     EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), StartsWith("正向节点事件：")));
     EXPECT_EQ(sect.funds, 1050);
+}
+
+TEST_F(SectWorld, TheFullEffectNeedsTheNodesPowerAndThePartialSixtyPercent) {
+    Row("a").power = 2000;
+    const std::string raid = Announce("raid", "a");
+    sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1}};
+    const std::tuple<const char*, std::string, const char*, int, int> cases[] = {
+        {"intent", raid, "fortify", 2000, 1200},
+        {"event", "bad", "patrol", 2000, 1200},
+        {"event", "none", "patrol", 1, 1}};
+    for (const auto& [kind, id, type, full, partial] : cases) {
+        EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, false), full) << id;
+        EXPECT_EQ(RequiredPower(sect, configs, kind, id, type, true), partial) << id;
+    }
+}
+
+TEST_F(SectWorld, TwoResponsesATurnAreAllowedAndTheCountStartsAgainNextTurn) {
+    FillFormation();
+    for (const char* node : {"node_home", "a", "b"}) {
+        sect.nodeEvents.push_back({.eventId = node, .nodeId = node, .type = "bandit", .resolveTurn = 9, .severity = 1});
+    }
+    ASSERT_TRUE(Answer("event", "node_home", "patrol"));
+    ASSERT_TRUE(Answer("event", "a", "patrol"));
+    EXPECT_REFUSED(state, Answer("event", "b", "patrol"), "本回合应对次数已达上限。");
+    EXPECT_EQ(PreviewResponse(state, gameConfigs, configs, "event", "b", "patrol").reason, "本回合应对次数已达上限。");
+    ++sect.turnNumber;
+    EXPECT_TRUE(Answer("event", "b", "patrol"));
+    EXPECT_EQ(std::pair(sect.responseChoiceTurn, sect.responseChoicesThisTurn), std::pair(sect.turnNumber, 1));
+}
+
+TEST_F(SectWorld, FivePowersOfHalfABillionAreSummedBeforeThePolicyScalesThem) {
+    const BattleUnits five(5, BattleUnitSnapshot{.attack = 100'000'000});
+    EXPECT_EQ(ResponsePower(five, sect, configs, "patrol"), 2'147'483'647);
+    configs.Policies = {{.id = "lean", .battleAttackPercent = -60, .battleDefensePercent = -20}};
+    sect.currentPolicyId = "lean";
+    const std::pair<const char*, int> cases[] = {
+        {"patrol", 1'500'000'000}, {"fortify", 2'000'000'000}, {"disrupt", 1'000'000'000}};
+    for (const auto& [type, power] : cases) EXPECT_EQ(ResponsePower(five, sect, configs, type), power) << type;
+}
+
+TEST_F(SectWorld, APartialPatrolLowersTheSeverityAndRemovesTheLastDegree) {
+    FillFormation();
+    Row("a").power = Row("b").power = Power() + 1;
+    sect.nodeEvents = {{.eventId = "light", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1},
+                       {.eventId = "heavy", .nodeId = "b", .type = "bandit", .resolveTurn = 1, .severity = 2}};
+    ASSERT_TRUE(Answer("event", "light", "patrol"));
+    ASSERT_TRUE(Answer("event", "heavy", "patrol"));
+    EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "宗门应对部分生效，削弱了b的威胁。",
+                                      "节点事件结算：流寇。，b受到影响。"));
+    EXPECT_EQ(std::pair(sect.nodeEvents[0].status, sect.nodeEvents[1].severity),
+              std::pair(std::string("cancelled"), 1));
 }
 
 TEST_F(SectWorld, ANewEventDoesNotReviveAnExpiredPenalty) {

@@ -342,7 +342,8 @@ Outcome CancelInterrupted(SectState& sect, std::string_view sessionId) {
         sect.supplies = SafeAdd(sect.supplies, session.supplyCost);
         if (session.battleKind == kFactionConflict && RivalBattlesThisTurn(sect) > 0) --sect.factionBattleCount;
     }
-    const std::string which = session.sessionId.empty() ? "" : fmt::format("（{}）", session.sessionId);
+    // Only the id the caller named is echoed: the sect's own sweep names none and gets the plain line.
+    const std::string which = sessionId.empty() ? "" : fmt::format("（{}）", sessionId);
     session = {};
     return Success("宗门战斗中断，已退回本次消耗。" + which);
 }

@@ -53,8 +53,9 @@ Outcome CanPatrol(const SectState& sect, const SectConfigs& configs, std::string
     if (!StillOpen(event, sect.turnNumber) || !SectService::Owns(sect, event->nodeId)) {
         return Failure("节点事件已结束或目标不再属于宗门。");
     }
+    // A patrol would cancel the event, and with a blessing the player's own gain.
     const auto* row = configs.WorldEvent(event->type);
-    return row && row->IsPositive() ? Failure(kUnsupported) : Success();
+    return row && row->IsPositive() ? Failure("此为吉兆，静候其成即可；派人巡查反会驱散福泽。") : Success();
 }
 
 bool Answers(std::string_view type, const SectFactionIntentState& intent, const SectWorldNodeState& node) {
@@ -91,13 +92,6 @@ Outcome CanRespond(const SectState& sect, const SectConfigs& configs, std::strin
         return Failure("本回合应对次数已达上限。");
     }
     return Success();
-}
-
-int ResponsePower(const BattleUnits& units, const SectPolicyConfig& policy, std::string_view type) {
-    int percent = (policy.battleAttackPercent + policy.battleDefensePercent) / 2;
-    if (type == kFortify) percent = policy.battleDefensePercent;
-    if (type == kDisrupt) percent = policy.battleAttackPercent;
-    return SectPolicyService::ApplyPercent(AutoBattleEngine::TotalPower(units), percent);
 }
 
 std::string ResponseId(int serial) { return fmt::format("sect_response_{}", serial); }
@@ -156,6 +150,16 @@ Outcome ResolveOne(SectState& sect, const SectConfigs& configs, const SectWorldR
 
 }  // namespace
 
+int ResponsePower(const BattleUnits& units, const SectState& sect, const SectConfigs& configs,
+                  std::string_view responseType) {
+    const auto& policy = SectPolicyService::CurrentPolicy(sect, configs);
+    int percent = (policy.battleAttackPercent + policy.battleDefensePercent) / 2;
+    if (responseType == kFortify) percent = policy.battleDefensePercent;
+    if (responseType == kDisrupt) percent = policy.battleAttackPercent;
+    // The sum stays in 64 bits until the policy has scaled it: a weakening policy may bring it back within range.
+    return SaturateToInt(AutoBattleEngine::SummedPower(units) * std::max(0, percent + 100) / 100);
+}
+
 ResponsePreview PreviewResponse(const GameState& state, const GameConfigs& gameConfigs, const SectConfigs& configs,
                                 std::string_view targetKind, std::string_view targetId, std::string_view responseType) {
     const SectState& sect = state.sect;
@@ -176,7 +180,7 @@ ResponsePreview PreviewResponse(const GameState& state, const GameConfigs& gameC
         return preview;
     }
     preview.valid = true;
-    preview.responsePower = ResponsePower(units, SectPolicyService::CurrentPolicy(sect, configs), responseType);
+    preview.responsePower = ResponsePower(units, sect, configs, responseType);
     const auto reaches = [&](bool partial) {
         return preview.responsePower >= RequiredPower(sect, configs, targetKind, targetId, responseType, partial);
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/battle_records.h"
 #include "sect/rules/sect_common.h"
 
 /// The active formation's answer to an announced threat: "patrol" an "event"; "fortify" against, or "disrupt", an
@@ -29,6 +30,9 @@ Outcome CommitResponse(GameState& state, const GameConfigs& gameConfigs, const S
 
 /// Whether a prepared or applied response already answers the target.
 bool HasExistingResponse(const SectState& sect, std::string_view targetKind, std::string_view targetId);
+/// The units' summed power scaled by the current policy's share for the type, at most the int maximum.
+int ResponsePower(const BattleUnits& units, const SectState& sect, const SectConfigs& configs,
+                  std::string_view responseType);
 /// The power needed for the full effect, or for the partial one.
 int RequiredPower(const SectState& sect, const SectConfigs& configs, std::string_view targetKind,
                   std::string_view targetId, std::string_view responseType, bool partial);

@@ -221,6 +221,20 @@ TEST_F(BattleScreen, AStrikeInTheNameOfTheFallenStillFellsItsVictim) {
     EXPECT_THAT(LogText(), Not(HasSubstr("塔主发动")));
 }
 
+TEST_F(BattleScreen, ACounterThatFellsTheOpenerWritesNoDefeatLine) {
+    AutoBattleResult result = Skirmish();
+    result.win = false;
+    BattleAction counter = Blow(false, 0);
+    counter.counter = true;
+    result.actions = {Blow(true, 60), counter};
+    result.finalAllies[0].hp = 0;
+    Start(result);
+    Confirm();
+    EXPECT_TRUE(Fallen("Ally0"));
+    EXPECT_THAT(LogText(), HasSubstr("塔主抓住破绽发动反击命中剑客"));
+    EXPECT_THAT(LogText(), Not(HasSubstr("护体灵光破碎")));
+}
+
 TEST_F(BattleScreen, IsFoundOnlyWhileItIsInTheScene) {
     EXPECT_EQ(BattleModule::Find(), battle.Get());
     battle->GetNode().Destroy();

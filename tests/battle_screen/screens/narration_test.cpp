@@ -34,6 +34,17 @@ TEST(Narration, AStatusEntryIsOnlyAStunOrAWoundWhenItIsOne) {
     EXPECT_EQ(Status(Named({.amount = 5, .shield = true}, "毒障")), "甲施展《毒障》，为乙凝聚 5 点护盾");
 }
 
+TEST(Narration, AHealOnItselfReadsSelfAndPhasesAndFallsHaveTheirLines) {
+    BattleAction self = Named({.amount = 6, .heal = true}, "回春");
+    self.targetName = "甲";
+    EXPECT_EQ(Status(self), "甲施展《回春》，以温润灵息护住自身经脉，恢复 6 点生命");
+    self.heal = false;
+    EXPECT_EQ(Spell(self), "甲施展《回春》，灵光轰击甲，造成 6 点法术伤害");
+    EXPECT_EQ(Phase(Named({.phase = true}, "血月当空")), "甲引动天地异象：血月当空，敌阵威压骤然攀升");
+    EXPECT_EQ(Phase(Named({.phase = true, .revive = true}, "残魂归位")), "甲引动后手：残魂归位，重新返回战阵");
+    EXPECT_EQ(Defeat("乙"), "；乙护体灵光破碎，气息溃散，退出战阵");
+}
+
 TEST(Narration, AGroupCountsOnlyThoseItStrikes) {
     const BattleAction group[] = {Named({.amount = 4, .targetPlayerSide = true, .heal = true}, "潮生"),
                                   {.amount = 10},

@@ -1,7 +1,5 @@
 #include "sect/screens/world/sect_expedition_popup.h"
 
-#include <climits>
-
 #include "base/lists.h"
 #include "battle/battle_synergy_service.h"
 #include "battle/unit_power.h"
@@ -213,13 +211,11 @@ void SectExpeditionPopup::RefreshGarrisonTexts(SectSeats guards, int count) {
             guard = {};
     }
     const std::string& nodeId = garrisonFormationNodeId;
-    int64_t power = 0;
-    for (const auto& unit : SectGarrisonService::BuildAllies(Game::State(), Game::Configs(), Configs(), nodeId))
-        power += AutoBattleEngine::BattlePower(unit);
-    summaryText->SetText(
-        fmt::format("{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"),
-                    count, able, std::min<int64_t>(power, INT_MAX),
-                    SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
+    const int power = AutoBattleEngine::TotalPower(
+        SectGarrisonService::BuildAllies(Game::State(), Game::Configs(), Configs(), nodeId));
+    summaryText->SetText(fmt::format(
+        "{} · 驻点守备 {}/5\n可战 {}/5 · 战力 {} · 产出 +{}%", Configs().NodeName(nodeId, "青岚山门"), count, able,
+        power, SectGarrisonService::YieldBonusPercent(Game::State(), Game::Configs(), Configs(), nodeId)));
     std::string text = ExpeditionSynergyDescription(guards) +
                        "\n敌袭自动应战；养伤不参战、不增产。\n撤回后休整1回合；更换成员需先撤回。";
     if (!Editable()) text += Sect().turnInProgress ? "\n请先完成战斗及战后处置。" : "\n开启宗门回合后可调整驻守。";
