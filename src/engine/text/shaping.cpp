@@ -55,11 +55,10 @@ void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
         if (!StartsFigure(letters, at)) continue;
         const bool spaced = letters[at - 1].blank && letters[at - 1].codePoint != '\n';
         const size_t end = spaced ? at - 1 : at;
+        // A colon or slash leads only to the figure right after it; further back it ends a heading ("固守：防御 +10%").
         size_t start = end;
-        while (start > 0 && end - start < kLongestLabel && !letters[start - 1].blank &&
-               LeadsToFigure(letters[start - 1].codePoint)) {
-            --start;
-        }
+        if (start > 0 && !letters[start - 1].blank && LeadsToFigure(letters[start - 1].codePoint)) --start;
+        while (start > 0 && end - start < kLongestLabel && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
         if (start == end) continue;
         letters[at - 1].breakableAtLast = letters[at - 1].breakable;
         for (size_t i = start; i < at; ++i) letters[i].breakable = false;
