@@ -62,9 +62,8 @@ std::string SkillCostText(const GameState& state, const GameConfigs& configs, co
 /// At the cap there is no next level to show, only the way on: a breakthrough, a higher realm, or both.
 std::string NextLevelLine(const GameState& state, const FellowState& fellow, int cap, int next) {
     if (fellow.level < cap) return fmt::format("下级 LV.{}", next);
-    if (cap < BreakthroughLevelCap(fellow)) return "已达等级上限，提升境界后可继续升级";
-    return CanBreakthroughByRealm(state, fellow) ? "已达等级上限，突破后可继续升级"
-                                                 : "已达等级上限，提升境界后方可突破";
+    if (cap < BreakthroughLevelCap(fellow)) return "已达上限，提升境界后可升级";
+    return CanBreakthroughByRealm(state, fellow) ? "已达上限，突破后可继续升级" : "已达上限，提升境界后可突破";
 }
 
 }  // namespace

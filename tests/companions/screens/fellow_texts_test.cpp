@@ -113,9 +113,9 @@ TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
         int realmIndex, breakthrough, level;
         const char* next;
     } cases[] = {{0, 0, 9, "\n下级 LV.10\n"},
-                 {1, 0, 10, "\n已达等级上限，突破后可继续升级\n"},
-                 {0, 0, 10, "\n已达等级上限，提升境界后方可突破\n"},
-                 {0, 1, 10, "\n已达等级上限，提升境界后可继续升级\n"}};
+                 {1, 0, 10, "\n已达上限，突破后可继续升级\n"},
+                 {0, 0, 10, "\n已达上限，提升境界后可突破\n"},
+                 {0, 1, 10, "\n已达上限，提升境界后可升级\n"}};
     const GameConfigs configs;
     const FellowConfig config{.id = "fellow", .type = "器灵"};
     for (const auto& [realmIndex, breakthrough, level, next] : cases) {
