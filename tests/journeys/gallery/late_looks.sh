@@ -4,10 +4,8 @@
 set -euo pipefail
 
 drive=$1
-playthrough=$(dirname "$drive")/playthrough
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-"$playthrough" --days 180 --data "$data" >/dev/null
+source "$(dirname "$0")/../played_save.bash"
+played_save "$drive" 180
 
 "$drive" --data "$data" <<'SCRIPT'
 enter

@@ -5,10 +5,8 @@
 set -euo pipefail
 
 drive=$1
-playthrough=$(dirname "$drive")/playthrough
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-"$playthrough" --days 30 --data "$data" >/dev/null
+source "$(dirname "$0")/../played_save.bash"
+played_save "$drive" 30
 
 offices=""
 n=0
