@@ -159,6 +159,12 @@ TEST(Audit, FindsEachKindOfFlaw) {
              Node& bad = kit::Panel(Box(page, "Bad", {300, 1200}, {400, 200}));
              Box(bad, "Corner", {20, 20}, {120, 40}).Add<Text>("无需宗令", 30);
          }},
+        {"text on an ornament",
+         [](Node& page) {
+             Node& bad = kit::Card(Box(page, "Bad", {300, 1200}, {400, 200}));
+             bad.Add<Button>();
+             Box(bad, "Label", {10, 10}, {80, 24}).Add<Text>("无需宗令", 20);
+         }},
         {"split figure",
          [](Node& page) {
              Box(page, "Bad", {0, 1200}, {75, 110}).Add<Text>("灵粮 +4592", 30);
