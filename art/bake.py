@@ -54,7 +54,11 @@ def bake(job):
         replace_file(target, lambda draft: shutil.copyfile(cached, draft))
     borders = root / f"{name}.slice"
     if asset.borders:
-        lines = [asset.borders] + ([asset.rim] if asset.rim else [])
+        lines = [asset.borders]
+        if asset.rim or asset.corners:
+            lines.append(asset.rim or (0, 0, 0, 0))
+        if asset.corners:
+            lines.append((asset.corners,))
         borders.write_text("".join(" ".join(map(str, line)) + "\n" for line in lines))
     else:
         borders.unlink(missing_ok=True)

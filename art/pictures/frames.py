@@ -133,15 +133,15 @@ def dark_card(width, height):
     )
 
 
-picture("Art/Panel", 256, 256, borders=46)(partial(sheet, 256, 256))
-picture("Art/kkp", 560, 400, borders=46)(partial(sheet, 560, 400))
-picture("Art/Window", 384, 384, borders=128)(partial(window, 384, 384))
-picture("Kit/window", 384, 384, borders=128)(partial(window, 384, 384))
-picture("Art/Paper", 192, 192, borders=30)(partial(card, 192, 192))
-picture("Kit/card", 192, 192, borders=30)(partial(card, 192, 192))
-picture("Kit/card_dark", 192, 192, borders=30)(partial(dark_card, 192, 192))
-picture("Main/kc", 360, 260, borders=30)(partial(dark_card, 360, 260))
-picture("Main/tk", 800, 1100, borders=46)(partial(sheet, 800, 1100))
+picture("Art/Panel", 256, 256, borders=46, rim=16, corners=38)(partial(sheet, 256, 256))
+picture("Art/kkp", 560, 400, borders=46, rim=16, corners=38)(partial(sheet, 560, 400))
+picture("Art/Window", 384, 384, borders=128, rim=31, corners=75)(partial(window, 384, 384))
+picture("Kit/window", 384, 384, borders=128, rim=31, corners=75)(partial(window, 384, 384))
+picture("Art/Paper", 192, 192, borders=30, rim=13, corners=19)(partial(card, 192, 192))
+picture("Kit/card", 192, 192, borders=30, rim=13, corners=19)(partial(card, 192, 192))
+picture("Kit/card_dark", 192, 192, borders=30, rim=12, corners=18)(partial(dark_card, 192, 192))
+picture("Main/kc", 360, 260, borders=30, rim=12, corners=18)(partial(dark_card, 360, 260))
+picture("Main/tk", 800, 1100, borders=46, rim=16, corners=38)(partial(sheet, 800, 1100))
 
 
 @picture("Kit/well", 128, 128, borders=24)

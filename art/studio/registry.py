@@ -33,6 +33,7 @@ class Picture:
     borders: tuple
     suffix: str
     rim: tuple = None
+    corners: int = None
 
     def source(self):
         return svg.document(self.draw(), self.width, self.height, self.view).encode()
@@ -42,18 +43,21 @@ class Picture:
         return pipe(png, ["pngtopnm"], ["cjpeg", "-quality", "88"]) if self.suffix == "jpg" else png
 
 
-def picture(name, width, height, *, view=None, borders=None, rim=None, suffix="png"):
+def picture(name, width, height, *, view=None, borders=None, rim=None, corners=None, suffix="png"):
     """Registers a function that returns SVG elements.
 
     `view` is the (x, y, width, height) that it draws in, by default the pixels. `borders` makes the picture sliced:
     one number, or (left, bottom, right, top). `rim`, within the borders, is how far in from each edge a sliced frame
-    is drawn, where no text belongs.
+    is drawn, where no text belongs. `corners` is the side of the square that an ornament fills in each corner of a
+    sliced frame, where no text belongs either.
     """
     if isinstance(borders, int):
         borders = (borders,) * 4
+    if isinstance(rim, int):
+        rim = (rim,) * 4
 
     def decorate(draw):
-        register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix, rim))
+        register(name, Picture(draw, width, height, view or (0, 0, width, height), borders, suffix, rim, corners))
         return draw
 
     return decorate

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/scene/back_key.h"
 #include "engine/scene_fixture.h"
+#include "engine/text/text_block.h"
 
 namespace {
 
@@ -169,6 +170,16 @@ TEST_F(Typing, EditsWholeCharactersAtTheCaretUpToTheLimit) {
     input.Type("ignored");
     EXPECT_THAT(trace, ElementsAre("青山一二云"));
     EXPECT_EQ(field.GetText(), "青山一二云");
+}
+
+TEST_F(Typing, TheCaretStandsClearOfTheLetterBeforeIt) {
+    input.Type("青岚散人");
+    const Node& caret = *box.Find("Text/Caret");
+    ASSERT_TRUE(caret.IsActive());
+    const float pen = shown.GetNode().WorldRect().left + shown.Block().lines.front().box.right;
+    // A brush stroke may reach the end of its letter's advance.
+    EXPECT_GE(caret.WorldRect().left, pen + 2);
+    EXPECT_LT(caret.WorldRect().left, pen + 6);
 }
 
 TEST_F(Typing, EscapeEndsTheEditingBeforeItClosesAnything) {

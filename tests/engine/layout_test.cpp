@@ -93,7 +93,11 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     const std::pair<std::string_view, std::vector<std::string>> cases[] = {
         {"一二三四，五六", {"一二三", "四，五六"}},
         {"一二三（四）", {"一二三", "（四）"}},
+        // A label keeps its figure, unless the two are longer than a line; a wide gap parts two of them.
         {"灵石 12345", {"灵石 ", "12345"}},
+        {"一，灵石 12", {"一，", "灵石 12"}},
+        {"得灵粮+4", {"得灵粮", "+4"}},
+        {"甲 1   乙 2", {"甲 1   ", "乙 2"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
         {"<b>一</b><color=#ff0000>二三四五</color>", {"一二三四", "五"}},
         {"<i>一", {"<i>一"}},

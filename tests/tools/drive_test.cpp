@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "engine/ui.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/surfaces.h"
 #include "ui/shell/toast_ui.h"
 
 namespace {
@@ -152,6 +153,21 @@ TEST(Audit, FindsEachKindOfFlaw) {
              Node& bad = Box(page, "Bad", {300, 1200}, {412, 104});
              kit::SecondaryButton(bad, "观看视频\n完成领取");
              bad.Find<Text>("Label")->ClearBestFit().SetOverflow();
+         }},
+        {"text on an ornament",
+         [](Node& page) {
+             Node& bad = kit::Panel(Box(page, "Bad", {300, 1200}, {400, 200}));
+             Box(bad, "Corner", {20, 20}, {120, 40}).Add<Text>("无需宗令", 30);
+         }},
+        {"text on an ornament",
+         [](Node& page) {
+             Node& bad = kit::Card(Box(page, "Bad", {300, 1200}, {400, 200}));
+             bad.Add<Button>();
+             Box(bad, "Label", {10, 10}, {80, 24}).Add<Text>("无需宗令", 20);
+         }},
+        {"split figure",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}, {75, 110}).Add<Text>("灵粮 +4592", 30);
          }},
         {"overlapping text",
          [](Node& page) {

@@ -8,6 +8,7 @@
 #include "drive/game_session.h"
 #include "drive/sight.h"
 #include "engine/render/sprite.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_block.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
@@ -58,11 +59,17 @@ bool IsFrame(const Node& node) {
     return node.WorldRect().Grown(1).Intersection(screen) != screen;
 }
 
-/// Where a frame's texts belong: inside the rim that its picture draws, if it says so, or else inside the frame.
-Rect RoomOf(const Node& frame) {
+/// Where a frame's texts belong: inside the rim that its picture draws, if it says so, or else inside the frame; and
+/// clear of the ornaments in its corners.
+struct Room {
+    Rect inside;
+    std::vector<Rect> ornaments;
+};
+
+Room RoomOf(const Node& frame) {
     const Image* image = frame.Get<Image>();
     const Sprite* sprite = image && image->Enabled() && image->Sliced() ? image->GetSprite() : nullptr;
-    if (!sprite || sprite->Rim() == Insets{}) return frame.WorldRect();
+    if (!sprite || (sprite->Rim() == Insets{} && sprite->Corners() <= 0)) return {frame.WorldRect()};
     const Rect painted = image->PaintedRect();
     const Insets &border = sprite->Border(), &rim = sprite->Rim();
     // As it is painted, a border that does not fit shrinks by one factor on both axes.
@@ -70,8 +77,19 @@ Rect RoomOf(const Node& frame) {
     for (const Axis axis : {Axis::X, Axis::Y}) {
         if (border.Sum(axis) > painted.Size()[axis]) scale = std::min(scale, painted.Size()[axis] / border.Sum(axis));
     }
-    return frame.LocalToWorld().Bounds({painted.left + rim.left * scale, painted.bottom + rim.bottom * scale,
-                                        painted.right - rim.right * scale, painted.top - rim.top * scale});
+    const Affine toWorld = frame.LocalToWorld();
+    Room room{toWorld.Bounds({painted.left + rim.left * scale, painted.bottom + rim.bottom * scale,
+                              painted.right - rim.right * scale, painted.top - rim.top * scale})};
+    if (const float side = sprite->Corners() * scale; side > 0) {
+        for (const Vec2 corner :
+             {painted.Min(), Vec2{painted.right, painted.bottom}, Vec2{painted.left, painted.top}, painted.Max()}) {
+            const Vec2 inward{corner.x == painted.left ? side : -side, corner.y == painted.bottom ? side : -side};
+            const Vec2 far = corner + inward;
+            room.ornaments.push_back(toWorld.Bounds({std::min(corner.x, far.x), std::min(corner.y, far.y),
+                                                     std::max(corner.x, far.x), std::max(corner.y, far.y)}));
+        }
+    }
+    return room;
 }
 
 /// The frame nearest above `node`, or its own. A layer of its own lies over whatever holds it, so the search ends
@@ -89,6 +107,12 @@ std::string NameOfMask(const Node& mask) { return mask.Parent() ? "the mask " + 
 std::string Describe(const SeenText& seen) {
     constexpr int kQuoted = 24;
     return fmt::format("{} \"{}\"", seen.placement->node->Path(), GraphemePrefix(OneLine(*seen.text), kQuoted));
+}
+
+std::string LineText(std::span<const Letter> letters) {
+    std::string text;
+    for (const Letter& letter : letters) AppendCodePoint(text, letter.codePoint);
+    return Trim(text);
 }
 
 /// The middle of a letter's box: punctuation and the corners of most characters leave the rest empty.
@@ -159,6 +183,7 @@ public:
         for (const SeenText& seen : texts) {
             CheckClipping(seen);
             CheckRestingCut(seen);
+            CheckFigures(seen);
             CheckFrame(seen);
             CheckGlyphs(seen);
             CheckContrast(seen);
@@ -211,6 +236,23 @@ private:
         }
     }
 
+    /// A line that wraps between a label and its figure, or inside a figure, leaves the reader a word with no number
+    /// or a number with no word. A line feed that the text asks for is meant.
+    void CheckFigures(const SeenText& seen) {
+        const auto& lines = seen.text->Block().lines;
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const auto ending = lines[i].letters;
+            if (ending.empty() || ending.back().codePoint == '\n') continue;
+            const auto last = std::ranges::find_if(ending.rbegin(), ending.rend(),
+                                                   [](const Letter& letter) { return !letter.blank; });
+            if (last == ending.rend() || !LeadsToFigure(last->codePoint)) continue;
+            if (!StartsFigure(lines[i + 1].letters, 0)) continue;
+            findings.push_back(fmt::format("split figure: {} breaks a line between \"{}\" and its figure",
+                                           Describe(seen), LineText(ending)));
+            return;
+        }
+    }
+
     /// What a mask leaves of the letters is judged, so that a list scrolled through its frame is not at fault. A text
     /// placed outside its frame is a caption beside it.
     void CheckFrame(const SeenText& seen) {
@@ -218,16 +260,24 @@ private:
         if (node.FirstAbove<InputField>()) return;
         const Node* frame = FrameOf(node);
         if (!frame || !frame->WorldRect().Contains(node.WorldRect().Center())) return;
-        const Rect room = RoomOf(*frame);
+        const auto [room, ornaments] = RoomOf(*frame);
         float past = 0;
+        bool onOrnament = false;
         for (const SeenLetter& letter : seen.letters) {
             const Rect shown = letter.box.Intersection(seen.placement->clip);
             past = std::max({past, room.left - shown.left, shown.right - room.right, room.bottom - shown.bottom,
                              shown.top - room.top});
+            const Rect core = CoreOf(letter).Intersection(seen.placement->clip);
+            onOrnament |=
+                !core.Empty() && AnyOf(ornaments, [&](const Rect& ornament) { return core.Overlaps(ornament); });
         }
-        if (past <= kTextTolerance) return;
-        findings.push_back(
-            fmt::format("spilling text: {} reaches {:.0f} past the frame of {}", Describe(seen), past, frame->Path()));
+        if (past > kTextTolerance) {
+            findings.push_back(fmt::format("spilling text: {} reaches {:.0f} past the frame of {}", Describe(seen),
+                                           past, frame->Path()));
+        } else if (onOrnament) {
+            findings.push_back(
+                fmt::format("text on an ornament: {} lies on a corner of {}", Describe(seen), frame->Path()));
+        }
     }
 
     void CheckGlyphs(const SeenText& seen) {

@@ -59,6 +59,13 @@ std::string SkillCostText(const GameState& state, const GameConfigs& configs, co
     return One("契灵精魄", FellowProgressionService::SkillCost(fellow, skill), state.companionEssence);
 }
 
+/// At the cap there is no next level to show, only the way on: a breakthrough, a higher realm, or both.
+std::string NextLevelLine(const GameState& state, const FellowState& fellow, int cap, int next) {
+    if (fellow.level < cap) return fmt::format("下级 LV.{}", next);
+    if (cap < BreakthroughLevelCap(fellow)) return "已达上限，提升境界后可升级";
+    return CanBreakthroughByRealm(state, fellow) ? "已达上限，突破后可继续升级" : "已达上限，提升境界后可突破";
+}
+
 }  // namespace
 
 std::string LevelPreview(const GameState& state, const GameConfigs& configs, const ShownFellow& fellow) {
@@ -75,7 +82,7 @@ std::string LevelPreview(const GameState& state, const GameConfigs& configs, con
     } else {
         const int cap = LevelCap(state, saved);
         if (next.level < cap) ++next.level;
-        head = fmt::format("等级 LV.{} / {}\n下级 LV.{}", saved.level, cap, next.level);
+        head = fmt::format("等级 LV.{} / {}\n{}", saved.level, cap, NextLevelLine(state, saved, cap, next.level));
     }
     const auto now = GrowthStats(config, saved);
     const auto then = GrowthStats(config, next);

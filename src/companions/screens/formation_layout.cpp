@@ -27,7 +27,8 @@ FormationSlotView BuildSlot(Node& node) {
     kit::Icon(vacancy.AddChild("Plus").PlaceAt(Anchor::Center, {}, {72, 72}), "Icons/plus");
     FormationSlotView slot{.button = node.Add<Button>(), .vacancy = vacancy};
     slot.picture = BuildFramedPortrait(node.AddChild("Picture").Fill(kPicture));
-    slot.label = kit::Label(node.AddChild("Label").DockBottom(kLabelHeight, {6, 6, 6, 0}), "", 30).SetBold();
+    // Inside the card's gilt rim, which a third line of a long status would otherwise reach.
+    slot.label = kit::Label(node.AddChild("Label").DockBottom(kLabelHeight - 6, {12, 12, 12, 0}), "", 30).SetBold();
     slot.remove = kit::IconButton(node.AddChild("Remove").PlaceAt(Anchor::TopLeft, {-8, 12}, {64, 64}), "Icons/minus");
     return slot;
 }

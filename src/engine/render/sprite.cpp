@@ -16,15 +16,24 @@ using SpriteTable = std::map<std::string, Sprite, std::less<>>;
 SpriteTable loaded;
 SpriteTable made;
 
-/// The border, and on a second line the rim, if the picture says.
-std::pair<Insets, Insets> ReadSlices(const std::string& path) {
-    Insets border, rim;
+struct Slices {
+    Insets border;
+    Insets rim;
+    float corners = 0;
+};
+
+/// The border, and on a second line the rim and on a third the corners' ornaments, if the picture says.
+Slices ReadSlices(const std::string& path) {
+    Slices slices;
     if (const auto text = Host::Get().ReadResource(path + ".slice")) {
         std::istringstream lines(*text);
+        Insets& border = slices.border;
+        Insets& rim = slices.rim;
         lines >> border.left >> border.bottom >> border.right >> border.top;
         if (!(lines >> rim.left >> rim.bottom >> rim.right >> rim.top)) rim = {};
+        if (!(lines >> slices.corners)) slices.corners = 0;
     }
-    return {border, rim};
+    return slices;
 }
 
 PictureStore& Pictures() { return Scene::Current().GetDevices().pictures; }
@@ -33,8 +42,12 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 
 }  // namespace
 
-Sprite::Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim)
-    : name(std::move(spriteName)), file(std::move(sourceFile)), border(sliceBorder), rim(frameRim) {}
+Sprite::Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim, float ornaments)
+    : name(std::move(spriteName)),
+      file(std::move(sourceFile)),
+      border(sliceBorder),
+      rim(frameRim),
+      corners(ornaments) {}
 
 Sprite::Sprite(std::string spriteName, Bitmap madePixels)
     : name(std::move(spriteName)), pixels(std::move(madePixels)), size(SizeOf(pixels)) {}
@@ -77,8 +90,8 @@ const Sprite* LoadSprite(std::string_view path) {
     const std::string name(path);
     for (const char* extension : {".png", ".jpg"}) {
         if (const auto file = Host::Get().ResourcePath(name + extension)) {
-            const auto [border, rim] = ReadSlices(name);
-            return &loaded.try_emplace(name, name, *file, border, rim).first->second;
+            const auto [border, rim, corners] = ReadSlices(name);
+            return &loaded.try_emplace(name, name, *file, border, rim, corners).first->second;
         }
     }
     return nullptr;

@@ -11,7 +11,8 @@
 /// A picture; one pixel is one design unit. Sprites last as long as the process, so a pointer to one never dangles.
 class Sprite {
 public:
-    Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim = {});
+    Sprite(std::string spriteName, std::string sourceFile, Insets sliceBorder, Insets frameRim = {},
+           float ornaments = 0);
     Sprite(std::string spriteName, Bitmap madePixels);
 
     /// The resource path, or the name it was made under.
@@ -25,6 +26,8 @@ public:
     bool HasBorder() const { return border != Insets{}; }
     /// Within the border, how far in a frame is drawn, where no text belongs; none for most pictures.
     const Insets& Rim() const { return rim; }
+    /// Within the border, the side of the square that an ornament fills in each corner, where no text belongs either.
+    float Corners() const { return corners; }
     /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded.
     Bitmap TakePixels() const;
     /// For the renderer: the pixels ready to draw `halvings` times halved if they are at hand, and if not, nothing,
@@ -41,6 +44,7 @@ private:
     std::string file;
     Insets border;
     Insets rim;
+    float corners = 0;
     /// A made sprite's.
     Bitmap pixels;
     mutable Vec2 size;

@@ -35,10 +35,34 @@ struct OpenTags {
     }
 };
 
+bool IsDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
+
 /// Control characters, joiners and variation selectors.
 bool TakesNoRoom(char32_t codePoint) {
     return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
            (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
+}
+
+/// The longest label that is kept with its figure: a longer run of words is a sentence, which may break before its
+/// last few.
+constexpr size_t kLongestLabel = 6;
+
+/// A label and its figure ("灵粮 +4592", "仙阶 0.00%") stay on one line, as they are read as one. A run of blanks
+/// wider than one stands between entries rather than inside one, and may still end a line. Where the two do not fit
+/// on one line, they part rather than the figure.
+void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
+    for (size_t at = 1; at < letters.size(); ++at) {
+        if (!StartsFigure(letters, at)) continue;
+        const bool spaced = letters[at - 1].blank && letters[at - 1].codePoint != '\n';
+        const size_t end = spaced ? at - 1 : at;
+        // A colon or slash leads only to the figure right after it; further back it ends a heading ("固守：防御 +10%").
+        size_t start = end;
+        if (start > 0 && !letters[start - 1].blank && LeadsToFigure(letters[start - 1].codePoint)) --start;
+        while (start > 0 && end - start < kLongestLabel && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
+        if (start == end) continue;
+        letters[at - 1].breakableAtLast = letters[at - 1].breakable;
+        for (size_t i = start; i < at; ++i) letters[i].breakable = false;
+    }
 }
 
 void MarkBreaks(std::vector<Letter>& letters) {
@@ -50,9 +74,22 @@ void MarkBreaks(std::vector<Letter>& letters) {
     std::vector<char> breaks(letters.size());
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());
     for (size_t i = 0; i < letters.size(); ++i) letters[i].breakable = breaks[i] == LINEBREAK_ALLOWBREAK;
+    KeepFiguresWithTheirLabels(letters);
 }
 
 }  // namespace
+
+bool StartsFigure(std::span<const Letter> letters, size_t at) {
+    if (at >= letters.size()) return false;
+    constexpr std::u32string_view kSigns = U"+-−±×";
+    const char32_t first = letters[at].codePoint;
+    return IsDigit(first) ||
+           (kSigns.find(first) != kSigns.npos && at + 1 < letters.size() && IsDigit(letters[at + 1].codePoint));
+}
+
+bool LeadsToFigure(char32_t codePoint) {
+    return IsLetterOrDigit(codePoint) || std::u32string_view(U":：/").find(codePoint) != std::u32string_view::npos;
+}
 
 std::vector<Letter> Shape(std::string_view text, bool markup, Font& font) {
     std::vector<Letter> letters;

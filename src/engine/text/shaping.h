@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,16 @@ struct Letter {
     bool bold = false;
     /// A line may end after it.
     bool breakable = false;
+    /// A line may end after it where nothing before it on the line could: between a label and its figure.
+    bool breakableAtLast = false;
     /// It leaves no ink.
     bool blank = false;
 };
 
 /// With `markup`, `<b>` and `<color=#rrggbb>` and their closing tags style the letters; any other tag is plain text.
 std::vector<Letter> Shape(std::string_view text, bool markup, Font& font);
+
+/// Whether a number starts at `at`, with its sign if it has one: "12", "+4592", "×3".
+bool StartsFigure(std::span<const Letter> letters, size_t at);
+/// A word, a number, or a colon or slash: what a figure after it is read with.
+bool LeadsToFigure(char32_t codePoint);

@@ -10,12 +10,14 @@ constexpr float kSlack = 0.5f;
 /// How many of the leading `letters` go on one line of `width` ems. A line feed belongs to the line it ends.
 size_t LineLength(std::span<const Letter> letters, float width) {
     float used = 0;
-    size_t lastBreak = 0;
+    size_t lastBreak = 0, lastResort = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].codePoint == '\n') return i + 1;
         used += letters[i].advance;
-        if (used > width && i > 0 && !letters[i].blank) return lastBreak > 0 ? lastBreak : i;
+        if (used > width && i > 0 && !letters[i].blank)
+            return lastBreak > 0 ? lastBreak : lastResort > 0 ? lastResort : i;
         if (letters[i].breakable) lastBreak = i + 1;
+        if (letters[i].breakableAtLast) lastResort = i + 1;
     }
     return letters.size();
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr size_t kWindowBytes = 4096;
 constexpr size_t kLongestCharacterBytes = 64;
 constexpr float kCaretWidth = 3;
+/// Between the letter before the caret and the caret, in ems: a brush stroke may reach the end of its advance.
+constexpr float kCaretGap = 0.1f;
 constexpr float kBlinkSeconds = 0.55f;
 constexpr float kSelectionAlpha = 0.25f;
 
@@ -74,7 +76,7 @@ std::vector<size_t> LineStarts(std::string_view text, const Text& label) {
 /// Where the longest end of `text` begins that fits `label` on one line.
 size_t StartOfFittingEnd(std::string_view text, const Text& label) {
     const std::vector<Letter> letters = LettersOf(text);
-    float room = (label.GetNode().Width() - kCaretWidth) / static_cast<float>(label.FontSize());
+    float room = (label.GetNode().Width() - kCaretWidth) / static_cast<float>(label.FontSize()) - kCaretGap;
     size_t start = text.size();
     for (auto letter = letters.rbegin(); letter != letters.rend() && (room -= letter->advance) >= 0; ++letter) {
         start = letter->offset;
@@ -325,6 +327,7 @@ void InputField::ShowCaret() {
     } else {
         const Vec2 size{kCaretWidth, LineHeight(*label)};
         const Vec2 point = CaretPoint(*label, caret - windowStart + composition.size());
-        caretNode->PlaceAt(Anchor::TopLeft, point + Vec2{0, size.y / 2}, size);
+        const float gap = kCaretGap * label->Block().size;
+        caretNode->PlaceAt(Anchor::TopLeft, point + Vec2{gap, size.y / 2}, size);
     }
 }

@@ -38,6 +38,10 @@ std::string JoinLines(std::vector<std::string> lines) {
     return Join(lines, "\n");
 }
 
+std::string ArtifactLines(const ItemConfig& item) {
+    return fmt::format("法宝效果：{}\n御器负载：{}", EffectText(item.effect, item.effectValue), item.load);
+}
+
 std::string Headline(const GameState& state, const ItemConfig& item, std::string_view instanceId) {
     const int rank = ItemQualityService::Rank(state, item, instanceId);
     return fmt::format("{} · {}阶 · {}", ItemQualityService::RichName(item.name, rank), item.tier,
@@ -57,8 +61,7 @@ std::string Detail(const GameState& state, const GameConfigs& configs, std::stri
     std::vector<std::string> lines = {Headline(state, item, instanceId),
                                       EquipmentDisplay::Lore(item, "一件尚待祭炼的器物。")};
     if (item.type == "artifact") {
-        lines.push_back(
-            fmt::format("法宝效果：{}\n御器负载：{}", EffectText(item.effect, item.effectValue), item.load));
+        lines.push_back(ArtifactLines(item));
         if (worn) lines.push_back(ArtifactBuildService::Detail(state, owner, &item));
     } else {
         const auto [level, bonus] = RefiningOf(state, configs, owner, item.type);
@@ -138,7 +141,7 @@ std::string Verdict(const GameState& state, const GameConfigs& configs, std::str
                     std::string_view instanceId) {
     const ItemConfig* item = Pieces::Item(state, configs, instanceId);
     if (!item) return {};
-    if (item->type == "artifact") return EffectText(item->effect, item->effectValue);
+    if (item->type == "artifact") return Split(ArtifactLines(*item), "\n").front();
     return Split(Comparison(state, configs, owner, *item, instanceId), "\n").front();
 }
 

@@ -16,7 +16,7 @@ std::string WornDetail(const GameState& state, const GameConfigs& configs, std::
 /// The card of a piece that the owner could put on, compared with what it would replace.
 std::string CandidateDetail(const GameState& state, const GameConfigs& configs, std::string_view owner,
                             std::string_view instanceId);
-/// The first line of that comparison; for an artifact, its effect.
+/// The line of that card that matters most: the first of the comparison, or an artifact's effect.
 std::string Verdict(const GameState& state, const GameConfigs& configs, std::string_view owner,
                     std::string_view instanceId);
 /// Everything that the owner wears, with set and load.

@@ -52,8 +52,11 @@ void SelectorCard::Show(const Sprite* picture, int rank, std::string_view text, 
     const size_t nameEnd = title.find(kSeparator);
     if (stacksHeadline && nameEnd != title.npos) title.replace(nameEnd, kSeparator.size(), "\n");
     headline->SetText(title);
+    // The verdict is pinned under the text, which then leaves its line out rather than say it twice.
+    std::vector<std::string> lines = Split(firstBreak == text.npos ? "" : text.substr(firstBreak + 1), "\n");
+    if (!verdict.empty()) std::erase(lines, verdict);
+    const std::string rest = Join(lines, "\n");
     // Every meditation cycle redraws the card, which must not throw a reader back to its top.
-    const std::string_view rest = firstBreak == text.npos ? "" : text.substr(firstBreak + 1);
     if (rest != detail.text->GetText()) detail.Show(rest);
     footer->SetText(verdict);
     if (stacksHeadline) node->Find("Detail")->Fill(CandidateTextArea(!verdict.empty()));

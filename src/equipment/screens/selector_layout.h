@@ -14,7 +14,8 @@ struct SelectorCard {
     Ref<Text> footer;
     bool stacksHeadline = false;
 
-    /// The first line of `text` stands beside the picture; `verdict` stays in view under the rest.
+    /// The first line of `text` stands beside the picture; `verdict`, one of its other lines, stays in view under the
+    /// rest, which leaves it out.
     void Show(const Sprite* picture, int rank, std::string_view text, std::string_view verdict = {}) const;
 };
 

@@ -77,12 +77,12 @@ void SectBuildingsPage::BuildRow(Node& row, const SectBuildingConfig& building) 
         Row{kit::Label(row.AddChild("Info").Place(0.21f, 0.14f, 0.5f, 0.86f), "", 30, kit::kInk, Align::Left),
             kit::Label(row.AddChild("UpgradeCost").Place(0.5f, 0.5f, 0.8f, 0.9f), "", 24),
             kit::SmallButton(row.AddChild("Upgrade").Place(0.52f, 0.12f, 0.78f, 0.48f)),
-            kit::SmallButton(row.AddChild("Assign").Place(0.81f, 0.2f, 0.96f, 0.54f), "主持")});
-    // Appointing a head costs the sect no orders, unlike upgrading.
-    kit::Label(row.AddChild("AssignCost").Place(0.81f, 0.01f, 0.96f, 0.2f), "无需宗令", 22);
+            kit::SmallButton(row.AddChild("Assign").Place(0.81f, 0.27f, 0.96f, 0.58f), "主持")});
+    // Appointing a head costs the sect no orders, unlike upgrading. The note stands above the panel's gilt rule.
+    kit::Label(row.AddChild("AssignCost").Place(0.81f, 0.08f, 0.96f, 0.26f), "无需宗令", 22);
     parts.upgrade->OnClick([&building] { Upgrade(building); });
     parts.assign->OnClick([&building] { Appoint(building, 0); });
-    kit::SmallButton(row.AddChild("Detail").Place(0.81f, 0.58f, 0.96f, 0.92f), "详情").OnClick([this, &building] {
+    kit::SmallButton(row.AddChild("Detail").Place(0.81f, 0.62f, 0.96f, 0.92f), "详情").OnClick([this, &building] {
         selected = &building;
         RefreshDetail();
         kit::Open(*detailPopup);

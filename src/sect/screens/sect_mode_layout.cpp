@@ -11,8 +11,9 @@ namespace {
 
 constexpr float kHeader = 300;
 constexpr float kFooter = 200;
-// The message band is as tall as its text, between these; a longer one scrolls. The overview places its cards in
-// proportion to the page, and its buttons no longer hold their labels once the band takes more than this.
+// The message band is one of these two heights: the least while its text fits, else the most, beyond which it
+// scrolls. The overview places its cards in proportion to the page, so a band that grew line by line would move them
+// a few units at a time; and its buttons no longer hold their labels once the band takes more than the most.
 constexpr float kLeastMessage = 130;
 constexpr float kMostMessage = 250;
 constexpr Insets kMessageInsets = Insets::Symmetric(28, 10);
@@ -75,7 +76,7 @@ void SectModeView::ShowMessage(std::string_view text) {
     const float lines = messageText->PreferredHeight(width - kMessageInsets.Sum(Axis::X));
     const float content = lines + VerticalTextScroll::kBottomPadding;
     const float wanted = content + kMessageInsets.Sum(Axis::Y);
-    messageHeight = std::clamp(wanted, kLeastMessage, kMostMessage);
+    messageHeight = wanted <= kLeastMessage ? kLeastMessage : kMostMessage;
     messageBand->DockBottom(messageHeight, {.bottom = kFooter});
     // The lines stand in the middle of a band that is taller than they need, and from its top in one that is not. A
     // text that fits has a view as tall as it, so that it does not scroll.

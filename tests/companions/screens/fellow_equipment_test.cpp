@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "companions/screens/companion_detail_window.h"
 #include "drive/driver.h"
 #include "engine/widgets/scroll_view.h"
@@ -7,6 +8,13 @@
 namespace {
 
 constexpr std::string_view kSelectorTitle = "为「陆青崖」选择灵兵";
+
+/// The fellow wears the player's sword; a blade of a set and an artifact lie in the ring.
+constexpr std::string_view kArmoury = R"(
+    set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"eq_void_blade","instanceId":"gear_21","amount":1},{"id":"artifact_pagoda","instanceId":"gear_23","amount":1}]
+    set fellows.0.weaponInstanceId "gear_1"
+    set fellows.0.equippedWeaponId "eq_wood_sword"
+)";
 
 /// A fellow on the page of its equipment, and the player's sword in the ring.
 class FellowEquipment : public testing::Test {
@@ -50,6 +58,7 @@ TEST_F(FellowEquipment, TheSelectorBelongsToOneVisitOfTheWindow) {
 }
 
 TEST_F(FellowEquipment, ALookAtASlotStartsFromTheTopOfEachCard) {
+    Play(kArmoury);
     Play("tap Page3/WeaponSlot \n drag Item0/Detail 0 240 \n wait 1");
     ASSERT_LT(CandidateScroll(), 0.99f);
     // A redraw keeps the reader's place.
@@ -71,6 +80,23 @@ TEST_F(FellowEquipment, APieceThatNoLongerExistsIsTakenOffByAName) {
         expect fellows.0.weaponInstanceId ""
         expect fellows.0.equippedWeaponId ""
     )");
+}
+
+// The footer stays in view under the card's text, which would otherwise end with the same line.
+TEST_F(FellowEquipment, ACandidateSaysItsComparisonOnce) {
+    Play(kArmoury);
+    const auto card = [](std::string_view part) {
+        const Node* node =
+            Scene::Current().Find("主界面/契灵详情/EquipmentSelector/SelectorPanel/Cards/Item0")->Find(part);
+        const Text* text = node->Get<Text>();
+        return (text ? text : node->FirstBelow<Text>())->GetText();
+    };
+    for (const auto& [slot, pinned] : {std::pair{"WeaponSlot", "对比当前"}, std::pair{"ArtifactSlot", "法宝效果："}}) {
+        Play(fmt::format("tap Page3/{} \n wait 0.3", slot));
+        EXPECT_TRUE(card("Verdict").starts_with(pinned)) << card("Verdict") << "|" << card("Detail");
+        EXPECT_FALSE(Contains(card("Detail"), pinned)) << card("Detail");
+        Play("tap SelectorPanel/Close");
+    }
 }
 
 }  // namespace

@@ -107,4 +107,26 @@ TEST(FellowGrowthTexts, CountOpenDestiniesAndHalfPercents) {
     EXPECT_TRUE(FellowGrowthTexts::TransmutationPreview(fellow).ends_with("+4%"));
 }
 
+// At its cap a fellow has no next level; the preview says what opens one instead.
+TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
+    const struct {
+        int realmIndex, breakthrough, level;
+        const char* next;
+    } cases[] = {{0, 0, 9, "\n下级 LV.10\n"},
+                 {1, 0, 10, "\n已达上限，突破后可继续升级\n"},
+                 {0, 0, 10, "\n已达上限，提升境界后可突破\n"},
+                 {0, 1, 10, "\n已达上限，提升境界后可升级\n"}};
+    const GameConfigs configs;
+    const FellowConfig config{.id = "fellow", .type = "器灵"};
+    for (const auto& [realmIndex, breakthrough, level, next] : cases) {
+        GameState state;
+        state.realmIndex = realmIndex;
+        FellowState fellow("fellow", true);
+        fellow.breakthrough = breakthrough;
+        fellow.level = level;
+        const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
+        EXPECT_TRUE(Contains(preview, next)) << preview;
+    }
+}
+
 }  // namespace

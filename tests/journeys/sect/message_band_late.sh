@@ -4,7 +4,9 @@
 # Usage: message_band_late.sh DRIVE
 set -euo pipefail
 
-source "$(dirname "$0")/../../support/month_on.sh" "$1"
+drive=$1
+source "$(dirname "$0")/../played_save.bash"
+played_save "$drive" 30
 
 offices=""
 n=0

@@ -201,7 +201,8 @@ TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");
 }
 
-TEST_F(SectPages, TheMessageBandGrowsWithItsTextAndScrollsOnlyPastItsLargestHeight) {
+// A band that grew line by line would move the pages over it a few units at a time.
+TEST_F(SectPages, TheMessageBandIsSlimOrFullAndScrollsOnlyPastItsLargestHeight) {
     const auto band = [] { return Part("ActionMessage").WorldRect(); };
     const auto lines = [](int count) {
         std::string text = "未使用的6点宗令已随本轮结束失效";
@@ -212,7 +213,8 @@ TEST_F(SectPages, TheMessageBandGrowsWithItsTextAndScrollsOnlyPastItsLargestHeig
         int lines;
         float least, most;
     };
-    for (const Case& wanted : {Case{1, 130, 130}, Case{5, 200, 250}, Case{40, 250, 250}, Case{2, 130, 130}}) {
+    for (const Case& wanted :
+         {Case{1, 130, 130}, Case{3, 250, 250}, Case{5, 250, 250}, Case{40, 250, 250}, Case{2, 130, 130}}) {
         SectScreen::ShowMessage(lines(wanted.lines));
         Play("wait 0.1 \n audit");
         EXPECT_GE(band().Height(), wanted.least - 0.5f) << wanted.lines;
