@@ -1,12 +1,22 @@
 #!/bin/bash
 # The game's real window on a virtual display with software GL, against a bare SDL window: the memory held, and the
 # share of a core that the cultivation screen takes while left open in front, behind another window and minimised. scripts/startup_time.py times
-# the start. The save in DATA is copied, never touched.
+# the start. The save in DATA is copied, never touched; it must have passed the start-up gate (consent and login), or
+# the game would be measured on the consent dialog.
 # Usage: window_figures.sh GAME BARE_WINDOW DATA
 set -euo pipefail
 
 game=$1
 bare=$2
+python3 - "$3/settings.json" <<'END' || { echo "$3 has not passed the consent and the login: printf 'enter\n' | drive --data $3" >&2; exit 1; }
+import json, sys
+try:
+    settings = json.load(open(sys.argv[1], encoding="utf-8"))
+except (OSError, ValueError):
+    sys.exit(1)
+passed = {"veyr_privacy_consent_20260731_native_gate": "1", "veyr_hykb_authorized_v1": "1"}
+sys.exit(any(settings.get(key) != value for key, value in passed.items()))
+END
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cp -r "$3" "$work/save"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game_app.h"
+#include "app/start_refusal.h"
 #include "base/build_settings.h"
 #include "base/log.h"
 #include "base/process_wide.h"
@@ -20,17 +21,14 @@ void EchoLogAsAsked() {
 
 int Play(const std::string& dataFolder) {
     EchoLogAsAsked();
-    WindowHost host(dataFolder, DesktopHost::DefaultResourceFolder());
-    if (!host.LockDataFolder()) {
-        fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);
-        return 1;
-    }
+    const auto host = ClaimDataFolder(dataFolder, DesktopHost::DefaultResourceFolder());
+    if (!host) return 1;
     // AMBREVAST_FRAME_TIMES=FILE writes each frame's times there, for bench/.
     const char* frameTimes = std::getenv("AMBREVAST_FRAME_TIMES");
     const int exitCode = RunDesktop(
         {.title = "Ambrevast", .icon = "Veyrhold/Art/AppIcon", .frameTimesFile = frameTimes ? frameTimes : ""},
         GameApp::Install);
-    host.Settings().Save();
+    host->Settings().Save();
     ResetProcessWide();
     return exitCode;
 }
@@ -45,6 +43,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     return Play(dataFolder);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "Ambrevast cannot run: {}\n", error.what());
+    RefuseStart(error.what());
     return 1;
 }

@@ -35,6 +35,28 @@ FileProblem ProblemOf(int error) {
     }
 }
 
+/// Why `folder` cannot be made or opened, told of the part of its path that stands in the way: the system calls a link
+/// to nothing, and a file where a folder should be, "File exists".
+std::string WhyNoFolder(const std::string& folder, int error) {
+    fs::path part;
+    for (const fs::path& name : fs::path(folder)) {
+        part /= name;
+        std::error_code lookup;
+        const bool there = fs::exists(part, lookup);
+        if (fs::is_symlink(fs::symlink_status(part, lookup)) && !there && !lookup) {
+            return fmt::format("{}: 这是指向 {} 的链接，而那里什么也没有", part.string(),
+                               fs::read_symlink(part, lookup).string());
+        }
+        if (there && !fs::is_directory(part, lookup)) return fmt::format("{}: 这是一个文件，不是文件夹", part.string());
+    }
+    if (ProblemOf(error) == FileProblem::NotAllowed) return fmt::format("{}: 没有权限建立或打开这个文件夹", folder);
+    return fmt::format("{}: {}", folder, std::strerror(error));
+}
+
+[[noreturn]] void FailOnFolder(const std::string& folder, int error) {
+    throw FileError(WhyNoFolder(folder, error), ProblemOf(error));
+}
+
 [[noreturn]] void Fail(const std::string& path) {
     const int error = errno;
     throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error));
@@ -112,7 +134,7 @@ std::string DesktopHost::DefaultResourceFolder() {
 
 bool DesktopHost::LockDataFolder() {
     if (folderLock < 0) folderLock = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock < 0) Fail(dataFolder);
+    if (folderLock < 0) FailOnFolder(dataFolder, errno);
     // A file system without locks is no reason to refuse to play.
     return flock(folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
@@ -165,7 +187,7 @@ Ticks DesktopHost::LastWriteTime(const std::string& path) {
 void DesktopHost::CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) throw FileError(fmt::format("{}: {}", path, error.message()), ProblemOf(error.value()));
+    if (error) FailOnFolder(path, error.value());
 }
 
 std::optional<std::string> DesktopHost::ResourcePath(std::string_view name) {

@@ -93,4 +93,58 @@ TEST_F(Audio, ASoundThatCannotBeReadInTheBackgroundIsToldOnTheScenesThreadAndSta
     log.errors.clear();
 }
 
+/// A sound handed out a few samples at a time, and from its start again at its end when it loops.
+class ListStream final : public PcmStream {
+public:
+    ListStream(const std::vector<int16_t>& samples, bool loop)
+        : PcmStream(kSoundRate, 1), samples(samples), loop(loop) {}
+
+    size_t Read(std::span<int16_t> into) override {
+        size_t written = 0;
+        for (; written < std::min<size_t>(into.size(), 333) && (next < samples.size() || loop); ++written) {
+            if (next == samples.size()) next = 0;
+            into[written] = samples[next++];
+        }
+        return written;
+    }
+
+private:
+    const std::vector<int16_t>& samples;
+    const bool loop;
+    size_t next = 0;
+};
+
+TEST(StreamedSound, SoundsAsItWouldReadWholeThroughItsLoopAndAtAnyPitch) {
+    std::vector<int16_t> theme(1001);
+    uint32_t noise = 1;
+    for (int16_t& sample : theme) sample = static_cast<int16_t>((noise = noise * 1664525 + 1013904223) >> 17) - 16384;
+    static const Sound file{"theme", "theme.ogg", {}};
+    for (const bool loop : {true, false}) {
+        for (const auto& [pitch, rate] : {std::pair{1.f, kSoundRate}, {1.f, 2 * kSoundRate}, {1.37f, 44100}}) {
+            Mixer whole;
+            whole.Connect([&theme](const std::string&) { return Pcm{kSoundRate, 1, theme}; });
+            Mixer streamed;
+            int opened = 0;
+            streamed.Connect([](const std::string&) -> Pcm { throw std::logic_error("read whole"); },
+                             [&](const std::string&, bool looping) {
+                                 ++opened;
+                                 return std::make_unique<ListStream>(theme, looping);
+                             });
+            const VoiceId wholeVoice = whole.Play(file, 0.8f, pitch, loop);
+            const VoiceId streamedVoice = streamed.Play(file, 0.8f, pitch, loop);
+            // Three times round, in stretches that end anywhere in the sound.
+            for (int stretch = 0; stretch < 12; ++stretch) {
+                std::vector<int16_t> expected(2 * 700), heard(2 * 700);
+                whole.Mix(expected, rate);
+                streamed.Mix(heard, rate);
+                ASSERT_EQ(heard, expected)
+                    << "loop " << loop << ", pitch " << pitch << ", rate " << rate << ", stretch " << stretch;
+                EXPECT_EQ(streamed.Has(streamedVoice), whole.Has(wholeVoice));
+            }
+            EXPECT_EQ(streamed.Has(streamedVoice), loop);
+            EXPECT_EQ(opened, 1);
+        }
+    }
+}
+
 }  // namespace

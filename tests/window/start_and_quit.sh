@@ -43,8 +43,20 @@ await xdotool search --onlyvisible --name Ambrevast >"$work/window" || fail "no 
 await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
 window=$(head -1 "$work/window")
 
-timeout 20 "$game" --data "$work/data" 2>"$work/second" && fail "a second copy ran on the same folder"
-grep -q "already running" "$work/second" || fail "the second copy did not say why it refused"
+# A second copy leaves the first alone and says why: on standard error, and in a box where the display has the fonts for
+# one. The box is closed as a player would close it.
+"$game" --data "$work/data" 2>"$work/second" &
+second=$!
+for _ in $(seq 200); do
+    kill -0 "$second" 2>/dev/null || break
+    for shown in $(xdotool search --onlyvisible --class "" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$shown" 2>/dev/null)" != "Ambrevast 无法启动" ] || xdotool key --window "$shown" Return
+    done
+    sleep 0.1
+done
+kill "$second" 2>/dev/null && fail "the second copy neither ran nor ended"
+wait "$second" && fail "a second copy ran on the same folder"
+grep -q "游戏已经在运行" "$work/second" || fail "the second copy did not say why it refused"
 
 xdotool windowsize "$window" 700 600 mousemove --window "$window" 20 20 click 1 sleep 0.5
 

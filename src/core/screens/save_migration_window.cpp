@@ -132,7 +132,14 @@ std::vector<std::string> SaveMigrationWindow::HeldSegments() const {
 
 void SaveMigrationWindow::Assemble() {
     auto code = SaveMigrationService::TryCombine(HeldSegments());
-    if (!code) return Show(code.message);
+    if (!code) {
+        Show(code.message);
+        // Every segment is in, so the count of those collected would read as if one were still to come.
+        view.previewText->SetText(fmt::format(
+            "已收集 {0}/{0} 段，但未能拼合成完整的迁移码\n请在旧设备重新逐段复制后粘贴\n当前存档不会被修改。",
+            received.total));
+        return;
+    }
     received.assembledCode = std::move(*code.value);
     Show(code.message + "，请点击“校验并预览”");
     view.previewText->SetText(fmt::format("迁移码已收齐：{0}/{0} 段\n请继续进行账号校验和存档预览。", received.total));
@@ -149,6 +156,7 @@ void SaveMigrationWindow::ValidateCode() {
     if (!binding) return Show(LoginNeeded());
     // Segments that make no code are either not all there or do not fit together, and the combination says which.
     if (!received.segments.empty() && CodeForValidation().empty()) {
+        if (received.segments.size() == received.total) return Assemble();
         return Show(SaveMigrationService::TryCombine(HeldSegments()).message);
     }
     const auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding);

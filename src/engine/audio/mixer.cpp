@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kFullScale = 32767;
+/// What a sound that streams reads at a time: some 46 ms of the device's sound.
+constexpr size_t kStreamFrames = 2048;
 
 int16_t ToSample(float value) { return static_cast<int16_t>(std::clamp(value, -kFullScale, kFullScale)); }
 
@@ -72,13 +74,31 @@ void Mixer::Work() {
     }
 }
 
+std::unique_ptr<PcmStream> Mixer::OpenStream(const Sound& sound, bool loop) {
+    if (!stream || sound.file.empty()) return nullptr;
+    {
+        const std::lock_guard lock(mutex);
+        // One that could not be opened plays as the silence that it was read to.
+        if (decoded.contains(&sound)) return nullptr;
+    }
+    try {
+        return stream(sound.file, loop);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        const std::lock_guard lock(mutex);
+        decoded.try_emplace(&sound);
+        return nullptr;
+    }
+}
+
 VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     started.Raise(sound, gain);
     if (!decode && !loop) return {};
+    std::unique_ptr<PcmStream> streamed = OpenStream(sound, loop);
     std::unique_lock lock(mutex);
     const std::vector<std::string> failed = std::exchange(failures, {});
-    const Pcm* pcm = decode ? Decoded(sound) : &decoded[&sound];
-    if (!pcm && !worker.joinable()) {
+    const Pcm* pcm = streamed ? nullptr : decode ? Decoded(sound) : &decoded[&sound];
+    if (!streamed && !pcm && !worker.joinable()) {
         // Read on this thread, without holding up the device's.
         lock.unlock();
         Pcm read;
@@ -90,8 +110,9 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
         lock.lock();
         pcm = &decoded.try_emplace(&sound, std::move(read)).first->second;
     }
-    const VoiceId id =
-        voices.emplace(VoiceId{++lastId}, Voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop}).first->first;
+    Voice voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop};
+    voice.stream = std::move(streamed);
+    const VoiceId id = voices.emplace(VoiceId{++lastId}, std::move(voice)).first->first;
     lock.unlock();
     // What the mixer's thread could not read is told here, on the scene's.
     for (const std::string& failure : failed) Log::Error(failure);
@@ -127,13 +148,15 @@ void Mixer::Mix(std::span<int16_t> stereo, int rate) {
     const std::lock_guard lock(mutex);
     sum.assign(stereo.size(), 0);
     for (auto voice = voices.begin(); !suspended && voice != voices.end();) {
-        voice = voice->second.AddTo(sum, rate) ? std::next(voice) : voices.erase(voice);
+        voice = voice->second.AddTo(sum, rate, failures) ? std::next(voice) : voices.erase(voice);
     }
     std::ranges::transform(sum, stereo.begin(), ToSample);
 }
 
-bool Mixer::Voice::AddTo(std::span<float> sum, int rate) {
-    if (paused || !pcm) return true;
+bool Mixer::Voice::AddTo(std::span<float> sum, int rate, std::vector<std::string>& failures) {
+    if (paused) return true;
+    if (stream) return AddStreamTo(sum, rate, failures);
+    if (!pcm) return true;
     const size_t channels = static_cast<size_t>(pcm->channels);
     const size_t frames = pcm->samples.size() / channels;
     if (frames == 0) return loop;
@@ -153,4 +176,45 @@ bool Mixer::Voice::AddTo(std::span<float> sum, int rate) {
         position = std::fmod(position, static_cast<double>(frames));
     }
     return true;
+}
+
+bool Mixer::Voice::AddStreamTo(std::span<float> sum, int rate, std::vector<std::string>& failures) {
+    const auto channels = static_cast<size_t>(stream->channels);
+    // What has been heard goes, but for the frame under the position, which the next blend starts from.
+    const auto heard = std::min(static_cast<size_t>(position), window.size() / channels);
+    window.erase(window.begin(), window.begin() + static_cast<ptrdiff_t>(heard * channels));
+    position -= static_cast<double>(heard);
+    const double step = static_cast<double>(pitch) * stream->rate / rate;
+    for (size_t out = 0; out + 1 < sum.size(); out += 2) {
+        const auto frame = static_cast<size_t>(position);
+        Buffer(frame + 2, failures);
+        const size_t frames = window.size() / channels;
+        // A loop that has nothing more to give stays, silent, as one with no sound in it does.
+        if (frame >= frames) return loop;
+        const size_t next = frame + 1 < frames ? frame + 1 : frame;
+        const auto blend = static_cast<float>(position - static_cast<double>(frame));
+        for (size_t side = 0; side < 2; ++side) {
+            const float from = window[frame * channels + side % channels];
+            const float to = window[next * channels + side % channels];
+            sum[out + side] += (from + (to - from) * blend) * gain;
+        }
+        position += step;
+    }
+    return true;
+}
+
+void Mixer::Voice::Buffer(size_t frames, std::vector<std::string>& failures) {
+    const auto channels = static_cast<size_t>(stream->channels);
+    while (!streamEnded && window.size() < frames * channels) {
+        const size_t held = window.size();
+        window.resize(held + kStreamFrames * channels);
+        size_t read = 0;
+        try {
+            read = stream->Read(std::span(window).subspan(held));
+        } catch (const std::exception& error) {
+            failures.emplace_back(error.what());
+        }
+        window.resize(held + read);
+        streamEnded = read == 0;
+    }
 }

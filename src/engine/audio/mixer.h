@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -24,19 +25,39 @@ struct Pcm {
     std::vector<int16_t> samples;
 };
 
+/// A sound read a stretch at a time as it plays, for one voice.
+class PcmStream {
+public:
+    PcmStream(int rate, int channels) : rate(rate), channels(channels) {}
+    virtual ~PcmStream() = default;
+
+    /// Fills the front of `samples` with whole frames of what comes next, interleaved, and gives how many samples it
+    /// wrote: none only at the end of the sound. Throws when the file cannot be read.
+    virtual size_t Read(std::span<int16_t> samples) = 0;
+
+    const int rate;
+    const int channels;
+};
+
 /// Adds up the sounds that play, each resampled to its pitch. `Mix` may be called from another thread.
 /// Until a device is connected nothing is heard: a loop counts as playing, and any other sound is over at once.
 class Mixer {
 public:
     using Decoder = std::function<Pcm(const std::string& file)>;
+    /// Opens `file` to be read as it plays, starting over at its end when `loop`; or null, to have it read whole.
+    using Streamer = std::function<std::unique_ptr<PcmStream>(const std::string& file, bool loop)>;
 
     Mixer() = default;
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// A device will call `Mix` from now on; `decoder` reads sound files for it.
-    void Connect(Decoder decoder) { decode = std::move(decoder); }
+    /// A device will call `Mix` from now on; `decoder` reads sound files for it, and `streamer` opens those that are
+    /// better read as they play, on the device's thread.
+    void Connect(Decoder decoder, Streamer streamer = nullptr) {
+        decode = std::move(decoder);
+        stream = std::move(streamer);
+    }
     /// From now on a sound is decoded, the first time it plays, on a thread of the mixer's own, and is heard from its
     /// start once it is ready, a frame or so later; until then it counts as playing.
     void DecodeInBackground();
@@ -61,16 +82,24 @@ public:
 private:
     struct Voice {
         const Sound* sound;
-        /// Null while the sound is being decoded.
+        /// Null while the sound is being decoded, and for one that streams.
         const Pcm* pcm;
         float gain;
         float pitch;
         bool loop;
         bool paused = false;
+        /// In frames, from the start of the sound or, for one that streams, of `window`.
         double position = 0;
+        /// Of a sound read as it plays: what it has read and not yet played, and whether it has come to its end.
+        std::unique_ptr<PcmStream> stream;
+        std::vector<int16_t> window;
+        bool streamEnded = false;
 
-        /// Adds itself to `sum`; false once it has ended.
-        bool AddTo(std::span<float> sum, int rate);
+        /// Adds itself to `sum`; false once it has ended. What it could not read is added to `failures`.
+        bool AddTo(std::span<float> sum, int rate, std::vector<std::string>& failures);
+        bool AddStreamTo(std::span<float> sum, int rate, std::vector<std::string>& failures);
+        /// Reads on until `window` holds `frames` frames or the stream ends.
+        void Buffer(size_t frames, std::vector<std::string>& failures);
     };
 
     /// Throws when the file cannot be read.
@@ -80,7 +109,11 @@ private:
     const Pcm* Decoded(const Sound& sound);
     void Work();
 
+    /// Opens a sound that streams on the scene's thread; null when it failed, which has been logged.
+    std::unique_ptr<PcmStream> OpenStream(const Sound& sound, bool loop);
+
     Decoder decode;
+    Streamer stream;
     mutable std::mutex mutex;
     // Under `mutex`, shared with the device's thread and the decoding one.
     std::map<const Sound*, Pcm> decoded;

@@ -2,7 +2,10 @@
 
 #include <SDL_mixer.h>
 #include <fcntl.h>
+// The file is opened by name, so the library's stock readers are not wanted.
+#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <stdexcept>
 
@@ -48,6 +51,62 @@ Pcm Decode(const std::string& file) {
     return {kRate, kChannels, {samples, samples + chunk->alen / sizeof(int16_t)}};
 }
 
+/// A compressed sound read as it plays, in the device's format. Read whole, the main theme alone was 20 MB of samples
+/// and the greater part of the work before the first frame.
+class VorbisStream final : public PcmStream {
+public:
+    VorbisStream(const std::string& file, bool loop) : PcmStream(kRate, kChannels), loop(loop) {
+        if (ov_fopen(file.c_str(), &vorbis) != 0) throw std::runtime_error("[引擎] 声音无法读取：" + file);
+        const vorbis_info* info = ov_info(&vorbis, -1);
+        // The same conversion as a sound read whole has, so that it sounds the same.
+        convert.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                                         AUDIO_S16SYS, kChannels, kRate));
+        if (!convert) {
+            ov_clear(&vorbis);
+            throw std::runtime_error("[引擎] 声音无法转换：" + file + "：" + SDL_GetError());
+        }
+    }
+    VorbisStream(const VorbisStream&) = delete;
+    VorbisStream& operator=(const VorbisStream&) = delete;
+    ~VorbisStream() override { ov_clear(&vorbis); }
+
+    size_t Read(std::span<int16_t> samples) override {
+        const auto wanted = static_cast<int>(samples.size_bytes());
+        while (!ended && SDL_AudioStreamAvailable(convert.get()) < wanted) Decode();
+        return static_cast<size_t>(std::max(0, SDL_AudioStreamGet(convert.get(), samples.data(), wanted))) /
+               sizeof(int16_t);
+    }
+
+private:
+    void Decode() {
+        char chunk[8192];
+        int section = 0;
+        const long read = ov_read(&vorbis, chunk, sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (read > 0) {
+            SDL_AudioStreamPut(convert.get(), chunk, static_cast<int>(read));
+            heardSinceStart = true;
+        } else if (read == 0 && loop && heardSinceStart && ov_pcm_seek(&vorbis, 0) == 0) {
+            // The end runs on into the start through the same conversion, so that the loop has no seam.
+            heardSinceStart = false;
+        } else if (read != OV_HOLE) {
+            SDL_AudioStreamFlush(convert.get());
+            ended = true;
+        }
+    }
+
+    OggVorbis_File vorbis{};
+    SdlHandle<SDL_AudioStream, SDL_FreeAudioStream> convert;
+    const bool loop;
+    /// A loop that gave nothing since it started over has nothing to give.
+    bool heardSinceStart = false;
+    bool ended = false;
+};
+
+std::unique_ptr<PcmStream> OpenStream(const std::string& file, bool loop) {
+    if (!file.ends_with(".ogg")) return nullptr;
+    return std::make_unique<VorbisStream>(file, loop);
+}
+
 void Feed(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(stream), bytes / sizeof(int16_t)}, kRate);
 }
@@ -59,7 +118,7 @@ SdlSpeaker::SdlSpeaker(Mixer& mixer) : source(mixer), open(OpenDevice()) {
         Log::Info(std::string("[引擎] 没有可用的声音设备：") + SDL_GetError());
         return;
     }
-    source.Connect(Decode);
+    source.Connect(Decode, OpenStream);
     source.DecodeInBackground();
     Mix_HookMusic(Feed, &source);
 }

@@ -90,7 +90,9 @@ TEST_F(SaveTransfer, ADamagedSegmentIsToldApartFromAMissingOne) {
     Paste(segments[0], "已接收第 1 段，当前 1/3 段");
     Paste(damaged, "已接收第 2 段，当前 2/3 段");
     Paste(segments[2], "迁移码分段校验失败，可能有内容被截断或修改");
-    Play("tap ValidateCode \n see 迁移码分段校验失败，可能有内容被截断或修改 \n not 尚未收齐");
+    // The preview no longer counts the segments as if one were still to come.
+    Play("see 已收集 3/3 段，但未能拼合成完整的迁移码 \n not 正在接收分段迁移码");
+    Play("tap ValidateCode \n see 迁移码分段校验失败，可能有内容被截断或修改 \n not 尚未收齐 \n see 已收集 3/3 段");
     Paste(segments[1], "全部 3 段已收齐并通过完整性校验");
     Play("tap ValidateCode \n see 即将导入的存档");
 }

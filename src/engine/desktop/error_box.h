@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+/// Shows a box that says what went wrong, with no window of the game's own: a player who started the game from an
+/// icon sees nothing that is written on standard error. Where there is no display, nothing shows.
+void ShowErrorBox(std::string_view title, std::string_view text);
+
+/// Boxes go to `show` instead of the display, until it is null again. Tests, which have no display, watch them here.
+void ReplaceErrorBox(std::function<void(std::string_view title, std::string_view text)> show);
