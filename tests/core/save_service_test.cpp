@@ -327,15 +327,17 @@ TEST_F(SaveFiles, ANoticeThatWaitsIsToldOnceThoughTheSameIncidentIsFoundAgain) {
     GameState newer = WithStones(76);
     newer.saveVersion = GameState::kCurrentSaveVersion + 1;
     host.WriteFile(main, SaveEnvelope::Seal(newer, host.utc));
+    // The newer game's save is copied aside and the notice kept, but the save itself fails: the next start finds the
+    // same save, and the same copy of it.
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && path.ends_with("json.tmp") ? FileFault::DiskFull : FileFault::None;
+    };
     auto state = saves.Load();
-    host.fileFault = ReadOnly();
-    // Not even the notice can be written: it still shows in this run.
     EXPECT_FALSE(saves.Save(state));
     host.fileFault = nullptr;
-    ASSERT_TRUE(saves.Save(state));
-    EXPECT_TRUE(host.FileExists(saves.NoticesPath()));
     SaveService next;
-    next.Load();
+    state = next.Load();
+    ASSERT_TRUE(next.Save(state));
     EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("此存档来自更新版本的游戏")));
 }
 

@@ -29,6 +29,10 @@ leave_at_gate
 "$drive" --data "$data" <<'SCRIPT'
 login
 waitfor 存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助
+# Shown is not seen: only closing it is.
+restart
+login
+waitfor 存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助
 audit
 shot gallery/save_notice_after_gate.png
 tap 知道了
