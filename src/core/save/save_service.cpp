@@ -399,8 +399,9 @@ void SaveService::WritePendingNotices() {
     std::string ignored;
     bool written = false;
     if (lines.empty()) {
-        written = Attempt(
-            "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
+        written = !Exists(path) ||
+                  Attempt(
+                      "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
     } else {
         const std::string text = NoticesText(lines);
         written =
