@@ -1,6 +1,7 @@
 #include "app/game_root.h"
 
 #include "app/main_scene.h"
+#include "base/host.h"
 #include "battle_screen/battle_module.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
@@ -12,16 +13,17 @@ namespace {
 
 /// A message of the save waits for the gate to open and for a battle to end, and never takes the place of a question
 /// that the player has still to answer.
-bool ShowSaveNotice(std::string_view text) {
+bool ShowSaveNotice(std::string_view text, std::function<void()> seen) {
     if (!PlatformCompliance::IsAuthorized()) return false;
     if (const BattleModule* battle = BattleModule::Find(); battle && battle->IsActive()) return false;
     CommonConfirmWindow* dialog = CommonConfirmWindow::Find();
     if (!dialog) {
         Toast(text, ToastUI::DefaultHoldDuration);
+        seen();
         return true;
     }
     if (dialog->IsActive()) return false;
-    dialog->ShowNotice("存档提示", text, "知道了");
+    dialog->ShowNotice("存档提示", text, "知道了", std::move(seen));
     return true;
 }
 
@@ -43,3 +45,15 @@ void GameRoot::OnStart() {
 }
 
 void GameRoot::OnUpdate() { game.Update(FrameClock::Delta()); }
+
+bool GameRoot::OnCloseRequested() {
+    if (game.SaveBeforeClose()) return true;
+    // Before the gate has opened the player has done nothing that could be lost, and cannot be asked.
+    CommonConfirmWindow* dialog = CommonConfirmWindow::Find();
+    if (!dialog || !PlatformCompliance::IsAuthorized()) return true;
+    dialog->ShowUrgent("存档未能保存",
+                       "存档仍然无法写入。现在关闭游戏，上次成功保存之后的进度将会丢失。\n\n"
+                       "留在游戏中，游戏会继续尝试保存；也可以先腾出存储空间或检查存档文件夹，再关闭游戏。",
+                       "仍然关闭", "留在游戏", [] { Host::Get().Quit(); });
+    return false;
+}

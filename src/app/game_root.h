@@ -15,6 +15,8 @@ private:
     void OnPause(bool paused) override { paused ? game.OnPause() : game.OnResume(); }
     void OnFocus(bool focused) override { OnPause(!focused); }
     void OnQuit() override { game.OnQuit(); }
+    /// Saves once more; when that fails, asks whether to leave all the same.
+    bool OnCloseRequested() override;
 
     GameBootstrap game;
 };

@@ -26,8 +26,8 @@ FileProblem ProblemOf(int error) {
         case ENOSPC:
         case EDQUOT: return FileProblem::NoSpace;
         case EACCES:
-        case EPERM:
-        case EROFS: return FileProblem::NotAllowed;
+        case EPERM: return FileProblem::NotAllowed;
+        case EROFS: return FileProblem::ReadOnly;
         case EISDIR:
         case ENOTDIR:
         case ENOTEMPTY: return FileProblem::InTheWay;
@@ -59,7 +59,7 @@ std::string WhyNoFolder(const std::string& folder, int error) {
 
 [[noreturn]] void Fail(const std::string& path) {
     const int error = errno;
-    throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error));
+    throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error), path);
 }
 
 class OpenFile {
@@ -169,7 +169,8 @@ void DesktopHost::WriteFile(const std::string& path, std::string_view contents) 
 }
 
 void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) Fail(from);
+    // A folder that stands at `to` is what is in the way, not `from`.
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
     // The new name survives a power cut only once the folder is flushed. The move itself stands either way.
     if (durable) fsync(OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/http.h"
 #include "base/settings_store.h"
@@ -16,17 +17,21 @@ enum class FileProblem {
     Other,
     /// The storage device or the player's quota is full.
     NoSpace,
-    /// The folder or the file may not be written, or the device is read-only.
+    /// The folder or the file may not be written.
     NotAllowed,
+    /// The file system is mounted read-only.
+    ReadOnly,
     /// A folder stands where a file should be, or a file where a folder should be.
     InTheWay,
 };
 
 struct FileError : std::runtime_error {
-    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other)
-        : std::runtime_error(message), problem(problem) {}
+    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other, std::string path = "")
+        : std::runtime_error(message), problem(problem), path(std::move(path)) {}
 
     FileProblem problem;
+    /// The file that the problem lies with, when it is known: for InTheWay, what stands in the way.
+    std::string path;
 };
 
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };

@@ -55,7 +55,8 @@ std::string TestHost::RandomBytes(int count) {
 
 FileFault TestHost::Check(FileOperation operation, const std::string& path) const {
     const auto fault = fileFault ? fileFault(operation, path) : FileFault::None;
-    if (fault == FileFault::Denied) throw FileError(path + ": Permission denied", FileProblem::NotAllowed);
+    if (fault == FileFault::Denied) throw FileError(path + ": Permission denied", FileProblem::NotAllowed, path);
+    if (fault == FileFault::ReadOnly) throw FileError(path + ": Read-only file system", FileProblem::ReadOnly, path);
     const bool partial = operation == FileOperation::Write && fault != FileFault::Fail;
     if (fault != FileFault::None && !partial) throw FileError(path + ": Input/output error");
     return fault;
@@ -70,7 +71,7 @@ void TestHost::WriteFile(const std::string& path, std::string_view contents) {
     const auto fault = Check(FileOperation::Write, path);
     DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, contents.size() / 2));
     writeTimes[path] = utc;
-    if (fault == FileFault::DiskFull) throw FileError(path + ": No space left on device", FileProblem::NoSpace);
+    if (fault == FileFault::DiskFull) throw FileError(path + ": No space left on device", FileProblem::NoSpace, path);
 }
 
 void TestHost::MoveFile(const std::string& from, const std::string& to) {

@@ -19,6 +19,8 @@ enum class FileFault {
     ShortWrite,
     /// The operation throws and changes nothing, as in a folder that may not be written.
     Denied,
+    /// The operation throws and changes nothing, as on a file system mounted read-only.
+    ReadOnly,
 };
 
 /// The host of tests and tools: real files, but clocks that move only when told and entropy that repeats.

@@ -19,6 +19,15 @@ namespace {
 
 struct Root : testing::Test {
     GameState Saved() { return SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state.value(); }
+    /// Starts again on a save whose every copy is damaged, showing no notice yet.
+    void StartOnDamagedSave() {
+        game.Kill();
+        const SaveService saves;
+        for (const auto& path : {saves.MainPath(), saves.BackupPath()}) game.host.WriteFile(path, "damaged");
+        game.noticesWait = true;
+        ASSERT_TRUE(game.Start());
+        game.Wait(Seconds(1));
+    }
 
     RunningGame game{SmallConfigs()};
     const int64_t gain = CultivationEconomy::GainPerCycle(game.State());
@@ -110,12 +119,7 @@ TEST(FailedStart, NamesTheTableAndNeverWrites) {
 }
 
 TEST_F(Root, WhatTheSaveMustTellWaitsUntilItCanBeShown) {
-    game.Kill();
-    const SaveService saves;
-    for (const auto& path : {saves.MainPath(), saves.BackupPath()}) game.host.WriteFile(path, "damaged");
-    game.noticesWait = true;
-    ASSERT_TRUE(game.Start());
-    game.Wait(Seconds(1));
+    StartOnDamagedSave();
     EXPECT_THAT(game.notices, testing::IsEmpty());
     game.noticesWait = false;
     game.Wait(Seconds(1));
@@ -130,6 +134,34 @@ TEST_F(Root, WhatTheSaveMustTellWaitsUntilItCanBeShown) {
     EXPECT_THAT(game.notices,
                 ElementsAre(testing::_, HasSubstr("存档写入失败：存储空间不足"), "存档已恢复正常写入，当前进度已保存"));
     EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
+TEST_F(Root, ANoticeThatAStartCouldNotShowWaitsForTheNext) {
+    // The player leaves at the gate: the start wrote a sound save, and nothing was shown.
+    StartOnDamagedSave();
+    game.Restart();
+    game.Wait(Seconds(1));
+    game.noticesWait = false;
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre("存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助"));
+    // Seen, it is not told again.
+    game.Restart();
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, testing::SizeIs(1));
+}
+
+TEST_F(Root, ClosingSavesOnceMoreAndSaysWhetherItWorked) {
+    game.Wait(Seconds(30));
+    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(Saved().lastExitUtcTicks, game.host.utc);
+    game.host.fileFault = [](FileOperation, const std::string&) { return FileFault::DiskFull; };
+    game.Root().Change([](GameState& state) { ++state.ore; });
+    EXPECT_FALSE(game.Root().SaveBeforeClose());
+    game.host.fileFault = nullptr;
+    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(Saved().ore, game.State().ore);
+    // A root that never started has nothing to lose.
+    EXPECT_TRUE(GameBootstrap().SaveBeforeClose());
 }
 
 TEST_F(Root, PaysWholeCyclesWithOrWithoutAnUptime) {

@@ -85,11 +85,18 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
         {"", false},
         {Repeat("[", 1'000'000), false},
     };
+    int number = 1;
     for (const auto& [text, edited] : damagedAndEdited) {
         host.WriteFile(main, text);
         Put(saves.BackupPath(), 7, Hours(1));
         EXPECT_EQ(saves.Load().spiritStones, 7);
-        EXPECT_EQ(saves.LastRecoveryMessage(), "检测到主档异常，已从veyrhold_save.json.bak自动恢复");
+        // The damaged main file is kept under a numbered name of its own before the backup is saved over it.
+        const std::string copy = number == 1 ? "veyrhold_save.json.invalid.recovery"
+                                             : fmt::format("veyrhold_save.json.invalid.{}.recovery", number);
+        ++number;
+        EXPECT_EQ(saves.LastRecoveryMessage(),
+                  "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 " + copy);
+        EXPECT_EQ(host.ReadFile(host.DataFolder() + "/" + copy), text);
         EXPECT_EQ(saves.LastLoadHadParseableIntegrityFailure(), edited);
         EXPECT_EQ(StonesIn(main), 7);
         EXPECT_EQ(StonesIn(saves.BackupPath()), 7);
@@ -148,7 +155,8 @@ TEST_F(SaveFiles, ADamagedFileThatCannotBeKeptIsNotCountedAsKept) {
     host.WriteFile(saves.BackupPath(), "damaged backup");
     saves.Load();
     EXPECT_EQ(saves.LastRecoveryMessage(),
-              "存档完整性异常，已额外保留 1 份恢复副本，另有 1 份异常档案未能保留，请勿卸载游戏并联系官方协助");
+              "存档完整性异常，已额外保留 1 份恢复副本，另有 1 份异常档案未能保留（存储设备读写出错），"
+              "请勿卸载游戏并联系官方协助");
     EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged");
 }
 
@@ -177,6 +185,7 @@ TEST_F(SaveFiles, ARunOfFailedSavesIsToldOnceAndItsEndToo) {
     const std::pair<FileFault, std::string_view> faults[] = {
         {FileFault::DiskFull, "存储空间不足"},
         {FileFault::Denied, "没有写入存档文件夹的权限"},
+        {FileFault::ReadOnly, "存档文件夹所在的存储设备为只读"},
         {FileFault::Fail, "存储设备读写出错"},
     };
     auto state = WithStones(1);
@@ -233,8 +242,8 @@ TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     state.spiritStones = 3;
     EXPECT_FALSE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves),
-                testing::ElementsAre("存档写入失败：存档文件的位置被同名文件夹占用。当前进度尚未保存，"
-                                     "游戏会继续尝试保存"));
+                testing::ElementsAre("存档写入失败：存档文件 veyrhold_save.json.tmp 的位置被同名文件夹占用。"
+                                     "当前进度尚未保存，游戏会继续尝试保存"));
     std::filesystem::remove_all(saves.TempPath());
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
@@ -281,6 +290,133 @@ TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.3.newer", main, newer.saveVersion)));
+}
+
+/// As on a file system mounted read-only: files read, and nothing is written, moved or removed.
+std::function<FileFault(FileOperation, const std::string&)> ReadOnly() {
+    return [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Read || operation == FileOperation::Stat ? FileFault::None
+                                                                                    : FileFault::ReadOnly;
+    };
+}
+
+TEST_F(SaveFiles, ANoticeAboutTheFilesWaitsForTheNextStartUntilItIsSeen) {
+    host.WriteFile(main, "damaged");
+    auto state = saves.Load();
+    ASSERT_TRUE(saves.Save(state));
+    const std::string told = saves.LastRecoveryMessage();
+    // The game ended before it could show it: the next start finds a sound save, and the notice.
+    {
+        SaveService next;
+        next.Load();
+        EXPECT_EQ(next.LastRecoveryMessage(), "");
+        ASSERT_TRUE(next.PendingNotice());
+        EXPECT_EQ(*next.PendingNotice(), told);
+    }
+    // Seen, it is gone for good; the notices of this run's saves never waited on disk.
+    SaveService next;
+    next.Load();
+    EXPECT_THAT(TakeNotices(next), testing::ElementsAre(told));
+    EXPECT_FALSE(host.FileExists(next.NoticesPath()));
+    SaveService after;
+    after.Load();
+    EXPECT_THAT(TakeNotices(after), testing::IsEmpty());
+}
+
+TEST_F(SaveFiles, ANoticeThatWaitsIsToldOnceThoughTheSameIncidentIsFoundAgain) {
+    GameState newer = WithStones(76);
+    newer.saveVersion = GameState::kCurrentSaveVersion + 1;
+    host.WriteFile(main, SaveEnvelope::Seal(newer, host.utc));
+    // The newer game's save is copied aside and the notice kept, but the save itself fails: the next start finds the
+    // same save, and the same copy of it.
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && path.ends_with("json.tmp") ? FileFault::DiskFull : FileFault::None;
+    };
+    auto state = saves.Load();
+    EXPECT_FALSE(saves.Save(state));
+    host.fileFault = nullptr;
+    SaveService next;
+    state = next.Load();
+    ASSERT_TRUE(next.Save(state));
+    EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("此存档来自更新版本的游戏")));
+}
+
+TEST_F(SaveFiles, ANoticeThatCannotBeWrittenStillShowsAndIsWrittenWithTheNextSave) {
+    host.WriteFile(main, "damaged");
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        return operation != FileOperation::Read && path.ends_with(".notices.tmp") ? FileFault::ReadOnly
+                                                                                  : FileFault::None;
+    };
+    auto state = saves.Load();
+    ASSERT_TRUE(saves.PendingNotice());
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    host.fileFault = nullptr;
+    ASSERT_TRUE(saves.Save(state));
+    SaveService next;
+    next.Load();
+    EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("存档完整性异常")));
+}
+
+TEST_F(SaveFiles, ADamagedNoticeFileIsPassedOver) {
+    for (const std::string text : {"sha256:00\ntold\n", "", "no digest at all", "sha256:", "\xff\xfe"}) {
+        host.WriteFile(saves.NoticesPath(), text);
+        Put(main, 3, 0);
+        EXPECT_EQ(saves.Load().spiritStones, 3);
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    }
+    // Nor does one that cannot be read stop the game.
+    host.fileFault = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Read && path.ends_with(".notices") ? FileFault::Fail : FileFault::None;
+    };
+    EXPECT_EQ(saves.Load().spiritStones, 3);
+}
+
+TEST_F(SaveFiles, DamagedFilesThatCouldNotBeKeptAreKeptBeforeAnySaveReplacesThem) {
+    host.WriteFile(main, "damaged main");
+    host.WriteFile(saves.BackupPath(), "damaged backup");
+    host.fileFault = ReadOnly();
+    auto state = saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "存档完整性异常，2 份异常档案都未能另存恢复副本（存档文件夹所在的存储设备为只读），原文件仍留在原处，"
+              "游戏会在能写入时再保留它们，请勿卸载游戏并联系官方协助");
+    EXPECT_FALSE(saves.Save(state));
+    // The folder can be written again: the damaged files are copied aside before the first save rotates them.
+    host.fileFault = nullptr;
+    state.spiritStones = 9;
+    ASSERT_TRUE(saves.Save(state) && saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
+    EXPECT_EQ(host.ReadFile(main + ".bak.invalid.recovery"), "damaged backup");
+    EXPECT_EQ(StonesIn(main), 9);
+    EXPECT_THAT(
+        TakeNotices(saves),
+        testing::ElementsAre(testing::StartsWith("存档完整性异常，2 份异常档案都未能另存恢复副本"),
+                             "存档写入失败：存档文件夹所在的存储设备为只读。当前进度尚未保存，游戏会继续尝试保存",
+                             "之前未能保留的 2 份异常档案现已另存为恢复副本：veyrhold_save.json.invalid.recovery、"
+                             "veyrhold_save.json.bak.invalid.recovery，请勿卸载游戏并联系官方协助",
+                             "存档已恢复正常写入，当前进度已保存"));
+}
+
+TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
+    host.WriteFile(main, "damaged main");
+    Put(saves.BackupPath(), 7, Hours(1));
+    host.fileFault = ReadOnly();
+    auto state = saves.Load();
+    EXPECT_EQ(state.spiritStones, 7);
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档暂未能另存副本（存档文件夹所在的存储设备为"
+              "只读），游戏会在能写入时再保留它");
+    host.fileFault = [this](FileOperation operation, const std::string& path) {
+        // Only keeping it fails now, by a copy or by a move: the save must still wait for it.
+        const bool keeping = (operation == FileOperation::Write && path.ends_with(".recovery")) ||
+                             (operation == FileOperation::Move && path == main);
+        return keeping ? FileFault::DiskFull : FileFault::None;
+    };
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main), "damaged main");
+    host.fileFault = nullptr;
+    ASSERT_TRUE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
+    EXPECT_EQ(StonesIn(main), 7);
 }
 
 TEST_F(SaveFiles, AnUnreadableSaveIsNotRotatedAway) {

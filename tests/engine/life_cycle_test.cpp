@@ -26,8 +26,13 @@ struct Probe final : Behaviour {
     void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
     void OnQuit() override { Note("quit"); }
+    bool OnCloseRequested() override {
+        Note("close");
+        return agreesToClose;
+    }
 
     Trace& trace;
+    bool agreesToClose = true;
     std::function<void(Probe&, std::string_view)> react;
 };
 
@@ -111,6 +116,24 @@ TEST_F(LifeCycle, AnExceptionCostsOnlyTheCallThatThrew) {
     changed.Raise(7);
     EXPECT_THAT(trace, testing::IsSupersetOf({"good update", "bad late", "7"}));
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("boom"), HasSubstr("bad")));
+}
+
+TEST_F(LifeCycle, AClosingIsAskedOfEveryBehaviourAndOneRefusalHoldsItBack) {
+    auto& first = root.AddChild("first").Add<Probe>(trace);
+    root.AddChild("second").Add<Probe>(trace);
+    root.AddChild("throws").Add<Probe>(trace, [](Probe&, std::string_view hook) {
+        if (hook == "close") throw std::runtime_error("boom");
+    });
+    Frames();
+    Take();
+    EXPECT_TRUE(scene.RequestClose());
+    std::exchange(log.errors, {});
+    first.agreesToClose = false;
+    EXPECT_FALSE(scene.RequestClose());
+    // Every one was asked, so that each could save; none was told to quit.
+    EXPECT_THAT(Take(), ElementsAre("first close", "second close", "throws close", "first close", "second close",
+                                    "throws close"));
+    std::exchange(log.errors, {});
 }
 
 TEST_F(LifeCycle, ASubscriptionLastsWhileHiddenAndDiesWithItsBehaviour) {

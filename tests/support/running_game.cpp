@@ -51,9 +51,11 @@ bool RunningGame::Start() {
         toasts.emplace_back(text);
         return true;
     };
-    root->showNotice = [this](std::string_view text) {
-        if (!noticesWait) notices.emplace_back(text);
-        return !noticesWait;
+    root->showNotice = [this](std::string_view text, const std::function<void()>& seen) {
+        if (noticesWait) return false;
+        notices.emplace_back(text);
+        seen();
+        return true;
     };
     return root->Start(loadConfigs);
 }

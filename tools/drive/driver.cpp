@@ -205,6 +205,12 @@ std::filesystem::path FolderIn(Call& call) {
     return std::filesystem::path(call.session.GetHost().DataFolder()) / name;
 }
 
+void ReadOnly(Call& call) {
+    const std::string word(call.arguments.Phrase());
+    if (word != "on" && word != "off") throw DriveFailure("readonly takes on or off");
+    SetDataFolderReadOnly(call.session.GetHost(), word == "on");
+}
+
 void Unblock(Call& call) {
     const std::filesystem::path folder = FolderIn(call);
     if (!std::filesystem::is_directory(folder)) throw DriveFailure("there is no such folder");
@@ -260,6 +266,9 @@ constexpr Command kCommands[] = {
     {"waitfor", "TEXT [SECONDS]", "runs frames until the text shows, 30 seconds at most", WaitFor},
     {"settle", "[SECONDS]", "runs frames until no toast is showing or queued, 30 seconds at most", Settle},
     {"away", "SECONDS", "pauses and resumes", [](Call& call) { call.session.Away(call.arguments.TakeSeconds()); }},
+    {"close", "", "closes the window as the player would; the game quits if it agrees",
+     [](Call& call) { call.session.Close(); }},
+    {"readonly", "on|off", "makes the data folder's files read-only, or writable again", ReadOnly},
     {"restart", "[SECONDS]", "quits, and starts again that much later",
      [](Call& call) { call.session.Restart(call.arguments.Empty() ? 0 : call.arguments.TakeSeconds()); }},
     {"clock", "SECONDS", "sets the wall clock forward or back; the uptime stays", MoveClock},

@@ -34,6 +34,18 @@ std::optional<Ticks> TimeOfSave(Host& host) {
 
 }  // namespace
 
+void SetDataFolderReadOnly(TestHost& host, bool readOnly) {
+    if (!readOnly) {
+        host.fileFault = nullptr;
+        return;
+    }
+    const std::string folder = host.DataFolder() + "/";
+    host.fileFault = [folder](FileOperation operation, const std::string& path) {
+        const bool writes = operation != FileOperation::Read && operation != FileOperation::Stat;
+        return writes && path.starts_with(folder) ? FileFault::ReadOnly : FileFault::None;
+    };
+}
+
 GameSession::GameSession(SessionOptions options)
     : build(std::move(options.build)),
       host(options.dataFolder),
@@ -92,6 +104,10 @@ std::vector<std::string> GameSession::TakeErrors(std::string_view text) {
         return true;
     });
     return taken;
+}
+
+void GameSession::Close() {
+    if (GetScene().RequestClose()) Quit();
 }
 
 void GameSession::Quit() {

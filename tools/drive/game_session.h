@@ -22,6 +22,9 @@ struct SessionOptions {
     std::function<void(TestHost&)> arrange;
 };
 
+/// As on a file system mounted read-only: files in the data folder read, and none can be written, moved or removed.
+void SetDataFolderReadOnly(TestHost& host, bool readOnly);
+
 /// The game on a machine with no display, whose clocks move only when it is told to run.
 class GameSession {
 public:
@@ -45,6 +48,8 @@ public:
     /// Quits if need be, lets the time pass, and starts as a new process would.
     void Restart(double seconds = 0);
     void Quit();
+    /// The player closes the window: the game quits if it agrees.
+    void Close();
 
     /// The errors that were logged since the previous call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) try {
         ->expected(2)
         ->allow_extra_args(false)
         ->check(CLI::Range(90, 8192));
+    bool readOnly = false;
+    options.add_flag("--read-only", readOnly, "Starts with the data folder read-only; `readonly off` ends that");
     options.add_option("script", scriptFile, "The commands; without it, standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(options, argc, argv);
 
@@ -26,6 +28,8 @@ int main(int argc, char** argv) try {
     session.height = size[1];
     session.utc = ParseUtc(utc);
     if (!utc.empty() && !session.utc) throw std::invalid_argument("--utc must look like 2026-01-05T04:00:00Z");
+
+    if (readOnly) session.arrange = [](TestHost& host) { SetDataFolderReadOnly(host, true); };
 
     std::ifstream file(scriptFile);
     const Outcome played = Driver(session).Run(scriptFile.empty() ? std::cin : file);

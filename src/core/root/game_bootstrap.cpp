@@ -197,9 +197,16 @@ void GameBootstrap::ShowPendingToast(bool& pending, std::string_view text) {
 
 void GameBootstrap::ShowSaveNotices() {
     while (const std::string* notice = saves->PendingNotice()) {
-        if (!showNotice || !showNotice(*notice)) return;
-        Log::Info("[存档] 已提示玩家：" + *notice);
-        saves->NoticeShown();
+        const std::string text = *notice;
+        const auto seen = [this, text] {
+            const std::string* oldest = *instance == this ? saves->PendingNotice() : nullptr;
+            if (!oldest || *oldest != text) return;
+            Log::Info("[存档] 玩家已看过提示：" + text);
+            saves->NoticeShown();
+        };
+        if (!showNotice || !showNotice(text, seen)) return;
+        // Shown, and waiting for the player.
+        if (const std::string* oldest = saves->PendingNotice(); oldest && *oldest == text) return;
     }
 }
 
@@ -220,6 +227,12 @@ void GameBootstrap::OnResume() {
 }
 
 void GameBootstrap::OnQuit() { PersistExit(); }
+
+bool GameBootstrap::SaveBeforeClose() {
+    if (!initialized) return true;
+    state.lastExitUtcTicks = TrustedUtcNow();
+    return SaveNow();
+}
 
 void GameBootstrap::PersistExit() {
     if (!initialized) return;

@@ -61,6 +61,9 @@ public:
 
     /// Writes the state at once and says whether it was written.
     bool SaveNow();
+    /// The player is closing the game: records the exit and saves, and says whether that worked. True too when the
+    /// root never started, as nothing can be lost then.
+    bool SaveBeforeClose();
 
     /// Replaces the state by one from another device, after copying the current save aside. On any failure the
     /// current state stays. The message is for the player.
@@ -87,9 +90,10 @@ public:
 
     /// Shows a toast and says whether it could. One that could not be shown is offered again the next frame.
     std::function<bool(std::string_view text, float seconds)> showToast;
-    /// Shows a message of the save that the player must acknowledge, and says whether it could. One that could not
-    /// be shown is offered again the next frame; the next waits for it.
-    std::function<bool(std::string_view text)> showNotice;
+    /// Shows a message of the save that the player must acknowledge, and says whether it could; `seen` is to be
+    /// called once the player has. One that could not be shown, or was put away unseen, is offered again the next
+    /// frame; the next waits for it.
+    std::function<bool(std::string_view text, std::function<void()> seen)> showNotice;
 
 private:
     /// The daily progress that has already been added to the weekly counters.

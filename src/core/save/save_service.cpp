@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/crypto.h"
 #include "base/host.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -28,12 +29,15 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('/')
 bool Exists(const std::string& path) { return Host::Get().FileExists(path); }
 
 /// The player's words for why a save was not written.
-std::string_view ReasonFor(const std::exception& error) {
+std::string ReasonFor(const std::exception& error) {
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     switch (fileError ? fileError->problem : FileProblem::Other) {
         case FileProblem::NoSpace: return "存储空间不足";
         case FileProblem::NotAllowed: return "没有写入存档文件夹的权限";
-        case FileProblem::InTheWay: return "存档文件的位置被同名文件夹占用";
+        case FileProblem::ReadOnly: return "存档文件夹所在的存储设备为只读";
+        case FileProblem::InTheWay:
+            if (fileError->path.empty()) return "存档文件的位置被同名文件夹占用";
+            return fmt::format("存档文件 {} 的位置被同名文件夹占用", NameOf(fileError->path));
         case FileProblem::Other: break;
     }
     return "存储设备读写出错";
@@ -172,14 +176,39 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
     return {};
 }
 
-std::string DamagedFilesMessage(int made, int failed) {
-    constexpr std::string_view kAdvice = "请勿卸载游戏并联系官方协助";
+constexpr std::string_view kAdvice = "请勿卸载游戏并联系官方协助";
+
+/// `reason` says why the `failed` files could not be kept.
+std::string DamagedFilesMessage(int made, int failed, std::string_view reason) {
+    if (failed > 0 && made == 0) {
+        return fmt::format(
+            "存档完整性异常，{} 份异常档案都未能另存恢复副本（{}），原文件仍留在原处，游戏会在能写入时再保留它们，{}",
+            failed, reason, kAdvice);
+    }
     if (failed > 0) {
-        return fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，另有 {} 份异常档案未能保留，{}", made, failed,
-                           kAdvice);
+        return fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，另有 {} 份异常档案未能保留（{}），{}", made,
+                           failed, reason, kAdvice);
     }
     if (made == 0) return fmt::format("存档完整性异常，原文件已保留，{}", kAdvice);
     return fmt::format("存档完整性异常，已额外保留 {} 份恢复副本，{}", made, kAdvice);
+}
+
+/// The notices file: a digest of the lines below it, then one notice a line.
+constexpr std::string_view kDigestPrefix = "sha256:";
+
+std::string NoticesText(const std::vector<std::string>& lines) {
+    const std::string body = Join(lines, "\n") + "\n";
+    return fmt::format("{}{}\n{}", kDigestPrefix, ToHex(Sha256(body)), body);
+}
+
+/// The notices, or nothing when the file is damaged.
+std::optional<std::vector<std::string>> NoticesFrom(std::string_view text) {
+    const auto end = text.find('\n');
+    if (!text.starts_with(kDigestPrefix) || end == text.npos) return std::nullopt;
+    const std::string_view digest = text.substr(kDigestPrefix.size(), end - kDigestPrefix.size());
+    const std::string_view body = text.substr(end + 1);
+    if (!FixedTimeEquals(digest, ToHex(Sha256(body))) || !IsValidUtf8(body)) return std::nullopt;
+    return SplitNonEmpty(body, "\n");
 }
 
 }  // namespace
@@ -197,6 +226,8 @@ GameState SaveService::Load() {
     newerGamesSave.clear();
     lastRecoveryMessage.clear();
     parseableIntegrityFailure = false;
+    unkeptDamaged.clear();
+    ReadPendingNotices();
     try {
         if (auto copy = FindNewestCopy()) {
             Restore(*copy);
@@ -245,9 +276,10 @@ void SaveService::Restore(Candidate& copy) {
     } else if (copy.path != mainPath) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
+    if (copy.path != mainPath) KeepDamagedMain(copy);
     if (!lastRecoveryMessage.empty()) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
-        notices.push_back(lastRecoveryMessage);
+        Tell(lastRecoveryMessage, true);
         Save(copy.state);
     }
     DeleteStaleTemporaryFiles();
@@ -262,21 +294,131 @@ void SaveService::DeleteStaleTemporaryFiles() {
     }
 }
 
+namespace {
+
+KeptCopy KeepDamaged(const std::string& path, std::string* reason) {
+    return KeepCopy("[存档] 保留异常档案失败：", path, path + ".invalid", ".recovery", true, reason);
+}
+
+}  // namespace
+
 void SaveService::KeepDamagedFiles() {
-    int made = 0, failed = 0;
+    int made = 0;
+    std::string reason = "存储设备读写出错";
     for (const auto& path : Files()) {
         if (!Exists(path)) continue;
-        const Kept kept = KeepCopy("[存档] 保留异常档案失败：", path, path + ".invalid", ".recovery", true).kept;
+        const Kept kept = KeepDamaged(path, &reason).kept;
         made += kept == Kept::Made ? 1 : 0;
-        failed += kept == Kept::Failed ? 1 : 0;
+        if (kept == Kept::Failed) unkeptDamaged.push_back(path);
     }
-    lastRecoveryMessage = DamagedFilesMessage(made, failed);
-    notices.push_back(lastRecoveryMessage);
+    lastRecoveryMessage = DamagedFilesMessage(made, static_cast<int>(unkeptDamaged.size()), reason);
+    Tell(lastRecoveryMessage, true);
+}
+
+/// A sound copy other than the main file is about to be saved over a main file that is there but damaged.
+void SaveService::KeepDamagedMain(Candidate& copy) {
+    // Not logged as damaged again: the recovery is.
+    if (!Exists(mainPath) || TryRead(mainPath, false).state) return;
+    std::string reason = "存储设备读写出错";
+    const KeptCopy kept = KeepDamaged(mainPath, &reason);
+    if (lastRecoveryMessage.empty()) {
+        lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
+    }
+    if (kept.kept == Kept::Failed) {
+        unkeptDamaged.push_back(mainPath);
+        lastRecoveryMessage += fmt::format("，异常主档暂未能另存副本（{}），游戏会在能写入时再保留它", reason);
+    } else {
+        lastRecoveryMessage += fmt::format("，异常主档已另存为 {}", kept.name);
+    }
+}
+
+/// Tried before every save while damaged files are left that no copy was made of: they are copied aside as on the
+/// load, before a save could rotate them away.
+bool SaveService::KeepUnkeptDamagedFiles(std::string& reason) {
+    std::vector<std::string> names;
+    std::erase_if(unkeptDamaged, [&](const std::string& path) {
+        if (!Exists(path)) return true;
+        const KeptCopy kept = KeepDamaged(path, &reason);
+        if (kept.kept == Kept::Failed) return false;
+        names.push_back(kept.name);
+        return true;
+    });
+    if (!names.empty()) {
+        const std::string message = fmt::format("之前未能保留的 {} 份异常档案现已另存为恢复副本：{}，{}", names.size(),
+                                                Join(names, "、"), kAdvice);
+        Log::Warning(fmt::format("[存档] {}。", message));
+        Tell(message, true);
+    }
+    return unkeptDamaged.empty();
+}
+
+void SaveService::Tell(std::string text, bool lasting) {
+    // A notice still waiting from an earlier start is not told twice.
+    if (lasting && AnyOf(notices, [&](const Notice& notice) { return notice.lasting && notice.text == text; })) return;
+    notices.push_back({std::move(text), lasting});
+    if (lasting) WritePendingNotices();
+}
+
+void SaveService::NoticeShown() {
+    if (notices.empty()) return;
+    const bool lasting = notices.front().lasting;
+    notices.pop_front();
+    if (lasting) WritePendingNotices();
+}
+
+/// What an earlier start could not show comes first. A damaged or unreadable file is passed over: it is only notices.
+void SaveService::ReadPendingNotices() {
+    const std::string path = NoticesPath();
+    std::optional<std::vector<std::string>> lines;
+    try {
+        if (!Exists(path)) return;
+        lines = NoticesFrom(Retried([&] { return Host::Get().ReadFile(path); }));
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[存档] 无法读取待提示的存档消息：{}", error.what()));
+        return;
+    }
+    if (!lines) {
+        Log::Warning("[存档] 待提示的存档消息已损坏，已忽略。");
+        return;
+    }
+    for (auto it = lines->rbegin(); it != lines->rend(); ++it) {
+        if (!AnyOf(notices, [&](const Notice& notice) { return notice.text == *it; })) {
+            notices.push_front({*it, true});
+        }
+    }
+}
+
+/// As a save is written: to a temporary file, read back, then moved into place. When that fails, the notices still
+/// show in this run, and the file is written again before the next save.
+void SaveService::WritePendingNotices() {
+    std::vector<std::string> lines;
+    for (const Notice& notice : notices) {
+        if (notice.lasting) lines.push_back(notice.text);
+    }
+    const std::string path = NoticesPath(), temporary = path + ".tmp";
+    std::string ignored;
+    bool written = false;
+    if (lines.empty()) {
+        written = !Exists(path) ||
+                  Attempt(
+                      "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
+    } else {
+        const std::string text = NoticesText(lines);
+        written =
+            Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
+            Attempt(
+                "[存档] 待提示的存档消息移动失败：", [&] { Host::Get().MoveFile(temporary, path); }, Log::Warning);
+    }
+    if (!written) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
+    noticesUnwritten = !written;
 }
 
 bool SaveService::Save(GameState& state) {
     std::string reason;
-    const bool saved = WriteState(state, reason);
+    if (noticesUnwritten) WritePendingNotices();
+    const bool saved = (unkeptDamaged.empty() || KeepUnkeptDamagedFiles(reason) ||
+                        Refuse("[存档] 异常档案尚未保留，保留现有文件。")) &&
+                       WriteState(state, reason);
     NoteOutcome(saved, reason);
     return saved;
 }
@@ -286,18 +428,18 @@ void SaveService::NoteOutcome(bool saved, std::string_view reason) {
     if (saved != failing) return;
     failing = !saved;
     if (saved) {
-        notices.emplace_back(kRecovered);
+        Tell(std::string(kRecovered), false);
         return;
     }
     std::string notice = fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
     // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
     // notice and end are both still waiting is told as going on again.
     const auto count = notices.size();
-    if (count >= 2 && notices.back() == kRecovered && notices[count - 2] == failureNotice) {
+    if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
         notices.pop_back();
-        notices.back() = notice;
+        notices.back().text = notice;
     } else {
-        notices.push_back(notice);
+        Tell(notice, false);
     }
     failureNotice = std::move(notice);
 }
@@ -339,7 +481,7 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
         "此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 {}。继续游戏会丢失新版本的内容，请尽快更新游戏",
         version, copy.name);
     Log::Warning(fmt::format("[存档] {}。", message));
-    notices.push_back(message);
+    Tell(message, true);
     newerGamesSave.clear();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GameState;
 
@@ -33,9 +34,12 @@ public:
     bool LastLoadHadParseableIntegrityFailure() const { return parseableIntegrityFailure; }
 
     /// The oldest message of the save that the player has still to see, or null: what a load repaired, the first of a
-    /// run of failed saves and the save that ended it, a newer game's save kept aside.
-    const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front(); }
-    void NoticeShown() { notices.pop_front(); }
+    /// run of failed saves and the save that ended it, a newer game's save kept aside, damaged files kept later.
+    /// Those about the files wait on disk beside the save until they are seen, so that a start that could not show
+    /// them leaves them to the next; those about this run's saves go with it.
+    const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front().text; }
+    /// The player has seen the oldest notice.
+    void NoticeShown();
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
@@ -45,14 +49,26 @@ public:
     std::string SpareTempPath() const { return mainPath + ".2.tmp"; }
     std::string BackupPath() const { return mainPath + ".bak"; }
     std::string MigrationBackupPath() const { return mainPath + ".before_migration"; }
+    /// The notices that the player has still to see, one a line, until they are.
+    std::string NoticesPath() const { return mainPath + ".notices"; }
 
 private:
     struct Candidate;
+    struct Notice {
+        std::string text;
+        /// Kept on disk until seen.
+        bool lasting = false;
+    };
 
     std::optional<Candidate> FindNewestCopy();
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
+    void KeepDamagedMain(Candidate& copy);
+    bool KeepUnkeptDamagedFiles(std::string& reason);
+    void Tell(std::string text, bool lasting);
+    void ReadPendingNotices();
+    void WritePendingNotices();
     bool WriteState(GameState& state, std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     bool WriteTemporaryFile(std::string_view text, std::string& reason);
@@ -69,7 +85,11 @@ private:
     std::string newerGamesSave;
     int newerGamesVersion = 0;
     std::string lastRecoveryMessage;
-    std::deque<std::string> notices;
+    std::deque<Notice> notices;
+    /// Damaged files of which no copy could be made yet. No save is written while one is left, as it could replace it.
+    std::vector<std::string> unkeptDamaged;
+    /// The notices on disk are not those that are pending, as the last write of them failed.
+    bool noticesUnwritten = false;
     bool parseableIntegrityFailure = false;
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.

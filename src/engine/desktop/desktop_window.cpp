@@ -28,13 +28,15 @@ constexpr int kGlyphHelpers = 2;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 
-/// SDL's video, for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event.
+/// SDL's video, for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event; the window's close button
+/// only closes the window once the game agrees.
 struct VideoSystem {
     VideoSystem() {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         // Left to itself SDL falls back to a driver that shows nothing. The environment still overrides this.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
@@ -183,6 +185,7 @@ private:
             for (SDL_Event event; SDL_PollEvent(&event);) {
                 if (event.type == SDL_QUIT) return false;
                 Handle(event, scene);
+                if (closeAgreed) return false;
             }
         } while (scene.Paused());
         pace.SetResting(InBackground(), Clock::now());
@@ -222,6 +225,7 @@ private:
         // was undone before the game could see it, as when the process was stopped, brings no pause after the fact.
         const bool minimized = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
         switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE: closeAgreed = scene.RequestClose(); return;
             case SDL_WINDOWEVENT_MINIMIZED: return scene.SetPaused(minimized);
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
@@ -275,6 +279,8 @@ private:
     bool damaged = true;
     /// Nothing has reached the window yet; start-up is measured to this point.
     bool firstPresent = true;
+    /// The player closed the window and the game agreed.
+    bool closeAgreed = false;
 };
 
 }  // namespace

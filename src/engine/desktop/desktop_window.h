@@ -13,7 +13,7 @@ struct DesktopOptions {
     std::string frameTimesFile;
 };
 
-/// Opens the window and plays the scene that `build` makes, until the window is closed, SIGINT or SIGTERM arrives or
-/// the game asks to quit. A `WindowHost` must exist. Returns the process's exit code: 1, after one line on standard
-/// error, when there is no display.
+/// Opens the window and plays the scene that `build` makes, until the window is closed and the scene agrees
+/// (`Scene::RequestClose`), SIGINT or SIGTERM arrives or the game asks to quit. A `WindowHost` must exist. Returns the
+/// process's exit code: 1, after one line on standard error, when there is no display.
 int RunDesktop(const DesktopOptions& options, const Scene::Builder& build);

@@ -44,6 +44,10 @@ protected:
     virtual void OnFocus(bool) {}
     /// The game is about to end; `OnDisable` and `OnDestroy` follow.
     virtual void OnQuit() {}
+    /// The player asks to close the game, as by the window's close button. False keeps it open: the behaviour then
+    /// asks the player itself, and ends the game through `Host::Quit` if told to. A quit that the system forces, such
+    /// as on SIGTERM, does not ask.
+    virtual bool OnCloseRequested() { return true; }
 
 private:
     friend class Scene;

@@ -146,6 +146,13 @@ void Scene::Quit() {
     TellBehaviours([](Behaviour& behaviour) { behaviour.OnQuit(); });
 }
 
+bool Scene::RequestClose() {
+    bool agreed = true;
+    // Every one is asked, so that each may save; one that throws holds nothing back.
+    TellBehaviours([&agreed](Behaviour& behaviour) { agreed = behaviour.OnCloseRequested() && agreed; });
+    return agreed;
+}
+
 bool Scene::NeedsPaint() const { return view->NeedsPaint(); }
 
 void Scene::Paint(DrawList& list) { View().Paint(list, devices.font); }

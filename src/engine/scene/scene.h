@@ -57,6 +57,8 @@ public:
     bool Paused() const { return paused; }
     /// Sends `OnQuit`.
     void Quit();
+    /// The player asks to close the game: true when every behaviour agrees, and the game is to end now.
+    bool RequestClose();
     /// Whether the picture may differ from that of the last `Paint`.
     bool NeedsPaint() const;
     void Paint(DrawList& list);

@@ -37,8 +37,14 @@ void CommonConfirmWindow::Show(std::string_view title, std::string_view content,
     Game::ReportPopupOpened("common_confirm");
 }
 
-void CommonConfirmWindow::ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText) {
-    Show(title, content, confirmText, "", {});
+void CommonConfirmWindow::ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText,
+                                     Action seen) {
+    ShowUrgent(title, content, confirmText, "", seen, seen);
+}
+
+void CommonConfirmWindow::ShowUrgent(std::string_view title, std::string_view content, std::string_view confirmText,
+                                     std::string_view cancelText, Action confirmed, Action cancelled) {
+    Show(title, content, confirmText, cancelText, std::move(confirmed), std::move(cancelled));
     GetNode().SetSortOrder(kNoticeSortOrder);
 }
 

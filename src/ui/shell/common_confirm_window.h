@@ -20,8 +20,12 @@ public:
     /// again. With no `cancelText` only the confirm button is shown: a notice rather than a question.
     void Show(std::string_view title, std::string_view content, std::string_view confirmText,
               std::string_view cancelText, Action confirmed, Action cancelled = {});
-    /// Tells something with one button, above the guide and a battle, which would otherwise cover it.
-    void ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText);
+    /// Tells something with one button, above the guide and a battle, which would otherwise cover it. `seen` runs
+    /// when the player closes it, by its button or otherwise.
+    void ShowNotice(std::string_view title, std::string_view content, std::string_view confirmText, Action seen = {});
+    /// A question that must be answered before anything else, above the guide and a battle, as a notice is.
+    void ShowUrgent(std::string_view title, std::string_view content, std::string_view confirmText,
+                    std::string_view cancelText, Action confirmed, Action cancelled = {});
 
 private:
     void OnCreate() override;
