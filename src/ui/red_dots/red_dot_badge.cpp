@@ -16,19 +16,30 @@ const Sprite* DotSprite() {
     });
 }
 
+/// Centred on an anchor, or just inside the button's top right corner.
+void Lay(Node& dot, bool onAnchor) {
+    if (onAnchor) {
+        dot.PlaceAt(Anchor::Center, {}, {24, 24});
+    } else {
+        dot.PlaceAt(Anchor::TopRight, {}, {28, 28}).SetPivot(Anchor::Center).SetPosition({-8, -8});
+    }
+}
+
 }  // namespace
 
 RedDotBadge& RedDotBadge::Attach(Node& button) {
     Node* anchor = button.Find("RedDotAnchor");
     Node& parent = anchor ? *anchor : button;
-    if (auto* existing = parent.Find<RedDotBadge>("RedDot")) return *existing;
+    // A dot made before the button had its anchor moves to the anchor rather than having a second made beside it.
+    RedDotBadge* existing = button.Find<RedDotBadge>("RedDot");
+    if (!existing && anchor) existing = anchor->Find<RedDotBadge>("RedDot");
+    if (existing) {
+        if (existing->GetNode().Parent() != &parent) Lay(existing->GetNode().SetParent(parent), anchor != nullptr);
+        return *existing;
+    }
 
     Node& dot = parent.AddChild("RedDot").SetActive(false).SetIgnoresLayout(true);
-    if (anchor) {
-        dot.PlaceAt(Anchor::Center, {}, {24, 24});
-    } else {
-        dot.PlaceAt(Anchor::TopRight, {}, {28, 28}).SetPivot(Anchor::Center).SetPosition({-8, -8});
-    }
+    Lay(dot, anchor != nullptr);
     dot.Add<Image>(DotSprite()).SetTakesPointer(false);
     return *badges->emplace_back(dot.Add<RedDotBadge>());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/lists.h"
+#include "battle_screen/battle_module.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_disciples.h"
@@ -175,6 +176,38 @@ TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLa
         }
     });
     EXPECT_EQ(card(), std::pair(std::string("本回合不可挑战"), false)) << "an ally's land";
+}
+
+TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByName) {
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        for (auto& seat : sect.formations[0].members) {
+            if (!seat.Free()) continue;
+            auto& disciple = sect.disciples.emplace_back();
+            disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
+            disciple.name = "弟子";
+            SectService::RecalculateDisciple(disciple);
+            seat = {SectMemberKind::kDisciple, disciple.id};
+        }
+        sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
+    });
+    const SectState before = Game::State().sect;
+    Play(R"(tap 宗门底部导航/Tab4
+            tap Node_node_field
+            wait 0.3
+            tap NodeAction
+            wait 0.3
+            tap ConfirmBattle
+            wait 1
+            see 回合
+            expect sect.sectBattleSession.active true)");
+
+    BattleModule::Find()->GetNode().SetActive(false);
+    Play(R"(wait 0.3
+            see 宗门战斗中断，已退回本次消耗。（sect_battle_1）
+            expect sect.sectBattleSession.active false)");
+    const SectState& after = Game::State().sect;
+    EXPECT_EQ(std::pair(after.actionPoints, after.supplies), std::pair(before.actionPoints, before.supplies));
 }
 
 TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {

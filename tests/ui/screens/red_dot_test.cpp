@@ -11,9 +11,11 @@
 #include "core/tables/game_configs.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
+#include "engine/ui.h"
 #include "growth/rules/cultivation_growth_service.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "support/running_game.h"
+#include "ui/red_dots/red_dot_badge.h"
 #include "ui/red_dots/red_dot_rule_service.h"
 #include "ui/shell/game_screen.h"
 
@@ -207,6 +209,30 @@ TEST(RedDotsOnScreen, NeighbouringButtonsFollowTheirOwnRules) {
     EXPECT_FALSE(lit("模块容器/游历/MainMap/SecretRealm")) << "no stamina";
     EXPECT_TRUE(lit("模块容器/阵容/RecruitPage/Single"));
     EXPECT_FALSE(lit("模块容器/阵容/RecruitPage/Ten"));
+}
+
+TEST(RedDotsOnScreen, AButtonKeepsOneDotAndItsAnchorTakesTheDotItHadBefore) {
+    Driver driver;
+    ASSERT_TRUE(driver.Run("enter"));
+    Node& button = driver.Session().GetScene().Root().Find("主界面")->AddChild("Probe").PlaceAt({}, {}, {200, 100});
+    button.Add<Button>();
+    const auto dots = [&] { return Count(button.AllBelow<RedDotBadge>()); };
+
+    RedDotBadge& first = RedDotBadge::Attach(button);
+    EXPECT_EQ(&RedDotBadge::Attach(button), &first);
+    EXPECT_EQ(first.GetNode().Parent(), &button);
+    EXPECT_EQ(std::pair(first.GetNode().AnchorMin(), first.GetNode().SizeDelta()), std::pair(Vec2{1, 1}, Vec2{28, 28}));
+    EXPECT_EQ(first.GetNode().Position(), (Vec2{-8, -8}));
+
+    // An anchor given to the button afterwards takes the dot it already has, laid out on the anchor.
+    Node& anchor = button.AddChild("RedDotAnchor").PlaceAt({}, {}, {40, 40});
+    EXPECT_EQ(&RedDotBadge::Attach(button), &first);
+    EXPECT_EQ(first.GetNode().Parent(), &anchor);
+    EXPECT_EQ(std::pair(first.GetNode().AnchorMin(), first.GetNode().SizeDelta()),
+              std::pair(Vec2{0.5f, 0.5f}, Vec2{24, 24}));
+    EXPECT_EQ(first.GetNode().Position(), (Vec2{0, 0}));
+    EXPECT_EQ(&RedDotBadge::Attach(button), &first);
+    EXPECT_EQ(dots(), 1);
 }
 
 TEST(RedDotsOnScreen, DotsFollowTheStateWithinASecondEvenWithoutAChange) {

@@ -47,8 +47,10 @@ void SectDispositionPopup::Bind() {
 void SectDispositionPopup::OnBattleActivityChanged() {
     if (!IsShown() || BattleIsActive()) return;
     if (!SectBattleService::HasActiveSession(Sect())) return Refresh();
-    const Outcome cancelled =
-        Game::Apply([](GameState& state) { return SectBattleService::CancelInterrupted(state.sect, ""); });
+    // The battle that was being shown is cancelled by its name, so the refund says which one it was.
+    const Outcome cancelled = Game::Apply([id = Sect().sectBattleSession.sessionId](GameState& state) {
+        return SectBattleService::CancelInterrupted(state.sect, id);
+    });
     if (!cancelled.message.empty()) ShowMessage(cancelled.message);
 }
 
