@@ -266,7 +266,7 @@ TEST_F(SectManagement, QuietudeHalvesTheLostPrestigeAndCareHalvesTheInjuryChance
     const SectMissionConfig risky{.risk = 5};
     const SectDiscipleState careful{.trait = "谨慎"};
     const SectDiscipleState rash{.trait = "急躁"};
-    const std::tuple<const SectMissionConfig&, const SectDiscipleState*, int> cases[] = {
+    const std::tuple<SectMissionConfig, const SectDiscipleState*, int> cases[] = {
         {risky, &careful, 3}, {risky, &rash, 5}, {risky, nullptr, 5}, {{.risk = -3}, &careful, 0}};
     for (const auto& [mission, disciple, chance] : cases) EXPECT_EQ(MissionInjuryChance(mission, disciple), chance);
 
