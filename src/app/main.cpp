@@ -25,6 +25,7 @@ int Play(const std::string& dataFolder) {
         fmt::print(stderr, "Ambrevast is already running with the saves in {}.\n", dataFolder);
         return 1;
     }
+    host.backgroundSaves = true;
     // AMBREVAST_FRAME_TIMES=FILE writes each frame's times there, for bench/.
     const char* frameTimes = std::getenv("AMBREVAST_FRAME_TIMES");
     const int exitCode = RunDesktop(

@@ -61,6 +61,9 @@ public:
 
     /// Writes the state at once and says whether it was written.
     bool SaveNow();
+    /// Has the state written on the save's own thread, where the host allows one, so that a tap does not wait for the
+    /// disk. SaveNow, and so a pause, quitting and an import, waits for that write first.
+    void SaveSoon();
 
     /// Replaces the state by one from another device, after copying the current save aside. On any failure the
     /// current state stays. The message is for the player.

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
+#include "core/save/save_worker.h"
 #include "core/state/game_state.h"
 #include "modes/adventure/rules/treasure_map_recovery.h"
 
@@ -191,7 +192,10 @@ SaveService::SaveService(std::string_view directory) {
     tempPath = TempPath();
 }
 
+SaveService::~SaveService() { Flush(); }
+
 GameState SaveService::Load() {
+    Flush();
     soundPath = mainPath;
     tempPath = TempPath();
     newerGamesSave.clear();
@@ -275,10 +279,41 @@ void SaveService::KeepDamagedFiles() {
 }
 
 bool SaveService::Save(GameState& state) {
+    Flush();
+    state.Normalize();
     std::string reason;
     const bool saved = WriteState(state, reason);
     NoteOutcome(saved, reason);
     return saved;
+}
+
+void SaveService::SaveInBackground(GameState& state) {
+    // The first save over a newer game's file tells the player so, which only this thread may.
+    if (!Host::Get().backgroundSaves || !newerGamesSave.empty()) {
+        Save(state);
+        return;
+    }
+    state.Normalize();
+    if (!worker) {
+        worker = std::make_unique<SaveWorker>(
+            [this](GameState& copy, std::string& reason) { return WriteState(copy, reason); });
+    }
+    worker->Hand(state);
+}
+
+void SaveService::Collect() {
+    if (worker) TakeOutcomes(worker->Finished());
+}
+
+void SaveService::Flush() {
+    if (worker) TakeOutcomes(worker->Wait());
+}
+
+void SaveService::TakeOutcomes(auto outcomes) {
+    for (const auto& outcome : outcomes) {
+        Log::Write(outcome.log);
+        NoteOutcome(outcome.saved, outcome.reason);
+    }
 }
 
 void SaveService::NoteOutcome(bool saved, std::string_view reason) {
@@ -302,9 +337,8 @@ void SaveService::NoteOutcome(bool saved, std::string_view reason) {
     failureNotice = std::move(notice);
 }
 
-bool SaveService::WriteState(GameState& state, std::string& reason) {
+bool SaveService::WriteState(const GameState& state, std::string& reason) {
     try {
-        state.Normalize();
         if (!newerGamesSave.empty() && !KeepNewerGamesSave(reason)) {
             return Refuse("[存档] 新版本存档备份失败，保留现有主档。");
         }
@@ -381,6 +415,7 @@ void SaveService::RestoreMissingMain() {
 }
 
 std::optional<std::string> SaveService::BackupBeforeMigration() {
+    Flush();
     const std::string path = MigrationBackupPath();
     try {
         if (IsSound(mainPath) && Copy(mainPath, path, true) && IsSound(path)) return NameOf(path);
