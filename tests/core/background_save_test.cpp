@@ -26,12 +26,13 @@ struct BackgroundSave : testing::TestWithParam<bool> {
         game.Root().Saves().Flush();
         game.Wait(Seconds(1));
     }
-    /// Plays frames until a notice shows, as the window does while the save's thread writes.
+    /// Plays frames until a notice shows, as the window does while the save's thread writes. The test host's clock
+    /// stands still meanwhile, as its writes read it.
     void PlayUntilANotice() {
         const size_t shown = game.notices.size();
         for (int frame = 0; frame < 10'000 && game.notices.size() == shown; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            game.Wait(Milliseconds(16));
+            game.Root().Update(1 / 60.f);
         }
     }
 
@@ -61,8 +62,8 @@ TEST_P(BackgroundSave, TellsAFailedRunOfSavesOnceAndItsEnd) {
 }
 
 TEST_P(BackgroundSave, QuitsWithTheLastChangeOnDisk) {
-    Mine(40);
     game.host.Advance(Seconds(30));
+    Mine(40);
     game.Root().OnQuit();
     const GameState saved = Saved();
     EXPECT_EQ(saved.ore, game.State().ore);
