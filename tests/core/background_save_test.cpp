@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "core/save/save_envelope.h"
@@ -88,5 +93,54 @@ TEST_P(BackgroundSave, AnImportWaitsForTheWriteAndCopiesTheLatestAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
+
+/// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore
+/// that is now on disk to `written`.
+[[noreturn]] void MineUntilKilled(const std::string& folder, int written) {
+    TestHost host(folder);
+    host.backgroundSaves = true;
+    GameBootstrap root;
+    if (!root.Start(SmallConfigs)) _exit(1);
+    for (int change = 1;; ++change) {
+        root.Change([](GameState& state) { ++state.ore; });
+        if (change % 5 != 0) continue;
+        root.Saves().Flush();
+        const int ore = root.State().ore;
+        if (write(written, &ore, sizeof ore) != sizeof ore) _exit(1);
+    }
+}
+
+TEST(BackgroundSaveKilled, StartsAgainOnTheLastSaveThatEnded) {
+    TestHost host;
+    std::mt19937 random(7);
+    int lastOre = 0;
+    for (int round = 0; round < 30; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            MineUntilKilled(host.DataFolder(), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        int ore = 0, saved = 0;
+        ASSERT_EQ(read(pipeEnds[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeEnds[0], &ore, sizeof ore) == static_cast<ssize_t>(sizeof ore)) saved = ore;
+        close(pipeEnds[0]);
+
+        SaveService saves;
+        const GameState loaded = saves.Load();
+        EXPECT_THAT(saves.LastRecoveryMessage(), testing::Not(HasSubstr("完整性异常"))) << "kill " << round;
+        // What was on disk stays; a change after it may be lost, or written just before the kill.
+        EXPECT_GE(loaded.ore, saved) << "kill " << round;
+        EXPECT_LE(loaded.ore, saved + 5) << "kill " << round;
+        EXPECT_GT(loaded.ore, lastOre) << "kill " << round;
+        lastOre = loaded.ore;
+    }
+}
 
 }  // namespace
