@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/host.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/desktop/offscreen_display.h"
@@ -15,8 +16,10 @@
 #include "ui/shell/game_screen.h"
 
 /// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
-/// the end of the frame that shows it, before drawing. `first_drawn_ms` adds the drawing of the first one's frame by
-/// software at 540 x 960, with pictures decoded in the background as in the window. The save is made with
+/// the end of the frame that shows it, before drawing. The taps are timed with their saves written on a thread of
+/// their own, as in the window (`Tap/`), and written at once, as in `drive` (`TapSavedAtOnce/`). `first_drawn_ms` adds
+/// the drawing of the first one's frame by software at 540 x 960, with pictures decoded in the background as in the
+/// window. The save is made with
 ///
 ///     build/release/playthrough --days 180 --seed 1 --data /tmp/late
 ///
@@ -80,10 +83,12 @@ void MarkPanelsSeen() {
     });
 }
 
-void Time(benchmark::State& run, const Case& one) {
+/// `inBackground`: the saves are written on a thread of their own, as in the window; otherwise at once, as in `drive`.
+void Time(benchmark::State& run, const Case& one, bool inBackground) {
     const std::string folder = CopyOfLateSave();
     if (folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
     Driver driver({.dataFolder = folder});
+    Host::Get().backgroundSaves = inBackground;
     if (const Outcome entered = driver.Run("enter"); !entered) return run.SkipWithError(entered.message.c_str());
     MarkPanelsSeen();
     if (const Outcome arranged = driver.Run(one.arrange); !arranged) {
@@ -172,16 +177,19 @@ constexpr Case kChanges[] = {
 
 const bool registered = [] {
     for (const Case& one : kOpenings) {
-        benchmark::RegisterBenchmark((std::string("Open/") + one.name).c_str(), Time, one)
+        benchmark::RegisterBenchmark((std::string("Open/") + one.name).c_str(), Time, one, true)
             ->UseManualTime()
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
     }
     for (const Case& one : kChanges) {
-        benchmark::RegisterBenchmark((std::string("Tap/") + one.name).c_str(), Time, one)
-            ->UseManualTime()
-            ->Iterations(20)
-            ->Unit(benchmark::kMillisecond);
+        for (const bool inBackground : {true, false}) {
+            const std::string name = std::string(inBackground ? "Tap/" : "TapSavedAtOnce/") + one.name;
+            benchmark::RegisterBenchmark(name.c_str(), Time, one, inBackground)
+                ->UseManualTime()
+                ->Iterations(20)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

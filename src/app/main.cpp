@@ -23,6 +23,7 @@ int Play(const std::string& dataFolder) {
     EchoLogAsAsked();
     const auto host = ClaimDataFolder(dataFolder, DesktopHost::DefaultResourceFolder());
     if (!host) return 1;
+    host->backgroundSaves = true;
     // AMBREVAST_FRAME_TIMES=FILE writes each frame's times there, for bench/.
     const char* frameTimes = std::getenv("AMBREVAST_FRAME_TIMES");
     const int exitCode = RunDesktop(

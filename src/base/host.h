@@ -100,6 +100,9 @@ public:
 
     bool quitRequested = false;
     bool developmentBuild = false;
+    /// Whether the game may write its save on a thread of its own. Tests and tools leave it off, so that a save is on
+    /// disk when the call that asked for it returns.
+    bool backgroundSaves = false;
 
 protected:
     Host();

@@ -1,6 +1,8 @@
 #include "base/json.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <variant>
 
 #include <rapidjson/document.h>
@@ -39,6 +41,45 @@ bool NestsWithin(const rapidjson::Value& value, int depth) {
         }
     }
     return true;
+}
+
+/// What a byte of a JSON string is written as: itself, a backslash and a letter, or \u00XX for other control bytes.
+struct Escaped {
+    /// Padded to eight, so that every byte is copied by one store.
+    std::array<char, 8> text{};
+    uint8_t length = 1;
+};
+
+constexpr auto kEscaped = [] {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::array<Escaped, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) table[byte].text[0] = static_cast<char>(byte);
+    for (int byte = 0; byte < 0x20; ++byte) {
+        table[byte] = {{'\\', 'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]}, 6};
+    }
+    for (const auto& [byte, letter] :
+         {std::pair{'\b', 'b'}, {'\t', 't'}, {'\n', 'n'}, {'\f', 'f'}, {'\r', 'r'}, {'"', '"'}, {'\\', '\\'}}) {
+        table[static_cast<unsigned char>(byte)] = {{'\\', letter}, 2};
+    }
+    return table;
+}();
+
+/// Writes `text` as a quoted JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or not, are
+/// copied as they stand. The library's writer goes a character at a time and first reserves six bytes for each, which
+/// made most of the time of a large save; here the length is counted first and no byte takes a branch.
+void AppendStringLiteral(rapidjson::StringBuffer& buffer, std::string_view text) {
+    constexpr size_t kSlack = sizeof(Escaped::text);
+    size_t length = 2;
+    for (const char byte : text) length += kEscaped[static_cast<unsigned char>(byte)].length;
+    char* out = buffer.Push(length + kSlack);
+    *out++ = '"';
+    for (const char byte : text) {
+        const Escaped& escaped = kEscaped[static_cast<unsigned char>(byte)];
+        std::memcpy(out, escaped.text.data(), kSlack);
+        out += escaped.length;
+    }
+    *out = '"';
+    buffer.Pop(kSlack);
 }
 
 rapidjson::Pointer PointerTo(std::string_view path) {
@@ -191,9 +232,9 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::String(std::string_view value) {
-    (*output)([value](auto& writer) {
-        writer.String(value.empty() ? "" : value.data(), static_cast<rapidjson::SizeType>(value.size()));
-    });
+    // The writer only places the string, and the text is escaped straight into its buffer.
+    (*output)([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); });
+    AppendStringLiteral(output->buffer, value);
 }
 
 std::string JsonWriter::Text() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }

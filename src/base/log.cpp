@@ -7,12 +7,15 @@ namespace {
 
 Level echoedFrom = Level::Warning;
 
+thread_local Held* holding = nullptr;
+
 Event<Level, std::string_view>& Written() {
     static Event<Level, std::string_view> written;
     return written;
 }
 
 void Write(Level level, const char* label, std::string_view message) {
+    if (holding) return holding->Keep(level, message);
     if (level >= echoedFrom)
         std::fprintf(stderr, "%s: %.*s\n", label, static_cast<int>(message.size()), message.data());
     Written().Raise(level, message);
@@ -29,5 +32,18 @@ Subscription Listen(std::function<void(Level, std::string_view)> listener) {
 }
 
 void EchoFrom(Level level) { echoedFrom = level; }
+
+Held::Held() : previous(std::exchange(holding, this)) {}
+Held::~Held() { holding = previous; }
+
+void Write(const std::vector<std::pair<Level, std::string>>& lines) {
+    for (const auto& [level, message] : lines) {
+        switch (level) {
+            case Level::Info: Info(message); break;
+            case Level::Warning: Warning(message); break;
+            case Level::Error: Error(message); break;
+        }
+    }
+}
 
 }  // namespace Log

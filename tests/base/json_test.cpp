@@ -75,6 +75,34 @@ TEST(Json, ReplacesAValueByPath) {
     EXPECT_THROW(document.Replace("wells.1.depth", {}), JsonError);
 }
 
+TEST(Json, EscapesStringsByteForByteAsTheLibraryDoes) {
+    // Saves are compared byte for byte and their checksums cover their text, so the writer's escaping may never
+    // change. The library's own writer, behind JsonValue::Text, is the reference.
+    std::string everyAscii;
+    for (int byte = 0; byte < 0x80; ++byte) everyAscii.push_back(static_cast<char>(byte));
+    const std::string texts[] = {
+        "",
+        "plain",
+        everyAscii,
+        "\"quoted\" \\ back/slash",
+        "灵泉\n第二行\t\u2028",
+        std::string("\0a\0", 3),
+        "{\n  \"payload\": \"{\\n  \\\"saveVersion\\\": 75\"\n}",
+    };
+    for (const std::string& text : texts) {
+        const std::string written = ToJson(text);
+        EXPECT_EQ(written, JsonDocument(written).Root().Text()) << ToHex(text);
+        EXPECT_EQ(JsonDocument(written).Root().AsString(), text);
+    }
+    // Bytes that are not UTF-8 are copied as they stand, as the library copies them.
+    EXPECT_EQ(ToJson(std::string("\xff\"\xc3")), std::string("\"\xff\\\"\xc3\""));
+    // Keys are strings too, and the pretty layout stays as it was.
+    const Well well{.keeper = "a\"b"};
+    EXPECT_EQ(
+        ToJson(well, JsonLayout::Pretty),
+        "{\n  \"keeper\": \"a\\\"b\",\n  \"dugAt\": 0,\n  \"purity\": 0.0,\n  \"levels\": [\n    1,\n    2\n  ]\n}");
+}
+
 }  // namespace
 
 TEST(Json, ReadsExactlyTheStringsThatAreValidUtf8) {

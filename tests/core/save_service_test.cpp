@@ -396,6 +396,22 @@ TEST_F(SaveFiles, DamagedFilesThatCouldNotBeKeptAreKeptBeforeAnySaveReplacesThem
                              "存档已恢复正常写入，当前进度已保存"));
 }
 
+TEST_F(SaveFiles, ASaveOnItsOwnThreadKeepsTheDamagedFilesFirstToo) {
+    host.backgroundSaves = true;
+    host.WriteFile(main, "damaged main");
+    host.WriteFile(saves.BackupPath(), "damaged backup");
+    host.fileFault = ReadOnly();
+    auto state = saves.Load();
+    host.fileFault = nullptr;
+    state.spiritStones = 9;
+    saves.SaveInBackground(state);
+    saves.SaveInBackground(state);
+    saves.Flush();
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
+    EXPECT_EQ(host.ReadFile(main + ".bak.invalid.recovery"), "damaged backup");
+    EXPECT_EQ(StonesIn(main), 9);
+}
+
 TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
     host.WriteFile(main, "damaged main");
     Put(saves.BackupPath(), 7, Hours(1));

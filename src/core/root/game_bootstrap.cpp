@@ -131,7 +131,7 @@ void GameBootstrap::FinishChange(bool save) {
     RepairAfterRules();
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     CultivationEconomy::ClampStoredCultivation(state, configs);
-    if (save) SaveNow();
+    if (save) SaveSoon();
     StateChanged.Raise();
 }
 
@@ -140,6 +140,10 @@ void GameBootstrap::Notify() {
 }
 
 bool GameBootstrap::SaveNow() { return initialized && saves->Save(state); }
+
+void GameBootstrap::SaveSoon() {
+    if (initialized) saves->SaveInBackground(state);
+}
 
 Outcome GameBootstrap::ImportMigratedState(GameState imported) {
     if (!initialized) return Failure("游戏存档系统尚未就绪");
@@ -187,7 +191,8 @@ void GameBootstrap::Update(float unscaledSeconds) {
     }
     ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
-    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveNow();
+    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveSoon();
+    saves->Collect();
     ShowSaveNotices();
 }
 

@@ -64,6 +64,9 @@ public:
     /// The player is closing the game: records the exit and saves, and says whether that worked. True too when the
     /// root never started, as nothing can be lost then.
     bool SaveBeforeClose();
+    /// Has the state written on the save's own thread, where the host allows one, so that a tap does not wait for the
+    /// disk. SaveNow, and so a pause, quitting and an import, waits for that write first.
+    void SaveSoon();
 
     /// Replaces the state by one from another device, after copying the current save aside. On any failure the
     /// current state stays. The message is for the player.

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
+#include "core/save/save_worker.h"
 #include "core/state/game_state.h"
 #include "modes/adventure/rules/treasure_map_recovery.h"
 
@@ -220,7 +221,10 @@ SaveService::SaveService(std::string_view directory) {
     tempPath = TempPath();
 }
 
+SaveService::~SaveService() { Flush(); }
+
 GameState SaveService::Load() {
+    Flush();
     soundPath = mainPath;
     tempPath = TempPath();
     newerGamesSave.clear();
@@ -414,6 +418,8 @@ void SaveService::WritePendingNotices() {
 }
 
 bool SaveService::Save(GameState& state) {
+    Flush();
+    state.Normalize();
     std::string reason;
     if (noticesUnwritten) WritePendingNotices();
     const bool saved = (unkeptDamaged.empty() || KeepUnkeptDamagedFiles(reason) ||
@@ -421,6 +427,36 @@ bool SaveService::Save(GameState& state) {
                        WriteState(state, reason);
     NoteOutcome(saved, reason);
     return saved;
+}
+
+void SaveService::SaveInBackground(GameState& state) {
+    // The first save over a newer game's file tells the player so, which only this thread may; and damaged files not
+    // yet kept and notices not yet on disk are seen to here, before any write can replace the files.
+    if (!Host::Get().backgroundSaves || !newerGamesSave.empty() || !unkeptDamaged.empty() || noticesUnwritten) {
+        Save(state);
+        return;
+    }
+    state.Normalize();
+    if (!worker) {
+        worker = std::make_unique<SaveWorker>(
+            [this](GameState& copy, std::string& reason) { return WriteState(copy, reason); });
+    }
+    worker->Hand(state);
+}
+
+void SaveService::Collect() {
+    if (worker) TakeOutcomes(worker->Finished());
+}
+
+void SaveService::Flush() {
+    if (worker) TakeOutcomes(worker->Wait());
+}
+
+void SaveService::TakeOutcomes(auto outcomes) {
+    for (const auto& outcome : outcomes) {
+        Log::Write(outcome.log);
+        NoteOutcome(outcome.saved, outcome.reason);
+    }
 }
 
 void SaveService::NoteOutcome(bool saved, std::string_view reason) {
@@ -444,9 +480,8 @@ void SaveService::NoteOutcome(bool saved, std::string_view reason) {
     failureNotice = std::move(notice);
 }
 
-bool SaveService::WriteState(GameState& state, std::string& reason) {
+bool SaveService::WriteState(const GameState& state, std::string& reason) {
     try {
-        state.Normalize();
         if (!newerGamesSave.empty() && !KeepNewerGamesSave(reason)) {
             return Refuse("[存档] 新版本存档备份失败，保留现有主档。");
         }
@@ -523,6 +558,7 @@ void SaveService::RestoreMissingMain() {
 }
 
 std::optional<std::string> SaveService::BackupBeforeMigration() {
+    Flush();
     const std::string path = MigrationBackupPath();
     try {
         if (IsSound(mainPath) && Copy(mainPath, path, true) && IsSound(path)) return NameOf(path);

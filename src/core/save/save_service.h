@@ -2,12 +2,14 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct GameState;
+class SaveWorker;
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
 /// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new.
@@ -18,12 +20,26 @@ public:
 
     /// A blank directory means the host's data folder. The folder is created when missing.
     explicit SaveService(std::string_view directory = "");
+    /// Waits for the save's thread, which writes what it was handed first.
+    ~SaveService();
+    /// The save's thread writes through the one that started it.
+    SaveService(const SaveService&) = delete;
+    SaveService& operator=(const SaveService&) = delete;
 
     /// The newest sound copy, normalised. Without one it is a new game, and damaged files are first copied aside.
     GameState Load();
 
     /// Normalises and writes the state. True when the main file now holds it.
     bool Save(GameState& state);
+
+    /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it
+    /// is Save. Only the newest copy waits while another is written. Whatever reads the files or saves at once waits
+    /// for it first.
+    void SaveInBackground(GameState& state);
+    /// Takes what the writes on the save's thread came to, as Save would have, for those that have ended.
+    void Collect();
+    /// Waits for the save's thread to write what it was handed, and takes what that came to.
+    void Flush();
 
     /// Copies a sound main file aside before an import, and returns the copy's file name.
     std::optional<std::string> BackupBeforeMigration();
@@ -69,7 +85,8 @@ private:
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
     void WritePendingNotices();
-    bool WriteState(GameState& state, std::string& reason);
+    bool WriteState(const GameState& state, std::string& reason);
+    void TakeOutcomes(auto outcomes);
     bool KeepNewerGamesSave(std::string& reason);
     bool WriteTemporaryFile(std::string_view text, std::string& reason);
     bool PromoteTemporaryFile(std::string& reason);
@@ -94,4 +111,6 @@ private:
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
+    /// Only ever runs WriteState, which nothing else runs meanwhile.
+    std::unique_ptr<SaveWorker> worker;
 };

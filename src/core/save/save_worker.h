@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "base/log.h"
+#include "core/state/game_state.h"
+
+/// Writes copies of the state on a thread of its own, one at a time: a copy handed over while another is being
+/// written waits, and a newer one takes its place. Nothing else runs there, and what the writes log is held for the
+/// main thread.
+class SaveWorker {
+public:
+    struct Outcome {
+        bool saved = false;
+        /// Why not, in the player's words.
+        std::string reason;
+        std::vector<std::pair<Log::Level, std::string>> log;
+    };
+    /// Writes the copy and says whether it was written, and why not.
+    using Write = std::function<bool(GameState& copy, std::string& reason)>;
+
+    explicit SaveWorker(Write write);
+    /// Writes what was handed over, then stops.
+    ~SaveWorker();
+    SaveWorker(const SaveWorker&) = delete;
+    SaveWorker& operator=(const SaveWorker&) = delete;
+
+    void Hand(GameState copy);
+    /// The outcomes of the writes finished so far, in order, without waiting.
+    std::vector<Outcome> Finished();
+    /// Waits until everything handed over is written, and returns what Finished would.
+    std::vector<Outcome> Wait();
+
+private:
+    void Run();
+
+    Write write;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<GameState> waiting;
+    bool writing = false;
+    bool stopping = false;
+    std::vector<Outcome> finished;
+    std::thread thread;
+};

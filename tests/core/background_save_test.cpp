@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "core/save/save_envelope.h"
+#include "support/log_capture.h"
+#include "support/running_game.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// The game as it runs in its window, its saves written on a thread of their own, and as tests and tools run it.
+struct BackgroundSave : testing::TestWithParam<bool> {
+    BackgroundSave() { game.host.backgroundSaves = GetParam(); }
+
+    GameState Saved() { return SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state.value(); }
+    void Mine(int times) {
+        for (int i = 0; i < times; ++i) game.Root().Change([](GameState& state) { ++state.ore; });
+    }
+    /// What the saves handed over came to, shown as a frame shows it.
+    void Settle() {
+        game.Root().Saves().Flush();
+        game.Wait(Seconds(1));
+    }
+    /// Plays frames until a notice shows, as the window does while the save's thread writes. The test host's clock
+    /// stands still meanwhile, as its writes read it.
+    void PlayUntilANotice() {
+        const size_t shown = game.notices.size();
+        for (int frame = 0; frame < 10'000 && game.notices.size() == shown; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game.Root().Update(1 / 60.f);
+        }
+    }
+
+    RunningGame game{SmallConfigs()};
+};
+
+TEST_P(BackgroundSave, TellsAFailedRunOfSavesOnceAndItsEnd) {
+    LogCapture log;
+    Mine(3);
+    Settle();
+    // The fault is changed only while no write is going on.
+    game.host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    Mine(5);
+    PlayUntilANotice();
+    Settle();
+    EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档写入失败：存储空间不足")));
+    EXPECT_THAT(log.errors, testing::Contains("[存档] 临时档写入失败，保留现有主档。"));
+    EXPECT_EQ(Saved().ore, game.State().ore - 5);
+
+    game.host.fileFault = nullptr;
+    Mine(1);
+    Settle();
+    EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档写入失败"), "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
+TEST_P(BackgroundSave, QuitsWithTheLastChangeOnDisk) {
+    game.host.Advance(Seconds(30));
+    Mine(40);
+    game.Root().OnQuit();
+    const GameState saved = Saved();
+    EXPECT_EQ(saved.ore, game.State().ore);
+    EXPECT_EQ(saved.lastExitUtcTicks, game.host.utc);
+}
+
+TEST_P(BackgroundSave, WritesWhatItWasHandedBeforeTheRootGoes) {
+    Mine(40);
+    const int ore = game.State().ore;
+    game.Kill();
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(game.State().ore, ore);
+}
+
+TEST_P(BackgroundSave, AnImportWaitsForTheWriteAndCopiesTheLatestAside) {
+    Mine(3);
+    const int ore = game.State().ore;
+    ASSERT_TRUE(game.Root().ImportMigratedState(NewState()));
+    const auto copied = SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MigrationBackupPath()));
+    ASSERT_TRUE(copied.state);
+    EXPECT_EQ(copied.state->ore, ore);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
+
+/// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore
+/// that is now on disk to `written`.
+[[noreturn]] void MineUntilKilled(const std::string& folder, int written) {
+    TestHost host(folder);
+    host.backgroundSaves = true;
+    GameBootstrap root;
+    if (!root.Start(SmallConfigs)) _exit(1);
+    for (int change = 1;; ++change) {
+        root.Change([](GameState& state) { ++state.ore; });
+        if (change % 5 != 0) continue;
+        root.Saves().Flush();
+        const int ore = root.State().ore;
+        if (write(written, &ore, sizeof ore) != sizeof ore) _exit(1);
+    }
+}
+
+TEST(BackgroundSaveKilled, StartsAgainOnTheLastSaveThatEnded) {
+    TestHost host;
+    std::mt19937 random(7);
+    int lastOre = 0;
+    for (int round = 0; round < 30; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            MineUntilKilled(host.DataFolder(), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        int ore = 0, saved = 0;
+        ASSERT_EQ(read(pipeEnds[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(pipeEnds[0], &ore, sizeof ore) == static_cast<ssize_t>(sizeof ore)) saved = ore;
+        close(pipeEnds[0]);
+
+        SaveService saves;
+        const GameState loaded = saves.Load();
+        EXPECT_THAT(saves.LastRecoveryMessage(), testing::Not(HasSubstr("完整性异常"))) << "kill " << round;
+        // What was on disk stays; a change after it may be lost, or written just before the kill.
+        EXPECT_GE(loaded.ore, saved) << "kill " << round;
+        EXPECT_LE(loaded.ore, saved + 5) << "kill " << round;
+        EXPECT_GT(loaded.ore, lastOre) << "kill " << round;
+        lastOre = loaded.ore;
+    }
+}
+
+}  // namespace
