@@ -419,6 +419,32 @@ TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
     EXPECT_EQ(StonesIn(main), 7);
 }
 
+TEST_F(SaveFiles, AFolderUnderACopysNameIsPassedOverForTheNextName) {
+    // A damaged main file with a sound backup, and a newer game's save: each is kept under its next numbered name, and
+    // saving goes on.
+    GameState newer = WithStones(76);
+    newer.saveVersion = GameState::kCurrentSaveVersion + 1;
+    const std::string newerCopy = fmt::format("{}.v{}", main, newer.saveVersion);
+    const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
+        {[&] { host.WriteFile(main, "damaged main"); }, main + ".invalid.recovery", main + ".invalid.2.recovery"},
+        {[&] { host.WriteFile(main, SaveEnvelope::Seal(newer, host.utc + Hours(2))); }, newerCopy + ".newer",
+         newerCopy + ".2.newer"},
+    };
+    for (const auto& [arrange, blocked, kept] : cases) {
+        Put(saves.BackupPath(), 7, Hours(1));
+        arrange();
+        const std::string original = host.ReadFile(main);
+        std::filesystem::create_directory(blocked);
+        auto state = saves.Load();
+        state.spiritStones = 8;
+        EXPECT_TRUE(saves.Save(state)) << kept;
+        EXPECT_EQ(host.ReadFile(kept), original);
+        EXPECT_EQ(StonesIn(main), 8);
+        TakeNotices(saves);
+        std::filesystem::remove_all(blocked);
+    }
+}
+
 TEST_F(SaveFiles, AnUnreadableSaveIsNotRotatedAway) {
     Put(main, 7, 0);
     host.fileFault = [](FileOperation operation, const std::string&) {

@@ -152,6 +152,22 @@ struct KeptCopy {
     std::string name;
 };
 
+enum class Made { Yes, NameTaken, No };
+
+/// Runs an operation that makes the file `name`, telling apart a failure because something that is not a file, such as
+/// a folder, stands at that name. Other failures are logged, and `reason`, if given, says why.
+Made TryMaking(const std::string& name, std::string_view failure, auto operation, std::string* reason) {
+    try {
+        operation();
+        return Made::Yes;
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("{}{}", failure, error.what()));
+        if (error.problem == FileProblem::InTheWay && error.path == name) return Made::NameTaken;
+        if (reason) *reason = ReasonFor(error);
+        return Made::No;
+    }
+}
+
 /// Copies a file to the first free one of its numbered names, unless one of them holds it already. A copy once made
 /// is never overwritten. `reason`, if given, says why no copy could be made.
 KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const std::string& stem,
@@ -163,14 +179,16 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
             if (SameContents(path, name)) return {Kept::Already, NameOf(name)};
             continue;
         }
-        if (Attempt(
-                failure, [&] { Host::Get().CopyFile(path, name, false); }, Log::Warning, reason))
-            return {Kept::Made, NameOf(name)};
+        Made made = TryMaking(
+            name, failure, [&] { Host::Get().CopyFile(path, name, false); }, reason);
         // Renaming needs neither a readable file nor free space, and saves the file from being rotated away.
-        if (moveIfCopyFails && Attempt(
-                                   failure, [&] { Host::Get().MoveFile(path, name); }, Log::Warning))
-            return {Kept::Made, NameOf(name)};
-        return {};
+        if (made == Made::No && moveIfCopyFails) {
+            made = TryMaking(
+                name, failure, [&] { Host::Get().MoveFile(path, name); }, nullptr);
+        }
+        if (made == Made::Yes) return {Kept::Made, NameOf(name)};
+        // A folder under this name would hold back every save that waits for the copy, so the next name is taken.
+        if (made == Made::No) return {};
     }
     Log::Warning(fmt::format("{}已有{}份副本", failure, kMostNumberedNames));
     return {};
