@@ -396,6 +396,19 @@ TEST_F(SaveFiles, DamagedFilesThatCouldNotBeKeptAreKeptBeforeAnySaveReplacesThem
                              "存档已恢复正常写入，当前进度已保存"));
 }
 
+TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotBeMoved) {
+    host.WriteFile(main, "damaged main");
+    Put(saves.BackupPath(), 7, Hours(1));
+    const auto readOnly = ReadOnly();
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Read && path == main ? FileFault::Denied : readOnly(operation, path);
+    };
+    saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档暂未能另存副本（存档文件夹所在的存储设备为"
+              "只读），游戏会在能写入时再保留它");
+}
+
 TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
     host.WriteFile(main, "damaged main");
     Put(saves.BackupPath(), 7, Hours(1));

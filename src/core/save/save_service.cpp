@@ -181,14 +181,15 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
         }
         Made made = TryMaking(
             name, failure, [&] { Host::Get().CopyFile(path, name, false); }, reason);
-        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away.
+        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away. When it
+        // fails too, its failure is what keeps the file where it is.
         if (made == Made::No && moveIfCopyFails) {
             made = TryMaking(
-                name, failure, [&] { Host::Get().MoveFile(path, name); }, nullptr);
+                name, failure, [&] { Host::Get().MoveFile(path, name); }, reason);
         }
         if (made == Made::Yes) return {Kept::Made, NameOf(name)};
-        // A folder under this name would hold back every save that waits for the copy, so the next name is taken.
         if (made == Made::No) return {};
+        // A folder stands at this name. The next is taken, as a save that waits for the copy would wait for good.
     }
     Log::Warning(fmt::format("{}已有{}份副本", failure, kMostNumberedNames));
     return {};
