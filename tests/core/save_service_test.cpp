@@ -412,6 +412,19 @@ TEST_F(SaveFiles, ASaveOnItsOwnThreadKeepsTheDamagedFilesFirstToo) {
     EXPECT_EQ(StonesIn(main), 9);
 }
 
+TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotBeMoved) {
+    host.WriteFile(main, "damaged main");
+    Put(saves.BackupPath(), 7, Hours(1));
+    const auto readOnly = ReadOnly();
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Read && path == main ? FileFault::Denied : readOnly(operation, path);
+    };
+    saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档暂未能另存副本（存档文件夹所在的存储设备为"
+              "只读），游戏会在能写入时再保留它");
+}
+
 TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
     host.WriteFile(main, "damaged main");
     Put(saves.BackupPath(), 7, Hours(1));
@@ -433,6 +446,32 @@ TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {
     ASSERT_TRUE(saves.Save(state));
     EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
     EXPECT_EQ(StonesIn(main), 7);
+}
+
+TEST_F(SaveFiles, AFolderUnderACopysNameIsPassedOverForTheNextName) {
+    // A damaged main file with a sound backup, and a newer game's save: each is kept under its next numbered name, and
+    // saving goes on.
+    GameState newer = WithStones(76);
+    newer.saveVersion = GameState::kCurrentSaveVersion + 1;
+    const std::string newerCopy = fmt::format("{}.v{}", main, newer.saveVersion);
+    const std::tuple<std::function<void()>, std::string, std::string> cases[] = {
+        {[&] { host.WriteFile(main, "damaged main"); }, main + ".invalid.recovery", main + ".invalid.2.recovery"},
+        {[&] { host.WriteFile(main, SaveEnvelope::Seal(newer, host.utc + Hours(2))); }, newerCopy + ".newer",
+         newerCopy + ".2.newer"},
+    };
+    for (const auto& [arrange, blocked, kept] : cases) {
+        Put(saves.BackupPath(), 7, Hours(1));
+        arrange();
+        const std::string original = host.ReadFile(main);
+        std::filesystem::create_directory(blocked);
+        auto state = saves.Load();
+        state.spiritStones = 8;
+        EXPECT_TRUE(saves.Save(state)) << kept;
+        EXPECT_EQ(host.ReadFile(kept), original);
+        EXPECT_EQ(StonesIn(main), 8);
+        TakeNotices(saves);
+        std::filesystem::remove_all(blocked);
+    }
 }
 
 TEST_F(SaveFiles, AnUnreadableSaveIsNotRotatedAway) {

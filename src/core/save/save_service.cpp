@@ -153,6 +153,22 @@ struct KeptCopy {
     std::string name;
 };
 
+enum class Made { Yes, NameTaken, No };
+
+/// Runs an operation that makes the file `name`, telling apart a failure because something that is not a file, such as
+/// a folder, stands at that name. Other failures are logged, and `reason`, if given, says why.
+Made TryMaking(const std::string& name, std::string_view failure, auto operation, std::string* reason) {
+    try {
+        operation();
+        return Made::Yes;
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("{}{}", failure, error.what()));
+        if (error.problem == FileProblem::InTheWay && error.path == name) return Made::NameTaken;
+        if (reason) *reason = ReasonFor(error);
+        return Made::No;
+    }
+}
+
 /// Copies a file to the first free one of its numbered names, unless one of them holds it already. A copy once made
 /// is never overwritten. `reason`, if given, says why no copy could be made.
 KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const std::string& stem,
@@ -164,14 +180,17 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
             if (SameContents(path, name)) return {Kept::Already, NameOf(name)};
             continue;
         }
-        if (Attempt(
-                failure, [&] { Host::Get().CopyFile(path, name, false); }, Log::Warning, reason))
-            return {Kept::Made, NameOf(name)};
-        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away.
-        if (moveIfCopyFails && Attempt(
-                                   failure, [&] { Host::Get().MoveFile(path, name); }, Log::Warning))
-            return {Kept::Made, NameOf(name)};
-        return {};
+        Made made = TryMaking(
+            name, failure, [&] { Host::Get().CopyFile(path, name, false); }, reason);
+        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away. When it
+        // fails too, its failure is what keeps the file where it is.
+        if (made == Made::No && moveIfCopyFails) {
+            made = TryMaking(
+                name, failure, [&] { Host::Get().MoveFile(path, name); }, reason);
+        }
+        if (made == Made::Yes) return {Kept::Made, NameOf(name)};
+        if (made == Made::No) return {};
+        // A folder stands at this name. The next is taken, as a save that waits for the copy would wait for good.
     }
     Log::Warning(fmt::format("{}已有{}份副本", failure, kMostNumberedNames));
     return {};
