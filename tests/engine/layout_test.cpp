@@ -98,6 +98,14 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"一，灵石 12", {"一，", "灵石 12"}},
         {"得灵粮+4", {"得灵粮", "+4"}},
         {"甲 1   乙 2", {"甲 1   ", "乙 2"}},
+        // A figure written with letters or a colon stays whole.
+        {"契灵上限 LV.51", {"契灵上限 ", "LV.51"}},
+        {"下1点 03:20", {"下1点 ", "03:20"}},
+        // A number keeps its magnitude, and a separator goes to the line after it rather than end one.
+        {"得12.5万", {"得", "12.5万"}},
+        {"主角 · 筑基", {"主角 ", "· 筑基"}},
+        {"攻击三｜防御", {"攻击三", "｜防御"}},
+        {"攻 12 → 15", {"攻 12 ", "→ 15"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
         {"<b>一</b><color=#ff0000>二三四五</color>", {"一二三四", "五"}},
         {"<i>一", {"<i>一"}},

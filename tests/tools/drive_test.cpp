@@ -169,6 +169,14 @@ TEST(Audit, FindsEachKindOfFlaw) {
          [](Node& page) {
              Box(page, "Bad", {0, 1200}, {75, 110}).Add<Text>("灵粮 +4592", 30);
          }},
+        {"split figure",
+         [](Node& page) {
+             Box(page, "Bad", {0, 1200}, {90, 110}).Add<Text>("12.5万", 30);
+         }},
+        {"hanging separator",
+         [](Node& page) {
+             Box(page, "Bad", {300, 1200}, {35, 110}).Add<Text>("·一", 30);
+         }},
         {"overlapping text",
          [](Node& page) {
              Box(page, "Bad", {400, 905}).Add<Text>("压在上面");

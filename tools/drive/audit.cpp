@@ -183,7 +183,7 @@ public:
         for (const SeenText& seen : texts) {
             CheckClipping(seen);
             CheckRestingCut(seen);
-            CheckFigures(seen);
+            CheckLineEnds(seen);
             CheckFrame(seen);
             CheckGlyphs(seen);
             CheckContrast(seen);
@@ -237,16 +237,25 @@ private:
     }
 
     /// A line that wraps between a label and its figure, or inside a figure, leaves the reader a word with no number
-    /// or a number with no word. A line feed that the text asks for is meant.
-    void CheckFigures(const SeenText& seen) {
+    /// or a number with no word; one that wraps after a separator leaves it hanging. A line feed that the text asks
+    /// for is meant.
+    void CheckLineEnds(const SeenText& seen) {
         const auto& lines = seen.text->Block().lines;
         for (size_t i = 0; i + 1 < lines.size(); ++i) {
             const auto ending = lines[i].letters;
             if (ending.empty() || ending.back().codePoint == '\n') continue;
             const auto last = std::ranges::find_if(ending.rbegin(), ending.rend(),
                                                    [](const Letter& letter) { return !letter.blank; });
-            if (last == ending.rend() || !LeadsToFigure(last->codePoint)) continue;
-            if (!StartsFigure(lines[i + 1].letters, 0)) continue;
+            if (last == ending.rend()) continue;
+            const auto next = lines[i + 1].letters;
+            if (IsSeparator(last->codePoint)) {
+                findings.push_back(
+                    fmt::format("hanging separator: {} ends a line with \"{}\"", Describe(seen), LineText(ending)));
+                return;
+            }
+            const bool figure = StartsFigure(next, 0) || (!next.empty() && IsMagnitude(next.front().codePoint) &&
+                                                          StartsFigure(std::span(&*last, 1), 0));
+            if (!figure || !LeadsToFigure(last->codePoint)) continue;
             findings.push_back(fmt::format("split figure: {} breaks a line between \"{}\" and its figure",
                                            Describe(seen), LineText(ending)));
             return;

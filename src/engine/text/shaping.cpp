@@ -65,6 +65,29 @@ void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
     }
 }
 
+/// A separator ("前排 · 秘境37%", "定位：辅助｜命魂来源") goes to the start of the line after a wrap rather than hang
+/// at the end of one: no line ends after it or the blanks that follow it, and one may end before it.
+void KeepSeparatorsOffLineEnds(std::vector<Letter>& letters) {
+    for (size_t at = 0; at < letters.size(); ++at) {
+        if (!IsSeparator(letters[at].codePoint)) continue;
+        // Only after a plain space or a word: a joiner or a no-break space before it is meant.
+        const char32_t before = at > 0 ? letters[at - 1].codePoint : 0;
+        if (before == ' ' || before == U'\u3000' || IsLetterOrDigit(before)) letters[at - 1].breakable = true;
+        letters[at].breakable = false;
+        for (size_t i = at + 1; i < letters.size() && letters[i].blank && letters[i].codePoint != '\n'; ++i)
+            letters[i].breakable = false;
+    }
+}
+
+/// "12.5万" is one figure: its magnitude never starts a line.
+void KeepMagnitudesWithTheirNumbers(std::vector<Letter>& letters) {
+    for (size_t at = 1; at < letters.size(); ++at) {
+        if (IsMagnitude(letters[at].codePoint) && IsDigit(letters[at - 1].codePoint)) {
+            letters[at - 1].breakable = letters[at - 1].breakableAtLast = false;
+        }
+    }
+}
+
 void MarkBreaks(std::vector<Letter>& letters) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     if (letters.empty()) return;
@@ -74,7 +97,9 @@ void MarkBreaks(std::vector<Letter>& letters) {
     std::vector<char> breaks(letters.size());
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());
     for (size_t i = 0; i < letters.size(); ++i) letters[i].breakable = breaks[i] == LINEBREAK_ALLOWBREAK;
+    KeepSeparatorsOffLineEnds(letters);
     KeepFiguresWithTheirLabels(letters);
+    KeepMagnitudesWithTheirNumbers(letters);
 }
 
 }  // namespace
@@ -86,6 +111,12 @@ bool StartsFigure(std::span<const Letter> letters, size_t at) {
     return IsDigit(first) ||
            (kSigns.find(first) != kSigns.npos && at + 1 < letters.size() && IsDigit(letters[at + 1].codePoint));
 }
+
+bool IsSeparator(char32_t codePoint) {
+    return std::u32string_view(U"·・|｜→").find(codePoint) != std::u32string_view::npos;
+}
+
+bool IsMagnitude(char32_t codePoint) { return codePoint == U'万' || codePoint == U'亿'; }
 
 bool LeadsToFigure(char32_t codePoint) {
     return IsLetterOrDigit(codePoint) || std::u32string_view(U":：/").find(codePoint) != std::u32string_view::npos;

@@ -34,3 +34,7 @@ std::vector<Letter> Shape(std::string_view text, bool markup, Font& font);
 bool StartsFigure(std::span<const Letter> letters, size_t at);
 /// A word, a number, or a colon or slash: what a figure after it is read with.
 bool LeadsToFigure(char32_t codePoint);
+/// What stands between two entries of one line, as "·" in "前排 · 秘境37%": it never ends a line that wraps.
+bool IsSeparator(char32_t codePoint);
+/// The 万 or 亿 after a number, which belongs to it.
+bool IsMagnitude(char32_t codePoint);

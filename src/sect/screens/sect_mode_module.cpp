@@ -140,7 +140,7 @@ void SectModeModule::Refresh() {
     SectReleaseArt::ApplyDisabledButtons(GetNode());
     const SectState& sect = Sect();
     view.titleText->SetText(sect.founded ? sect.name : "宗门模式");
-    for (int i = 1; i < Count(view.tabButtons); ++i) SectReleaseArt::ShowLocked(*view.tabButtons[i], !sect.founded);
+    for (int i = 1; i < Count(view.tabButtons); ++i) view.tabButtons[i]->SetInteractable(sect.founded);
     view.resourceText->SetText(ResourceText(sect));
     RefreshTurnHeader();
     // Before the founding there is nothing to report, and the band would stand empty over the backdrop.
@@ -162,12 +162,8 @@ void SectModeModule::RefreshTurnHeader() {
 }
 
 void SectModeModule::ShowPage(int index) {
-    index = std::clamp(index, 0, Count(view.pages) - 1);
-    if (index > 0 && !Sect().founded) {
-        const Text* caption = view.tabButtons[index]->Label();
-        return Toast(fmt::format("建立宗门后开放「{}」", caption ? caption->GetText() : ""));
-    }
     Find<SectNodePopup>().Close();
+    index = std::clamp(index, 0, Count(view.pages) - 1);
     for (int i = 0; i < Count(view.pages); ++i) view.pages[i]->SetActive(i == index);
     kit::SelectOnly(view.tabButtons, index);
     if (index == kWorldPage && !SectGuideService::Has(Game::State(), SectGuideService::kWorldOpened))

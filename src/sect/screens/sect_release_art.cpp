@@ -48,19 +48,12 @@ void Assign(Image& image, const Sprite* sprite) {
     image.SetEnabled(sprite != nullptr);
 }
 
-constexpr ControlTints kTints{.normal = kWhite,
-                              .pressed = {0.85f, 0.85f, 0.85f, 1},
-                              .disabled = {0.32f, 0.32f, 0.32f, 0.55f},
-                              .fadeSeconds = 0.08f};
-
 void ApplyDisabledButtons(Node& root) {
+    constexpr ControlTints kTints{.normal = kWhite,
+                                  .pressed = {0.85f, 0.85f, 0.85f, 1},
+                                  .disabled = {0.32f, 0.32f, 0.32f, 0.55f},
+                                  .fadeSeconds = 0.08f};
     for (Button* button : root.AllBelow<Button>()) button->SetTints(kTints);
-}
-
-void ShowLocked(Button& button, bool locked) {
-    ControlTints tints = kTints;
-    if (locked) tints.normal = tints.pressed = tints.disabled;
-    button.SetTints(tints);
 }
 
 }  // namespace SectReleaseArt

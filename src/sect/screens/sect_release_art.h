@@ -22,7 +22,5 @@ const Sprite* Mission(std::string_view category);
 void Assign(Image& image, const Sprite* sprite);
 /// Gives every button below `root`, hidden ones too, the sect's tints: a locked button reads as dark and faded.
 void ApplyDisabledButtons(Node& root);
-/// A locked button looks as a disabled one does, but still takes a tap, which can then say why it is locked.
-void ShowLocked(Button& button, bool locked);
 
 }  // namespace SectReleaseArt

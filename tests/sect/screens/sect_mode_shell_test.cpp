@@ -155,12 +155,22 @@ TEST_F(SectShell, LockedTabsAndButtonsReadAsDarkAndFadedUntilTheyOpen) {
     const auto tabIcon = [](int tab) -> const Graphic& {
         return *Part(fmt::format("宗门模式/宗门底部导航/Tab{}/Icon", tab)).Get<Image>();
     };
+    const auto pressable = [](int tab) {
+        return Part(fmt::format("宗门模式/宗门底部导航/Tab{}", tab)).Get<Button>()->Interactable();
+    };
     Play("enter \n set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口");
     EXPECT_EQ(tabIcon(0).ShownColor(), kWhite);
-    for (int tab = 1; tab < 5; ++tab) EXPECT_EQ(tabIcon(tab).ShownColor(), kLocked) << tab;
+    EXPECT_TRUE(pressable(0));
+    for (int tab = 1; tab < 5; ++tab) {
+        EXPECT_EQ(tabIcon(tab).ShownColor(), kLocked) << tab;
+        EXPECT_FALSE(pressable(tab)) << tab;
+    }
 
     Play("tap Founding/Found \n tap 宗门底部导航/Tab1");
-    for (int tab = 0; tab < 5; ++tab) EXPECT_EQ(tabIcon(tab).ShownColor(), kWhite) << tab;
+    for (int tab = 0; tab < 5; ++tab) {
+        EXPECT_EQ(tabIcon(tab).ShownColor(), kWhite) << tab;
+        EXPECT_TRUE(pressable(tab)) << tab;
+    }
     // A button of a popup that is still closed is tinted as well.
     auto& upgrade = *Part("宗门模式/BuildingDetailPopup/Card/Upgrade").Get<Button>();
     upgrade.SetInteractable(false);
