@@ -43,7 +43,8 @@ std::string WhyNoFolder(const std::string& folder, int error) {
         part /= name;
         std::error_code lookup;
         const bool there = fs::exists(part, lookup);
-        if (fs::is_symlink(fs::symlink_status(part, lookup)) && !there && !lookup) {
+        // A link that cannot be followed to its end, such as one that leads back to itself, is no link to nothing.
+        if (!there && !lookup && fs::is_symlink(fs::symlink_status(part, lookup))) {
             return fmt::format("{}: 这是指向 {} 的链接，而那里什么也没有", part.string(),
                                fs::read_symlink(part, lookup).string());
         }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +44,7 @@ protected:
 
 TEST_F(StartRefusal, AFolderThatCannotBeMadeOrOpenedIsToldForWhatItIs) {
     fs::create_symlink(root + "/nowhere", root + "/link");
+    fs::create_symlink(root + "/loop", root + "/loop");
     std::ofstream(root + "/file") << "not a folder";
     const struct {
         std::string data;
@@ -52,6 +54,8 @@ TEST_F(StartRefusal, AFolderThatCannotBeMadeOrOpenedIsToldForWhatItIs) {
         {root + "/link/saves", root + "/link: 这是指向 " + root + "/nowhere 的链接，而那里什么也没有"},
         {root + "/file", root + "/file: 这是一个文件，不是文件夹"},
         {root + "/file/saves", root + "/file: 这是一个文件，不是文件夹"},
+        // A link that leads back to itself does lead somewhere.
+        {root + "/loop/saves", root + "/loop/saves: " + std::strerror(ELOOP)},
         // Not even the administrator may make a folder there.
         {"/sys/ambrevast/saves", "/sys/ambrevast/saves: 没有权限建立或打开这个文件夹"},
     };

@@ -108,6 +108,8 @@ void SaveMigrationWindow::PasteCode() {
     received = {};
     WriteInput(text);
     Show("已粘贴完整迁移码，请点击“校验并预览”");
+    // What the preview said of the segments, or of the code before, is not true of this one.
+    view.previewText->SetText("尚未校验迁移码");
 }
 
 void SaveMigrationWindow::Receive(const SaveMigrationService::SegmentInfo& segment) {

@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
+#include "core/save/save_migration_service.h"
 #include "support/played_game.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
@@ -95,6 +96,23 @@ TEST_F(SaveTransfer, ADamagedSegmentIsToldApartFromAMissingOne) {
     Play("tap ValidateCode \n see 迁移码分段校验失败，可能有内容被截断或修改 \n not 尚未收齐 \n see 已收集 3/3 段");
     Paste(segments[1], "全部 3 段已收齐并通过完整性校验");
     Play("tap ValidateCode \n see 即将导入的存档");
+}
+
+TEST_F(SaveTransfer, AWholeCodeTakesThePlaceOfTheSegmentsAndOfTheLastPreview) {
+    std::string whole(SaveMigrationService::kCodePrefix);
+    for (const auto& segment : segments) whole += segment.substr(segment.rfind('.') + 1);
+    std::string altered = whole;
+    altered[altered.size() / 2] = altered[altered.size() / 2] == 'A' ? 'B' : 'A';
+    Play(kOpenTransfer);
+    Paste(segments[0], "已接收第 1 段，当前 1/3 段");
+    // Neither the segments that were being collected nor the save that was previewed are what the input now holds.
+    Paste(whole, "已粘贴完整迁移码，请点击“校验并预览”");
+    Play("see 尚未校验迁移码 \n not 正在接收分段迁移码");
+    Play("tap ValidateCode \n see 迁移码校验通过 \n see 即将导入的存档");
+    Paste(altered, "已粘贴完整迁移码，请点击“校验并预览”");
+    Play("see 尚未校验迁移码 \n not 即将导入的存档");
+    Play("tap ValidateCode \n see 迁移码已损坏、被修改 \n see 迁移码校验失败，不会修改当前存档。");
+    Play("tap ConfirmImport \n expect spiritStones 500");
 }
 
 TEST_F(SaveTransfer, ASegmentOfAnotherCodeStartsTheCollectionOver) {
