@@ -6,23 +6,7 @@ set -euo pipefail
 
 game=$1
 drive=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$1" >&2
-    cat "$work/log" >&2
-    exit 1
-}
-
-# Tries a command ten times a second, for a minute.
-await() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/real_window.bash"
 
 # Sends WM_DELETE_WINDOW to the window, which is all that a close button does.
 close_window() {

@@ -5,23 +5,7 @@
 set -euo pipefail
 
 game=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-fail() {
-    echo "$1" >&2
-    cat "$work/log" >&2
-    exit 1
-}
-
-# Tries a command ten times a second, for a minute.
-await() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/real_window.bash"
 
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy

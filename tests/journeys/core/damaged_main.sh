@@ -4,10 +4,7 @@
 # Usage: damaged_main.sh DRIVE
 set -euo pipefail
 
-drive=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-save=$data/veyrhold_save.json
+source "$(dirname "$0")/save_folder.bash" "$1"
 
 "$drive" --data "$data" <<<'enter
 set ore 3'

@@ -4,10 +4,7 @@
 # Usage: damaged_saves.sh DRIVE
 set -euo pipefail
 
-drive=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-save=$data/veyrhold_save.json
+source "$(dirname "$0")/save_folder.bash" "$1"
 
 # A game that has saved twice leaves a main file and a backup.
 "$drive" --data "$data" <<<enter

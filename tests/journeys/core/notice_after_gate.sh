@@ -4,10 +4,7 @@
 # Usage: notice_after_gate.sh DRIVE
 set -euo pipefail
 
-drive=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-save=$data/veyrhold_save.json
+source "$(dirname "$0")/save_folder.bash" "$1"
 
 # The fault that damages the save takes the settings and the consent record with it, so the gate comes back.
 lose_settings() { rm -f "$data/settings.json" "$data/privacy_consent"; }

@@ -127,18 +127,23 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
 }
 
+/// Seats a new disciple in every free seat of the first formation.
+void FillFirstFormation(SectState& sect) {
+    for (auto& seat : sect.formations[0].members) {
+        if (!seat.Free()) continue;
+        auto& disciple = sect.disciples.emplace_back();
+        disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
+        disciple.name = "弟子";
+        SectService::RecalculateDisciple(disciple);
+        seat = {SectMemberKind::kDisciple, disciple.id};
+    }
+}
+
 TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLandIsAnAllys) {
     constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
-        for (auto& seat : sect.formations[0].members) {
-            if (!seat.Free()) continue;
-            auto& disciple = sect.disciples.emplace_back();
-            disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
-            disciple.name = "弟子";
-            SectService::RecalculateDisciple(disciple);
-            seat = {SectMemberKind::kDisciple, disciple.id};
-        }
+        FillFirstFormation(sect);
         sect.supplies = 0;
         sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
     });
@@ -181,14 +186,7 @@ TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLa
 TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByName) {
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
-        for (auto& seat : sect.formations[0].members) {
-            if (!seat.Free()) continue;
-            auto& disciple = sect.disciples.emplace_back();
-            disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
-            disciple.name = "弟子";
-            SectService::RecalculateDisciple(disciple);
-            seat = {SectMemberKind::kDisciple, disciple.id};
-        }
+        FillFirstFormation(sect);
         sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
     });
     const SectState before = Game::State().sect;
