@@ -53,7 +53,9 @@ open_game() {
     AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
     pid=$!
     await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
-    window=$(xdotool search --onlyvisible --name Ambrevast | head -1)
+    # The first frame can be logged a moment before the window is mapped.
+    await xdotool search --onlyvisible --name Ambrevast >"$work/window" || fail "no window appeared"
+    window=$(head -1 "$work/window")
 }
 
 open_game
