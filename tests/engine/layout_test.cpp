@@ -106,6 +106,10 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"主角 · 筑基", {"主角 ", "· 筑基"}},
         {"攻击三｜防御", {"攻击三", "｜防御"}},
         {"攻 12 → 15", {"攻 12 ", "→ 15"}},
+        // A word or two beside a separator is read whole, and parts only where it is longer than a line.
+        {"甲 · 乙丙丁", {"甲 ", "· 乙丙丁"}},
+        {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "· 戊"}},
+        {"甲·乙丙丁戊", {"甲", "·乙丙丁", "戊"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
         {"<b>一</b><color=#ff0000>二三四五</color>", {"一二三四", "五"}},
         {"<i>一", {"<i>一"}},

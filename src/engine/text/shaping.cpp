@@ -60,7 +60,7 @@ void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
         if (start > 0 && !letters[start - 1].blank && LeadsToFigure(letters[start - 1].codePoint)) --start;
         while (start > 0 && end - start < kLongestLabel && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
         if (start == end) continue;
-        letters[at - 1].breakableAtLast = letters[at - 1].breakable;
+        letters[at - 1].breakableAtLast = letters[at - 1].breakableAtLast || letters[at - 1].breakable;
         for (size_t i = start; i < at; ++i) letters[i].breakable = false;
     }
 }
@@ -76,6 +76,31 @@ void KeepSeparatorsOffLineEnds(std::vector<Letter>& letters) {
         letters[at].breakable = false;
         for (size_t i = at + 1; i < letters.size() && letters[i].blank && letters[i].codePoint != '\n'; ++i)
             letters[i].breakable = false;
+    }
+}
+
+/// An entry on either side of a separator that is a word or two ("前排 · 秘境未参战") is read whole: a wrap goes
+/// between the entries rather than inside one, and inside it only where it is longer than the line.
+void KeepEntriesBesideSeparatorsWhole(std::vector<Letter>& letters) {
+    const auto keepWhole = [&](size_t start, size_t end) {
+        if (start >= end || end - start > kLongestLabel) return;
+        for (size_t i = start; i + 1 < end; ++i) {
+            letters[i].breakableAtLast = letters[i].breakableAtLast || letters[i].breakable;
+            letters[i].breakable = false;
+        }
+    };
+    for (size_t at = 0; at < letters.size(); ++at) {
+        if (!IsSeparator(letters[at].codePoint)) continue;
+        size_t end = at;
+        while (end > 0 && letters[end - 1].blank && letters[end - 1].codePoint != '\n') --end;
+        size_t start = end;
+        while (start > 0 && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
+        keepWhole(start, end);
+        start = at + 1;
+        while (start < letters.size() && letters[start].blank && letters[start].codePoint != '\n') ++start;
+        end = start;
+        while (end < letters.size() && IsLetterOrDigit(letters[end].codePoint)) ++end;
+        keepWhole(start, end);
     }
 }
 
@@ -98,6 +123,7 @@ void MarkBreaks(std::vector<Letter>& letters) {
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());
     for (size_t i = 0; i < letters.size(); ++i) letters[i].breakable = breaks[i] == LINEBREAK_ALLOWBREAK;
     KeepSeparatorsOffLineEnds(letters);
+    KeepEntriesBesideSeparatorsWhole(letters);
     KeepFiguresWithTheirLabels(letters);
     KeepMagnitudesWithTheirNumbers(letters);
 }
