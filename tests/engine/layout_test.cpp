@@ -92,11 +92,11 @@ TEST_F(Layout, AnAspectFitterFollowsItsParent) {
 TEST_F(Layout, LinesBreakAsTheyShould) {
     const std::pair<std::string_view, std::vector<std::string>> cases[] = {
         {"一二三四，五六", {"一二三", "四，五六"}},
-        {"一二三（四）", {"一二三", "（四）"}},
+        {"一二三（四五）", {"一二三", "（四五）"}},
         // A label keeps its figure, unless the two are longer than a line; a wide gap parts two of them.
         {"灵石 12345", {"灵石 ", "12345"}},
         {"一，灵石 12", {"一，", "灵石 12"}},
-        {"得灵粮+4", {"得灵粮", "+4"}},
+        {"得灵粮+4", {"得灵粮", "+4"}},  // a label keeps its figure even where it is left alone
         {"甲 1   乙 2", {"甲 1   ", "乙 2"}},
         // A figure written with letters or a colon stays whole.
         {"契灵上限 LV.51", {"契灵上限 ", "LV.51"}},
@@ -111,7 +111,15 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "· 戊"}},
         {"甲·乙丙丁戊", {"甲", "·乙丙丁", "戊"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
-        {"<b>一</b><color=#ff0000>二三四五</color>", {"一二三四", "五"}},
+        {"<b>一</b><color=#ff0000>二三四五六</color>", {"一二三四", "五六"}},
+        // A paragraph does not end on one letter, with its mark or its 万, while the line before can spare a unit
+        // and keep two letters; a line feed ends a paragraph.
+        {"一二三四五", {"一二三", "四五"}},
+        {"一二三四五。", {"一二三", "四五。"}},
+        {"一二三，5万", {"一二", "三，5万"}},
+        {"一二三四五六。", {"一二三四", "五六。"}},
+        {"一二三四五\n六", {"一二三", "四五\n", "六"}},
+        {"一。」二三", {"一。」二", "三"}},
         {"<i>一", {"<i>一"}},
     };
     Text& text = Box(root, {0, 0, 120, 500}).Add<Text>("", 30);
@@ -125,6 +133,10 @@ TEST_F(Layout, TextThatIsTooLongIsCutOverflowsOrShrinks) {
     EXPECT_THAT(LinesOf(text), ElementsAre("一二三四"));
     EXPECT_EQ(text.Block().droppedLines, 1);
     EXPECT_THAT(LinesOf(text.SetOverflow()), ElementsAre("一二三四", "五六"));
+    // A lone last letter that is cut takes nothing from the line that is seen.
+    EXPECT_THAT(LinesOf(text.SetText("一二三四五").SetOverflow(false)), ElementsAre("一二三四"));
+    EXPECT_THAT(LinesOf(text.SetOverflow()), ElementsAre("一二三", "四五"));
+    text.SetText("一二三四五六");
     EXPECT_EQ(text.SetBestFit(10, 30).Block().size, 20);
     EXPECT_EQ(text.SetBestFit(25, 30).Block().size, 25);
 }

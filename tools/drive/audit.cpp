@@ -181,10 +181,12 @@ public:
         std::vector<SeenText> texts = sight.Texts();
         std::erase_if(texts, [](const SeenText& seen) { return seen.placement->alpha < kSettledAlpha; });
         for (const SeenText& seen : texts) {
+            const size_t before = findings.size();
             CheckClipping(seen);
             CheckRestingCut(seen);
             CheckLineEnds(seen);
             CheckFrame(seen);
+            if (findings.size() == before) CheckLoneLastLetter(seen);
             CheckGlyphs(seen);
             CheckContrast(seen);
         }
@@ -258,6 +260,22 @@ private:
             if (!figure || !LeadsToFigure(last->codePoint)) continue;
             findings.push_back(fmt::format("split figure: {} breaks a line between \"{}\" and its figure",
                                            Describe(seen), LineText(ending)));
+            return;
+        }
+    }
+
+    /// A paragraph that ends on one letter, where the line before had no unit to spare, reads as a word that has lost
+    /// its way. A text whose lines are already at fault otherwise is judged by that alone.
+    void CheckLoneLastLetter(const SeenText& seen) {
+        const TextBlock& block = seen.text->Block();
+        const auto endsParagraph = [](std::span<const Letter> line) { return line.back().codePoint == '\n'; };
+        for (size_t i = 1; i < block.lines.size(); ++i) {
+            const auto line = block.lines[i].letters;
+            if (endsParagraph(block.lines[i - 1].letters) || (i + 1 < block.lines.size() && !endsParagraph(line)))
+                continue;
+            if (CountLetters(line) != 1) continue;
+            findings.push_back(
+                fmt::format("lone last letter: {} ends a paragraph on \"{}\"", Describe(seen), LineText(line)));
             return;
         }
     }

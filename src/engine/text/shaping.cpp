@@ -144,6 +144,15 @@ bool IsSeparator(char32_t codePoint) {
 
 bool IsMagnitude(char32_t codePoint) { return codePoint == U'万' || codePoint == U'亿'; }
 
+size_t CountLetters(std::span<const Letter> letters) {
+    size_t count = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const bool unit = i > 0 && IsMagnitude(letters[i].codePoint) && IsDigit(letters[i - 1].codePoint);
+        if (IsLetterOrDigit(letters[i].codePoint) && !unit) ++count;
+    }
+    return count;
+}
+
 bool LeadsToFigure(char32_t codePoint) {
     return IsLetterOrDigit(codePoint) || std::u32string_view(U":：/").find(codePoint) != std::u32string_view::npos;
 }

@@ -38,3 +38,6 @@ bool LeadsToFigure(char32_t codePoint);
 bool IsSeparator(char32_t codePoint);
 /// The 万 or 亿 after a number, which belongs to it.
 bool IsMagnitude(char32_t codePoint);
+/// The words and digits among `letters`, as a reader counts them: a mark is none, and a 万 or 亿 is read with its
+/// number.
+size_t CountLetters(std::span<const Letter> letters);

@@ -31,6 +31,26 @@ float InkedWidth(std::span<const Letter> letters) {
     return inked;
 }
 
+bool EndsParagraph(std::span<const Letter> line) { return line.back().codePoint == '\n'; }
+
+/// A paragraph does not end on a line of one letter: the line before gives it its last unit, where the break before
+/// that unit is allowed, the line keeps two letters and the unit fits beside the letter. So no line is ever added,
+/// and only the first `shown` lines are mended, as a dropped line would take letters from one that is seen.
+void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t shown, float width) {
+    for (size_t at = 1; at < std::min(shown, lines.size()); ++at) {
+        const auto before = lines[at - 1], last = lines[at];
+        if (EndsParagraph(before) || (at + 1 < lines.size() && !EndsParagraph(last))) continue;
+        if (CountLetters(last) != 1) continue;
+        size_t kept = before.size() - 1;
+        while (kept > 0 && !before[kept - 1].breakable) --kept;
+        if (kept == 0 || CountLetters(before.first(kept)) < 2 || CountLetters(before.subspan(kept)) == 0) continue;
+        const std::span<const Letter> mended(before.data() + kept, before.size() - kept + last.size());
+        if (InkedWidth(mended) > width) continue;
+        lines[at - 1] = before.first(kept);
+        lines[at] = mended;
+    }
+}
+
 }  // namespace
 
 Rect TextBlock::InkOf(const TextLine& line) const {
@@ -47,12 +67,18 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     // The air above the first line and below the last may hang over.
     const float room = box.y + (lineHeight - style.size) + kSlack;
 
-    for (auto rest = letters; !rest.empty(); rest = rest.subspan(block.lines.back().letters.size())) {
-        const auto line = rest.first(LineLength(rest, widthInEms));
+    std::vector<std::span<const Letter>> lines;
+    for (auto rest = letters; !rest.empty(); rest = rest.subspan(lines.back().size()))
+        lines.push_back(rest.first(LineLength(rest, widthInEms)));
+    if (lines.empty()) return block;
+    size_t shown = lines.size();
+    while (!style.overflow && shown > 1 && heightOf(shown) > room) --shown;
+    MendLoneLastLetters(lines, shown, widthInEms);
+
+    for (const auto line : lines) {
         block.lines.push_back({line, Rect::At({}, {InkedWidth(line) * style.size, lineHeight})});
         block.extent = {std::max(block.extent.x, block.lines.back().box.Width()), heightOf(block.lines.size())};
     }
-    if (block.lines.empty()) return block;
     block.fits = block.extent.x <= box.x + kSlack && block.extent.y <= room;
 
     while (!style.overflow && block.lines.size() > 1 && heightOf(block.lines.size()) > room) {
