@@ -31,8 +31,7 @@ struct BackgroundSave : testing::TestWithParam<bool> {
         game.Root().Saves().Flush();
         game.Wait(Seconds(1));
     }
-    /// Plays frames until a notice shows, as the window does while the save's thread writes. The test host's clock
-    /// stands still meanwhile, as its writes read it.
+    /// Plays frames until a notice shows, as the window does while the save's thread writes.
     void PlayUntilANotice() {
         const size_t shown = game.notices.size();
         for (int frame = 0; frame < 10'000 && game.notices.size() == shown; ++frame) {
@@ -64,6 +63,19 @@ TEST_P(BackgroundSave, TellsAFailedRunOfSavesOnceAndItsEnd) {
     Settle();
     EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档写入失败"), "存档已恢复正常写入，当前进度已保存"));
     EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
+TEST_P(BackgroundSave, PlaysOnWhileItWrites) {
+    // Frames move the clock and other files are written while the save's thread writes, as in the window.
+    for (int frame = 0; frame < 30; ++frame) {
+        Mine(1);
+        game.host.Settings().SetInt("frame", frame);
+        game.host.Settings().Save();
+        game.Wait(Seconds(1));
+    }
+    Settle();
+    EXPECT_EQ(Saved().ore, game.State().ore);
+    EXPECT_TRUE(game.notices.empty());
 }
 
 TEST_P(BackgroundSave, QuitsWithTheLastChangeOnDisk) {
