@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -105,6 +106,41 @@ TEST_P(BackgroundSave, AnImportWaitsForTheWriteAndCopiesTheLatestAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
+
+TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
+    RunningGame game(SmallConfigs());
+    game.host.backgroundSaves = true;
+    const std::string temporary = game.Root().Saves().TempPath();
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> writing = false, released = false;
+    std::atomic<int> written = 0;
+    // The save's thread is held at its first write until the test lets it go.
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        while (std::this_thread::get_id() != mainThread && !released) {
+            writing = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (operation == FileOperation::Write && path == temporary) ++written;
+        return FileFault::None;
+    };
+    const auto mine = [](GameState& state) { ++state.ore; };
+    game.Root().Change(mine);
+    while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Root().Change(mine);
+    game.Root().Change(mine, false);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        released = true;
+    });
+    EXPECT_TRUE(game.Root().SaveNow());
+    release.join();
+    game.host.fileFault = nullptr;
+    // The write under way, then the newest state; the copy that waited between them is never written.
+    EXPECT_EQ(written, 2);
+    const auto saved = SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ore, game.State().ore);
+}
 
 /// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore
 /// that is now on disk to `written`.

@@ -32,6 +32,14 @@ std::vector<SaveWorker::Outcome> SaveWorker::Wait() {
     return std::exchange(finished, {});
 }
 
+std::vector<SaveWorker::Outcome> SaveWorker::WaitForTheWriteUnderWay() {
+    std::optional<GameState> dropped;
+    std::unique_lock lock(mutex);
+    dropped = std::exchange(waiting, std::nullopt);
+    changed.wait(lock, [this] { return !writing; });
+    return std::exchange(finished, {});
+}
+
 void SaveWorker::Run() {
     std::unique_lock lock(mutex);
     while (true) {
