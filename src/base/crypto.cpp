@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 
 #include "base/lists.h"
 #include "base/text.h"
@@ -51,6 +52,20 @@ Bytes Sha256(std::string_view data) {
 Bytes HmacSha256(std::string_view key, std::string_view data) {
     Bytes digest(kDigestSize, '\0');
     Require(HMAC(EVP_sha256(), In(key), Count(key), In(data), data.size(), Out(digest), nullptr), "HMAC");
+    return digest;
+}
+
+Bytes HmacSha256(std::string_view key, std::initializer_list<std::string_view> parts) {
+    const std::unique_ptr<EVP_MAC, void (*)(EVP_MAC*)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
+    const std::unique_ptr<EVP_MAC_CTX, void (*)(EVP_MAC_CTX*)> context(mac ? EVP_MAC_CTX_new(mac.get()) : nullptr,
+                                                                       EVP_MAC_CTX_free);
+    char digestName[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digestName, 0), OSSL_PARAM_END};
+    Require(context && EVP_MAC_init(context.get(), In(key), key.size(), parameters), "HMAC");
+    for (const std::string_view part : parts) Require(EVP_MAC_update(context.get(), In(part), part.size()), "HMAC");
+    Bytes digest(kDigestSize, '\0');
+    size_t length = 0;
+    Require(EVP_MAC_final(context.get(), Out(digest), &length, digest.size()) && length == digest.size(), "HMAC");
     return digest;
 }
 

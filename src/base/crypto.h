@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ using Bytes = std::string;
 
 Bytes Sha256(std::string_view data);
 Bytes HmacSha256(std::string_view key, std::string_view data);
+/// The HMAC of the parts joined, without joining them.
+Bytes HmacSha256(std::string_view key, std::initializer_list<std::string_view> parts);
 Bytes Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, int length);
 
 /// AES-256-CBC with PKCS7 padding. The key has 32 bytes and the IV 16.

@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <variant>
@@ -64,22 +65,46 @@ constexpr auto kEscaped = [] {
     return table;
 }();
 
+/// Of the eight bytes, the high bit of each that is a quote, a backslash or a control byte, the bytes that a JSON
+/// string escapes. Bits above the lowest may be set wrongly, so only the lowest is read.
+constexpr uint64_t EscapedBytes(uint64_t eight) {
+    constexpr uint64_t kOnes = 0x0101'0101'0101'0101, kHigh = 0x8080'8080'8080'8080;
+    // (bytes - limit in each byte) & ~bytes sets the high bit of the lowest byte below `limit`, up to 0x80, and of
+    // none below it; a borrow from that byte may set bits above it.
+    const auto below = [](uint64_t bytes, uint64_t limit) { return (bytes - kOnes * limit) & ~bytes & kHigh; };
+    return below(eight, 0x20) | below(eight ^ (kOnes * '"'), 1) | below(eight ^ (kOnes * '\\'), 1);
+}
+
 /// Writes `text` as a quoted JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or not, are
-/// copied as they stand. The library's writer goes a character at a time and first reserves six bytes for each, which
-/// made most of the time of a large save; here the length is counted first and no byte takes a branch.
+/// copied as they stand. The library's writer goes a character at a time, which made most of the time of a large
+/// save; here eight bytes are looked at and stored in one step up to the next that is escaped. Like the library,
+/// it first makes room for every byte to take six.
 void AppendStringLiteral(rapidjson::StringBuffer& buffer, std::string_view text) {
     constexpr size_t kSlack = sizeof(Escaped::text);
-    size_t length = 2;
-    for (const char byte : text) length += kEscaped[static_cast<unsigned char>(byte)].length;
-    char* out = buffer.Push(length + kSlack);
+    const size_t room = 6 * text.size() + 2 + kSlack;
+    char* const start = buffer.Push(room);
+    char* out = start;
     *out++ = '"';
-    for (const char byte : text) {
-        const Escaped& escaped = kEscaped[static_cast<unsigned char>(byte)];
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const auto escape = [&] {
+        const Escaped& escaped = kEscaped[static_cast<unsigned char>(*at++)];
         std::memcpy(out, escaped.text.data(), kSlack);
         out += escaped.length;
+    };
+    while (end - at >= 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, at, sizeof eight);
+        std::memcpy(out, &eight, sizeof eight);
+        const uint64_t escaped = EscapedBytes(eight);
+        const int plain = escaped == 0 ? 8 : std::countr_zero(escaped) / 8;
+        out += plain;
+        at += plain;
+        if (plain < 8) escape();
     }
-    *out = '"';
-    buffer.Pop(kSlack);
+    while (at != end) escape();
+    *out++ = '"';
+    buffer.Pop(room - static_cast<size_t>(out - start));
 }
 
 rapidjson::Pointer PointerTo(std::string_view path) {

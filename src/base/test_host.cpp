@@ -1,12 +1,18 @@
 #include "base/test_host.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 #include "base/crypto.h"
 #include "base/process_wide.h"
 
 namespace {
+
+/// The save's own thread writes files too (`Host::backgroundSaves`) while the main thread plays frames, so the write
+/// times are kept under this lock, and the wall clock that stamps them is read and moved as a whole.
+std::mutex writeTimesLock;
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "ambrevast-XXXXXX";
@@ -31,7 +37,7 @@ TestHost::~TestHost() {
 }
 
 void TestHost::Advance(Ticks span) {
-    utc += span;
+    std::atomic_ref(utc).fetch_add(span);
     uptime += span;
 }
 
@@ -70,13 +76,17 @@ std::string TestHost::ReadFile(const std::string& path) {
 void TestHost::WriteFile(const std::string& path, std::string_view contents) {
     const auto fault = Check(FileOperation::Write, path);
     DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, contents.size() / 2));
-    writeTimes[path] = utc;
+    {
+        const std::lock_guard lock(writeTimesLock);
+        writeTimes[path] = std::atomic_ref(utc).load();
+    }
     if (fault == FileFault::DiskFull) throw FileError(path + ": No space left on device", FileProblem::NoSpace, path);
 }
 
 void TestHost::MoveFile(const std::string& from, const std::string& to) {
     Check(FileOperation::Move, from);
     DesktopHost::MoveFile(from, to);
+    const std::lock_guard lock(writeTimesLock);
     writeTimes.erase(to);
     if (const auto moved = writeTimes.extract(from)) writeTimes[to] = moved.mapped();
 }
@@ -89,7 +99,9 @@ void TestHost::DeleteFile(const std::string& path) {
 Ticks TestHost::LastWriteTime(const std::string& path) {
     Check(FileOperation::Stat, path);
     const Ticks real = DesktopHost::LastWriteTime(path);
-    return writeTimes.contains(path) ? writeTimes[path] : real;
+    const std::lock_guard lock(writeTimesLock);
+    const auto written = writeTimes.find(path);
+    return written == writeTimes.end() ? real : written->second;
 }
 
 std::optional<std::string> TestHost::ReadResource(std::string_view name) {

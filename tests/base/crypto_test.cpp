@@ -9,6 +9,9 @@ TEST(Crypto, MatchesPublishedVectors) {
     EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(ToHex(Pbkdf2Sha256("passwd", "salt", 1, 8)), "55ac046e56e3089f");
+    // In parts, as a save's checksum is taken over its header and its state without joining them.
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", {"what do ya ", "", "want for nothing?"})),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(Crypto, AesRoundTripsAndRefusesACutText) {

@@ -89,10 +89,19 @@ TEST(Json, EscapesStringsByteForByteAsTheLibraryDoes) {
         std::string("\0a\0", 3),
         "{\n  \"payload\": \"{\\n  \\\"saveVersion\\\": 75\"\n}",
     };
-    for (const std::string& text : texts) {
+    std::vector<std::string> cases(std::begin(texts), std::end(texts));
+    // Long texts are looked at eight bytes at a time, so each byte that is escaped, and each pair whose first byte
+    // makes the second look escaped too, is tried at every place in such a step, and at the end.
+    for (const char* bytes : {"\x1f\x20", "\"#", "\\]", "\n", "\x01\x01", "\x7f", "\u00e9"}) {
+        for (int before = 0; before < 17; ++before) {
+            cases.push_back(std::string(before, 'a') + bytes + std::string(16 - before, 'z') + "\u7075");
+            cases.push_back(std::string(before, 'a') + bytes);
+        }
+    }
+    for (const std::string& text : cases) {
         const std::string written = ToJson(text);
         EXPECT_EQ(written, JsonDocument(written).Root().Text()) << ToHex(text);
-        EXPECT_EQ(JsonDocument(written).Root().AsString(), text);
+        EXPECT_EQ(JsonDocument(written).Root().AsString(), text) << ToHex(text);
     }
     // Bytes that are not UTF-8 are copied as they stand, as the library copies them.
     EXPECT_EQ(ToJson(std::string("\xff\"\xc3")), std::string("\"\xff\\\"\xc3\""));

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -31,8 +32,7 @@ struct BackgroundSave : testing::TestWithParam<bool> {
         game.Root().Saves().Flush();
         game.Wait(Seconds(1));
     }
-    /// Plays frames until a notice shows, as the window does while the save's thread writes. The test host's clock
-    /// stands still meanwhile, as its writes read it.
+    /// Plays frames until a notice shows, as the window does while the save's thread writes.
     void PlayUntilANotice() {
         const size_t shown = game.notices.size();
         for (int frame = 0; frame < 10'000 && game.notices.size() == shown; ++frame) {
@@ -66,6 +66,19 @@ TEST_P(BackgroundSave, TellsAFailedRunOfSavesOnceAndItsEnd) {
     EXPECT_EQ(Saved().ore, game.State().ore);
 }
 
+TEST_P(BackgroundSave, PlaysOnWhileItWrites) {
+    // Frames move the clock and other files are written while the save's thread writes, as in the window.
+    for (int frame = 0; frame < 30; ++frame) {
+        Mine(1);
+        game.host.Settings().SetInt("frame", frame);
+        game.host.Settings().Save();
+        game.Wait(Seconds(1));
+    }
+    Settle();
+    EXPECT_EQ(Saved().ore, game.State().ore);
+    EXPECT_TRUE(game.notices.empty());
+}
+
 TEST_P(BackgroundSave, QuitsWithTheLastChangeOnDisk) {
     game.host.Advance(Seconds(30));
     Mine(40);
@@ -93,6 +106,41 @@ TEST_P(BackgroundSave, AnImportWaitsForTheWriteAndCopiesTheLatestAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
+
+TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
+    RunningGame game(SmallConfigs());
+    game.host.backgroundSaves = true;
+    const std::string temporary = game.Root().Saves().TempPath();
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> writing = false, released = false;
+    std::atomic<int> written = 0;
+    // The save's thread is held at its first write until the test lets it go.
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        while (std::this_thread::get_id() != mainThread && !released) {
+            writing = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (operation == FileOperation::Write && path == temporary) ++written;
+        return FileFault::None;
+    };
+    const auto mine = [](GameState& state) { ++state.ore; };
+    game.Root().Change(mine);
+    while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Root().Change(mine);
+    game.Root().Change(mine, false);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        released = true;
+    });
+    EXPECT_TRUE(game.Root().SaveNow());
+    release.join();
+    game.host.fileFault = nullptr;
+    // The write under way, then the newest state; the copy that waited between them is never written.
+    EXPECT_EQ(written, 2);
+    const auto saved = SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ore, game.State().ore);
+}
 
 /// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore
 /// that is now on disk to `written`.

@@ -9,6 +9,10 @@
 
 namespace {
 
+/// A roll, and the choice after it, are on disk before the player sees them: one that quitting could undo would be
+/// drawn again and again.
+constexpr bool kSavedAtOnce = true;
+
 std::string Describe(const std::vector<FellowSoulStarEffect>& effects, std::string_view whenEmpty) {
     std::vector<std::string> lines;
     for (const auto& entry : effects) {
@@ -67,15 +71,19 @@ void SoulStarRefineWindow::Refine() {
     if (!fellow) return;
     costConfirmed = !costConfirmed;
     if (costConfirmed) return Refresh();
-    ActOnFellow(fellowId, [&](GameState&, FellowState& saved) {
-        return CompanionService::RefineSoulStars(Game::Configs(), fellow->config, saved);
-    });
+    ActOnFellow(
+        fellowId,
+        [&](GameState&, FellowState& saved) {
+            return CompanionService::RefineSoulStars(Game::Configs(), fellow->config, saved);
+        },
+        kSavedAtOnce);
 }
 
 void SoulStarRefineWindow::Resolve(bool keepNew) {
-    if (ActOnFellow(fellowId, [&](GameState&, FellowState& saved) {
-            return CompanionService::ResolveSoulStarRefine(saved, keepNew);
-        })) {
+    if (ActOnFellow(
+            fellowId,
+            [&](GameState&, FellowState& saved) { return CompanionService::ResolveSoulStarRefine(saved, keepNew); },
+            kSavedAtOnce)) {
         SetActive(false);
     }
 }

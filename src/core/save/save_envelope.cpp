@@ -31,7 +31,7 @@ struct Envelope {
 std::string ChecksumOf(const Envelope& envelope) {
     if (!envelope.IsKeyed()) return ToHex(Sha256(envelope.payload));
     const std::string header = fmt::format("{}\n{}\n", envelope.formatVersion, envelope.writtenUtcTicks);
-    return ToHex(HmacSha256(BuildSettings::SaveIntegrityKey(), header + envelope.payload));
+    return ToHex(HmacSha256(BuildSettings::SaveIntegrityKey(), {header, envelope.payload}));
 }
 
 std::optional<GameState> ParsePayload(std::string_view payload) {

@@ -437,7 +437,8 @@ void SaveService::WritePendingNotices() {
 }
 
 bool SaveService::Save(GameState& state) {
-    Flush();
+    // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy would.
+    if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
     state.Normalize();
     std::string reason;
     if (noticesUnwritten) WritePendingNotices();

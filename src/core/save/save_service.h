@@ -29,7 +29,8 @@ public:
     /// The newest sound copy, normalised. Without one it is a new game, and damaged files are first copied aside.
     GameState Load();
 
-    /// Normalises and writes the state. True when the main file now holds it.
+    /// Normalises and writes the state, after the write under way on the save's thread; a copy waiting there is
+    /// dropped, as this state is newer. True when the main file now holds it.
     bool Save(GameState& state);
 
     /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it

@@ -12,11 +12,13 @@ SaveWorker::~SaveWorker() {
 }
 
 void SaveWorker::Hand(GameState copy) {
+    std::optional<GameState> older;
     {
         const std::lock_guard lock(mutex);
-        waiting = std::move(copy);
+        older = std::exchange(waiting, std::move(copy));
     }
     changed.notify_all();
+    // The copy that was waiting goes once the lock is free, as the save's thread may be waiting for it.
 }
 
 std::vector<SaveWorker::Outcome> SaveWorker::Finished() {
@@ -30,24 +32,35 @@ std::vector<SaveWorker::Outcome> SaveWorker::Wait() {
     return std::exchange(finished, {});
 }
 
+std::vector<SaveWorker::Outcome> SaveWorker::WaitForTheWriteUnderWay() {
+    std::optional<GameState> dropped;
+    std::unique_lock lock(mutex);
+    dropped = std::exchange(waiting, std::nullopt);
+    changed.wait(lock, [this] { return !writing; });
+    return std::exchange(finished, {});
+}
+
 void SaveWorker::Run() {
     std::unique_lock lock(mutex);
     while (true) {
         changed.wait(lock, [this] { return waiting || stopping; });
         if (!waiting) return;
-        GameState copy = std::move(*waiting);
-        waiting.reset();
+        std::optional<GameState> copy = std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
         Outcome outcome;
         {
             Log::Held held;
-            outcome.saved = write(copy, outcome.reason);
+            outcome.saved = write(*copy, outcome.reason);
             outcome.log = held.Take();
         }
         lock.lock();
         writing = false;
         finished.push_back(std::move(outcome));
         changed.notify_all();
+        // The save is in place. A large state takes a while to free, and the main thread takes the lock every frame.
+        lock.unlock();
+        copy.reset();
+        lock.lock();
     }
 }

@@ -37,6 +37,8 @@ public:
     std::vector<Outcome> Finished();
     /// Waits until everything handed over is written, and returns what Finished would.
     std::vector<Outcome> Wait();
+    /// As Wait, but a copy that waits is dropped rather than written, as a newer state is about to be.
+    std::vector<Outcome> WaitForTheWriteUnderWay();
 
 private:
     void Run();

@@ -18,7 +18,7 @@ bool Mutate(const Mutation& rule, std::string_view guideAction) {
             if (outcome && !guideAction.empty()) SectGuideService::Mark(state, guideAction);
         },
         false);
-    if (outcome) Game::Root().SaveSoon();
+    if (outcome) Game::Root().SaveNow();
     ShowMessage(outcome.message);
     return outcome.ok;
 }

@@ -7,6 +7,7 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/screens/sect_mode_runtime_installer.h"
 #include "sect/screens/sect_mode_shell.h"
+#include "support/held_save_thread.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
@@ -118,6 +119,20 @@ TEST_F(SectShell, EnteringMarksTheFirstVisitAndTheFirstVisitWhenFoundingIsOpen) 
     EXPECT_FALSE(dotShown());
     Play("restart \n enter");
     EXPECT_THAT(marks(), ElementsAre(kEntrySeen, kUnlockSeen));
+}
+
+TEST_F(SectShell, AManagementStepIsOnDiskWhenItsTapReturns) {
+    // In the window a change is written on the save's own thread; the sect screen's steps are written at once.
+    Play("enter \n set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口");
+    std::optional<GameState> saved;
+    {
+        const HeldSaveThread held(Machine());
+        Play("tap Founding/Found");
+        saved = SaveEnvelope::Open(Machine().ReadFile(Game::Root().Saves().MainPath())).state;
+    }
+    ASSERT_TRUE(Game::State().sect.founded);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->sect.founded);
 }
 
 TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
