@@ -268,12 +268,9 @@ private:
     /// its way. A text whose lines are already at fault otherwise is judged by that alone.
     void CheckLoneLastLetter(const SeenText& seen) {
         const TextBlock& block = seen.text->Block();
-        const auto endsParagraph = [](std::span<const Letter> line) { return line.back().codePoint == '\n'; };
         for (size_t i = 1; i < block.lines.size(); ++i) {
             const auto line = block.lines[i].letters;
-            if (endsParagraph(block.lines[i - 1].letters) || (i + 1 < block.lines.size() && !endsParagraph(line)))
-                continue;
-            if (CountLetters(line) != 1) continue;
+            if (!EndsParagraphOnOneLetter(block.lines[i - 1].letters, line, i + 1 == block.lines.size())) continue;
             findings.push_back(
                 fmt::format("lone last letter: {} ends a paragraph on \"{}\"", Describe(seen), LineText(line)));
             return;

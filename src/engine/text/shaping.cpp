@@ -37,6 +37,15 @@ struct OpenTags {
 
 bool IsDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
 
+/// A blank that a line may hold, unlike a line feed, which ends it.
+bool IsSpace(const Letter& letter) { return letter.blank && letter.codePoint != '\n'; }
+
+/// A line ends after `letter` only where nothing before it on the line could.
+void BreakOnlyAsALastResort(Letter& letter) {
+    letter.breakableAtLast = letter.breakableAtLast || letter.breakable;
+    letter.breakable = false;
+}
+
 /// Control characters, joiners and variation selectors.
 bool TakesNoRoom(char32_t codePoint) {
     return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
@@ -53,14 +62,14 @@ constexpr size_t kLongestLabel = 6;
 void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
     for (size_t at = 1; at < letters.size(); ++at) {
         if (!StartsFigure(letters, at)) continue;
-        const bool spaced = letters[at - 1].blank && letters[at - 1].codePoint != '\n';
+        const bool spaced = IsSpace(letters[at - 1]);
         const size_t end = spaced ? at - 1 : at;
         // A colon or slash leads only to the figure right after it; further back it ends a heading ("固守：防御 +10%").
         size_t start = end;
         if (start > 0 && !letters[start - 1].blank && LeadsToFigure(letters[start - 1].codePoint)) --start;
         while (start > 0 && end - start < kLongestLabel && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
         if (start == end) continue;
-        letters[at - 1].breakableAtLast = letters[at - 1].breakableAtLast || letters[at - 1].breakable;
+        BreakOnlyAsALastResort(letters[at - 1]);
         for (size_t i = start; i < at; ++i) letters[i].breakable = false;
     }
 }
@@ -74,8 +83,7 @@ void KeepSeparatorsOffLineEnds(std::vector<Letter>& letters) {
         const char32_t before = at > 0 ? letters[at - 1].codePoint : 0;
         if (before == ' ' || before == U'\u3000' || IsLetterOrDigit(before)) letters[at - 1].breakable = true;
         letters[at].breakable = false;
-        for (size_t i = at + 1; i < letters.size() && letters[i].blank && letters[i].codePoint != '\n'; ++i)
-            letters[i].breakable = false;
+        for (size_t i = at + 1; i < letters.size() && IsSpace(letters[i]); ++i) letters[i].breakable = false;
     }
 }
 
@@ -84,20 +92,17 @@ void KeepSeparatorsOffLineEnds(std::vector<Letter>& letters) {
 void KeepEntriesBesideSeparatorsWhole(std::vector<Letter>& letters) {
     const auto keepWhole = [&](size_t start, size_t end) {
         if (start >= end || end - start > kLongestLabel) return;
-        for (size_t i = start; i + 1 < end; ++i) {
-            letters[i].breakableAtLast = letters[i].breakableAtLast || letters[i].breakable;
-            letters[i].breakable = false;
-        }
+        for (size_t i = start; i + 1 < end; ++i) BreakOnlyAsALastResort(letters[i]);
     };
     for (size_t at = 0; at < letters.size(); ++at) {
         if (!IsSeparator(letters[at].codePoint)) continue;
         size_t end = at;
-        while (end > 0 && letters[end - 1].blank && letters[end - 1].codePoint != '\n') --end;
+        while (end > 0 && IsSpace(letters[end - 1])) --end;
         size_t start = end;
         while (start > 0 && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
         keepWhole(start, end);
         start = at + 1;
-        while (start < letters.size() && letters[start].blank && letters[start].codePoint != '\n') ++start;
+        while (start < letters.size() && IsSpace(letters[start])) ++start;
         end = start;
         while (end < letters.size() && IsLetterOrDigit(letters[end].codePoint)) ++end;
         keepWhole(start, end);

@@ -31,16 +31,13 @@ float InkedWidth(std::span<const Letter> letters) {
     return inked;
 }
 
-bool EndsParagraph(std::span<const Letter> line) { return line.back().codePoint == '\n'; }
-
 /// A paragraph does not end on a line of one letter: the line before gives it its last unit, where the break before
 /// that unit is allowed, the line keeps two letters and the unit fits beside the letter. So no line is ever added,
 /// and only the first `shown` lines are mended, as a dropped line would take letters from one that is seen.
 void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t shown, float width) {
     for (size_t at = 1; at < std::min(shown, lines.size()); ++at) {
         const auto before = lines[at - 1], last = lines[at];
-        if (EndsParagraph(before) || (at + 1 < lines.size() && !EndsParagraph(last))) continue;
-        if (CountLetters(last) != 1) continue;
+        if (!EndsParagraphOnOneLetter(before, last, at + 1 == lines.size())) continue;
         size_t kept = before.size() - 1;
         while (kept > 0 && !before[kept - 1].breakable) --kept;
         if (kept == 0 || CountLetters(before.first(kept)) < 2 || CountLetters(before.subspan(kept)) == 0) continue;
@@ -52,6 +49,11 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
 }
 
 }  // namespace
+
+bool EndsParagraphOnOneLetter(std::span<const Letter> before, std::span<const Letter> line, bool last) {
+    const auto endsParagraph = [](std::span<const Letter> letters) { return letters.back().codePoint == '\n'; };
+    return !endsParagraph(before) && (last || endsParagraph(line)) && CountLetters(line) == 1;
+}
 
 Rect TextBlock::InkOf(const TextLine& line) const {
     const float middle = line.box.Center().y;

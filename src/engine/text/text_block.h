@@ -35,5 +35,9 @@ struct TextBlock {
     Rect InkOf(const TextLine& line) const;
 };
 
+/// Whether `line`, which follows `before`, ends a paragraph on a line of one letter: it is the text's last line
+/// (`last`) or one that a line feed ends, and `before` is not a paragraph of its own.
+bool EndsParagraphOnOneLetter(std::span<const Letter> before, std::span<const Letter> line, bool last);
+
 /// Lines break where Chinese and Western custom allow, and anywhere in a word that is longer than a line.
 TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Vec2 box);
