@@ -56,8 +56,9 @@ GuideFocusView BuildGuideFocus(Node& layer) {
     view.tipText = view.tipPanel->AddChild("Text")
                        .Add<Text>("", 35, Color{0.16f, 0.12f, 0.08f}, Align::TopLeft)
                        .SetLineSpacing(1.08f);
-    view.nextButton =
-        kit::PrimaryButton(view.tipPanel->AddChild("Next").PlaceAt(Anchor::Bottom, {0, 28}, {250, 76}), "知道了");
+    // "知道了" takes the tip as read, as the card's button does, so Escape reads it too.
+    view.nextButton = kit::TappedByEscape(
+        kit::PrimaryButton(view.tipPanel->AddChild("Next").PlaceAt(Anchor::Bottom, {0, 28}, {250, 76}), "知道了"));
     view.skipButton = kit::SmallButton(layer.AddChild("SkipGuide"), "跳过指引");
     return view;
 }
