@@ -119,7 +119,13 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"一二三，5万", {"一二", "三，5万"}},
         {"一二三四五六。", {"一二三四", "五六。"}},
         {"一二三四五\n六", {"一二三", "四五\n", "六"}},
-        {"一。」二三", {"一。」二", "三"}},
+        {"一。」A三", {"一。」A", "三"}},
+        // A line does not end on one character after a mark that ends a clause, which starts the next word, where
+        // the paragraph keeps its number of lines; a colon leads to what follows it.
+        {"一二，三四五六", {"一二，", "三四五六"}},
+        {"一。」二三", {"一。」", "二三"}},
+        {"一二，三四五六七", {"一二，三", "四五六七"}},
+        {"一二：三四五六", {"一二：三", "四五六"}},
         {"<i>一", {"<i>一"}},
     };
     Text& text = Box(root, {0, 0, 120, 500}).Add<Text>("", 30);

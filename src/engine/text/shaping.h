@@ -36,6 +36,10 @@ bool StartsFigure(std::span<const Letter> letters, size_t at);
 bool LeadsToFigure(char32_t codePoint);
 /// What stands between two entries of one line, as "·" in "前排 · 秘境37%": it never ends a line that wraps.
 bool IsSeparator(char32_t codePoint);
+/// A Chinese character, which is a word or part of one on its own.
+bool IsIdeograph(char32_t codePoint);
+/// A mark that ends a clause or a quotation, such as "，" or "」": what follows it starts a word.
+bool ClosesClause(char32_t codePoint);
 /// The 万 or 亿 after a number, which belongs to it.
 bool IsMagnitude(char32_t codePoint);
 /// The words and digits among `letters`, as a reader counts them: a mark is none, and a 万 or 亿 is read with its

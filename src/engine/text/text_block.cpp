@@ -1,5 +1,7 @@
 #include "engine/text/text_block.h"
 
+#include <algorithm>
+
 #include "engine/text/font.h"
 
 namespace {
@@ -7,19 +9,38 @@ namespace {
 /// A box measured from the text itself must hold it, whatever the rounding.
 constexpr float kSlack = 0.5f;
 
+/// Where a line that would end at `end` on one character after a mark that ends a clause ("走得慢，记") may end
+/// instead: after the mark, so that the character goes down with the rest of the word it starts ("记得牢").
+size_t BeforeWordAfterMark(std::span<const Letter> letters, size_t end) {
+    if (end < 3 || !IsIdeograph(letters[end - 1].codePoint)) return end;
+    const Letter& mark = letters[end - 2];
+    return ClosesClause(mark.codePoint) && mark.breakable ? end - 1 : end;
+}
+
 /// How many of the leading `letters` go on one line of `width` ems. A line feed belongs to the line it ends.
-size_t LineLength(std::span<const Letter> letters, float width) {
+size_t LineLength(std::span<const Letter> letters, float width, bool keepWordsAfterMarks) {
     float used = 0;
     size_t lastBreak = 0, lastResort = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].codePoint == '\n') return i + 1;
         used += letters[i].advance;
-        if (used > width && i > 0 && !letters[i].blank)
-            return lastBreak > 0 ? lastBreak : lastResort > 0 ? lastResort : i;
+        if (used > width && i > 0 && !letters[i].blank) {
+            if (lastBreak > 0) return keepWordsAfterMarks ? BeforeWordAfterMark(letters, lastBreak) : lastBreak;
+            return lastResort > 0 ? lastResort : i;
+        }
         if (letters[i].breakable) lastBreak = i + 1;
         if (letters[i].breakableAtLast) lastResort = i + 1;
     }
     return letters.size();
+}
+
+/// The lines of a paragraph, which a line feed may end.
+std::vector<std::span<const Letter>> SetParagraph(std::span<const Letter> paragraph, float width,
+                                                  bool keepWordsAfterMarks) {
+    std::vector<std::span<const Letter>> lines;
+    for (auto rest = paragraph; !rest.empty(); rest = rest.subspan(lines.back().size()))
+        lines.push_back(rest.first(LineLength(rest, width, keepWordsAfterMarks)));
+    return lines;
 }
 
 float InkedWidth(std::span<const Letter> letters) {
@@ -70,8 +91,18 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     const float room = box.y + (lineHeight - style.size) + kSlack;
 
     std::vector<std::span<const Letter>> lines;
-    for (auto rest = letters; !rest.empty(); rest = rest.subspan(lines.back().size()))
-        lines.push_back(rest.first(LineLength(rest, widthInEms)));
+    for (auto rest = letters; !rest.empty();) {
+        const size_t end = std::ranges::find(rest, '\n', &Letter::codePoint) - rest.begin();
+        const auto paragraph = rest.first(std::min(end + 1, rest.size()));
+        std::vector<std::span<const Letter>> set = SetParagraph(paragraph, widthInEms, false);
+        if (set.size() > 1) {
+            // A word is kept whole after a mark only where that adds no line.
+            auto kept = SetParagraph(paragraph, widthInEms, true);
+            if (kept.size() == set.size()) set = std::move(kept);
+        }
+        lines.insert(lines.end(), set.begin(), set.end());
+        rest = rest.subspan(paragraph.size());
+    }
     if (lines.empty()) return block;
     size_t shown = lines.size();
     while (!style.overflow && shown > 1 && heightOf(shown) > room) --shown;
