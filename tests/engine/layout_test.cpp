@@ -93,6 +93,7 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     const std::pair<std::string_view, std::vector<std::string>> cases[] = {
         {"一二三四，五六", {"一二三", "四，五六"}},
         {"一二三（四五）", {"一二三", "（四五）"}},
+        {"甲 1%（乙丙）", {"甲 1%", "（乙丙）"}},
         // A label keeps its figure, unless the two are longer than a line; a wide gap parts two of them.
         {"灵石 12345", {"灵石 ", "12345"}},
         {"一，灵石 12", {"一，", "灵石 12"}},

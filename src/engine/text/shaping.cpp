@@ -109,6 +109,19 @@ void KeepEntriesBesideSeparatorsWhole(std::vector<Letter>& letters) {
     }
 }
 
+/// A full-width bracket that opens words may start a line after a figure too, as it may after a word: "气血 +10%"
+/// and "（稀有增幅 +6%）" part there rather than the heading before them. One that opens a number stays with the
+/// figure.
+void BreakBeforeOpeningBrackets(std::vector<Letter>& letters) {
+    for (size_t at = 1; at + 1 < letters.size(); ++at) {
+        const bool opens =
+            std::u32string_view(U"（「『【《〈").find(letters[at].codePoint) != std::u32string_view::npos;
+        const char32_t before = letters[at - 1].codePoint;
+        const bool afterFigure = IsLetterOrDigit(before) || before == '%' || before == U'％';
+        if (opens && afterFigure && !StartsFigure(letters, at + 1)) letters[at - 1].breakable = true;
+    }
+}
+
 /// "12.5万" is one figure: its magnitude never starts a line.
 void KeepMagnitudesWithTheirNumbers(std::vector<Letter>& letters) {
     for (size_t at = 1; at < letters.size(); ++at) {
@@ -127,6 +140,7 @@ void MarkBreaks(std::vector<Letter>& letters) {
     std::vector<char> breaks(letters.size());
     set_linebreaks_utf32(codePoints.data(), codePoints.size(), "zh", breaks.data());
     for (size_t i = 0; i < letters.size(); ++i) letters[i].breakable = breaks[i] == LINEBREAK_ALLOWBREAK;
+    BreakBeforeOpeningBrackets(letters);
     KeepSeparatorsOffLineEnds(letters);
     KeepEntriesBesideSeparatorsWhole(letters);
     KeepFiguresWithTheirLabels(letters);
