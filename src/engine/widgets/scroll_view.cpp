@@ -30,6 +30,12 @@ bool ScrollView::Scrolls(Axis axis) const {
     return scroll == Scroll::Both || scroll == (axis == Axis::X ? Scroll::Horizontal : Scroll::Vertical);
 }
 
+bool ScrollView::Overflows() {
+    content->LayoutNow();
+    const Vec2 overhang = Overhang();
+    return (Scrolls(Axis::X) && overhang.x >= kLeastMove) || (Scrolls(Axis::Y) && overhang.y >= kLeastMove);
+}
+
 Rect ScrollView::ContentRect() const { return content->LocalToParent().Bounds(content->LocalRect()); }
 
 Vec2 ScrollView::Overhang() const { return ContentRect().Size() - Viewport().Size(); }

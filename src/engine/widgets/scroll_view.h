@@ -15,6 +15,8 @@ public:
     Node& Content() const;
     Node& Viewport() const;
     bool Scrolls(Axis axis) const;
+    /// Whether its content reaches past the viewport along an axis that it scrolls, so that it can move at all.
+    bool Overflows();
     /// Design units for one notch of the wheel.
     void SetWheelStep(float value) { wheelStep = value; }
 

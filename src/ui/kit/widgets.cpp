@@ -21,7 +21,8 @@ constexpr Color kNoQuality = Color::Hex(0xb9a77e);
 constexpr float kGroundPaleness = 0.74f;
 
 /// Turns a list's pages with the wheel, a page a notch, by tapping its pager's arrows: where an arrow is switched off
-/// at the first or last page, that notch does nothing. What scrolls inside keeps the wheel, even at its end.
+/// at the first or last page, that notch does nothing. What scrolls inside keeps the wheel, even at its end; a scroll
+/// view that shows all it holds, such as a card's text that fits, does not.
 class PageWheel final : public Component, public WheelHandler {
 public:
     PageWheel(Button& previous, Button& next) : previous(previous), next(next) {}
@@ -32,7 +33,7 @@ public:
     bool OnWheel(Vec2 point, Vec2 notches) override {
         for (const Node* under = Scene::Current().View().HitTest(point); under && under != &GetNode();
              under = under->Parent()) {
-            if (under->Get<ScrollView>()) return false;
+            if (ScrollView* scroll = under->Get<ScrollView>(); scroll && scroll->Overflows()) return false;
         }
         // A touchpad sends fractions of a notch.
         unturned += notches.y;

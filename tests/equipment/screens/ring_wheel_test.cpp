@@ -47,4 +47,11 @@ TEST_F(RingWheel, WhatScrollsInsideKeepsTheWheelEvenAtItsEnd) {
     EXPECT_EQ(Turned(-1, "Notes"), "1 / 3");
 }
 
+TEST_F(RingWheel, AScrollViewThatShowsAllItHoldsLeavesTheWheelToThePages) {
+    ScrollView& scroll = kit::ScrollColumn(shelves->AddChild("Note").PlaceAt(Anchor::Center, {}, {400, 300}));
+    kit::Well(scroll.Content().AddChild("Line").SetHeight(100));
+    driver.Session().RunFrames(1);
+    EXPECT_EQ(Turned(-1, "Note"), "2 / 3");
+}
+
 }  // namespace
