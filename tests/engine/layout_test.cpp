@@ -135,6 +135,17 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
 }
 
+TEST_F(Layout, AMarkThatEndsAFullLineHangsItsBlankHalfPastIt) {
+    // Four and a half ems: "，" keeps its word on the line with half of it to spare, and the line is set no wider
+    // than the box; "；", whose ink is in its middle, does not.
+    Text& text = Box(root, {0, 0, 135, 500}).Add<Text>("", 30);
+    EXPECT_THAT(LinesOf(text.SetText("一二三四，五六")), ElementsAre("一二三四，", "五六"));
+    EXPECT_LE(text.Block().extent.x, 135);
+    EXPECT_TRUE(text.Block().fits);
+    EXPECT_THAT(LinesOf(text.SetText("一二三四；五六")), ElementsAre("一二三", "四；五六"));
+    EXPECT_THAT(LinesOf(text.SetText("一二三四，五六").SetWrap(false)), ElementsAre("一二三四，五六"));
+}
+
 TEST_F(Layout, TextThatIsTooLongIsCutOverflowsOrShrinks) {
     Text& text = Box(root, {0, 0, 120, 20}).Add<Text>("一二三四五六", 30);
     EXPECT_THAT(LinesOf(text), ElementsAre("一二三四"));

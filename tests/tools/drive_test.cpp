@@ -29,11 +29,14 @@ Button& AddButton(Node& node, std::string_view label, std::function<void()> acti
     return node.Add<Button>(std::move(action));
 }
 
-/// A sound page: a status line, a framed count with a caption under it, a long list, an input field, and a modal
-/// window whose text lies over the page's.
+/// A sound page: a status line, a framed count with a caption under it, a framed note whose comma ends a full line,
+/// a long list, an input field, and a modal window whose text lies over the page's.
 void BuildPage(Node& page) {
     page.Add<Image>(kWhite);
     Text& status = Box(page, "Status", {390, 900}).Add<Text>("尚未选择");
+    Node& note = Box(page, "Note", {600, 1700}, {135, 80});
+    note.Add<Image>(Color::Hex(0xd8c8a0));
+    note.AddChild("Text").Add<Text>("一二三四，五六", 30, kBlack, Align::TopLeft);
     Node& count = Box(page, "Count", {600, 1500}, {200, 60});
     count.Add<Image>(Color::Hex(0xd8c8a0));
     count.AddChild("Value").Add<Text>("24/24");

@@ -89,8 +89,10 @@ std::vector<SeenLetter> Sight::LettersOf(const Text& text, const Placement& plac
     const Rect rect = placement.node->LocalRect();
     for (const TextLine& line : block.lines) {
         Vec2 pen = Vec2{rect.left, rect.top} + block.InkOf(line).Min();
+        const float end = pen.x + line.box.Width();
         for (const Letter& letter : line.letters) {
-            const Vec2 size{letter.advance * block.size, block.size};
+            // A mark that ends a full line leaves its blank half past the line's end.
+            const Vec2 size{std::min(letter.advance * block.size, std::max(end - pen.x, 0.f)), block.size};
             const Rect box = placement.toWorld.Bounds(Rect::At(pen, size));
             pen.x += size.x;
             if (letter.blank || box.Empty() || !placement.clip.Contains(box.Center())) continue;

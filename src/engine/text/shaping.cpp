@@ -170,6 +170,10 @@ bool ClosesClause(char32_t codePoint) {
     return std::u32string_view(U"，。、；！？…」』）】》〉").find(codePoint) != std::u32string_view::npos;
 }
 
+bool InksItsFirstHalf(char32_t codePoint) {
+    return std::u32string_view(U"，。、」』）】》〉").find(codePoint) != std::u32string_view::npos;
+}
+
 bool IsMagnitude(char32_t codePoint) { return codePoint == U'万' || codePoint == U'亿'; }
 
 size_t CountLetters(std::span<const Letter> letters) {

@@ -40,6 +40,9 @@ bool IsSeparator(char32_t codePoint);
 bool IsIdeograph(char32_t codePoint);
 /// A mark that ends a clause or a quotation, such as "，" or "」": what follows it starts a word.
 bool ClosesClause(char32_t codePoint);
+/// A full-width mark whose ink lies in the first half of its box, as "，" "。" "」": at the end of a full line, its
+/// blank half may reach past the line's end.
+bool InksItsFirstHalf(char32_t codePoint);
 /// The 万 or 亿 after a number, which belongs to it.
 bool IsMagnitude(char32_t codePoint);
 /// The words and digits among `letters`, as a reader counts them: a mark is none, and a 万 or 亿 is read with its

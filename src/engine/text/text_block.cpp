@@ -24,7 +24,9 @@ size_t LineLength(std::span<const Letter> letters, float width, bool keepWordsAf
     for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].codePoint == '\n') return i + 1;
         used += letters[i].advance;
-        if (used > width && i > 0 && !letters[i].blank) {
+        // A word keeps the mark after it where the mark's ink still fits ("登录，" rather than "登" and "录，").
+        const bool hangs = InksItsFirstHalf(letters[i].codePoint) && used - letters[i].advance / 2 <= width;
+        if (used > width && i > 0 && !letters[i].blank && !hangs) {
             if (lastBreak > 0) return keepWordsAfterMarks ? BeforeWordAfterMark(letters, lastBreak) : lastBreak;
             return lastResort > 0 ? lastResort : i;
         }
@@ -43,12 +45,16 @@ std::vector<std::span<const Letter>> SetParagraph(std::span<const Letter> paragr
     return lines;
 }
 
-float InkedWidth(std::span<const Letter> letters) {
+/// How wide a line of `width` ems is set: to the end of its last letter that leaves ink, less the blank half of a mark
+/// that ends a full line.
+float LineWidth(std::span<const Letter> letters, float width) {
     float pen = 0, inked = 0;
+    const Letter* last = nullptr;
     for (const Letter& letter : letters) {
         pen += letter.advance;
-        if (!letter.blank) inked = pen;
+        if (!letter.blank) inked = pen, last = &letter;
     }
+    if (inked > width && last && InksItsFirstHalf(last->codePoint)) inked -= last->advance / 2;
     return inked;
 }
 
@@ -63,7 +69,7 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
         while (kept > 0 && !before[kept - 1].breakable) --kept;
         if (kept == 0 || CountLetters(before.first(kept)) < 2 || CountLetters(before.subspan(kept)) == 0) continue;
         const std::span<const Letter> mended(before.data() + kept, before.size() - kept + last.size());
-        if (InkedWidth(mended) > width) continue;
+        if (LineWidth(mended, width) > width) continue;
         lines[at - 1] = before.first(kept);
         lines[at] = mended;
     }
@@ -109,7 +115,7 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     MendLoneLastLetters(lines, shown, widthInEms);
 
     for (const auto line : lines) {
-        block.lines.push_back({line, Rect::At({}, {InkedWidth(line) * style.size, lineHeight})});
+        block.lines.push_back({line, Rect::At({}, {LineWidth(line, widthInEms) * style.size, lineHeight})});
         block.extent = {std::max(block.extent.x, block.lines.back().box.Width()), heightOf(block.lines.size())};
     }
     block.fits = block.extent.x <= box.x + kSlack && block.extent.y <= room;

@@ -16,7 +16,8 @@ struct TextStyle {
 
 struct TextLine {
     std::span<const Letter> letters;
-    /// The line's box without trailing blanks, from the top left of the text's box; y points up, so it is negative.
+    /// The line's box without trailing blanks, nor the blank half of a mark that ends a full line, from the top left
+    /// of the text's box; y points up, so it is negative.
     Rect box;
     float baseline = 0;
 };
