@@ -36,9 +36,9 @@ TEST(MainlineMechanics, ThePowerGapSetsTheTierAndTheGuard) {
 }
 
 TEST(MainlineMechanics, TierOneRollsEveryFourthRoundForAHeavyOrASingleStrike) {
-    // 416 against 550 is below 80% but not below two thirds.
-    Arena arena({Unit({.id = "a", .maxHp = 1100})}, {Unit({.id = "e", .maxHp = 900, .attack = 40})}, 0,
-                {.id = "enc_1"});
+    // 416 against 590 is below 80% but not below two thirds.
+    Arena arena({Unit({.id = "a", .maxHp = 1100})}, {Unit({.id = "e", .maxHp = 900, .attack = 40, .spellPower = 20})},
+                0, {.id = "enc_1"});
     Mainline::ApplyMonsterPowerSkills(arena.battle);
     ASSERT_EQ(arena.Enemy().powerPressureTier, 1);
     for (int round = 1; round <= 28; ++round) {
@@ -47,9 +47,25 @@ TEST(MainlineMechanics, TierOneRollsEveryFourthRoundForAHeavyOrASingleStrike) {
     }
     const Lines skills = Script(arena.battle.result, "强敌技");
     for (const auto& line : skills) EXPECT_EQ(std::stoi(line) % 4, 0) << line;
-    // The heavy strike: 40 × 3/4; the single strike: 40, below 12% of 1100.
-    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·破阵重击 30 hp")));
-    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·蚀命咒（最大气血12%） 40 hp")));
+    // The heavy strike: 20 × 150% + 40 × 3/4; the single strike: 40 + 2 × 20, below 12% of 1100.
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·破阵重击 60 hp")));
+    EXPECT_THAT(skills, testing::Contains(testing::HasSubstr(" e>a 强敌技·蚀命咒（最大气血12%） 80 hp")));
+}
+
+TEST(MainlineMechanics, AStrongCasterTakesTheStrikesShareOfMaximumHitPoints) {
+    // Far below two thirds of the enemy, whose might of 30000 is more than either share of 100000 hit points.
+    Arena arena({Unit({.id = "a", .maxHp = 100'000})}, {Unit({.id = "e", .maxHp = 900, .attack = 30'000})}, 0,
+                {.id = "enc_1"});
+    Mainline::ApplyMonsterPowerSkills(arena.battle);
+    ASSERT_EQ(arena.Enemy().powerPressureTier, 2);
+    for (int round = 1; round <= 30; ++round) {
+        arena.battle.BeginRound();
+        Mainline::OnEnemyRoundStart(arena.battle);
+        arena.Ally().hp = arena.Ally().maxHp;
+    }
+    const Lines skills = Script(arena.battle.result, "强敌技");
+    EXPECT_EQ(skills.at(0), "1 e>a 强敌技·镇域天威（最大气血8%） 8000 hp92000");
+    EXPECT_THAT(skills, testing::Contains(testing::EndsWith(" e>a 强敌技·蚀命咒（最大气血12%） 12000 hp88000")));
 }
 
 TEST(MainlineMechanics, EachTierStrikesInItsRoundsAtItsOdds) {
@@ -80,6 +96,33 @@ TEST(MainlineMechanics, EachTierStrikesInItsRoundsAtItsOdds) {
         const int eligible = kRounds / c.period;
         EXPECT_NEAR(100.0 * singles / eligible, c.singlePercent, 6) << c.tier;
         EXPECT_NEAR(100.0 * mains / eligible, c.mainPercent, 6) << c.tier;
+    }
+}
+
+TEST(MainlineMechanics, EachStrikeChoosesItsVictimAndMeetsItsShareOfSpellResistance) {
+    for (const int tier : {1, 2}) {
+        Arena arena({Unit({.id = "a", .maxHp = 2000, .spellResistance = 40}),
+                     Unit({.id = "b", .maxHp = 1000, .hp = 400, .spellResistance = 40})},
+                    {Unit({.id = "e", .maxHp = 900, .attack = 40, .spellPower = 20})}, 0, {.id = "enc_1"});
+        arena.Enemy().powerPressureTier = tier;
+        for (int round = 1; round <= 60; ++round) {
+            arena.battle.BeginRound();
+            Mainline::OnEnemyRoundStart(arena.battle);
+            arena.Ally(0).hp = 2000;
+            arena.Ally(1).hp = 400;
+        }
+        const Lines skills = Script(arena.battle.result, "强敌技");
+        // The single strike falls on the largest, and no resistance softens it.
+        EXPECT_THAT(skills, testing::Contains(testing::EndsWith(" e>a 强敌技·蚀命咒（最大气血12%） 80 hp1920")));
+        if (tier == 1) {
+            // The heavy strike falls on the most wounded: 60, less a third of its resistance.
+            EXPECT_THAT(skills, testing::Contains(testing::EndsWith(" e>b 强敌技·破阵重击 47 hp353")));
+            EXPECT_THAT(skills, testing::Not(testing::Contains(testing::HasSubstr(" e>a 强敌技·破阵重击"))));
+        } else {
+            // The sweep strikes everyone for 13 + 12, less a quarter of the resistance.
+            EXPECT_THAT(skills, testing::Contains(testing::EndsWith(" e>a 强敌技·境界震荡 15 hp1985")));
+            EXPECT_THAT(skills, testing::Contains(testing::EndsWith(" e>b 强敌技·境界震荡 15 hp385")));
+        }
     }
 }
 

@@ -173,11 +173,41 @@ TEST_F(FellowTest, RefinementsMostlyRerollOneEntryFromTheRolesPool) {
     EXPECT_NEAR(fromPool, 2 * kRuns * 0.79, kRuns * 0.06);
 }
 
-TEST_F(FellowTest, AFellowWithoutARoleDrawsFromTheGeneralPool) {
+TEST_F(FellowTest, TheRarerTheFellowTheFewerShardsItsRefinementAndTransmutationCost) {
+    const struct {
+        const char* quality;
+        int refinement, firstTransmutation;
+    } cases[] = {{"神阶", 50, 30}, {"仙阶", 80, 50}, {"天阶", 100, 60}, {"地阶", 120, 80}, {"玄阶", 150, 100}};
+    for (const auto& c : cases) {
+        config.quality = c.quality;
+        EXPECT_EQ(std::pair(SoulStarRefineCost(config), SoulTransmutationNeed(config, fellow)),
+                  std::pair(c.refinement, c.firstTransmutation))
+            << c.quality;
+    }
+    config.quality = "神阶";
+    const std::pair<int, int> needs[] = {{9, 43}, {10, 60}, {20, 120}, {30, 210}, {40, 330}, {49, 343}};
+    for (const auto& [level, need] : needs) {
+        fellow.soulTransmutationLevel = level;
+        EXPECT_EQ(SoulTransmutationNeed(config, fellow), need) << level;
+    }
+}
+
+TEST_F(FellowTest, EachRoleDrawsFromItsOwnPoolAndAFellowWithoutOneFromTheGeneral) {
+    const auto pool = [&] {
+        std::vector<std::string_view> ids;
+        for (const auto& star : SoulStarPool(configs, config)) ids.push_back(star.id);
+        return ids;
+    };
+    configs.FellowRoles[0].role = "守御";
+    EXPECT_THAT(pool(), ElementsAre("hp_pct", "defense_pct", "counter", "spell_res", "shield_power"));
+    configs.FellowRoles[0].role = "治疗";
+    EXPECT_THAT(pool(), ElementsAre("hp_pct", "speed", "spell_res", "heal_power", "shield_power"));
+    configs.FellowRoles[0].role = "突袭";
+    EXPECT_THAT(pool(), ElementsAre("attack_pct", "speed", "crit", "hit", "dodge", "skill_damage"));
+    configs.FellowRoles[0].role = "群攻";
+    EXPECT_THAT(pool(), ElementsAre("attack_pct", "spell_pct", "spell_crit", "spell_penetration", "skill_damage"));
     configs.FellowRoles.clear();
-    std::vector<std::string_view> ids;
-    for (const auto& star : SoulStarPool(configs, config)) ids.push_back(star.id);
-    EXPECT_THAT(ids, ElementsAre("attack_pct", "defense_pct", "spell_pct", "crit", "skill_damage"));
+    EXPECT_THAT(pool(), ElementsAre("attack_pct", "defense_pct", "spell_pct", "crit", "skill_damage"));
 }
 
 TEST_F(FellowTest, SoulStarsActOnlyAtEightStars) {

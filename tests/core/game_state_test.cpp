@@ -112,6 +112,7 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"fellows":[{"soulStarEffects":[{"effect":"Speed","value":2},{"effect":"speed","value":9},{}]}]})",
          "fellows.0.soulStarEffects", R"([{"effect":"","value":0},{"effect":"speed","value":4}])"},
         {R"({"fellows":[{"pendingSoulStarEffectCount":1}]})", "fellows.0.pendingSoulStarEffects.1.value", "0"},
+        {R"({"fellows":[{"pendingSoulStarEffectCount":3}]})", "fellows.0.pendingSoulStarEffectCount", "2"},
         {R"({"fellows":[{"soulStarEffects":[{"effect":"skill_damage","value":99},{"effect":"hit","value":-3}]}]})",
          "fellows.0.soulStarEffects", R"([{"effect":"skill_damage","value":8},{"effect":"hit","value":0}])"},
         {R"({"fellows":[{"soulStarEffects":[{"effect":"attack_pct","value":9},{"effect":"spell_penetration",

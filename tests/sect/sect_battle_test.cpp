@@ -69,6 +69,16 @@ TEST_F(SmallSectBattle, AnInterruptedBattleIsRefundedOnce) {
     EXPECT_REFUSED(state, Resolve(sect, configs, id, true), "没有匹配的宗门战斗会话。");
     EXPECT_EQ(Attack("a").sessionId, "sect_battle_2");
     EXPECT_EQ(CancelInterrupted(sect, "sect_battle_2").message, "宗门战斗中断，已退回本次消耗。（sect_battle_2）");
+
+    // A session that was never paid for is cleared with nothing given back.
+    const auto stocks = std::pair(sect.actionPoints, sect.supplies);
+    Attack("a");
+    sect.actionPoints = stocks.first;
+    sect.supplies = stocks.second;
+    sect.sectBattleSession.paid = false;
+    EXPECT_TRUE(CancelInterrupted(sect, ""));
+    EXPECT_EQ(std::tuple(sect.actionPoints, sect.supplies, sect.sectBattleSession.active),
+              std::tuple(stocks.first, stocks.second, false));
 }
 
 TEST_F(SmallSectBattle, ASettledBattleSurvivesRestartsAndRepeatedCallbacks) {

@@ -239,11 +239,11 @@ TEST_F(SectManagement, AFailedMissionCostsPrestigeAndMayInjure) {
     configs.Missions.back().risk = 100;
     const std::string id = AddDisciple();
     sect.activeMissions = {{"hunt", kDisciple, id, "", 1, 0}, {"hunt", "player", "player", "宗主", 1, 0}};
-    sect.prestige = 20;
+    sect.prestige = 25;
     SectReport report;
     ResolveMissions(sect, configs, report);
     EXPECT_THAT(report, ElementsAre("宗主未能完成“除妖”", "弟子1未能完成“除妖”"));
-    EXPECT_EQ(sect.prestige, 0);
+    EXPECT_EQ(sect.prestige, 1) << "twelve a failure";
     EXPECT_EQ(Disciple(id).injuryTurns, 2);
     EXPECT_EQ(Condition(sect, "player", "player")->injuryTurns, 2);
 }
@@ -260,6 +260,18 @@ TEST_F(SectManagement, TheSuccessChanceGoesByPowerRiskAndTagsWithin15And95) {
         const SectMemberView member{.kind = kDisciple, .id = "none", .type = "外门", .trait = "谨慎", .power = c.power};
         EXPECT_EQ(MissionSuccessChance(state, gameConfigs, configs, mission, member), c.chance) << c.power << c.tags;
     }
+    SetBuildingLevel("mission", 2);
+    const SectMemberView member{.kind = kDisciple, .id = "none", .power = 1000};
+    EXPECT_EQ(MissionSuccessChance(state, gameConfigs, configs, {.requiredPower = 1000, .risk = 30}, member), 51)
+        << "three points a level of the mission hall";
+}
+
+TEST_F(SectManagement, ThreeRunningMissionsHoldBackAFourthThoughOffersRemain) {
+    OfferMission();
+    const std::string id = AddDisciple();
+    sect.activeMissions.assign(3, {"hunt", "player", "player", "宗主", 2, 50});
+    EXPECT_REFUSED(state, DispatchMission(state, gameConfigs, configs, 0, kDisciple, id),
+                   "同时执行的宗门事务已经达到上限。");
 }
 
 TEST_F(SectManagement, QuietudeHalvesTheLostPrestigeAndCareHalvesTheInjuryChance) {

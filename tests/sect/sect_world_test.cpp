@@ -217,8 +217,13 @@ TEST_F(SectWorld, TheFullEffectNeedsTheNodesPowerAndThePartialSixtyPercent) {
     Row("a").power = 2000;
     const std::string raid = Announce("raid", "a");
     sect.nodeEvents = {{.eventId = "bad", .nodeId = "a", .type = "bandit", .resolveTurn = 1, .severity = 1}};
+    // A siege is measured by the strength it would attack with, not by the node.
+    const std::string siege = Announce("siege", "a");
+    const int threat = IntentThreatPower(sect, configs, sect.factionIntents.back(), true);
+    ASSERT_NE(threat, 2000);
     const std::tuple<const char*, std::string, const char*, int, int> cases[] = {
         {"intent", raid, "fortify", 2000, 1200},
+        {"intent", siege, "fortify", threat, threat * 60 / 100},
         {"event", "bad", "patrol", 2000, 1200},
         {"event", "none", "patrol", 1, 1}};
     for (const auto& [kind, id, type, full, partial] : cases) {
@@ -227,12 +232,23 @@ TEST_F(SectWorld, TheFullEffectNeedsTheNodesPowerAndThePartialSixtyPercent) {
     }
 }
 
+TEST_F(SectWorld, EveryHostilePlanAgainstOurNodeCanBeFortified) {
+    FillFormation();
+    for (const char* type : {"raid", "probe", "blockade", "siege"}) {
+        EXPECT_TRUE(PreviewResponse(state, gameConfigs, configs, "intent", Announce(type, "a"), "fortify").valid)
+            << type;
+    }
+}
+
 TEST_F(SectWorld, TwoResponsesATurnAreAllowedAndTheCountStartsAgainNextTurn) {
     FillFormation();
     for (const char* node : {"node_home", "a", "b"}) {
         sect.nodeEvents.push_back({.eventId = node, .nodeId = node, .type = "bandit", .resolveTurn = 9, .severity = 1});
     }
+    sect.nextWorldResponseSerial = 0;
     ASSERT_TRUE(Answer("event", "node_home", "patrol"));
+    EXPECT_EQ(std::pair(sect.worldResponses[0].responseId, sect.nextWorldResponseSerial),
+              std::pair(std::string("sect_response_1"), 2));
     ASSERT_TRUE(Answer("event", "a", "patrol"));
     EXPECT_REFUSED(state, Answer("event", "b", "patrol"), "本回合应对次数已达上限。");
     EXPECT_EQ(PreviewResponse(state, gameConfigs, configs, "event", "b", "patrol").reason, "本回合应对次数已达上限。");

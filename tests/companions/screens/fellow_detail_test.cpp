@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "companions/screens/companion_detail_window.h"
+#include "companions/screens/dao_seal_window.h"
 #include "companions/screens/soul_star_refine_window.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
@@ -61,7 +63,17 @@ TEST_F(FellowDetail, TheDaoSealShowsItsRankAndTheProgressWithinIt) {
             see 阶位　5/20阶
             see 永久进度　57/200点　（本阶 7/10）
             see 本周来源　12/30点，仅来自镇脉守关首通
-            not 尚未激活，首次获得10点后升至1阶
+            not 尚未激活，首次获得10点后升至1阶)");
+    // The milestones reached are inked as reached, the next ones faded.
+    const auto milestones =
+        Split(The<DaoSealWindow>().GetNode().FindDeep("Milestones")->FirstBelow<Text>()->GetText(), "\n");
+    const auto inkOf = [&](std::string_view rank) -> std::string {
+        const auto& line = *std::ranges::find_if(milestones, [&](const auto& line) { return Contains(line, rank); });
+        return Contains(line, kit::kJadeInk.ToHex()) ? "jade" : Contains(line, kit::kFadedInk.ToHex()) ? "faded" : "";
+    };
+    EXPECT_EQ(std::pair(inkOf("<b>5阶</b>"), inkOf("<b>10阶</b>")),
+              std::pair(std::string("jade"), std::string("faded")));
+    Play(R"(
             set fellows.0.daoSealPoints 9
             see 阶位　0/20阶
             see 尚未激活，首次获得10点后升至1阶

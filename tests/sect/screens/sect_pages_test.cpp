@@ -227,6 +227,38 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
     EXPECT_FALSE(Part("宗门页面/Page4/ForecastEntry").IsActive());
 }
 
+TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
+    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        FillFirstFormation(sect);
+        const auto& home = *FindIf(sect.nodes, &SectWorldNodeState::PlayerOwned);
+        sect.nodeEvents = {{.eventId = "event_1", .nodeId = home.id, .type = "bandit", .resolveTurn = sect.turnNumber}};
+        for (const char* type : {"build", "expand", "siege"}) {
+            const bool ours = std::string_view(type) == "siege";
+            sect.factionIntents.push_back({.intentId = type,
+                                           .type = type,
+                                           .targetNodeId = ours ? home.id : "node_field",
+                                           .resolveTurn = sect.turnNumber});
+        }
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap ForecastEntry \n wait 0.3");
+    const auto answer = [&](int card) {
+        const std::string target = TextOf(fmt::format("{}{}/Target", kCard, card));
+        return target.substr(target.rfind(" · ") + std::string_view(" · ").size());
+    };
+    EXPECT_EQ(std::tuple(answer(0), answer(1), answer(2)), std::tuple("巡查", "扰乱路线", "增援驻防"));
+    EXPECT_FALSE(Part(fmt::format("{}3", kCard)).IsActive()) << "a rival's building is not answered";
+    // A patrol costs no funds, a reinforcement does: only a cost that is asked for is shown.
+    EXPECT_EQ(TextOf(fmt::format("{}0/Cost", kCard)).find("灵资"), std::string::npos);
+    EXPECT_NE(TextOf(fmt::format("{}2/Cost", kCard)).find("灵资"), std::string::npos);
+
+    const std::string patrol = fmt::format("{}0/Respond", kCard);
+    EXPECT_TRUE(Pressable(patrol));
+    Play("set sect.supplies 0");
+    EXPECT_FALSE(Pressable(patrol)) << "the patrol's supplies are short";
+}
+
 TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     Play("tap 宗门底部导航/Tab1");
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");

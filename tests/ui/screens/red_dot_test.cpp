@@ -9,11 +9,13 @@
 #include "companions/rules/recruitment_service.h"
 #include "core/root/game_bootstrap.h"
 #include "core/tables/game_configs.h"
+#include "core/time/game_clock.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/ui.h"
 #include "growth/rules/cultivation_growth_service.h"
 #include "modes/adventure/rules/adventure_map_service.h"
+#include "sect/rules/sect_progression_service.h"
 #include "support/running_game.h"
 #include "ui/red_dots/red_dot_badge.h"
 #include "ui/red_dots/red_dot_rule_service.h"
@@ -120,6 +122,55 @@ TEST_F(RedDots, AClaimedTaskGoesDark) {
     EXPECT_FALSE(Lit(RedDotKey::DailyTask));
     state.dailyClaimMask = 0b010;
     EXPECT_FALSE(Lit(RedDotKey::DailyTask, 1));
+}
+
+TEST_F(RedDots, AFellowCallsOnceItsShardsOrJadeCoverTheNextStep) {
+    const GameConfigs& configs = game.Configs();
+    state.companionEssence = state.breakthroughJade = 0;
+    const FellowConfig& config = configs.Fellows[1];
+    FellowState fellow(config.id, true);
+    const auto grows = [&] { return RedDotRuleService::CanGrowFellow(state, configs, fellow); };
+    ASSERT_FALSE(grows());
+    fellow.shards = CompanionService::StarNeed(config, fellow);
+    EXPECT_TRUE(grows()) << "a star";
+    --fellow.shards;
+    EXPECT_FALSE(grows());
+
+    fellow.shards = 0;
+    fellow.level = 10;
+    state.realmStage = 3;
+    ASSERT_TRUE(CompanionService::CanBreakthroughByRealm(state, fellow));
+    state.breakthroughJade = CompanionService::BreakthroughNeed(fellow);
+    EXPECT_TRUE(grows()) << "a breakthrough";
+    --state.breakthroughJade;
+    EXPECT_FALSE(grows());
+
+    // At eight stars a refinement's choice calls until it is made, whatever the shards.
+    fellow.stars = 8;
+    ASSERT_FALSE(grows());
+    fellow.pendingSoulStarEffectCount = 2;
+    EXPECT_TRUE(grows()) << "a refinement waits";
+}
+
+TEST_F(RedDots, AFoundedSectCallsForItsFirstVisitItsForecastsAndAFullReserve) {
+    SectState& sect = state.sect;
+    sect.founded = true;
+    // Every personal reward already taken.
+    sect.lastWeeklySalaryKey = SectProgressionService::WeekKey(GameClock::CurrentUtc());
+    sect.personalFoundationClaimMask = ~0;
+    sect.humanRealmUnificationRewardClaimed = true;
+    state.guideActions.push_back("sect_entry_seen");
+    sect.actionReserve = 5;
+    ASSERT_FALSE(Lit(RedDotKey::Sect));
+    sect.actionReserve = 6;
+    EXPECT_TRUE(Lit(RedDotKey::Sect)) << "a whole turn's orders wait";
+    sect.turnInProgress = true;
+    EXPECT_FALSE(Lit(RedDotKey::Sect)) << "the reserve counts only between turns";
+    sect.nodeEvents.push_back({.eventId = "event_1"});
+    EXPECT_TRUE(Lit(RedDotKey::Sect)) << "an announced event";
+    sect.nodeEvents.back().status = "resolved";
+    state.guideActions.pop_back();
+    EXPECT_TRUE(Lit(RedDotKey::Sect)) << "a sect not yet visited";
 }
 
 TEST_F(RedDots, TheTowerIsLitOnceTheFormationReachesMostOfTheFloorsPower) {
