@@ -16,7 +16,7 @@ constexpr int kOpeningFrames = 12;
 
 Ticks ToTicks(double seconds) { return RoundToInt64(seconds * kTicksPerSecond); }
 
-/// Only reads: repairing a damaged save is for the game to do.
+/// Only reads: a damaged or unreadable save is for the game to repair and to tell of.
 std::optional<Ticks> TimeOfSave(Host& host) {
     const SaveService saves;
     std::optional<Ticks> latest;
@@ -27,6 +27,7 @@ std::optional<Ticks> TimeOfSave(Host& host) {
             const Ticks time = state ? std::max(state->lastTrustedUtcTicks, state->lastExitUtcTicks) : 0;
             if (time > latest.value_or(0)) latest = time;
         } catch (const JsonError&) {
+        } catch (const FileError&) {
         }
     }
     return latest;
@@ -54,8 +55,9 @@ GameSession::GameSession(SessionOptions options)
       })),
       display(options.width, options.height) {
     if (!host.LockDataFolder()) throw DriveFailure("the game is already running in " + host.DataFolder());
-    host.utc = options.utc ? *options.utc : TimeOfSave(host).value_or(TestHost::kDefaultUtc);
+    // Arranged first, so that a file arranged to fail fails for the clock's reading of the save too.
     if (options.arrange) options.arrange(host);
+    host.utc = options.utc ? *options.utc : TimeOfSave(host).value_or(TestHost::kDefaultUtc);
     Start();
 }
 
