@@ -96,7 +96,6 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     if (!decode && !loop) return {};
     std::unique_ptr<PcmStream> streamed = OpenStream(sound, loop);
     std::unique_lock lock(mutex);
-    const std::vector<std::string> failed = std::exchange(failures, {});
     const Pcm* pcm = streamed ? nullptr : decode ? Decoded(sound) : &decoded[&sound];
     if (!streamed && !pcm && !worker.joinable()) {
         // Read on this thread, without holding up the device's.
@@ -114,9 +113,15 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     voice.stream = std::move(streamed);
     const VoiceId id = voices.emplace(VoiceId{++lastId}, std::move(voice)).first->first;
     lock.unlock();
-    // What the mixer's thread could not read is told here, on the scene's.
-    for (const std::string& failure : failed) Log::Error(failure);
+    TellFailures();
     return id;
+}
+
+void Mixer::TellFailures() {
+    std::unique_lock lock(mutex);
+    const std::vector<std::string> failed = std::exchange(failures, {});
+    lock.unlock();
+    for (const std::string& failure : failed) Log::Error(failure);
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {

@@ -75,6 +75,9 @@ public:
 
     /// Fills `stereo` with the next stretch of sound at `rate` frames a second.
     void Mix(std::span<int16_t> stereo, int rate);
+    /// Logs what the mixer's threads could not read since it was last called, such as music that broke off in the
+    /// middle; on the scene's thread, every frame.
+    void TellFailures();
 
     /// Raised for each sound that starts, with its gain.
     Event<const Sound&, float> started;
