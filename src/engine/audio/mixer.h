@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -123,6 +124,8 @@ private:
     std::deque<const Sound*> queue;
     /// Why sounds could not be read, for the scene's thread to log.
     std::vector<std::string> failures;
+    /// Whether `failures` may hold any, so that the scene's thread looks at them without waiting for a mix under way.
+    std::atomic<bool> failed = false;
     std::map<VoiceId, Voice> voices;
     std::vector<float> sum;
     int lastId = 0;
