@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <map>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -101,6 +102,36 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
         EXPECT_EQ(StonesIn(main), 7);
         EXPECT_EQ(StonesIn(saves.BackupPath()), 7);
     }
+}
+
+/// What the tools read to set their clocks by, before the game starts on the same files.
+TEST_F(SaveFiles, APeekGivesTheStateThatALoadWouldAndTouchesNothing) {
+    const auto files = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(host.DataFolder())) {
+            contents[entry.path().filename()] = host.ReadFile(entry.path());
+        }
+        return contents;
+    };
+    EXPECT_FALSE(saves.Peek().has_value());
+    Put(main, 1, 1);
+    Put(saves.TempPath(), 2, 0);
+    host.WriteFile(saves.BackupPath(), "damaged");
+    auto before = files();
+    EXPECT_EQ(saves.Peek().value_or(GameState{}).spiritStones, 2);
+    EXPECT_EQ(files(), before);
+
+    for (const std::string& damaged : {main, saves.TempPath()}) host.WriteFile(damaged, "damaged");
+    before = files();
+    EXPECT_FALSE(saves.Peek().has_value());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(saves.PendingNotice(), nullptr);
+    // The start that follows finds the files as they were, and tells of them once.
+    saves.Load();
+    ASSERT_NE(saves.PendingNotice(), nullptr);
+    EXPECT_EQ(*saves.PendingNotice(), "存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助");
+    saves.NoticeShown();
+    EXPECT_EQ(saves.PendingNotice(), nullptr);
 }
 
 TEST_F(SaveFiles, OlderFormsAreUpgraded) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "base/test_host.h"
 #include "companions/rules/companion_service.h"
 #include "core/save/state_json.h"
 #include "playthrough/player.h"
@@ -86,6 +87,22 @@ TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
         EXPECT_GT(MainlineWinRate(state, player.configs, 1), 50);
         EXPECT_THAT(MainlineWinRate(state, player.configs, 2), testing::AllOf(testing::Ge(0), testing::Lt(50)));
     }
+}
+
+TEST(Playthrough, StartsOnADamagedSaveAndLeavesTheGameToTellOfItOnce) {
+    LogCapture log;
+    TestHost folder;
+    const SaveService files;
+    for (const std::string& path : {files.MainPath(), files.BackupPath()}) folder.WriteFile(path, "damaged");
+    { const Player player({.dataFolder = folder.DataFolder()}); }
+    log.errors.clear();
+
+    SaveService saves;
+    saves.Load();
+    ASSERT_NE(saves.PendingNotice(), nullptr);
+    EXPECT_EQ(*saves.PendingNotice(), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
+    saves.NoticeShown();
+    EXPECT_EQ(saves.PendingNotice(), nullptr);
 }
 
 }  // namespace

@@ -59,12 +59,13 @@ Purse PurseOf(const GameState& state) {
     return purse;
 }
 
-/// Sets the clocks to the first visit: a night after the save, if there is one.
+/// Sets the clocks to the first visit: a night after the save, if there is one. The save is only read, as repairing it
+/// and telling of what was repaired are for the game's own start.
 void SetClocks(TestHost& host, std::optional<Ticks> utc) {
-    const GameState saved = SaveService().Load();
-    const Ticks left = saved.lastTrustedUtcTicks;
+    const std::optional<GameState> saved = SaveService().Peek();
+    const Ticks left = saved ? saved->lastTrustedUtcTicks : 0;
     host.utc = utc.value_or(left > 0 ? left + kGaps[0] - kVisitLength : kFirstMorning);
-    if (left > 0) host.uptime = Milliseconds(saved.timeGuardUptimeMilliseconds) + std::max<Ticks>(0, host.utc - left);
+    if (left > 0) host.uptime = Milliseconds(saved->timeGuardUptimeMilliseconds) + std::max<Ticks>(0, host.utc - left);
 }
 
 }  // namespace

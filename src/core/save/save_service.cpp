@@ -252,7 +252,7 @@ GameState SaveService::Load() {
     unkeptDamaged.clear();
     ReadPendingNotices();
     try {
-        if (auto copy = FindNewestCopy()) {
+        if (auto copy = FindNewestCopy(parseableIntegrityFailure)) {
             Restore(*copy);
             return std::move(copy->state);
         }
@@ -270,12 +270,20 @@ GameState SaveService::Load() {
     return state;
 }
 
-std::optional<SaveService::Candidate> SaveService::FindNewestCopy() {
+std::optional<GameState> SaveService::Peek() {
+    Flush();
+    bool edited = false;
+    auto copy = FindNewestCopy(edited);
+    if (!copy) return std::nullopt;
+    return std::move(copy->state);
+}
+
+std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) const {
     std::optional<Candidate> newest;
     // Of copies written at the same time, the first in this order wins.
     for (const auto& path : Files()) {
         auto contents = TryRead(path, false);
-        parseableIntegrityFailure |= contents.damage == Damage::Edited;
+        edited |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
         newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy};
     }
