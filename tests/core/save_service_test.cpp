@@ -427,6 +427,31 @@ TEST_F(SaveFiles, DamagedFilesThatCouldNotBeKeptAreKeptBeforeAnySaveReplacesThem
                              "存档已恢复正常写入，当前进度已保存"));
 }
 
+TEST_F(SaveFiles, DamagedFilesWithNoRoomForACopyStayWhereTheNextStartFindsThem) {
+    host.WriteFile(main, "damaged main");
+    host.WriteFile(saves.BackupPath(), "damaged backup");
+    // The disk is full: no copy, no notice and no save can be written, though a file could still be renamed.
+    host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    auto state = saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "存档完整性异常，2 份异常档案都未能另存恢复副本（存储空间不足），原文件仍留在原处，"
+              "游戏会在能写入时再保留它们，请勿卸载游戏并联系官方协助");
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main), "damaged main");
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), "damaged backup");
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+
+    // The player left at the gate; the next start, with room again, finds the files and tells of them.
+    host.fileFault = nullptr;
+    SaveService next;
+    next.Load();
+    EXPECT_EQ(next.LastRecoveryMessage(), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
+    EXPECT_EQ(host.ReadFile(main + ".bak.invalid.recovery"), "damaged backup");
+}
+
 TEST_F(SaveFiles, ASaveOnItsOwnThreadKeepsTheDamagedFilesFirstToo) {
     host.backgroundSaves = true;
     host.WriteFile(main, "damaged main");
