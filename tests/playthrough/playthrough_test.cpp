@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/lists.h"
 #include "base/test_host.h"
 #include "companions/rules/companion_service.h"
@@ -103,6 +105,13 @@ TEST(Playthrough, StartsOnADamagedSaveAndLeavesTheGameToTellOfItOnce) {
     EXPECT_EQ(*saves.PendingNotice(), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
     saves.NoticeShown();
     EXPECT_EQ(saves.PendingNotice(), nullptr);
+}
+
+TEST(Playthrough, RefusesAFolderThatTheGameHasAndLeavesItAlone) {
+    TestHost running;
+    ASSERT_TRUE(running.LockDataFolder());
+    EXPECT_THROW(Player({.dataFolder = running.DataFolder()}), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_empty(running.DataFolder()));
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ void SetClocks(TestHost& host, std::optional<Ticks> utc) {
 }  // namespace
 
 Player::Player(const PlayerOptions& options) : host(options.dataFolder, options.seed), videos(options.videos) {
+    // Two writers of one save would each save over what the other played.
+    if (!host.LockDataFolder()) throw std::runtime_error("the game is already running in " + host.DataFolder());
     ResetProcessWide();
     SetClocks(host, options.utc);
     if (!root.Start()) throw std::runtime_error(root.StartupError());
