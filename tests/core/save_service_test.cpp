@@ -14,6 +14,7 @@
 #include "mutator.h"
 #include "support/run_length.h"
 #include "support/running_game.h"
+#include "support/save_notices.h"
 
 using testing::AnyOfArray;
 
@@ -128,10 +129,8 @@ TEST_F(SaveFiles, APeekGivesTheStateThatALoadWouldAndTouchesNothing) {
     EXPECT_EQ(saves.PendingNotice(), nullptr);
     // The start that follows finds the files as they were, and tells of them once.
     saves.Load();
-    ASSERT_NE(saves.PendingNotice(), nullptr);
-    EXPECT_EQ(*saves.PendingNotice(), "存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助");
-    saves.NoticeShown();
-    EXPECT_EQ(saves.PendingNotice(), nullptr);
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助"));
 }
 
 TEST_F(SaveFiles, OlderFormsAreUpgraded) {
@@ -189,13 +188,6 @@ TEST_F(SaveFiles, ADamagedFileThatCannotBeKeptIsNotCountedAsKept) {
               "存档完整性异常，已额外保留 1 份恢复副本，另有 1 份异常档案未能保留（存储设备读写出错），"
               "请勿卸载游戏并联系官方协助");
     EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged");
-}
-
-/// Everything the player is to be told, oldest first.
-std::vector<std::string> TakeNotices(SaveService& saves) {
-    std::vector<std::string> notices;
-    for (; saves.PendingNotice(); saves.NoticeShown()) notices.push_back(*saves.PendingNotice());
-    return notices;
 }
 
 TEST_F(SaveFiles, WhatALoadRepairedIsToBeShown) {

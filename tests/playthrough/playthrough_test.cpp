@@ -10,6 +10,7 @@
 #include "playthrough/report.h"
 #include "support/log_capture.h"
 #include "support/run_length.h"
+#include "support/save_notices.h"
 
 namespace {
 
@@ -101,10 +102,8 @@ TEST(Playthrough, StartsOnADamagedSaveAndLeavesTheGameToTellOfItOnce) {
 
     SaveService saves;
     saves.Load();
-    ASSERT_NE(saves.PendingNotice(), nullptr);
-    EXPECT_EQ(*saves.PendingNotice(), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
-    saves.NoticeShown();
-    EXPECT_EQ(saves.PendingNotice(), nullptr);
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助"));
 }
 
 TEST(Playthrough, RefusesAFolderThatTheGameHasAndLeavesItAlone) {
