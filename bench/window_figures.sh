@@ -8,15 +8,7 @@ set -euo pipefail
 
 game=$1
 bare=$2
-python3 - "$3/settings.json" <<'END' || { echo "$3 has not passed the consent and the login: printf 'enter\n' | drive --data $3" >&2; exit 1; }
-import json, sys
-try:
-    settings = json.load(open(sys.argv[1], encoding="utf-8"))
-except (OSError, ValueError):
-    sys.exit(1)
-passed = {"veyr_privacy_consent_20260731_native_gate": "1", "veyr_hykb_authorized_v1": "1"}
-sys.exit(any(settings.get(key) != value for key, value in passed.items()))
-END
+python3 "$(dirname "$0")/../scripts/passed_gate.py" "$3"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cp -r "$3" "$work/save"

@@ -24,23 +24,12 @@ import sys
 import tempfile
 import time
 
+from passed_gate import why_not_past_the_gate
+
 GAME_MARK = "第一帧已显示"
 BARE_MARK = "first frame shown"
 TIMEOUT_SECONDS = 60
-# The settings that say that the player agreed to the privacy policy and logged in.
-PASSED_GATE = {"veyr_privacy_consent_20260731_native_gate": "1", "veyr_hykb_authorized_v1": "1"}
 TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
-
-
-def refuse_unless_past_the_gate(save):
-    try:
-        with open(os.path.join(save, "settings.json"), encoding="utf-8") as file:
-            settings = json.load(file)
-    except (OSError, ValueError):
-        settings = {}
-    if any(settings.get(key) != value for key, value in PASSED_GATE.items()):
-        sys.exit(f"{save} has not passed the consent and the login, so its start would be timed to the consent dialog: "
-                 f"printf 'enter\\n' | build/release/drive --data {save}")
 
 
 def processor_seconds(pid):
@@ -114,8 +103,8 @@ def main():
             sys.exit(f"{program} is missing: ninja -C {options.build} ambrevast bare_window")
     if options.against and not os.access(options.against, os.X_OK):
         sys.exit(f"{options.against} cannot be run")
-    if options.save:
-        refuse_unless_past_the_gate(options.save)
+    if options.save and (reason := why_not_past_the_gate(options.save)):
+        sys.exit(reason)
     games = {"": game}
     if options.against:
         games = {"this build: ": game, f"{os.path.basename(options.against)}: ": options.against}

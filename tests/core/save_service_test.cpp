@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <map>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -13,6 +14,7 @@
 #include "mutator.h"
 #include "support/run_length.h"
 #include "support/running_game.h"
+#include "support/save_notices.h"
 
 using testing::AnyOfArray;
 
@@ -103,6 +105,34 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
     }
 }
 
+/// What the tools read to set their clocks by, before the game starts on the same files.
+TEST_F(SaveFiles, APeekGivesTheStateThatALoadWouldAndTouchesNothing) {
+    const auto files = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(host.DataFolder())) {
+            contents[entry.path().filename()] = host.ReadFile(entry.path());
+        }
+        return contents;
+    };
+    EXPECT_FALSE(saves.Peek().has_value());
+    Put(main, 1, 1);
+    Put(saves.TempPath(), 2, 0);
+    host.WriteFile(saves.BackupPath(), "damaged");
+    auto before = files();
+    EXPECT_EQ(saves.Peek().value_or(GameState{}).spiritStones, 2);
+    EXPECT_EQ(files(), before);
+
+    for (const std::string& damaged : {main, saves.TempPath()}) host.WriteFile(damaged, "damaged");
+    before = files();
+    EXPECT_FALSE(saves.Peek().has_value());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(saves.PendingNotice(), nullptr);
+    // The start that follows finds the files as they were, and tells of them once.
+    saves.Load();
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档完整性异常，已额外保留 3 份恢复副本，请勿卸载游戏并联系官方协助"));
+}
+
 TEST_F(SaveFiles, OlderFormsAreUpgraded) {
     const std::string bare = R"({"saveVersion":75,"spiritStones":9})";
     const std::string unkeyed =
@@ -158,13 +188,6 @@ TEST_F(SaveFiles, ADamagedFileThatCannotBeKeptIsNotCountedAsKept) {
               "存档完整性异常，已额外保留 1 份恢复副本，另有 1 份异常档案未能保留（存储设备读写出错），"
               "请勿卸载游戏并联系官方协助");
     EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged");
-}
-
-/// Everything the player is to be told, oldest first.
-std::vector<std::string> TakeNotices(SaveService& saves) {
-    std::vector<std::string> notices;
-    for (; saves.PendingNotice(); saves.NoticeShown()) notices.push_back(*saves.PendingNotice());
-    return notices;
 }
 
 TEST_F(SaveFiles, WhatALoadRepairedIsToBeShown) {
@@ -394,6 +417,31 @@ TEST_F(SaveFiles, DamagedFilesThatCouldNotBeKeptAreKeptBeforeAnySaveReplacesThem
                              "之前未能保留的 2 份异常档案现已另存为恢复副本：veyrhold_save.json.invalid.recovery、"
                              "veyrhold_save.json.bak.invalid.recovery，请勿卸载游戏并联系官方协助",
                              "存档已恢复正常写入，当前进度已保存"));
+}
+
+TEST_F(SaveFiles, DamagedFilesWithNoRoomForACopyStayWhereTheNextStartFindsThem) {
+    host.WriteFile(main, "damaged main");
+    host.WriteFile(saves.BackupPath(), "damaged backup");
+    // The disk is full: no copy, no notice and no save can be written, though a file could still be renamed.
+    host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    auto state = saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "存档完整性异常，2 份异常档案都未能另存恢复副本（存储空间不足），原文件仍留在原处，"
+              "游戏会在能写入时再保留它们，请勿卸载游戏并联系官方协助");
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main), "damaged main");
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), "damaged backup");
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+
+    // The player left at the gate; the next start, with room again, finds the files and tells of them.
+    host.fileFault = nullptr;
+    SaveService next;
+    next.Load();
+    EXPECT_EQ(next.LastRecoveryMessage(), "存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助");
+    EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
+    EXPECT_EQ(host.ReadFile(main + ".bak.invalid.recovery"), "damaged backup");
 }
 
 TEST_F(SaveFiles, ASaveOnItsOwnThreadKeepsTheDamagedFilesFirstToo) {

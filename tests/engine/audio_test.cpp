@@ -147,4 +147,40 @@ TEST(StreamedSound, SoundsAsItWouldReadWholeThroughItsLoopAndAtAnyPitch) {
     }
 }
 
+/// Gives `good` samples of silence, then fails as a file whose reading broke off.
+class BrokenStream final : public PcmStream {
+public:
+    explicit BrokenStream(size_t good) : PcmStream(kSoundRate, 1), good(good) {}
+
+    size_t Read(std::span<int16_t> into) override {
+        if (good == 0) throw std::runtime_error("theme.ogg broke off");
+        const size_t written = std::min(into.size(), good);
+        std::fill_n(into.begin(), written, int16_t{3276});
+        good -= written;
+        return written;
+    }
+
+private:
+    size_t good;
+};
+
+TEST_F(Audio, MusicThatBreaksOffIsToldOnceOnTheScenesThreadThoughNothingElsePlays) {
+    static const Sound theme{"theme", "theme.ogg", {}};
+    display.mixer.Connect([](const std::string&) { return Pcm{}; },
+                          [](const std::string&, bool) { return std::make_unique<BrokenStream>(3000); });
+    const VoiceId music = display.mixer.Play(theme, 1, 1, true);
+    EXPECT_THAT(Hear(2), ElementsAre(1, 1));
+    // Played on, past the break, on the device's thread; the scene runs its frames meanwhile.
+    for (int stretch = 0; stretch < 4; ++stretch) {
+        std::vector<int16_t> stereo(2 * 2000);
+        std::thread device([&] { display.mixer.Mix(stereo, kSoundRate); });
+        device.join();
+        Frames();
+    }
+    EXPECT_THAT(log.errors, ElementsAre("theme.ogg broke off"));
+    EXPECT_THAT(Hear(2), ElementsAre(0, 0));
+    EXPECT_TRUE(display.mixer.Has(music));
+    log.errors.clear();
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/lists.h"
+#include "base/test_host.h"
 #include "companions/rules/companion_service.h"
 #include "core/save/state_json.h"
 #include "playthrough/player.h"
 #include "playthrough/report.h"
 #include "support/log_capture.h"
 #include "support/run_length.h"
+#include "support/save_notices.h"
 
 namespace {
 
@@ -86,6 +90,27 @@ TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
         EXPECT_GT(MainlineWinRate(state, player.configs, 1), 50);
         EXPECT_THAT(MainlineWinRate(state, player.configs, 2), testing::AllOf(testing::Ge(0), testing::Lt(50)));
     }
+}
+
+TEST(Playthrough, StartsOnADamagedSaveAndLeavesTheGameToTellOfItOnce) {
+    LogCapture log;
+    TestHost folder;
+    const SaveService files;
+    for (const std::string& path : {files.MainPath(), files.BackupPath()}) folder.WriteFile(path, "damaged");
+    { const Player player({.dataFolder = folder.DataFolder()}); }
+    log.errors.clear();
+
+    SaveService saves;
+    saves.Load();
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助"));
+}
+
+TEST(Playthrough, RefusesAFolderThatTheGameHasAndLeavesItAlone) {
+    TestHost running;
+    ASSERT_TRUE(running.LockDataFolder());
+    EXPECT_THROW(Player({.dataFolder = running.DataFolder()}), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_empty(running.DataFolder()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "core/root/game_bootstrap.h"
+#include "core/save/save_service.h"
 #include "drive/audit.h"
 #include "drive/driver.h"
 #include "engine/ui.h"
@@ -245,6 +246,24 @@ TEST(Drive, ArrangesTheRealGameAndGoesOnFromItsSave) {
     EXPECT_TRUE(driver.Run("state spiritStones"));
     EXPECT_EQ(printed.str(), "105\n");
     EXPECT_GE(driver.Session().GetHost().utc, TestHost::kDefaultUtc + Days(40));
+}
+
+TEST(Drive, GoesOnFromASaveFileItCannotReadAsTheGameDoes) {
+    const TestHost folder;
+    {
+        Driver driver({.dataFolder = folder.DataFolder(), .utc = TestHost::kDefaultUtc + Days(40)});
+        ASSERT_TRUE(driver.Run("set spiritStones 105"));
+    }
+    // The backup cannot be read: the drive starts at the time of the main file, which the game loads.
+    Driver driver({.dataFolder = folder.DataFolder(), .arrange = [](TestHost& host) {
+                       host.fileFault = [](FileOperation operation, const std::string& path) {
+                           const bool backup = path.ends_with(std::string(SaveService::FileName) + ".bak");
+                           return operation == FileOperation::Read && backup ? FileFault::Fail : FileFault::None;
+                       };
+                   }});
+    EXPECT_GE(driver.Session().GetHost().utc, TestHost::kDefaultUtc + Days(40));
+    const Outcome played = driver.Run("expect spiritStones 105");
+    EXPECT_TRUE(played) << played.message;
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ constexpr Command kCommands[] = {
     {"away", "SECONDS", "pauses and resumes", [](Call& call) { call.session.Away(call.arguments.TakeSeconds()); }},
     {"close", "", "closes the window as the player would; the game quits if it agrees",
      [](Call& call) { call.session.Close(); }},
-    {"readonly", "on|off", "makes the data folder's files read-only, or writable again", ReadOnly},
+    {"readonly", "on|off", "makes the data folder read-only, as a file system mounted so, or writable again", ReadOnly},
     {"restart", "[SECONDS]", "quits, and starts again that much later",
      [](Call& call) { call.session.Restart(call.arguments.Empty() ? 0 : call.arguments.TakeSeconds()); }},
     {"clock", "SECONDS", "sets the wall clock forward or back; the uptime stays", MoveClock},

@@ -1,11 +1,10 @@
 #include "drive/game_session.h"
 
-#include "base/json.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
+#include "core/state/game_state.h"
 #include "drive/drive_failure.h"
 
 namespace {
@@ -16,20 +15,11 @@ constexpr int kOpeningFrames = 12;
 
 Ticks ToTicks(double seconds) { return RoundToInt64(seconds * kTicksPerSecond); }
 
-/// Only reads: repairing a damaged save is for the game to do.
-std::optional<Ticks> TimeOfSave(Host& host) {
-    const SaveService saves;
-    std::optional<Ticks> latest;
-    for (const std::string& path : saves.Files()) {
-        try {
-            if (!host.FileExists(path)) continue;
-            const auto state = SaveEnvelope::Open(host.ReadFile(path)).state;
-            const Ticks time = state ? std::max(state->lastTrustedUtcTicks, state->lastExitUtcTicks) : 0;
-            if (time > latest.value_or(0)) latest = time;
-        } catch (const JsonError&) {
-        }
-    }
-    return latest;
+/// Only reads: a damaged or unreadable save is for the game to repair and to tell of.
+std::optional<Ticks> TimeOfSave() {
+    const auto state = SaveService().Peek();
+    const Ticks time = state ? std::max(state->lastTrustedUtcTicks, state->lastExitUtcTicks) : 0;
+    return time > 0 ? std::optional(time) : std::nullopt;
 }
 
 }  // namespace
@@ -54,8 +44,9 @@ GameSession::GameSession(SessionOptions options)
       })),
       display(options.width, options.height) {
     if (!host.LockDataFolder()) throw DriveFailure("the game is already running in " + host.DataFolder());
-    host.utc = options.utc ? *options.utc : TimeOfSave(host).value_or(TestHost::kDefaultUtc);
+    // Arranged first, so that a file arranged to fail fails for the clock's reading of the save too.
     if (options.arrange) options.arrange(host);
+    host.utc = options.utc ? *options.utc : TimeOfSave().value_or(TestHost::kDefaultUtc);
     Start();
 }
 

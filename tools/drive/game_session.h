@@ -18,7 +18,7 @@ struct SessionOptions {
     int width = 540;
     int height = 960;
     Scene::Builder build = GameApp::Install;
-    /// Called before the game first starts.
+    /// Called before the game first starts, and before the time of its save is read.
     std::function<void(TestHost&)> arrange;
 };
 

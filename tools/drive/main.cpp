@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
         ->allow_extra_args(false)
         ->check(CLI::Range(90, 8192));
     bool readOnly = false;
-    options.add_flag("--read-only", readOnly, "Starts with the data folder read-only; `readonly off` ends that");
+    options.add_flag("--read-only", readOnly,
+                     "Starts with the data folder read-only, as a file system mounted so; `readonly off` ends that");
     options.add_option("script", scriptFile, "The commands; without it, standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(options, argc, argv);
 

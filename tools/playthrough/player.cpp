@@ -59,17 +59,20 @@ Purse PurseOf(const GameState& state) {
     return purse;
 }
 
-/// Sets the clocks to the first visit: a night after the save, if there is one.
+/// Sets the clocks to the first visit: a night after the save, if there is one. The save is only read, as repairing it
+/// and telling of what was repaired are for the game's own start.
 void SetClocks(TestHost& host, std::optional<Ticks> utc) {
-    const GameState saved = SaveService().Load();
-    const Ticks left = saved.lastTrustedUtcTicks;
+    const std::optional<GameState> saved = SaveService().Peek();
+    const Ticks left = saved ? saved->lastTrustedUtcTicks : 0;
     host.utc = utc.value_or(left > 0 ? left + kGaps[0] - kVisitLength : kFirstMorning);
-    if (left > 0) host.uptime = Milliseconds(saved.timeGuardUptimeMilliseconds) + std::max<Ticks>(0, host.utc - left);
+    if (left > 0) host.uptime = Milliseconds(saved->timeGuardUptimeMilliseconds) + std::max<Ticks>(0, host.utc - left);
 }
 
 }  // namespace
 
 Player::Player(const PlayerOptions& options) : host(options.dataFolder, options.seed), videos(options.videos) {
+    // Two writers of one save would each save over what the other played.
+    if (!host.LockDataFolder()) throw std::runtime_error("the game is already running in " + host.DataFolder());
     ResetProcessWide();
     SetClocks(host, options.utc);
     if (!root.Start()) throw std::runtime_error(root.StartupError());

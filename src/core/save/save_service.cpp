@@ -153,10 +153,11 @@ struct KeptCopy {
     std::string name;
 };
 
-enum class Made { Yes, NameTaken, No };
+enum class Made { Yes, NameTaken, NoRoom, No };
 
 /// Runs an operation that makes the file `name`, telling apart a failure because something that is not a file, such as
-/// a folder, stands at that name. Other failures are logged, and `reason`, if given, says why.
+/// a folder, stands at that name, and one for lack of space. Other failures are logged, and `reason`, if given, says
+/// why.
 Made TryMaking(const std::string& name, std::string_view failure, auto operation, std::string* reason) {
     try {
         operation();
@@ -165,7 +166,7 @@ Made TryMaking(const std::string& name, std::string_view failure, auto operation
         Log::Warning(fmt::format("{}{}", failure, error.what()));
         if (error.problem == FileProblem::InTheWay && error.path == name) return Made::NameTaken;
         if (reason) *reason = ReasonFor(error);
-        return Made::No;
+        return error.problem == FileProblem::NoSpace ? Made::NoRoom : Made::No;
     }
 }
 
@@ -182,14 +183,15 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
         }
         Made made = TryMaking(
             name, failure, [&] { Host::Get().CopyFile(path, name, false); }, reason);
-        // Renaming needs neither a readable file nor free space, and saves the file from being rotated away. When it
-        // fails too, its failure is what keeps the file where it is.
+        // Renaming needs no readable file, and saves one that cannot be read from being rotated away. When it fails
+        // too, its failure is what keeps the file where it is. A file that there is no room to copy stays where it
+        // is, held back from the saves, so that a start that could not write down its notice still finds it there.
         if (made == Made::No && moveIfCopyFails) {
             made = TryMaking(
                 name, failure, [&] { Host::Get().MoveFile(path, name); }, reason);
         }
         if (made == Made::Yes) return {Kept::Made, NameOf(name)};
-        if (made == Made::No) return {};
+        if (made != Made::NameTaken) return {};
         // A folder stands at this name. The next is taken, as a save that waits for the copy would wait for good.
     }
     Log::Warning(fmt::format("{}已有{}份副本", failure, kMostNumberedNames));
@@ -252,7 +254,7 @@ GameState SaveService::Load() {
     unkeptDamaged.clear();
     ReadPendingNotices();
     try {
-        if (auto copy = FindNewestCopy()) {
+        if (auto copy = FindNewestCopy(parseableIntegrityFailure)) {
             Restore(*copy);
             return std::move(copy->state);
         }
@@ -270,12 +272,20 @@ GameState SaveService::Load() {
     return state;
 }
 
-std::optional<SaveService::Candidate> SaveService::FindNewestCopy() {
+std::optional<GameState> SaveService::Peek() {
+    Flush();
+    bool edited = false;
+    auto copy = FindNewestCopy(edited);
+    if (!copy) return std::nullopt;
+    return std::move(copy->state);
+}
+
+std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) const {
     std::optional<Candidate> newest;
     // Of copies written at the same time, the first in this order wins.
     for (const auto& path : Files()) {
         auto contents = TryRead(path, false);
-        parseableIntegrityFailure |= contents.damage == Damage::Edited;
+        edited |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
         newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy};
     }

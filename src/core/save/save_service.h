@@ -28,6 +28,9 @@ public:
 
     /// The newest sound copy, normalised. Without one it is a new game, and damaged files are first copied aside.
     GameState Load();
+    /// The state that Load would go on from, only read: nothing is repaired, kept aside, told or written, and it is
+    /// not normalised. Nothing without a sound copy.
+    std::optional<GameState> Peek();
 
     /// Normalises and writes the state, after the write under way on the save's thread; a copy waiting there is
     /// dropped, as this state is newer. True when the main file now holds it.
@@ -77,7 +80,8 @@ private:
         bool lasting = false;
     };
 
-    std::optional<Candidate> FindNewestCopy();
+    /// `edited` is set when a copy parsed but failed its keyed checksum.
+    std::optional<Candidate> FindNewestCopy(bool& edited) const;
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();

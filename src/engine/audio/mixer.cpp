@@ -64,6 +64,7 @@ void Mixer::Work() {
         } catch (const std::exception& error) {
             const std::lock_guard lock(mutex);
             failures.emplace_back(error.what());
+            failed = true;
         }
         const std::lock_guard lock(mutex);
         queue.pop_front();
@@ -96,7 +97,6 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     if (!decode && !loop) return {};
     std::unique_ptr<PcmStream> streamed = OpenStream(sound, loop);
     std::unique_lock lock(mutex);
-    const std::vector<std::string> failed = std::exchange(failures, {});
     const Pcm* pcm = streamed ? nullptr : decode ? Decoded(sound) : &decoded[&sound];
     if (!streamed && !pcm && !worker.joinable()) {
         // Read on this thread, without holding up the device's.
@@ -114,9 +114,16 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     voice.stream = std::move(streamed);
     const VoiceId id = voices.emplace(VoiceId{++lastId}, std::move(voice)).first->first;
     lock.unlock();
-    // What the mixer's thread could not read is told here, on the scene's.
-    for (const std::string& failure : failed) Log::Error(failure);
+    TellFailures();
     return id;
+}
+
+void Mixer::TellFailures() {
+    if (!failed.exchange(false)) return;
+    std::unique_lock lock(mutex);
+    const std::vector<std::string> told = std::exchange(failures, {});
+    lock.unlock();
+    for (const std::string& failure : told) Log::Error(failure);
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {
@@ -151,6 +158,7 @@ void Mixer::Mix(std::span<int16_t> stereo, int rate) {
         voice = voice->second.AddTo(sum, rate, failures) ? std::next(voice) : voices.erase(voice);
     }
     std::ranges::transform(sum, stereo.begin(), ToSample);
+    if (!failures.empty()) failed = true;
 }
 
 bool Mixer::Voice::AddTo(std::span<float> sum, int rate, std::vector<std::string>& failures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -75,6 +76,9 @@ public:
 
     /// Fills `stereo` with the next stretch of sound at `rate` frames a second.
     void Mix(std::span<int16_t> stereo, int rate);
+    /// Logs what the mixer's threads could not read since it was last called, such as music that broke off in the
+    /// middle; on the scene's thread, every frame.
+    void TellFailures();
 
     /// Raised for each sound that starts, with its gain.
     Event<const Sound&, float> started;
@@ -120,6 +124,8 @@ private:
     std::deque<const Sound*> queue;
     /// Why sounds could not be read, for the scene's thread to log.
     std::vector<std::string> failures;
+    /// Whether `failures` may hold any, so that the scene's thread looks at them without waiting for a mix under way.
+    std::atomic<bool> failed = false;
     std::map<VoiceId, Voice> voices;
     std::vector<float> sum;
     int lastId = 0;

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "engine/audio/mixer.h"
 #include "engine/desktop/sdl_handle.h"
@@ -55,7 +57,7 @@ Pcm Decode(const std::string& file) {
 /// and the greater part of the work before the first frame.
 class VorbisStream final : public PcmStream {
 public:
-    VorbisStream(const std::string& file, bool loop) : PcmStream(kRate, kChannels), loop(loop) {
+    VorbisStream(const std::string& file, bool loop) : PcmStream(kRate, kChannels), file(file), loop(loop) {
         if (ov_fopen(file.c_str(), &vorbis) != 0) throw std::runtime_error("[引擎] 声音无法读取：" + file);
         const vorbis_info* info = ov_info(&vorbis, -1);
         // The same conversion as a sound read whole has, so that it sounds the same.
@@ -85,15 +87,20 @@ private:
         if (read > 0) {
             SDL_AudioStreamPut(convert.get(), chunk, static_cast<int>(read));
             heardSinceStart = true;
-        } else if (read == 0 && loop && heardSinceStart && ov_pcm_seek(&vorbis, 0) == 0) {
+        } else if (read == 0 && loop && heardSinceStart) {
             // The end runs on into the start through the same conversion, so that the loop has no seam.
+            if (ov_pcm_seek(&vorbis, 0) != 0) throw std::runtime_error("[引擎] 声音无法从头再放：" + file);
             heardSinceStart = false;
-        } else if (read != OV_HOLE) {
+        } else if (read == 0) {
             SDL_AudioStreamFlush(convert.get());
             ended = true;
+        } else if (read != OV_HOLE) {
+            // A gap in the data is passed over; anything else ends the sound, which the mixer tells.
+            throw std::runtime_error(fmt::format("[引擎] 声音读到中途出错（{}）：{}", read, file));
         }
     }
 
+    const std::string file;
     OggVorbis_File vorbis{};
     SdlHandle<SDL_AudioStream, SDL_FreeAudioStream> convert;
     const bool loop;

@@ -77,6 +77,7 @@ void Scene::RunFrame(double seconds) {
     frameDelta = static_cast<float>(std::min(seconds, kLongestFrame));
     ++frameCount;
     if (devices.pictures.Collect(time)) view->Repaint();
+    devices.mixer.TellFailures();
     RunUpdates();
     input->EndFrame();
     FreeDestroyed();

@@ -8,6 +8,7 @@
 #include "battle_screen/battle_module.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
+#include "engine/scene/scene.h"
 #include "platform/analytics/tap_db_analytics.h"
 #include "platform/gate/compliance_module.h"
 #include "platform/gate/platform_compliance.h"
@@ -95,7 +96,12 @@ void TapTapComplianceManager::OnCreate() { ShowOnly(view.startupRoot); }
 void TapTapComplianceManager::OnStart() {
     for (Button* button : {view.loginButton, view.retryButton}) button->OnClick([this] { Authenticate(true); });
     for (Button* button : view.privacyButtons) button->OnClick([this] { consent->OpenPrivacyPolicy(); });
-    for (Button* button : view.quitButtons) button->OnClick([] { Host::Get().Quit(); });
+    // As closing the window does: the game saves once more, and asks first if that fails.
+    for (Button* button : view.quitButtons) {
+        button->OnClick([] {
+            if (Scene::Current().RequestClose()) Host::Get().Quit();
+        });
+    }
     Listen(consent->ConsentChanged, [this](bool granted) { OnConsentChanged(granted); });
     After(kTitleSeconds, [this] { AskForWhatIsMissing(); });
 }
