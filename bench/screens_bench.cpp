@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/host.h"
+#include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/desktop/offscreen_display.h"
@@ -121,6 +122,8 @@ void Time(benchmark::State& run, const Case& one, bool inBackground) {
         }
         slowest = std::max(slowest, seconds);
         if (const Outcome back = driver.Run(one.back); !back) return run.SkipWithError(back.message.c_str());
+        // Taps come far enough apart for what the untimed step handed to the save's thread to be written first.
+        if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
     }
     run.counters["first_ms"] = first * 1e3;
     run.counters["first_drawn_ms"] = firstDrawn * 1e3;
