@@ -35,27 +35,8 @@ FileProblem ProblemOf(int error) {
     }
 }
 
-/// Why `folder` cannot be made or opened, told of the part of its path that stands in the way: the system calls a link
-/// to nothing, and a file where a folder should be, "File exists".
-std::string WhyNoFolder(const std::string& folder, int error) {
-    fs::path part;
-    for (const fs::path& name : fs::path(folder)) {
-        part /= name;
-        std::error_code lookup;
-        const bool there = fs::exists(part, lookup);
-        // A link that cannot be followed to its end, such as one that leads back to itself, is no link to nothing.
-        if (!there && !lookup && fs::is_symlink(fs::symlink_status(part, lookup))) {
-            return fmt::format("{}: 这是指向 {} 的链接，而那里什么也没有", part.string(),
-                               fs::read_symlink(part, lookup).string());
-        }
-        if (there && !fs::is_directory(part, lookup)) return fmt::format("{}: 这是一个文件，不是文件夹", part.string());
-    }
-    if (ProblemOf(error) == FileProblem::NotAllowed) return fmt::format("{}: 没有权限建立或打开这个文件夹", folder);
-    return fmt::format("{}: {}", folder, std::strerror(error));
-}
-
 [[noreturn]] void FailOnFolder(const std::string& folder, int error) {
-    throw FileError(WhyNoFolder(folder, error), ProblemOf(error));
+    throw FileError(DesktopHost::WhyNoFolder(folder, error), ProblemOf(error));
 }
 
 [[noreturn]] void Fail(const std::string& path) {
@@ -112,6 +93,29 @@ bool HasDefaultRoute() {
 }
 
 }  // namespace
+
+// The part of the path that stands in the way is told of: the system calls a link to nothing, and a file where a folder
+// should be, "File exists".
+std::string DesktopHost::WhyNoFolder(const std::string& folder, int error) {
+    fs::path part;
+    for (const fs::path& name : fs::path(folder)) {
+        part /= name;
+        std::error_code lookup;
+        const bool there = fs::exists(part, lookup);
+        // A link that cannot be followed to its end, such as one that leads back to itself, is no link to nothing.
+        if (!there && !lookup && fs::is_symlink(fs::symlink_status(part, lookup))) {
+            return fmt::format("{}: 这是指向 {} 的链接，而那里什么也没有", part.string(),
+                               fs::read_symlink(part, lookup).string());
+        }
+        if (there && !fs::is_directory(part, lookup)) return fmt::format("{}: 这是一个文件，不是文件夹", part.string());
+    }
+    switch (ProblemOf(error)) {
+        case FileProblem::NotAllowed: return fmt::format("{}: 没有权限建立或打开这个文件夹", folder);
+        case FileProblem::ReadOnly: return fmt::format("{}: 这个文件夹所在的存储设备为只读", folder);
+        case FileProblem::NoSpace: return fmt::format("{}: 存储空间不足", folder);
+        default: return fmt::format("{}: {}", folder, std::strerror(error));
+    }
+}
 
 DesktopHost::DesktopHost(std::string dataFolder, std::string resourceFolder)
     : dataFolder(std::move(dataFolder)), resourceFolder(std::move(resourceFolder)) {

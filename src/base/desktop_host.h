@@ -16,6 +16,9 @@ public:
 
     /// Claims the data folder for as long as this host lives. False when another copy of the game has it.
     bool LockDataFolder();
+    /// Why `folder` cannot be made or opened, the system having said `error`: in the player's words where the reason
+    /// is one the player can mend.
+    static std::string WhyNoFolder(const std::string& folder, int error);
 
     Ticks UtcNow() override;
     int64_t UptimeMilliseconds() override;

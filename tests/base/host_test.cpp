@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -49,6 +51,23 @@ TEST(Host, ALinkReachesTheBrowserWholeAndNeverThroughAShell) {
     std::getline(std::ifstream(bin + "/xdg-open.heard"), heard);
     EXPECT_EQ(heard, link + "|");
     EXPECT_FALSE(std::filesystem::exists(folder.DataFolder() + "/ran"));
+}
+
+TEST(Host, AFolderThatTheSystemRefusesIsToldInThePlayersWords) {
+    const TestHost folder;
+    const std::string saves = folder.DataFolder() + "/saves";
+    const struct {
+        int error;
+        std::string reason;
+    } cases[] = {
+        {EROFS, saves + ": 这个文件夹所在的存储设备为只读"},
+        {ENOSPC, saves + ": 存储空间不足"},
+        {EDQUOT, saves + ": 存储空间不足"},
+        {EACCES, saves + ": 没有权限建立或打开这个文件夹"},
+        // What the player cannot mend keeps the system's own words.
+        {EIO, saves + ": " + std::strerror(EIO)},
+    };
+    for (const auto& [error, reason] : cases) EXPECT_EQ(DesktopHost::WhyNoFolder(saves, error), reason) << error;
 }
 
 TEST(Host, OnlyOneCopyHoldsADataFolder) {
