@@ -44,17 +44,14 @@ void GameRoot::OnStart() {
     if (game.Initialized()) InstallFirstFrameModules(*Scene::Current().Find(kMainCanvas));
 }
 
-void GameRoot::OnUpdate() {
-    gateOpened = gateOpened || PlatformCompliance::IsAuthorized();
-    game.Update(FrameClock::Delta());
-}
+void GameRoot::OnUpdate() { game.Update(FrameClock::Delta()); }
 
 bool GameRoot::OnCloseRequested() {
     if (game.SaveBeforeClose()) return true;
     // Before the gate has first opened the player has done nothing that could be lost. Once it has, the player is
     // asked even while the gate stands again, as when the minor protection ends the day's play.
     CommonConfirmWindow* dialog = CommonConfirmWindow::Find();
-    if (!dialog || !gateOpened) return true;
+    if (!dialog || !PlatformCompliance::HasBeenAdmitted()) return true;
     dialog->ShowUrgent("存档未能保存",
                        "存档仍然无法写入。现在关闭游戏，上次成功保存之后的进度将会丢失。\n\n"
                        "留在游戏中，游戏会继续尝试保存；也可以先腾出存储空间或检查存档文件夹，再关闭游戏。",

@@ -19,6 +19,4 @@ private:
     bool OnCloseRequested() override;
 
     GameBootstrap game;
-    /// The start-up gate has opened in this run, so the player may have done what a failed save would lose.
-    bool gateOpened = false;
 };

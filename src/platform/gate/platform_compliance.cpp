@@ -19,6 +19,11 @@ bool IsAuthorized() {
     return gate && gate->IsAuthorized();
 }
 
+bool HasBeenAdmitted() {
+    const auto* gate = TapTapComplianceManager::Instance();
+    return gate && gate->HasAdmitted();
+}
+
 bool CanStartThirdPartySdks() { return IsAuthorized() && ComplianceModule::ConsentGranted(); }
 
 std::optional<std::string> TryGetSaveBindingId() {

@@ -10,6 +10,8 @@
 namespace PlatformCompliance {
 
 bool IsAuthorized();
+/// The player has been let in at least once in this run, and so may have played what a failed save would lose.
+bool HasBeenAdmitted();
 /// The player has consented and is logged in.
 bool CanStartThirdPartySdks();
 

@@ -228,7 +228,7 @@ void TapTapComplianceManager::Admit() {
     Settings().SetInt(AuthorizationCompletedKey, 1);
     Settings().Save();
     authenticating = switchingAccount = false;
-    authorized = true;
+    authorized = admitted = true;
     UnlockGameplay();
     ApplyAuthenticatedNickname();
     ShowOnly(nullptr);

@@ -23,6 +23,8 @@ public:
     TapTapComplianceManager(GateView view, ComplianceModule& consent, StoreSdk& store);
 
     bool IsAuthorized() const { return authorized; }
+    /// The gate has let the player in at least once in this run, though it may stand again since.
+    bool HasAdmitted() const { return admitted; }
     const std::string& SaveBindingId() const { return saveBindingId; }
 
     /// For the results of a store that reports minor protection by code. The present store does not.
@@ -70,6 +72,7 @@ private:
     std::string currentTapTapNickname;
     std::string saveBindingId;
     bool authorized = false;
+    bool admitted = false;
     bool authenticating = false;
     bool switchingAccount = false;
     bool gameplayLocked = false;
