@@ -39,7 +39,8 @@ void SaveParts(benchmark::State& run) {
     auto state = RingState();
     if (!state) return run.SkipWithError("AMBREVAST_RING_SAVE names no save folder");
     TestHost host;
-    double pretty = 0, compact = 0, seal = 0, hmac = 0, utf8 = 0, copy = 0, escape = 0;
+    SaveEnvelope::SealLanes lanes;
+    double pretty = 0, compact = 0, seal = 0, laned = 0, hmac = 0, utf8 = 0, copy = 0, escape = 0;
     for (auto _ : run) {
         auto start = Clock::now();
         const std::string text = StateToJson(*state, JsonLayout::Pretty);
@@ -50,6 +51,9 @@ void SaveParts(benchmark::State& run) {
         start = Clock::now();
         const std::string sealed = SaveEnvelope::Seal(*state, 1);
         seal += MillisecondsSince(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(SaveEnvelope::SealChecked(*state, 1, lanes));
+        laned += MillisecondsSince(start);
         start = Clock::now();
         benchmark::DoNotOptimize(HmacSha256("key", text));
         hmac += MillisecondsSince(start);
@@ -68,6 +72,7 @@ void SaveParts(benchmark::State& run) {
     run.counters["pretty_ms"] = pretty / n;
     run.counters["compact_ms"] = compact / n;
     run.counters["seal_ms"] = seal / n;
+    run.counters["seal_laned_ms"] = laned / n;
     run.counters["hmac_ms"] = hmac / n;
     run.counters["utf8_ms"] = utf8 / n;
     run.counters["copy_ms"] = copy / n;

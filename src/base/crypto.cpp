@@ -56,16 +56,34 @@ Bytes HmacSha256(std::string_view key, std::string_view data) {
 }
 
 Bytes HmacSha256(std::string_view key, std::initializer_list<std::string_view> parts) {
-    const std::unique_ptr<EVP_MAC, void (*)(EVP_MAC*)> mac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free);
-    const std::unique_ptr<EVP_MAC_CTX, void (*)(EVP_MAC_CTX*)> context(mac ? EVP_MAC_CTX_new(mac.get()) : nullptr,
-                                                                       EVP_MAC_CTX_free);
+    HmacSha256Stream hmac(key);
+    for (const std::string_view part : parts) hmac.Update(part);
+    return hmac.Finish();
+}
+
+struct HmacSha256Stream::Context {
+    std::unique_ptr<EVP_MAC, void (*)(EVP_MAC*)> mac{EVP_MAC_fetch(nullptr, "HMAC", nullptr), EVP_MAC_free};
+    std::unique_ptr<EVP_MAC_CTX, void (*)(EVP_MAC_CTX*)> context{mac ? EVP_MAC_CTX_new(mac.get()) : nullptr,
+                                                                 EVP_MAC_CTX_free};
+};
+
+HmacSha256Stream::HmacSha256Stream(std::string_view key) : context(std::make_unique<Context>()) {
     char digestName[] = "SHA256";
     const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digestName, 0), OSSL_PARAM_END};
-    Require(context && EVP_MAC_init(context.get(), In(key), key.size(), parameters), "HMAC");
-    for (const std::string_view part : parts) Require(EVP_MAC_update(context.get(), In(part), part.size()), "HMAC");
+    Require(context->context && EVP_MAC_init(context->context.get(), In(key), key.size(), parameters), "HMAC");
+}
+
+HmacSha256Stream::~HmacSha256Stream() = default;
+
+void HmacSha256Stream::Update(std::string_view part) {
+    Require(EVP_MAC_update(context->context.get(), In(part), part.size()), "HMAC");
+}
+
+Bytes HmacSha256Stream::Finish() {
     Bytes digest(kDigestSize, '\0');
     size_t length = 0;
-    Require(EVP_MAC_final(context.get(), Out(digest), &length, digest.size()) && length == digest.size(), "HMAC");
+    Require(EVP_MAC_final(context->context.get(), Out(digest), &length, digest.size()) && length == digest.size(),
+            "HMAC");
     return digest;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,23 @@ Bytes Sha256(std::string_view data);
 Bytes HmacSha256(std::string_view key, std::string_view data);
 /// The HMAC of the parts joined, without joining them.
 Bytes HmacSha256(std::string_view key, std::initializer_list<std::string_view> parts);
+
+/// The HMAC of parts given one at a time, as of the parts joined.
+class HmacSha256Stream {
+public:
+    explicit HmacSha256Stream(std::string_view key);
+    ~HmacSha256Stream();
+    HmacSha256Stream(const HmacSha256Stream&) = delete;
+    HmacSha256Stream& operator=(const HmacSha256Stream&) = delete;
+
+    void Update(std::string_view part);
+    /// Only once, after the last part.
+    Bytes Finish();
+
+private:
+    struct Context;
+    std::unique_ptr<Context> context;
+};
 Bytes Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, int length);
 
 /// AES-256-CBC with PKCS7 padding. The key has 32 bytes and the IV 16.

@@ -75,18 +75,17 @@ constexpr uint64_t EscapedBytes(uint64_t eight) {
     return below(eight, 0x20) | below(eight ^ (kOnes * '"'), 1) | below(eight ^ (kOnes * '\\'), 1);
 }
 
-/// Writes `text` as a quoted JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or not, are
-/// copied as they stand. The library's writer goes a character at a time, which made most of the time of a large
-/// save; here eight bytes are looked at and stored in one step up to the next that is escaped. Like the library,
-/// it first makes room for every byte to take six. For a save's payload that room is a block of several megabytes,
-/// and freeing it is what leads the C library to keep such blocks rather than map each afresh: a save that made none
-/// would fault in every page of its texts again (see docs/performance.md).
-void AppendStringLiteral(rapidjson::StringBuffer& buffer, std::string_view text) {
+/// Writes `text` as the inside of a JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or
+/// not, are copied as they stand. The library's writer goes a character at a time, which made most of the time of a
+/// large save; here eight bytes are looked at and stored in one step up to the next that is escaped. Like the library,
+/// it first makes room for every byte to take six. For a save's payload written whole that room was a block of several
+/// megabytes, and freeing it led the C library to keep such blocks rather than map each afresh: a save that made none
+/// faulted in every page of its texts again (see docs/performance.md).
+void AppendEscaped(rapidjson::StringBuffer& buffer, std::string_view text) {
     constexpr size_t kSlack = sizeof(Escaped::text);
-    const size_t room = 6 * text.size() + 2 + kSlack;
+    const size_t room = 6 * text.size() + kSlack;
     char* const start = buffer.Push(room);
     char* out = start;
-    *out++ = '"';
     const char* at = text.data();
     const char* const end = at + text.size();
     const auto escape = [&] {
@@ -105,7 +104,6 @@ void AppendStringLiteral(rapidjson::StringBuffer& buffer, std::string_view text)
         if (plain < 8) escape();
     }
     while (at != end) escape();
-    *out++ = '"';
     buffer.Pop(room - static_cast<size_t>(out - start));
 }
 
@@ -216,10 +214,26 @@ struct JsonWriter::Output {
         if (layout == JsonLayout::Pretty) writer.emplace<Pretty>(buffer).SetIndent(' ', kIndent);
     }
 
-    void operator()(auto write) { std::visit(write, writer); }
+    /// Writes one token, then hands the text off if it has grown enough.
+    void operator()(auto write) {
+        std::visit(write, writer);
+        Wrote();
+    }
+
+    void Wrote() {
+        if (take && buffer.GetSize() >= handOffBytes) HandOff();
+    }
+
+    void HandOff() {
+        take({buffer.GetString(), buffer.GetSize()});
+        // The library's writer keeps its own place and never reads back what it wrote.
+        buffer.Clear();
+    }
 
     rapidjson::StringBuffer buffer;
     std::variant<Compact, Pretty> writer{std::in_place_type<Compact>, buffer};
+    std::function<void(std::string_view)> take;
+    size_t handOffBytes = 0;
 };
 
 JsonWriter::JsonWriter(JsonLayout layout) : output(std::make_unique<Output>(layout)) {}
@@ -260,8 +274,32 @@ void JsonWriter::Number(double value) {
 
 void JsonWriter::String(std::string_view value) {
     // The writer only places the string, and the text is escaped straight into its buffer.
-    (*output)([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); });
-    AppendStringLiteral(output->buffer, value);
+    std::visit([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); }, output->writer);
+    output->buffer.Put('"');
+    AppendEscaped(output->buffer, value);
+    output->buffer.Put('"');
+    output->Wrote();
+}
+
+void JsonWriter::BeginString() {
+    std::visit([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); }, output->writer);
+    output->buffer.Put('"');
+}
+
+void JsonWriter::StringPiece(std::string_view text) { AppendEscaped(output->buffer, text); }
+
+void JsonWriter::EndString() {
+    output->buffer.Put('"');
+    output->Wrote();
+}
+
+void JsonWriter::HandOffEvery(size_t bytes, std::function<void(std::string_view)> take) {
+    output->take = std::move(take);
+    output->handOffBytes = bytes;
+}
+
+void JsonWriter::HandOffRest() {
+    if (output->take && output->buffer.GetSize() > 0) output->HandOff();
 }
 
 std::string JsonWriter::Text() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -99,7 +100,19 @@ public:
     void Number(float value);
     void Number(double value);
     void String(std::string_view value);
+    /// A string given in pieces, each escaped as it comes, between BeginString and EndString. Escaping goes a byte at a
+    /// time, so the pieces may be cut anywhere and give the bytes of the whole.
+    void BeginString();
+    void StringPiece(std::string_view text);
+    void EndString();
 
+    /// From now on, whenever the text not yet handed reaches `bytes`, hands it to `take` at the end of a token and
+    /// forgets it, so that the text can be taken in hand while more is written. A string is never cut.
+    void HandOffEvery(size_t bytes, std::function<void(std::string_view)> take);
+    /// Hands what is left.
+    void HandOffRest();
+
+    /// What has been written and not handed off.
     std::string Text() const;
 
 private:

@@ -12,6 +12,10 @@ TEST(Crypto, MatchesPublishedVectors) {
     // In parts, as a save's checksum is taken over its header and its state without joining them.
     EXPECT_EQ(ToHex(HmacSha256("Jefe", {"what do ya ", "", "want for nothing?"})),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    // And a part at a time, as a save's state is checked while it is still being written.
+    HmacSha256Stream stream("Jefe");
+    for (const char* part : {"what do ya", " ", "", "want for nothing?"}) stream.Update(part);
+    EXPECT_EQ(ToHex(stream.Finish()), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(Crypto, AesRoundTripsAndRefusesACutText) {

@@ -112,6 +112,41 @@ TEST(Json, EscapesStringsByteForByteAsTheLibraryDoes) {
         "{\n  \"keeper\": \"a\\\"b\",\n  \"dugAt\": 0,\n  \"purity\": 0.0,\n  \"levels\": [\n    1,\n    2\n  ]\n}");
 }
 
+TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
+    // A large save's state is taken in hand a piece at a time while the rest is written, so the pieces must join to
+    // exactly the text written at once, and none may cut a string, which is checked and escaped piece by piece.
+    const Well well{.keeper = "灵泉\"守者\"", .levels = {1, 22, 333, 4444}, .spring = Spring{}};
+    const std::string whole = ToJson(well, JsonLayout::Pretty);
+    for (const size_t every : {size_t{1}, size_t{6}, size_t{40}, whole.size() + 1}) {
+        JsonWriter writer(JsonLayout::Pretty);
+        std::vector<std::string> pieces;
+        writer.HandOffEvery(every, [&](std::string_view piece) { pieces.emplace_back(piece); });
+        WriteJson(writer, well);
+        EXPECT_LT(writer.Text().size(), every);
+        writer.HandOffRest();
+        EXPECT_EQ(writer.Text(), "");
+        EXPECT_EQ(Join(pieces, ""), whole) << every;
+        EXPECT_TRUE(std::ranges::all_of(pieces, [](const std::string& piece) { return IsValidUtf8(piece); }));
+        if (every == 1) {
+            EXPECT_THAT(pieces, testing::Contains(testing::HasSubstr(ToJson(well.keeper))));
+        }
+    }
+}
+
+TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {
+    // The pieces may be cut anywhere, even inside a character or before a byte that is escaped.
+    const std::string text = "灵\"泉\n\\守\x01者";
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        JsonWriter writer;
+        writer.BeginString();
+        writer.StringPiece(text.substr(0, cut));
+        writer.StringPiece("");
+        writer.StringPiece(text.substr(cut));
+        writer.EndString();
+        EXPECT_EQ(writer.Text(), ToJson(text)) << cut;
+    }
+}
+
 }  // namespace
 
 TEST(Json, ReadsExactlyTheStringsThatAreValidUtf8) {

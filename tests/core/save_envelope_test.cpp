@@ -46,6 +46,23 @@ TEST(SaveEnvelope, IsWrittenOneFieldALineAroundAStateWrittenTheSameWay) {
     EXPECT_FALSE(opened.legacy);
 }
 
+TEST(SaveEnvelope, ALargeStateSealedInPiecesIsTheSameEnvelope) {
+    // Written a piece at a time on the lanes, a save is byte for byte the envelope written whole: the state
+    // pretty-printed, kept as a string, and the checksum over the header and that text.
+    GameState state = WithStones(4321);
+    for (int piece = 0; piece < 4000; ++piece)
+        state.inventory.emplace_back(piece % 7 == 0 ? "灵剑\"甲\"" : "iron_sword", 1, fmt::format("gear_{}", piece));
+    const std::string payload = StateToJson(state, JsonLayout::Pretty);
+    ASSERT_GT(payload.size(), 300'000u);
+    const std::string expected = fmt::format(
+        "{{\n  \"formatVersion\": 2,\n  \"writtenUtcTicks\": {},\n  \"payload\": {},\n  \"checksum\": \"{}\"\n}}",
+        kWritten, ToJson(payload),
+        ToHex(HmacSha256("Ambrevast.Save.Integrity.2026", fmt::format("2\n{}\n{}", kWritten, payload))));
+    SaveEnvelope::SealLanes lanes;
+    for (int save = 0; save < 2; ++save) EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, lanes), expected);
+    EXPECT_EQ(SaveEnvelope::Seal(state, kWritten), expected);
+}
+
 TEST(SaveEnvelope, AnOlderCompactSaveStillVerifies) {
     const std::string save = CompactSave(WithStones(4321));
     ASSERT_FALSE(Contains(save, "\n"));

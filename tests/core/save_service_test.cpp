@@ -552,12 +552,28 @@ TEST_F(SaveFiles, ASaveThatDoesNotReadBackWholeLeavesTheMainFile) {
 }
 
 TEST_F(SaveFiles, AStateThatCouldNotBeOpenedAgainIsNotWritten) {
-    auto kept = WithStones(1), broken = WithStones(2);
+    auto kept = WithStones(1);
     ASSERT_TRUE(saves.Save(kept));
-    broken.lastStoryEcho = "\xe9\x81";
-    EXPECT_FALSE(saves.Save(broken));
-    EXPECT_EQ(StonesIn(main), 1);
-    EXPECT_EQ(saves.Load().spiritStones, 1);
+    // A large state is written and checked a piece at a time, and the bad text may lie in any piece of it.
+    auto large = WithStones(2);
+    for (int piece = 0; piece < 5000; ++piece)
+        large.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
+    ASSERT_GT(StateToJson(large, JsonLayout::Pretty).size(), 300'000u);
+    // The bad text in a small state, then early and last in the large one.
+    for (const size_t where : {size_t{0}, size_t{5}, large.inventory.size() - 1}) {
+        GameState broken = where == 0 ? WithStones(2) : large;
+        (where == 0 ? broken.lastStoryEcho : broken.inventory[where].instanceId) = "\xe9\x81";
+        EXPECT_FALSE(saves.Save(broken));
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre("存档写入失败：存档含有无法识别的文字。当前进度尚未保存，游戏会继续尝试保存"));
+        EXPECT_EQ(StonesIn(main), 1);
+        EXPECT_EQ(saves.Load().spiritStones, 1);
+        // The same state made whole again is written.
+        ASSERT_TRUE(saves.Save(large));
+        EXPECT_EQ(saves.Load().inventory.size(), large.inventory.size());
+        ASSERT_TRUE(saves.Save(kept));
+        TakeNotices(saves);
+    }
 }
 
 TEST_F(SaveFiles, AnInterruptedBeastBattleIsTakenBack) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/task_lane.h"
 #include "base/ticks.h"
 #include "core/state/game_state.h"
 
@@ -30,6 +31,16 @@ struct Contents {
 
 /// The envelope and the state inside it, both pretty-printed.
 std::string Seal(const GameState& state, Ticks writtenUtcTicks);
+
+/// Two threads that take the payload's checksum and its escaping into the envelope while the state is still being
+/// written, which makes a large save take about as long as writing its state.
+struct SealLanes {
+    TaskLane checksum;
+    TaskLane escape;
+};
+
+/// As Seal, with the help of `lanes`; nothing when the state holds text that is not UTF-8, as no reader would open it.
+std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes& lanes);
 
 /// Reads every form that a save has ever had. Throws JsonError when the text is not JSON.
 Contents Open(std::string_view text);

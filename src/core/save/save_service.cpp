@@ -517,14 +517,15 @@ bool SaveService::WriteState(const GameState& state, std::string& reason) {
         }
         if (soundPath == tempPath && !PromoteTemporaryFile(reason)) return false;
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        const std::string text = SaveEnvelope::Seal(state, written);
+        if (!sealLanes) sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
+        const auto text = SaveEnvelope::SealChecked(state, written, *sealLanes);
         // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!IsValidUtf8(text)) {
+        if (!text) {
             reason = "存档含有无法识别的文字";
             return Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
         }
-        if (!WriteTemporaryFile(text, reason)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
-        if (!ReadsBack(tempPath, text)) {
+        if (!WriteTemporaryFile(*text, reason)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
+        if (!ReadsBack(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
             return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
         }

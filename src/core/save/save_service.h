@@ -10,6 +10,9 @@
 
 struct GameState;
 class SaveWorker;
+namespace SaveEnvelope {
+struct SealLanes;
+}
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
 /// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new.
@@ -116,6 +119,8 @@ private:
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
+    /// Made by the first write, for WriteState alone. The worker, which may be using them, goes first.
+    std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
     /// Only ever runs WriteState, which nothing else runs meanwhile.
     std::unique_ptr<SaveWorker> worker;
 };
