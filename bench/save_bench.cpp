@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,13 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The pages that the process, on any of its threads, has touched for the first time so far.
+double PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
 /// A host whose writes wait for the disk, as the game's do.
@@ -91,21 +100,25 @@ void SaveRing(benchmark::State& run, bool synced) {
     saves.Save(*state);
     const std::string bytes = host.ReadFile(saves.MainPath());
     const std::string bare = saves.MainPath() + ".bare";
-    double held = 0, whole = 0, atOnce = 0, write = 0, mostHeld = 0;
+    double held = 0, whole = 0, atOnce = 0, write = 0, mostHeld = 0, wholeFaults = 0, atOnceFaults = 0;
     for (auto _ : run) {
         host.backgroundSaves = true;
+        double faults = PageFaults();
         auto start = Clock::now();
         saves.SaveInBackground(*state);
         const double main = MillisecondsSince(start);
         saves.Flush();
         whole += MillisecondsSince(start);
+        wholeFaults += PageFaults() - faults;
         held += main;
         mostHeld = std::max(mostHeld, main);
 
         host.backgroundSaves = false;
+        faults = PageFaults();
         start = Clock::now();
         saves.Save(*state);
         atOnce += MillisecondsSince(start);
+        atOnceFaults += PageFaults() - faults;
 
         start = Clock::now();
         host.WriteFile(bare + ".tmp", bytes);
@@ -121,6 +134,8 @@ void SaveRing(benchmark::State& run, bool synced) {
     run.counters["bare_ms"] = write / n;
     run.counters["whole_over_bare"] = whole / write;
     run.counters["at_once_over_bare"] = atOnce / write;
+    run.counters["whole_faults"] = wholeFaults / n;
+    run.counters["at_once_faults"] = atOnceFaults / n;
     run.counters["file_mb"] = static_cast<double>(bytes.size()) / 1e6;
 }
 BENCHMARK_CAPTURE(SaveRing, synced, true)->Unit(benchmark::kMillisecond)->Iterations(20);

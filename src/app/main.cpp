@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/start_refusal.h"
+#include "base/allocation.h"
 #include "base/build_settings.h"
 #include "base/log.h"
 #include "base/process_wide.h"
@@ -37,6 +38,7 @@ int Play(const std::string& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    KeepFreedMemoryForReuse();
     CLI::App options("Ambrevast, an idle cultivation RPG.");
     std::string dataFolder = DesktopHost::DefaultDataFolder();
     options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();

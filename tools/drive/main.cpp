@@ -2,10 +2,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/allocation.h"
 #include "base/text.h"
 #include "drive/driver.h"
 
 int main(int argc, char** argv) try {
+    KeepFreedMemoryForReuse();
     SessionOptions session;
     std::string utc, scriptFile;
     std::vector<int> size{session.width, session.height};

@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/allocation.h"
 #include "playthrough/player.h"
 #include "playthrough/report.h"
 
 int main(int argc, char** argv) try {
+    KeepFreedMemoryForReuse();
     PlayerOptions playing;
     int days = 0;
     bool odds = false;
