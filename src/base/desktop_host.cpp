@@ -164,13 +164,29 @@ bool DesktopHost::FileExists(const std::string& path) {
 std::string DesktopHost::ReadFile(const std::string& path) { return ReadAll(path); }
 
 void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
+    WriteUntilFull(path, contents, std::nullopt);
+}
+
+void DesktopHost::WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!contents.empty()) {
-        const auto count = write(file.descriptor, contents.data(), contents.size());
-        if (count > 0) contents.remove_prefix(count);
-        if (count < 0 && errno != EINTR) Fail(path);
+    try {
+        for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
+            const auto count = write(file.descriptor, rest.data(), rest.size());
+            if (count > 0) rest.remove_prefix(count);
+            if (count < 0 && errno != EINTR) Fail(path);
+        }
+        if (stored) {
+            errno = ENOSPC;
+            Fail(path);
+        }
+        if (durable && fsync(file.descriptor) != 0) Fail(path);
+    } catch (const FileError&) {
+        // Part of a file would pass for the whole of it by its name. Only a file is removed: a device or a pipe that
+        // the name leads to is not the game's. What cannot be removed stays, and the write has failed either way.
+        struct stat status {};
+        if (fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode)) unlink(path.c_str());
+        throw;
     }
-    if (durable && fsync(file.descriptor) != 0) Fail(path);
 }
 
 void DesktopHost::MoveFile(const std::string& from, const std::string& to) {

@@ -41,6 +41,10 @@ public:
     DeviceFacts Device() override;
 
 protected:
+    /// As WriteFile, but where `stored` is given the storage device is full once that many bytes of the file are
+    /// written.
+    void WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored);
+
     /// Whether writes wait for the storage device.
     bool durable = true;
 

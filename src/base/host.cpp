@@ -23,18 +23,7 @@ Host& Host::Get() {
 
 void Host::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     if (!overwrite && FileExists(to)) throw FileError(to + ": File exists");
-    const std::string contents = ReadFile(from);
-    try {
-        WriteFile(to, contents);
-    } catch (const FileError&) {
-        // Half a copy would pass for a whole one by its name.
-        try {
-            DeleteFile(to);
-        } catch (const FileError&) {
-            // What cannot be removed stays, and the copy has failed either way.
-        }
-        throw;
-    }
+    WriteFile(to, ReadFile(from));
 }
 
 SettingsStore& Host::Settings() {

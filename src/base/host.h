@@ -69,7 +69,8 @@ public:
     // File operations throw FileError.
     virtual bool FileExists(const std::string& path) = 0;
     virtual std::string ReadFile(const std::string& path) = 0;
-    /// Creates or truncates the file and flushes it through to the storage device.
+    /// Creates or truncates the file and flushes it through to the storage device. A write that fails part way leaves
+    /// no part of itself at `path`, as far as that can be removed; one that cannot open the file leaves what is there.
     virtual void WriteFile(const std::string& path, std::string_view contents) = 0;
     /// Atomic; replaces `to`.
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;

@@ -75,12 +75,12 @@ std::string TestHost::ReadFile(const std::string& path) {
 
 void TestHost::WriteFile(const std::string& path, std::string_view contents) {
     const auto fault = Check(FileOperation::Write, path);
-    DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, contents.size() / 2));
-    {
-        const std::lock_guard lock(writeTimesLock);
-        writeTimes[path] = std::atomic_ref(utc).load();
-    }
-    if (fault == FileFault::DiskFull) throw FileError(path + ": No space left on device", FileProblem::NoSpace, path);
+    const size_t half = contents.size() / 2;
+    // The real write fails part way and throws, so that what follows such a failure is the real host's too.
+    if (fault == FileFault::DiskFull) WriteUntilFull(path, contents, half);
+    DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, half));
+    const std::lock_guard lock(writeTimesLock);
+    writeTimes[path] = std::atomic_ref(utc).load();
 }
 
 void TestHost::MoveFile(const std::string& from, const std::string& to) {

@@ -13,7 +13,7 @@ enum class FileFault {
     None,
     /// The operation throws and changes nothing.
     Fail,
-    /// A write stores half of its bytes, then throws.
+    /// A write stores half of its bytes, then fails as on a full storage device.
     DiskFull,
     /// A write stores half of its bytes and reports success.
     ShortWrite,

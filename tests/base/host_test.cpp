@@ -18,9 +18,27 @@ TEST(Host, SettingsOutliveTheProcessOnlyOnceSaved) {
     host.fileFault = [](auto, const auto&) { return FileFault::DiskFull; };
     host.Settings().Save();
     host.fileFault = nullptr;
+    EXPECT_FALSE(std::filesystem::exists(host.DataFolder() + "/settings.json.tmp"));
     host.EndProcess();
     EXPECT_EQ(host.Settings().GetInt("kept"), 1);
     EXPECT_FALSE(host.Settings().HasKey("lost"));
+}
+
+TEST(Host, AWriteThatFailsPartWayLeavesNothingOfItself) {
+    TestHost host;
+    const std::string file = host.DataFolder() + "/file", folder = host.DataFolder() + "/folder";
+    std::filesystem::create_directories(folder + "/kept");
+    host.fileFault = [](auto, const auto&) { return FileFault::DiskFull; };
+    // A new file, and one whose old contents the write had already cut away.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(host.WriteFile(file, "new contents"), FileError);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::ofstream(file) << "old contents";
+    }
+    // A write that could not even open the file leaves what stands there.
+    host.fileFault = nullptr;
+    EXPECT_THROW(host.WriteFile(folder, "contents"), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/kept"));
 }
 
 TEST(Host, ResourcesStayInTheirFolder) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <thread>
 
 #include "base/crypto.h"
 #include "base/json.h"
@@ -12,6 +14,7 @@
 #include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "mutator.h"
+#include "support/log_capture.h"
 #include "support/run_length.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
@@ -323,6 +326,40 @@ std::function<FileFault(FileOperation, const std::string&)> ReadOnly() {
     };
 }
 
+TEST_F(SaveFiles, AFolderThatRefusesEveryWriteIsNotWrittenAround) {
+    LogCapture log;
+    const auto denied = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Read || operation == FileOperation::Stat ? FileFault::None
+                                                                                    : FileFault::Denied;
+    };
+    // A device mounted read-only, with nothing at the temporary name or with a file that an earlier start left there,
+    // and a folder that may not be written.
+    const std::pair<std::function<FileFault(FileOperation, const std::string&)>, bool> cases[] = {
+        {ReadOnly(), false},
+        {ReadOnly(), true},
+        {denied, false},
+    };
+    auto state = WithStones(1);
+    for (const auto& [refuse, leftBehind] : cases) {
+        if (leftBehind) host.WriteFile(saves.TempPath(), "left behind");
+        std::set<std::string> written;
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::Write) written.insert(path);
+            return refuse(operation, path);
+        };
+        state.spiritStones = 2;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_FALSE(saves.Save(state));
+        host.fileFault = nullptr;
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_THAT(written, testing::ElementsAre(saves.TempPath()));
+        EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
+        EXPECT_EQ(StonesIn(main), 2);
+        TakeNotices(saves);
+    }
+    EXPECT_THAT(log.warnings, testing::Each(testing::Not(testing::HasSubstr("临时档位置无法清理"))));
+}
+
 TEST_F(SaveFiles, ANoticeAboutTheFilesWaitsForTheNextStartUntilItIsSeen) {
     host.WriteFile(main, "damaged");
     auto state = saves.Load();
@@ -434,6 +471,10 @@ TEST_F(SaveFiles, DamagedFilesWithNoRoomForACopyStayWhereTheNextStartFindsThem) 
     EXPECT_EQ(host.ReadFile(main), "damaged main");
     EXPECT_EQ(host.ReadFile(saves.BackupPath()), "damaged backup");
     EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    // Nor is anything left of the writes that the full disk cut short.
+    for (const auto& entry : std::filesystem::directory_iterator(host.DataFolder())) {
+        EXPECT_THAT(entry.path().filename().string(), AnyOfArray({"veyrhold_save.json", "veyrhold_save.json.bak"}));
+    }
 
     // The player left at the gate; the next start, with room again, finds the files and tells of them.
     host.fileFault = nullptr;
@@ -458,6 +499,39 @@ TEST_F(SaveFiles, ASaveOnItsOwnThreadKeepsTheDamagedFilesFirstToo) {
     EXPECT_EQ(host.ReadFile(main + ".invalid.recovery"), "damaged main");
     EXPECT_EQ(host.ReadFile(main + ".bak.invalid.recovery"), "damaged backup");
     EXPECT_EQ(StonesIn(main), 9);
+}
+
+TEST_F(SaveFiles, ASaveOnItsOwnThreadWritesTheWaitingNoticesFirstAndStillGoesThere) {
+    host.backgroundSaves = true;
+    host.WriteFile(main, "damaged");
+    const auto mainThread = std::this_thread::get_id();
+    bool noticesWritable = false;
+    // For each write of the save: whether it was on the main thread, and whether the notices were on disk by then.
+    std::vector<std::pair<bool, bool>> saveWrites;
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        if (operation != FileOperation::Write) return FileFault::None;
+        if (path == saves.NoticesPath() + ".tmp") return noticesWritable ? FileFault::None : FileFault::ReadOnly;
+        if (path == saves.TempPath()) {
+            saveWrites.emplace_back(std::this_thread::get_id() == mainThread, host.FileExists(saves.NoticesPath()));
+        }
+        return FileFault::None;
+    };
+    auto state = saves.Load();
+    ASSERT_FALSE(host.FileExists(saves.NoticesPath()));
+    // Notices that still cannot be written do not stall the game; once they can be, they go first.
+    for (const bool writable : {false, true}) {
+        noticesWritable = writable;
+        state.spiritStones = writable ? 3 : 2;
+        saves.SaveInBackground(state);
+        saves.Flush();
+        EXPECT_THAT(saveWrites, testing::ElementsAre(std::pair(false, writable)));
+        saveWrites.clear();
+        EXPECT_EQ(StonesIn(main), state.spiritStones);
+    }
+    host.fileFault = nullptr;
+    SaveService next;
+    next.Load();
+    EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("存档完整性异常")));
 }
 
 TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotBeMoved) {
