@@ -61,7 +61,7 @@ void SaveParts(benchmark::State& run) {
         const std::string sealed = SaveEnvelope::Seal(*state, 1);
         seal += MillisecondsSince(start);
         start = Clock::now();
-        benchmark::DoNotOptimize(SaveEnvelope::SealChecked(*state, 1, lanes));
+        benchmark::DoNotOptimize(SaveEnvelope::SealChecked(*state, 1, &lanes));
         laned += MillisecondsSince(start);
         start = Clock::now();
         benchmark::DoNotOptimize(HmacSha256("key", text));

@@ -30,6 +30,7 @@ private:
     struct Context;
     std::unique_ptr<Context> context;
 };
+
 Bytes Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations, int length);
 
 /// AES-256-CBC with PKCS7 padding. The key has 32 bytes and the IV 16.

@@ -7,7 +7,8 @@
 #include <mutex>
 #include <thread>
 
-/// Runs the tasks posted to it on a thread of its own, one after another in the order posted.
+/// Runs the tasks posted to it on a thread of its own, one after another in the order posted. Its thread is not in a
+/// process forked from its own: a child may neither use nor destroy a lane made before the fork.
 class TaskLane {
 public:
     TaskLane();

@@ -59,7 +59,8 @@ TEST(SaveEnvelope, ALargeStateSealedInPiecesIsTheSameEnvelope) {
         kWritten, ToJson(payload),
         ToHex(HmacSha256("Ambrevast.Save.Integrity.2026", fmt::format("2\n{}\n{}", kWritten, payload))));
     SaveEnvelope::SealLanes lanes;
-    for (int save = 0; save < 2; ++save) EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, lanes), expected);
+    for (int save = 0; save < 2; ++save) EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, &lanes), expected);
+    EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, nullptr), expected);
     EXPECT_EQ(SaveEnvelope::Seal(state, kWritten), expected);
 }
 

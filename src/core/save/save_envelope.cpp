@@ -145,8 +145,8 @@ std::string Seal(const GameState& state, Ticks writtenUtcTicks) {
     return SealWith(state, writtenUtcTicks, nullptr).text;
 }
 
-std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes& lanes) {
-    Sealed sealed = SealWith(state, writtenUtcTicks, &lanes);
+std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes) {
+    Sealed sealed = SealWith(state, writtenUtcTicks, lanes);
     if (!sealed.utf8) return std::nullopt;
     return std::move(sealed.text);
 }

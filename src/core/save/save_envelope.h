@@ -39,8 +39,9 @@ struct SealLanes {
     TaskLane escape;
 };
 
-/// As Seal, with the help of `lanes`; nothing when the state holds text that is not UTF-8, as no reader would open it.
-std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes& lanes);
+/// As Seal, with the help of `lanes` where there are some; nothing when the state holds text that is not UTF-8, as no
+/// reader would open it.
+std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes);
 
 /// Reads every form that a save has ever had. Throws JsonError when the text is not JSON.
 Contents Open(std::string_view text);

@@ -1,5 +1,6 @@
 #include "core/save/save_service.h"
 
+#include <system_error>
 #include <utility>
 
 #include "base/crypto.h"
@@ -519,8 +520,7 @@ bool SaveService::WriteState(const GameState& state, std::string& reason) {
         }
         if (soundPath == tempPath && !PromoteTemporaryFile(reason)) return false;
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        if (!sealLanes) sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
-        const auto text = SaveEnvelope::SealChecked(state, written, *sealLanes);
+        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
         // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
         if (!text) {
             reason = "存档含有无法识别的文字";
@@ -538,6 +538,19 @@ bool SaveService::WriteState(const GameState& state, std::string& reason) {
         RestoreMissingMain();
         return false;
     }
+}
+
+SaveEnvelope::SealLanes* SaveService::Lanes() {
+    if (!sealLanes && !sealedAlone) {
+        try {
+            sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
+        } catch (const std::system_error& error) {
+            // The state is sealed on the writing thread alone, as slowly as it was before there were lanes.
+            Log::Warning(fmt::format("[存档] 无法启动存档辅助线程，改为单线程写入：{}", error.what()));
+            sealedAlone = true;
+        }
+    }
+    return sealLanes.get();
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {

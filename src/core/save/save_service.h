@@ -94,6 +94,8 @@ private:
     void ReadPendingNotices();
     void WritePendingNotices();
     bool WriteState(const GameState& state, std::string& reason);
+    /// The lanes that help WriteState seal the state, made by its first write; none where they cannot be started.
+    SaveEnvelope::SealLanes* Lanes();
     void TakeOutcomes(auto outcomes);
     bool KeepNewerGamesSave(std::string& reason);
     bool WriteTemporaryFile(std::string_view text, std::string& reason);
@@ -119,8 +121,11 @@ private:
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
-    /// Made by the first write, for WriteState alone. The worker, which may be using them, goes first.
+    /// Made by the first write, for WriteState alone. The worker, which may be using them, goes first. Their threads
+    /// are not in a process forked from this one, so a service that has written is not to be used in such a child.
     std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
+    /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
+    bool sealedAlone = false;
     /// Only ever runs WriteState, which nothing else runs meanwhile.
     std::unique_ptr<SaveWorker> worker;
 };
