@@ -78,9 +78,7 @@ constexpr uint64_t EscapedBytes(uint64_t eight) {
 /// Writes `text` as the inside of a JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or
 /// not, are copied as they stand. The library's writer goes a character at a time, which made most of the time of a
 /// large save; here eight bytes are looked at and stored in one step up to the next that is escaped. Like the library,
-/// it first makes room for every byte to take six. For a save's payload written whole that room was a block of several
-/// megabytes, and freeing it led the C library to keep such blocks rather than map each afresh: a save that made none
-/// faulted in every page of its texts again (see docs/performance.md).
+/// it first makes room for every byte to take six.
 void AppendEscaped(rapidjson::StringBuffer& buffer, std::string_view text) {
     constexpr size_t kSlack = sizeof(Escaped::text);
     const size_t room = 6 * text.size() + kSlack;
