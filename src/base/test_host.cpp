@@ -92,6 +92,8 @@ void TestHost::MoveFile(const std::string& from, const std::string& to) {
 }
 
 void TestHost::DeleteFile(const std::string& path) {
+    // A file that is not there is no failure, as the host promises, whatever fault is arranged.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return;
     Check(FileOperation::Delete, path);
     DesktopHost::DeleteFile(path);
 }

@@ -275,6 +275,35 @@ TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
     EXPECT_EQ(saves.Load().spiritStones, 3);
     EXPECT_TRUE(std::filesystem::is_directory(saves.SpareTempPath() + "/kept"));
+
+    // On a device mounted read-only the folder is not what keeps the save out.
+    std::filesystem::remove_all(saves.SpareTempPath());
+    std::filesystem::create_directories(saves.TempPath() + "/kept");
+    host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Delete ? FileFault::ReadOnly : FileFault::None;
+    };
+    state.spiritStones = 4;
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(
+        TakeNotices(saves),
+        testing::ElementsAre("存档写入失败：存档文件夹所在的存储设备为只读。当前进度尚未保存，游戏会继续尝试保存"));
+    EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
+}
+
+TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheNextSave) {
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state));
+    // A link to nowhere, and one to itself: the write fails through either, and the save after it goes in its place.
+    for (const std::string& target : {host.DataFolder() + "/gone/save", saves.TempPath()}) {
+        std::filesystem::create_symlink(target, saves.TempPath());
+        state.spiritStones += 1;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(StonesIn(main), state.spiritStones);
+        EXPECT_FALSE(std::filesystem::is_symlink(saves.TempPath()));
+        EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
+        TakeNotices(saves);
+    }
 }
 
 TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {

@@ -464,16 +464,23 @@ void SaveService::SaveInBackground(GameState& state) {
     // The first save over a newer game's file tells the player so, which only this thread may; and damaged files not
     // yet kept and notices not yet on disk are seen to here, before any write can replace the files. Notices that
     // still cannot be written do not stop Save, so they do not keep the state from its thread either.
-    if (!Host::Get().backgroundSaves || !newerGamesSave.empty() || !unkeptDamaged.empty()) {
+    if (!Host::Get().backgroundSaves || savesAtOnce || !newerGamesSave.empty() || !unkeptDamaged.empty()) {
         Save(state);
         return;
     }
     if (noticesUnwritten) WritePendingNotices();
-    state.Normalize();
     if (!worker) {
-        worker = std::make_unique<SaveWorker>(
-            [this](GameState& copy, std::string& reason) { return WriteState(copy, reason); });
+        try {
+            worker = std::make_unique<SaveWorker>(
+                [this](GameState& copy, std::string& reason) { return WriteState(copy, reason); });
+        } catch (const std::system_error& error) {
+            Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
+            savesAtOnce = true;
+            Save(state);
+            return;
+        }
     }
+    state.Normalize();
     worker->Hand(state);
 }
 
@@ -570,24 +577,19 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
 bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason) {
+    // Only a warning as yet: what stands in the way may be written around.
+    if (Write(tempPath, text, reason, Log::Warning)) return true;
     try {
-        Host::Get().WriteFile(tempPath, text);
-        return true;
-    } catch (const FileError& error) {
-        // Only a warning as yet: what stands in the way may be written around.
-        Log::Warning(fmt::format("[存档] 文件写入失败：{}", error.what()));
-        reason = ReasonFor(error);
-        // A failed write takes what it wrote with it. Unless a folder or a file from before stands there, the failure
-        // is the write's alone, and the other name would fare no better.
-        const bool folder = error.problem == FileProblem::InTheWay && error.path == tempPath;
-        if (!folder && !Exists(tempPath)) return false;
-    }
-    try {
+        // A failed write takes what it wrote with it; what is removed here stood there before, such as a link to
+        // nowhere, and the next save is written in its place.
         Host::Get().DeleteFile(tempPath);
         return false;
     } catch (const FileError& error) {
-        // A storage device mounted read-only refuses the other name as it refuses this one.
-        if (error.problem == FileProblem::ReadOnly) return false;
+        // A storage device mounted read-only refuses the other name as it refuses this one, whatever the write said.
+        if (error.problem == FileProblem::ReadOnly) {
+            reason = ReasonFor(error);
+            return false;
+        }
         const std::string other = tempPath == TempPath() ? SpareTempPath() : TempPath();
         Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
         tempPath = other;

@@ -126,6 +126,8 @@ private:
     std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
     /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
     bool sealedAlone = false;
+    /// Whether the save's thread could not be started, and every save is written at once.
+    bool savesAtOnce = false;
     /// Only ever runs WriteState, which nothing else runs meanwhile.
     std::unique_ptr<SaveWorker> worker;
 };
