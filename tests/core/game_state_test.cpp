@@ -160,6 +160,8 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"fellows":[{"breakthrough":-1,"shards":-5}]})", "fellows.0.breakthrough", "0"},
         {R"({"secretRealmRun":{"wounds":9}})", "secretRealmRun.wounds", "5"},
         {R"({"secretRealmRun":{"depth":-2147483648}})", "secretRealmRun.depth", "0"},
+        {R"({"sect":{"conquestPressure":250}})", "sect.conquestPressure", "100"},
+        {R"({"sect":{"lastAutonomyTurn":-9}})", "sect.lastAutonomyTurn", "-1"},
     };
     for (const auto& [stored, field, repaired] : cases) {
         SCOPED_TRACE(stored);
