@@ -18,6 +18,7 @@
 #include "support/run_length.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
+#include "support/sealed_payload.h"
 
 using testing::AnyOfArray;
 
@@ -87,6 +88,10 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
         {sound.substr(0, sound.size() / 2), false},
         {ReplaceAll(sound, "payload", "paylaod"), false},
         {"{}", false},
+        // Sealed as the game seals a save, but holding no game: newer than the backup, which still wins.
+        {SealedAround("{}", host.utc), false},
+        {SealedAround(R"({"spiritStones":9})", host.utc), false},
+        {SealedAround("[]", host.utc), false},
         {"", false},
         {Repeat("[", 1'000'000), false},
     };
@@ -345,6 +350,26 @@ TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.3.newer", main, newer.saveVersion)));
+}
+
+TEST_F(SaveFiles, ANewerGamesVersionIsToldAndNamedAsItsFileWritesIt) {
+    // Beyond what the state's version holds: told as it stands, not as the largest version the state can hold.
+    for (const std::string version : {"1099511627776", "4294967372"}) {
+        const std::string payload =
+            ReplaceAll(StateToJson(WithStones(76)), fmt::format(R"("saveVersion":{})", GameState::kCurrentSaveVersion),
+                       R"("saveVersion":)" + version);
+        const std::string original = SealedAround(payload, host.utc);
+        host.WriteFile(main, original);
+        auto state = saves.Load();
+        EXPECT_EQ(state.spiritStones, 76);
+        ASSERT_TRUE(saves.Save(state));
+        const std::string copy = fmt::format("veyrhold_save.json.v{}.newer", version);
+        EXPECT_EQ(host.ReadFile(host.DataFolder() + "/" + copy), original);
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre(fmt::format("此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 {}。"
+                                                     "继续游戏会丢失新版本的内容，请尽快更新游戏",
+                                                     version, copy)));
+    }
 }
 
 /// As on a file system mounted read-only: files read, and nothing is written, moved or removed.

@@ -20,6 +20,8 @@ struct SaveService::Candidate {
     GameState state;
     Ticks writtenUtcTicks;
     bool legacy;
+    /// As the file writes it: a newer game's may not fit the state's field.
+    std::string version;
 };
 
 namespace {
@@ -288,7 +290,8 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) 
         auto contents = TryRead(path, false);
         edited |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
-        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy};
+        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy,
+                           std::move(contents.version)};
     }
     return newest;
 }
@@ -300,7 +303,8 @@ void SaveService::Restore(Candidate& copy) {
     // this game writes then is a state of its own version, which a newer game migrates again.
     if (copy.state.saveVersion > GameState::kCurrentSaveVersion) {
         newerGamesSave = copy.path;
-        newerGamesVersion = std::exchange(copy.state.saveVersion, GameState::kCurrentSaveVersion);
+        newerGamesVersion = copy.version;
+        copy.state.saveVersion = GameState::kCurrentSaveVersion;
     }
     copy.state.Normalize();
     if (TreasureMapService::RecoverInterruptedBattle(copy.state)) {
@@ -561,7 +565,7 @@ SaveEnvelope::SealLanes* SaveService::Lanes() {
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {
-    const int version = newerGamesVersion;
+    const std::string& version = newerGamesVersion;
     const auto copy = KeepCopy("[存档] 保留新版本存档失败：", newerGamesSave, fmt::format("{}.v{}", mainPath, version),
                                ".newer", false, &reason);
     if (copy.kept == Kept::Failed) return false;
