@@ -88,7 +88,7 @@ private:
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
-    void KeepDamagedMain(Candidate& copy);
+    void KeepDamagedSavedOver(const Candidate& copy);
     bool KeepUnkeptDamagedFiles(std::string& reason);
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
