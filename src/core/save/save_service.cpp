@@ -20,6 +20,8 @@ struct SaveService::Candidate {
     GameState state;
     Ticks writtenUtcTicks;
     bool legacy;
+    /// As the file writes it: a newer game's may not fit the state's field.
+    std::string version;
 };
 
 namespace {
@@ -288,7 +290,8 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) 
         auto contents = TryRead(path, false);
         edited |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
-        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy};
+        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy,
+                           std::move(contents.version)};
     }
     return newest;
 }
@@ -300,7 +303,8 @@ void SaveService::Restore(Candidate& copy) {
     // this game writes then is a state of its own version, which a newer game migrates again.
     if (copy.state.saveVersion > GameState::kCurrentSaveVersion) {
         newerGamesSave = copy.path;
-        newerGamesVersion = std::exchange(copy.state.saveVersion, GameState::kCurrentSaveVersion);
+        newerGamesVersion = copy.version;
+        copy.state.saveVersion = GameState::kCurrentSaveVersion;
     }
     copy.state.Normalize();
     if (TreasureMapService::RecoverInterruptedBattle(copy.state)) {
@@ -310,7 +314,7 @@ void SaveService::Restore(Candidate& copy) {
     } else if (copy.path != mainPath) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
-    if (copy.path != mainPath) KeepDamagedMain(copy);
+    if (copy.path != mainPath) KeepDamagedSavedOver(copy);
     if (!lastRecoveryMessage.empty()) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
         Tell(lastRecoveryMessage, true);
@@ -349,20 +353,30 @@ void SaveService::KeepDamagedFiles() {
     Tell(lastRecoveryMessage, true);
 }
 
-/// A sound copy other than the main file is about to be saved over a main file that is there but damaged.
-void SaveService::KeepDamagedMain(Candidate& copy) {
-    // Not logged as damaged again: the recovery is.
-    if (!Exists(mainPath) || TryRead(mainPath, false).state) return;
+/// A sound copy other than the main file is about to be saved, which moves the main file over the backup: those of
+/// the two that are there but damaged are kept first.
+void SaveService::KeepDamagedSavedOver(const Candidate& copy) {
     std::string reason = "存储设备读写出错";
-    const KeptCopy kept = KeepDamaged(mainPath, &reason);
+    std::vector<std::string> kept, unkept;
+    for (const auto& [path, what] : {std::pair(mainPath, "异常主档"), std::pair(BackupPath(), "异常备份档")}) {
+        // Not logged as damaged again: the recovery is.
+        if (path == copy.path || !Exists(path) || TryRead(path, false).state) continue;
+        const KeptCopy copied = KeepDamaged(path, &reason);
+        if (copied.kept == Kept::Failed) {
+            unkeptDamaged.push_back(path);
+            unkept.push_back(what);
+        } else {
+            kept.push_back(fmt::format("{}已另存为 {}", what, copied.name));
+        }
+    }
+    if (kept.empty() && unkept.empty()) return;
     if (lastRecoveryMessage.empty()) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
-    if (kept.kept == Kept::Failed) {
-        unkeptDamaged.push_back(mainPath);
-        lastRecoveryMessage += fmt::format("，异常主档暂未能另存副本（{}），游戏会在能写入时再保留它", reason);
-    } else {
-        lastRecoveryMessage += fmt::format("，异常主档已另存为 {}", kept.name);
+    for (const std::string& clause : kept) lastRecoveryMessage += "，" + clause;
+    if (!unkept.empty()) {
+        lastRecoveryMessage += fmt::format("，{}暂未能另存副本（{}），游戏会在能写入时再保留{}", Join(unkept, "和"),
+                                           reason, unkept.size() == 1 ? "它" : "它们");
     }
 }
 
@@ -561,7 +575,7 @@ SaveEnvelope::SealLanes* SaveService::Lanes() {
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {
-    const int version = newerGamesVersion;
+    const std::string& version = newerGamesVersion;
     const auto copy = KeepCopy("[存档] 保留新版本存档失败：", newerGamesSave, fmt::format("{}.v{}", mainPath, version),
                                ".newer", false, &reason);
     if (copy.kept == Kept::Failed) return false;

@@ -88,7 +88,7 @@ private:
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
-    void KeepDamagedMain(Candidate& copy);
+    void KeepDamagedSavedOver(const Candidate& copy);
     bool KeepUnkeptDamagedFiles(std::string& reason);
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
@@ -110,7 +110,8 @@ private:
     std::string soundPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
     std::string newerGamesSave;
-    int newerGamesVersion = 0;
+    /// Its version, as that file writes it.
+    std::string newerGamesVersion;
     std::string lastRecoveryMessage;
     std::deque<Notice> notices;
     /// Damaged files of which no copy could be made yet. No save is written while one is left, as it could replace it.
