@@ -105,4 +105,27 @@ TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
          "login \n waitfor 目标：打开养成 \n tap GrowthEntry \n wait 3 \n not 目标：打开养成 \n expect guideStep 1");
 }
 
+// The skip pill sits in the tip's own row of buttons, so it covers nothing that the tip leaves to be read, whether the
+// tip lies below a hole at the top or above one at the foot, with "知道了" or without.
+TEST(Guide, TheSkipPillStaysInsideTheTipAndOffItsText) {
+    const char* steps[] = {
+        "0,看日课,很长很长的一段话，一直写到提示的最右边再折到下一行，看看它会不会和按钮相叠。,,"
+        "全局顶栏/Daily,,strong,click,global\n",
+        "0,去修炼,修为攒满便可突破。,,底部导航/导航_修炼,,soft,click,global\n"};
+    for (const char* rows : steps) {
+        SCOPED_TRACE(rows);
+        Driver driver = GuidedBy(rows);
+        Play(driver, "login \n wait 0.5 \n see 跳过指引");
+        const Node& layer = *driver.Session().GetScene().Root().Find("主界面/新手引导/FocusLayer");
+        const Rect tip = layer.Find("TipPanel")->RectIn(layer);
+        const Rect text = layer.Find("TipPanel/Text")->RectIn(layer);
+        const Rect skip = layer.Find("SkipGuide")->RectIn(layer);
+        EXPECT_EQ(tip.Intersection(skip), skip);
+        EXPECT_FALSE(text.Overlaps(skip));
+        if (const Node* next = layer.Find("TipPanel/Next"); next->IsShown()) {
+            EXPECT_FALSE(next->RectIn(layer).Overlaps(skip));
+        }
+    }
+}
+
 }  // namespace
