@@ -97,6 +97,27 @@ TEST(Guide, AfterARestartItPointsTheWayBackIntoTheWindowOrTabThatHoldsTheTarget)
     }
 }
 
+TEST(Guide, TheBreakthroughStepWaitsForTheRealmToRiseAndCannotBeWavedThrough) {
+    Driver driver = GuidedWithTargetsBy(
+        "0,突破,,突破境界,修炼,Breakthrough,realm_breakthrough,strong,condition,panel\n"
+        "1,之后,,,,,info,click,panel\n");
+    Play(driver,
+         "login \n waitfor 目标：突破境界 \n not 知道了 \n set cultivation 0 \n tap 修炼/Breakthrough \n wait 0.3");
+    Play(driver, "expect realmStage 0 \n expect guideStep 0 \n see 目标：突破境界");
+    Play(driver,
+         "set cultivation 60 \n tap 修炼/Breakthrough \n wait 0.3 \n expect realmStage 1 \n expect guideStep 1");
+}
+
+TEST(GuideActions, TheFirstBreakthroughIsToldByTheRealm) {
+    GameState state = NewState();
+    EXPECT_FALSE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+    state.realmStage = 1;
+    EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+    state.realmStage = 0;
+    state.realmIndex = 1;
+    EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+}
+
 TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
     Driver driver = GuidedWithTargetsBy(
         "0,去修炼,,打开养成,修炼,GrowthEntry,,strong,click,panel\n"
