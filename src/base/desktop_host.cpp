@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -39,9 +38,27 @@ FileProblem ProblemOf(int error) {
     throw FileError(DesktopHost::WhyNoFolder(folder, error), ProblemOf(error));
 }
 
+/// What the system said, in the player's words, as it may reach the player.
+std::string InWords(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "存储空间不足";
+        case EACCES:
+        case EPERM: return "没有权限";
+        case EROFS: return "所在的存储设备为只读";
+        case EISDIR: return "这是一个文件夹，不是文件";
+        case ENOTDIR: return "路径中有一段是文件，不是文件夹";
+        case ENOENT: return "没有这个文件或文件夹";
+        case ELOOP: return "路径中的链接层层相连、绕回了自身";
+        case ENAMETOOLONG: return "路径太长";
+        case EIO: return "存储设备读写出错";
+        default: return fmt::format("系统错误码 {}", error);
+    }
+}
+
 [[noreturn]] void Fail(const std::string& path) {
     const int error = errno;
-    throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error), path);
+    throw FileError(fmt::format("{}: {}", path, InWords(error)), ProblemOf(error), path);
 }
 
 [[noreturn]] void FailInTheWay(const std::string& path, bool folder) {
@@ -148,13 +165,7 @@ std::string DesktopHost::WhyNoFolder(const std::string& folder, int error) {
         case FileProblem::NotAllowed: return fmt::format("{}: 没有权限建立或打开这个文件夹", folder);
         case FileProblem::ReadOnly: return fmt::format("{}: 这个文件夹所在的存储设备为只读", folder);
         case FileProblem::NoSpace: return fmt::format("{}: 存储空间不足", folder);
-        default: break;
-    }
-    switch (error) {
-        case ELOOP: return fmt::format("{}: 路径中的链接层层相连、绕回了自身，无法到达这个文件夹", folder);
-        case ENAMETOOLONG: return fmt::format("{}: 路径太长，无法建立或打开这个文件夹", folder);
-        case EIO: return fmt::format("{}: 存储设备读写出错", folder);
-        default: return fmt::format("{}: 无法建立或打开这个文件夹（系统错误码 {}）", folder, error);
+        default: return fmt::format("{}: 无法建立或打开这个文件夹：{}", folder, InWords(error));
     }
 }
 

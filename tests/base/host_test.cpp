@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,10 +87,10 @@ TEST(Host, AFolderThatTheSystemRefusesIsToldInThePlayersWords) {
         {ENOSPC, saves + ": 存储空间不足"},
         {EDQUOT, saves + ": 存储空间不足"},
         {EACCES, saves + ": 没有权限建立或打开这个文件夹"},
-        {EIO, saves + ": 存储设备读写出错"},
-        {ELOOP, saves + ": 路径中的链接层层相连、绕回了自身，无法到达这个文件夹"},
+        {EIO, saves + ": 无法建立或打开这个文件夹：存储设备读写出错"},
+        {ELOOP, saves + ": 无法建立或打开这个文件夹：路径中的链接层层相连、绕回了自身"},
         // What the game has no words for is still told in the player's language, with the system's number for it.
-        {EBUSY, saves + ": 无法建立或打开这个文件夹（系统错误码 16）"},
+        {EBUSY, saves + ": 无法建立或打开这个文件夹：系统错误码 16"},
     };
     for (const auto& [error, reason] : cases) EXPECT_EQ(DesktopHost::WhyNoFolder(saves, error), reason) << error;
 }
