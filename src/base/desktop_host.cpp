@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <openssl/rand.h>
@@ -272,6 +273,15 @@ bool DesktopHost::CreateFolder(const std::string& path) {
     std::error_code error;
     const bool made = fs::create_directories(path, error);
     if (error) FailOnFolder(path, error.value());
+    // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
+    if (made && folderLock >= 0 && path == dataFolder) {
+        close(std::exchange(folderLock, -1));
+        try {
+            LockDataFolder();
+        } catch (const FileError&) {
+            // The folder is there to be written; only a second copy of the game is not kept out of it.
+        }
+    }
     return made;
 }
 

@@ -168,6 +168,10 @@ TEST(Host, OnlyOneCopyHoldsADataFolder) {
     TestHost first;
     EXPECT_TRUE(first.LockDataFolder());
     EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
+    // Also once the folder has been removed and made again.
+    std::filesystem::remove_all(first.DataFolder());
+    EXPECT_TRUE(first.CreateFolder(first.DataFolder()));
+    EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
 }
 
 TEST(Event, AListenerCancelledDuringARaiseIsNotCalled) {
