@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-// The program's allocations all come through here once this file is linked in. Freed memory goes back to free, which
-// these allocations come from.
+// The program's allocations all come through here once this file is linked in, in each of the forms that a sanitizer
+// would otherwise take for its own. Freed memory goes back to free, which they come from. Aligned ones are left alone.
 
 namespace {
 
@@ -30,8 +30,24 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new[](std::size_t size) { return operator new(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
+
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 FailingAllocations::FailingAllocations(int64_t first, int64_t count) {
     made = 0;
