@@ -7,6 +7,8 @@
 #include <set>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "base/crypto.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -309,6 +311,68 @@ TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheNextS
         EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
         TakeNotices(saves);
     }
+}
+
+TEST_F(SaveFiles, APipeAtASaveNameIsInTheWayAndNeverWaitedOn) {
+    const auto pipeAt = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    // At the temporary name it is written around, from the first save of a start on.
+    pipeAt(saves.TempPath());
+    auto state = saves.Load();
+    state.spiritStones = 1;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_EQ(StonesIn(main), 1);
+
+    // At the backup's name, or the main file's, nothing can be saved, and the player is told what stands there.
+    for (const std::string& path : {saves.BackupPath(), main}) {
+        SCOPED_TRACE(path);
+        if (path == main) std::filesystem::remove(main);
+        pipeAt(path);
+        state.spiritStones += 1;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre(fmt::format("存档写入失败：存档文件 {} 的位置被同名的管道、设备之类占用。"
+                                                     "当前进度尚未保存，游戏会继续尝试保存",
+                                                     path.substr(path.rfind('/') + 1))));
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+        std::filesystem::remove(path);
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(saves.Load().spiritStones, state.spiritStones);
+        TakeNotices(saves);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(saves.TempPath()));
+}
+
+TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state) && saves.Save(state));
+    const std::string gone =
+        "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
+    std::filesystem::remove_all(host.DataFolder());
+    state.spiritStones = 2;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_EQ(StonesIn(main), 2);
+    // The notice waits on disk in the new folder, as one about the files does.
+    {
+        SaveService next;
+        next.Load();
+        EXPECT_THAT(TakeNotices(next), testing::ElementsAre(gone));
+    }
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(gone));
+
+    // Where it cannot be made again, each save fails and says why, until it can.
+    std::filesystem::remove_all(host.DataFolder());
+    host.WriteFile(host.DataFolder(), "");
+    state.spiritStones = 3;
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format("存档写入失败：存档文件夹无法重新建立（{}: "
+                                                                     "这是一个文件，不是文件夹）。当前进度尚未保存，"
+                                                                     "游戏会继续尝试保存",
+                                                                     host.DataFolder())));
+    std::filesystem::remove(host.DataFolder());
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(gone, "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(saves.Load().spiritStones, 3);
 }
 
 TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
