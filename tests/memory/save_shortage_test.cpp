@@ -8,7 +8,7 @@
 
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
-#include "support/failing_allocations.h"
+#include "memory/failing_allocations.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
 
