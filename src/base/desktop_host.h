@@ -49,6 +49,9 @@ protected:
     bool durable = true;
 
 private:
+    /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
+    bool MakeClaimedDataFolder();
+
     std::string dataFolder;
     std::string resourceFolder;
     int folderLock = -1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +174,38 @@ TEST(Host, OnlyOneCopyHoldsADataFolder) {
     std::filesystem::remove_all(first.DataFolder());
     EXPECT_TRUE(first.CreateFolder(first.DataFolder()));
     EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
+}
+
+TEST(Host, ADataFolderMadeAgainIsHeldFromTheMomentItIsThere) {
+    TestHost first;
+    ASSERT_TRUE(first.LockDataFolder());
+    const std::string folder = first.DataFolder();
+    // A second copy starting over and over while the folder is removed and made again never finds it free.
+    std::atomic<bool> done = false;
+    std::atomic<int> taken = 0;
+    std::thread second([&] {
+        while (!done) {
+            const int claim = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // Only a claim on a folder that is still there counts: one opened before the removal holds nothing.
+            struct stat held {};
+            if (claim >= 0 && flock(claim, LOCK_EX | LOCK_NB) == 0 && fstat(claim, &held) == 0 && held.st_nlink > 0) {
+                ++taken;
+            }
+            if (claim >= 0) close(claim);
+        }
+    });
+    for (int round = 0; round < 2000 && taken == 0; ++round) {
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(first.CreateFolder(folder));
+    }
+    done = true;
+    second.join();
+    EXPECT_EQ(taken, 0);
+    EXPECT_FALSE(TestHost(folder).LockDataFolder());
+    // Nothing is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder).parent_path())) {
+        EXPECT_FALSE(entry.path().string().starts_with(folder + ".")) << entry.path();
+    }
 }
 
 TEST(Event, AListenerCancelledDuringARaiseIsNotCalled) {
