@@ -58,8 +58,18 @@ std::string InWords(int error) {
     }
 }
 
+/// Whether the folder that `path` is in is there, its links followed.
+bool FolderOfIsThere(const std::string& path) {
+    std::error_code lookup;
+    return fs::is_directory(fs::absolute(path, lookup).parent_path(), lookup);
+}
+
 [[noreturn]] void Fail(const std::string& path) {
     const int error = errno;
+    // A folder removed from under the file is no fault of the storage device's.
+    if (error == ENOENT && !FolderOfIsThere(path)) {
+        throw FileError(fmt::format("{}: 所在的文件夹已不存在", path), FileProblem::FolderGone, path);
+    }
     throw FileError(fmt::format("{}: {}", path, InWords(error)), ProblemOf(error), path);
 }
 

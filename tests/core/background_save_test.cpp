@@ -116,6 +116,27 @@ TEST_P(BackgroundSave, MakesAgainAFolderRemovedWhileItPlays) {
     EXPECT_EQ(Saved().ore, game.State().ore);
 }
 
+TEST_P(BackgroundSave, AFolderRemovedAsASaveIsWrittenIsToldAsRemovedAndMadeAgain) {
+    Mine(1);
+    Settle();
+    std::atomic<bool> removed = false;
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::Write && path == game.Root().Saves().TempPath() && !removed.exchange(true)) {
+            std::filesystem::remove_all(game.host.DataFolder());
+        }
+        return FileFault::None;
+    };
+    Mine(1);
+    Settle();
+    // Nothing is wrong with the storage device: the write failed as the folder had gone, and the next makes it again.
+    EXPECT_THAT(game.notices, ElementsAre("存档写入失败：存档文件夹已被移除。当前进度尚未保存，游戏会继续尝试保存"));
+    Mine(1);
+    Settle();
+    EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档文件夹已被移除"), HasSubstr("存档文件夹连同其中的存档"),
+                                          "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
 
 TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {

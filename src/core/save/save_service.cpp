@@ -57,6 +57,7 @@ std::string ReasonFor(const std::exception& error) {
             if (fileError->path.empty()) return fmt::format("存档文件的位置被{}占用", what);
             return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
         }
+        case FileProblem::FolderGone: return "存档文件夹已被移除";
         case FileProblem::Other: break;
     }
     return "存储设备读写出错";
