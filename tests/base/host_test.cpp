@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +166,35 @@ TEST(Host, WhatIsNotAFileStandsInTheWayAndIsNeitherWaitedOnNorTouched) {
     host.DeleteFile(deviceLink);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(Host, EveryFileErrorIsToldInThePlayersWords) {
+    TestHost host;
+    const std::string folder = host.DataFolder(), file = folder + "/file", gone = folder + "/gone/file";
+    host.WriteFile(file, "kept");
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"read what is not there", [&] { host.ReadFile(folder + "/missing"); }},
+        {"copy over a file", [&] { host.CopyFile(file, file, false); }},
+        {"write under a file", [&] { host.WriteFile(file + "/inside", ""); }},
+        {"write into a folder that has gone", [&] { host.WriteFile(gone, ""); }},
+        {"move into a folder that has gone", [&] { host.MoveFile(file, gone); }},
+        {"move what is not there", [&] { host.MoveFile(folder + "/missing", file); }},
+    };
+    for (const auto& [name, failure] : failures) {
+        try {
+            failure();
+            ADD_FAILURE() << name;
+        } catch (const FileError& error) {
+            // The path aside, no word of the system's own.
+            std::string words = error.what();
+            for (const std::string& path : {gone, file + "/inside", folder + "/missing", file}) {
+                if (const auto at = words.find(path); at != words.npos) words.erase(at, path.size());
+            }
+            EXPECT_TRUE(std::ranges::none_of(words, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << name << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(host.ReadFile(file), "kept");
 }
 
 TEST(Host, OnlyOneCopyHoldsADataFolder) {
