@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
@@ -27,6 +28,16 @@ extern "C" int EVP_MAC_update(EVP_MAC_CTX* context, const unsigned char* data, s
     using Update = int (*)(EVP_MAC_CTX*, const unsigned char*, size_t);
     static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "EVP_MAC_update"));
     return piecesFail && length > 1000 ? 0 : real(context, data, length);
+}
+
+/// While set, every digest fails, as the library does when it has no memory left.
+std::atomic<bool> digestsFail = false;
+
+extern "C" int EVP_Digest(const void* data, size_t count, unsigned char* digest, unsigned int* size, const EVP_MD* type,
+                          ENGINE* engine) {
+    using Digest = int (*)(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*);
+    static const auto real = reinterpret_cast<Digest>(dlsym(RTLD_NEXT, "EVP_Digest"));
+    return digestsFail ? 0 : real(data, count, digest, size, type, engine);
 }
 
 namespace {
@@ -106,6 +117,37 @@ TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     EXPECT_EQ(Loaded(), 1);
     ASSERT_TRUE(Save(state));
     EXPECT_EQ(Loaded(), 2);
+}
+
+TEST_P(SaveShortage, NoticesThatCannotBeSealedStillShowAndAreWrittenByALaterSave) {
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    const std::string gone =
+        "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
+    // The folder gone, the next save has a notice to keep on disk, and no digest to keep it with.
+    std::filesystem::remove_all(host.DataFolder());
+    state.spiritStones = 2;
+    digestsFail = true;
+    EXPECT_NO_THROW(Write(state));
+    digestsFail = false;
+    EXPECT_EQ(Loaded(), 2);
+    EXPECT_FALSE(std::filesystem::exists(saves.NoticesPath()));
+    state.spiritStones = 3;
+    ASSERT_TRUE(Save(state));
+    // A start that cannot check them leaves them to the next.
+    digestsFail = true;
+    {
+        SaveService next;
+        EXPECT_EQ(next.Load().spiritStones, 3);
+        EXPECT_THAT(TakeNotices(next), testing::IsEmpty());
+    }
+    digestsFail = false;
+    {
+        SaveService next;
+        next.Load();
+        EXPECT_THAT(TakeNotices(next), ElementsAre(gone));
+    }
+    EXPECT_THAT(TakeNotices(saves), ElementsAre(gone));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, SaveShortage, testing::Bool());

@@ -440,6 +440,10 @@ void SaveService::ReadPendingNotices() {
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[存档] 无法读取待提示的存档消息：{}", error.what()));
         return;
+    } catch (const CryptoError& error) {
+        // Left for the next start to read.
+        Log::Warning(fmt::format("[存档] 待提示的存档消息无法校验：{}", error.what()));
+        return;
     }
     if (!lines) {
         Log::Warning("[存档] 待提示的存档消息已损坏，已忽略。");
@@ -467,11 +471,16 @@ void SaveService::WritePendingNotices() {
                   Attempt(
                       "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
     } else {
-        const std::string text = NoticesText(lines);
-        written =
-            Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
-            Attempt(
-                "[存档] 待提示的存档消息移动失败：", [&] { Host::Get().MoveFile(temporary, path); }, Log::Warning);
+        try {
+            const std::string text = NoticesText(lines);
+            written =
+                Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
+                Attempt(
+                    "[存档] 待提示的存档消息移动失败：", [&] { Host::Get().MoveFile(temporary, path); }, Log::Warning);
+        } catch (const CryptoError& error) {
+            // As a failed write: the digest is taken again before the next save.
+            Log::Warning(fmt::format("[存档] 待提示的存档消息无法计算校验码：{}", error.what()));
+        }
     }
     if (!written) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
     noticesUnwritten = !written;
