@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "base/lists.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
 #include "memory/failing_allocations.h"
@@ -99,6 +100,40 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
             EXPECT_THAT(TakeNotices(saves), ElementsAre("存档已恢复正常写入，当前进度已保存"));
         }
         ASSERT_EQ(Loaded(), state.spiritStones);
+    }
+}
+
+TEST_P(SaveShortage, MemoryThatRunsOutAsARemovedFolderIsMadeAgainStillHasItTold) {
+    const auto told = [](SaveService& saves) {
+        return AnyOf(TakeNotices(saves),
+                     [](const std::string& notice) { return notice.starts_with("存档文件夹连同"); });
+    };
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        std::filesystem::remove_all(host.DataFolder());
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ASSERT_TRUE(Save(state));
+        allocations = none.Made();
+    }
+    ASSERT_TRUE(told(saves));
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        std::filesystem::remove_all(host.DataFolder());
+        {
+            const FailingAllocations failing(first, 2);
+            EXPECT_NO_THROW(Write(state));
+        }
+        // Told in this run, or by the save after, and on disk for the next start either way.
+        ASSERT_TRUE(Save(state));
+        {
+            SaveService next;
+            EXPECT_EQ(next.Load().spiritStones, state.spiritStones);
+            EXPECT_TRUE(told(next));
+        }
+        EXPECT_TRUE(told(saves));
     }
 }
 

@@ -420,6 +420,8 @@ void SaveService::Tell(std::string text, bool lasting) {
     // A notice still waiting from an earlier start is not told twice.
     if (lasting && AnyOf(notices, [&](const Notice& notice) { return notice.lasting && notice.text == text; })) return;
     notices.push_back({std::move(text), lasting});
+    // Written again before the next save, unless this writes it.
+    noticesUnwritten |= lasting;
     if (lasting) WritePendingNotices();
 }
 
@@ -545,12 +547,14 @@ void SaveService::SaveInBackground(GameState& state) {
 bool SaveService::RemakeGoneFolder(std::string& reason) {
     const std::string folder = mainPath.substr(0, mainPath.rfind('/'));
     try {
-        if (!Host::Get().CreateFolder(folder)) return true;
+        // Until it is told: memory that runs out before then leaves it to the next save.
+        if (Host::Get().CreateFolder(folder)) folderRemadeUntold = true;
     } catch (const FileError& error) {
         Log::Error(fmt::format("[存档] 存档文件夹无法重新建立：{}", error.what()));
         reason = fmt::format("存档文件夹无法重新建立（{}）", error.what());
         return false;
     }
+    if (!folderRemadeUntold) return true;
     // What the files were known to be went with them, and a write under way was into the old folder.
     if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
     soundPath = mainPath;
@@ -561,6 +565,7 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
         "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
     Log::Warning(fmt::format("[存档] {}：{}。", message, folder));
     Tell(message, true);
+    folderRemadeUntold = false;
     return true;
 }
 

@@ -124,6 +124,8 @@ private:
     std::vector<std::string> unkeptDamaged;
     /// The notices on disk are not those that are pending, as the last write of them failed.
     bool noticesUnwritten = false;
+    /// The data folder was made again and the player is yet to be told.
+    bool folderRemadeUntold = false;
     bool parseableIntegrityFailure = false;
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
