@@ -302,15 +302,18 @@ bool DesktopHost::CreateFolder(const std::string& path) {
 // Claimed before it takes its name, so that a second copy of the game starting meanwhile finds it claimed: it is made
 // under a name of its own beside that name, then moved there unless something has taken the name first.
 bool DesktopHost::MakeClaimedDataFolder() {
+    // Its name, without the slash that may end it.
+    fs::path name = fs::path(dataFolder).lexically_normal();
+    if (!name.has_filename()) name = name.parent_path();
     std::error_code lookup;
-    if (fs::symlink_status(dataFolder, lookup).type() != fs::file_type::not_found) return false;
-    fs::create_directories(fs::path(dataFolder).parent_path(), lookup);
-    const std::string unnamed = fmt::format("{}.{}.new", dataFolder, getpid());
+    if (fs::symlink_status(name, lookup).type() != fs::file_type::not_found) return false;
+    fs::create_directories(name.parent_path(), lookup);
+    const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
     if (lookup || mkdir(unnamed.c_str(), 0777) != 0) return false;
     const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     // A file system without locks is no reason to refuse to play.
     if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);
-    if (claim >= 0 && renameat2(AT_FDCWD, unnamed.c_str(), AT_FDCWD, dataFolder.c_str(), RENAME_NOREPLACE) == 0) {
+    if (claim >= 0 && renameat2(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
         close(std::exchange(folderLock, claim));
         return true;
     }

@@ -208,9 +208,11 @@ TEST(Host, OnlyOneCopyHoldsADataFolder) {
 }
 
 TEST(Host, ADataFolderMadeAgainIsHeldFromTheMomentItIsThere) {
-    TestHost first;
+    const TestHost parent;
+    const std::string folder = parent.DataFolder() + "/data";
+    // Named with a slash at its end, as it may be given.
+    TestHost first(folder + "/");
     ASSERT_TRUE(first.LockDataFolder());
-    const std::string folder = first.DataFolder();
     // A second copy starting over and over while the folder is removed and made again never finds it free.
     std::atomic<bool> done = false;
     std::atomic<int> taken = 0;
@@ -227,7 +229,11 @@ TEST(Host, ADataFolderMadeAgainIsHeldFromTheMomentItIsThere) {
     });
     for (int round = 0; round < 2000 && taken == 0; ++round) {
         std::filesystem::remove_all(folder);
-        ASSERT_TRUE(first.CreateFolder(folder));
+        // Made again, so that the player is told.
+        if (!first.CreateFolder(first.DataFolder())) {
+            ADD_FAILURE() << round;
+            break;
+        }
     }
     done = true;
     second.join();
