@@ -160,6 +160,11 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"fellows":[{"breakthrough":-1,"shards":-5}]})", "fellows.0.breakthrough", "0"},
         {R"({"secretRealmRun":{"wounds":9}})", "secretRealmRun.wounds", "5"},
         {R"({"secretRealmRun":{"depth":-2147483648}})", "secretRealmRun.depth", "0"},
+        {R"({"secretRealmRun":{"temporaryStones":-40,"temporaryOre":-1}})", "secretRealmRun.temporaryStones", "0"},
+        {R"({"secretRealmRun":{"temporaryFellowShards":-2147483648}})", "secretRealmRun.temporaryFellowShards", "0"},
+        {R"({"treasureMapRun":{"keysFound":-1,"wardCharges":-3}})", "treasureMapRun.wardCharges", "0"},
+        {R"({"treasureMapRun":{"keysFound":-1}})", "treasureMapRun.keysFound", "0"},
+        {R"({"guideStep":-2147483648})", "guideStep", "0"},
         {R"({"sect":{"conquestPressure":250}})", "sect.conquestPressure", "100"},
         {R"({"sect":{"lastAutonomyTurn":-9}})", "sect.lastAutonomyTurn", "-1"},
     };

@@ -107,6 +107,7 @@ void RepairTrade(GameState& s) {
 
 void RepairDailyCounters(GameState& s) {
     FloorAt(1, s.loginDay);
+    FloorAt(0, s.guideStep);
     FloorAt(0, s.dailyCultivationProgress, s.dailyAdventureProgress, s.dailyGrowthProgress, s.sweepRewardCountToday,
             s.dailyPracticeWins, s.dailyQuestProgress, s.mortalJourneyRewardClaimsToday);
     FloorAt(0, s.weeklyCultivation, s.weeklyBattles, s.weeklyGrowth, s.missedSignDays);
