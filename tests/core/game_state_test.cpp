@@ -156,6 +156,8 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"inventory":[{"id":"x","amount":-7}]})", "inventory.0.amount", "0"},
         {R"({"equipmentRolls":[{"instanceId":"gear_1","rarity":9}]})", "equipmentRolls.0.rarity", "4"},
         {R"({"equipmentRolls":[{"instanceId":"gear_1","rarity":-2147483648}]})", "equipmentRolls.0.rarity", "1"},
+        {R"({"equipmentRolls":[{"instanceId":"gear_1","lockedAffix":2}]})", "equipmentRolls.0.lockedAffix", "-1"},
+        {R"({"equipmentRolls":[{"instanceId":"gear_1","lockedAffix":1}]})", "equipmentRolls.0.lockedAffix", "1"},
         {R"({"fellows":[{"level":-2147483648}]})", "fellows.0.level", "1"},
         {R"({"fellows":[{"breakthrough":-1,"shards":-5}]})", "fellows.0.breakthrough", "0"},
         {R"({"secretRealmRun":{"wounds":9}})", "secretRealmRun.wounds", "5"},
