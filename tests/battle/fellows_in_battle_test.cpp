@@ -291,6 +291,43 @@ TEST(InnerCores, ThreeDifferentCategoriesResonateAfterTheSlotEffects) {
     configs.InnerCores[2].category = "甲";
     Cores::ApplySnapshot(configs, fellow, unit);
     EXPECT_THAT(unit.innerCoreEffects, testing::EndsWith("|resonance_pair:10:甲:0"));
+    configs.InnerCores[2].category = "乙";
+    Cores::ApplySnapshot(configs, fellow, unit);
+    EXPECT_THAT(unit.innerCoreEffects, testing::EndsWith("|resonance_pair:10:乙:0"));
+}
+
+TEST(InnerCores, EachBranchRaisesItsOwnStats) {
+    struct Stats {
+        int counter, dodge, penetration, skillDamage, skillHeal, skillShield, resistance;
+        bool operator==(const Stats&) const = default;
+    };
+    const struct {
+        const char* effect;
+        int value;
+        const char* branch;
+        Stats stats;
+    } cases[] = {
+        {"counter", 10, "a", {15, 0, 0, 0, 0, 0, 0}},
+        {"speed_dodge", 10, "a", {0, 15, 0, 0, 0, 0, 0}},
+        {"spell_pierce", 10, "b", {0, 0, 10, 5, 0, 0, 0}},
+        {"heal_shield", 10, "b", {0, 0, 0, 0, 10, 15, 0}},
+        // Its half has no floor of 1.
+        {"heal_shield", 1, "a", {0, 0, 0, 0, 1, 1, 0}},
+        {"spell_reflect", 10, "b", {0, 0, 0, 0, 0, 0, 5}},
+        {"spell_hunter", 10, "a", {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [effect, value, branch, stats] : cases) {
+        GameConfigs configs;
+        configs.InnerCores = {{.id = "x", .effect = effect, .baseValue = value}};
+        FellowState fellow("f", true);
+        fellow.danSlots = {{.coreId = "x", .branch = branch}};
+        auto unit = Unit({});
+        Cores::ApplySnapshot(configs, fellow, unit);
+        EXPECT_EQ((Stats{unit.counterRate, unit.dodgeRate, unit.spellPenetration, unit.skillDamageBonusPercent,
+                         unit.skillHealBonusPercent, unit.skillShieldBonusPercent, unit.spellResistance}),
+                  stats)
+            << effect << " " << value << branch;
+    }
 }
 
 TEST(InnerCores, APhysicalTurnAddsABonusHitASplashAndACounterShield) {
@@ -318,21 +355,95 @@ TEST(InnerCores, ASpellCanBurstEchoAndBeReflected) {
     Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
     EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp950", "1 f>e 三华丹·法术追加 60 hp890",
                                          "1 e>f 万相丹·返照 30 hp970"));
+
+    // A burst that fells the target leaves the echo nothing to strike, though the fallen still reflects.
+    arena.Enemy().hp = 50;
+    arena.battle.result.actions.clear();
+    Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp0", "1 e>f 万相丹·返照 30 hp940"));
+}
+
+TEST(InnerCores, ABurstOrAnEchoComesAtItsBranchsChance) {
+    const struct {
+        const char* core;
+        const char* key;
+        int rolled;
+        Lines log;
+    } cases[] = {
+        {"spell_burst:10::0:x", "dan_burst", 11, {"1 f>e 焚心丹·心火 20 hp980"}},
+        {"spell_burst:10:a:0:x", "dan_burst", 11, {"1 f>e 焚心丹·心火 30 hp970"}},
+        {"spell_burst:10:a:0:x", "dan_burst", 12, {}},
+        {"spell_burst:10:b:0:x", "dan_burst", 19, {"1 f>e 焚心丹·心火 20 hp980"}},
+        {"spell_burst:10:b:0:x", "dan_burst", 20, {}},
+        {"spell_echo:1:a:0:x", "dan_echo", 11, {"1 f>e 三华丹·法术追加 60 hp940"}},
+        {"spell_echo:1:a:0:x", "dan_echo", 12, {}},
+        {"spell_echo:1:b:0:x", "dan_echo", 5, {"1 f>e 三华丹·法术追加 90 hp910"}},
+        {"spell_echo:1:b:0:x", "dan_echo", 6, {}},
+    };
+    for (const auto& [core, key, rolled, log] : cases) {
+        int seed = 0;
+        while (StableRoll(seed, fmt::format("|1|f|e|{}", key)) != rolled) ASSERT_LT(++seed, 100'000);
+        Arena arena({Unit({.id = "f", .innerCoreEffects = core, .spellPower = 200})}, {Unit({.id = "e"})}, 1, {}, seed);
+        Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
+        EXPECT_EQ(arena.Log(), log) << core << " " << rolled;
+    }
 }
 
 TEST(InnerCores, TheStunGuardActsOnceAndTheCleanseOnItsRounds) {
-    Arena arena(
-        {Unit({.id = "f", .innerCoreEffects = "stun_guard:5:b:0:x|cleanse:5:a:0:x", .hp = 500, .burnRounds = 9})}, {},
-        0);
-    while (arena.battle.Round() < 8) {
-        arena.battle.BeginRound();
-        arena.Ally().stunnedTurns = 1;
-        Cores::OnRoundStart(arena.battle);
+    const struct {
+        const char* cores;
+        Lines log;
+        int spellResistance;
+    } cases[] = {
+        {"stun_guard:5:b:0:x|cleanse:5:a:0:x",
+         {"1 f>f 定魂丹·破除震慑 50 hp550", "4 f>f 清净丹·澄明 0 hp550", "8 f>f 清净丹·澄明 0 hp550",
+          "12 f>f 清净丹·澄明 0 hp550"},
+         5},
+        {"stun_guard:5:a:0:x|cleanse:5:b:0:x",
+         {"1 f>f 定魂丹·破除震慑 0 hp500", "5 f>f 清净丹·澄明 10 hp510", "10 f>f 清净丹·澄明 10 hp520",
+          "15 f>f 清净丹·澄明 10 hp530"},
+         10},
+    };
+    for (const auto& [cores, log, spellResistance] : cases) {
+        // The fallen one beside it has the same cores and never uses them.
+        Arena arena({Unit({.id = "f", .innerCoreEffects = cores, .hp = 500, .burnRounds = 9, .poisonRounds = 9}),
+                     Unit({.id = "down", .innerCoreEffects = cores, .burnRounds = 9})},
+                    {}, 0);
+        arena.Ally(1).hp = 0;
+        while (arena.battle.Round() < 15) {
+            arena.battle.BeginRound();
+            arena.Ally().stunnedTurns = arena.Ally(1).stunnedTurns = 1;
+            Cores::OnRoundStart(arena.battle);
+        }
+        EXPECT_EQ(arena.Log(), log) << cores;
+        EXPECT_EQ(arena.Ally().spellResistance, spellResistance) << cores;
+        ASSERT_EQ(arena.battle.result.actions.size(), 4u);
+        EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn");
+        EXPECT_EQ(arena.battle.result.actions[2].statusRemoves, "poison");
+        EXPECT_EQ(arena.battle.result.actions[3].statusRemoves, "stun");
     }
-    EXPECT_THAT(arena.Log(), ElementsAre("1 f>f 定魂丹·破除震慑 50 hp550", "4 f>f 清净丹·澄明 0 hp550",
-                                         "8 f>f 清净丹·澄明 0 hp550"));
-    EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn");
-    EXPECT_EQ(arena.battle.result.actions[2].statusRemoves, "stun");
+}
+
+TEST(InnerCores, TheSplashOfTheSecondBranchBitesThroughDefence) {
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "physical_splash:10:b:0:x", .attack = 100})},
+                {Unit({.id = "e"}), Unit({.id = "guard", .defense = 500})});
+    Cores::AfterPhysical(arena.battle, arena.Ally(), arena.Enemy());
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 破军丹·破阵 10 hp990", "1 f>guard 破军丹·摧阵 20 hp980"));
+}
+
+TEST(InnerCores, ADodgeOfTheSecondBranchQuickensOnceAndOnlyItsCounterShields) {
+    const std::pair<const char*, int> cases[] = {
+        {"speed_dodge:10:b:0:x", 15}, {"speed_dodge:1:b:0:x", 11}, {"speed_dodge:10:a:0:x", 10}};
+    for (const auto& [core, speed] : cases) {
+        auto unit = Unit({.innerCoreEffects = core, .speed = 10});
+        Cores::OnDodge(unit);
+        Cores::OnDodge(unit);
+        EXPECT_EQ(unit.speed, speed) << core;
+    }
+
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "counter:10:a:0:x"})}, {});
+    Cores::AfterCounter(arena.battle, arena.Ally());
+    EXPECT_THAT(arena.Log(), IsEmpty());
 }
 
 class FiveFellows : public testing::Test {
