@@ -13,6 +13,15 @@ TEST(GrowthTexts, TheCountdownStaysWithinTheCycle) {
     EXPECT_EQ(CultivationProgressDisplay::CycleLabel(NewState(), -1), "打坐中 · 0.0 / 5 秒 · 每5秒修为 +1");
 }
 
+TEST(GrowthTexts, ARealmsGainsNameItsNeedInTenThousandsAndItsStatsInFull) {
+    const std::pair<RealmConfig, const char*> cases[] = {
+        {{.need = 120'000, .hp = 123'456, .attack = 40, .defense = 25},
+         "突破修为 12万 · 气血 +123456 攻击 +40 防御 +25"},
+        {{.need = 9999, .hp = 30, .attack = 3, .defense = 1}, "突破修为 9999 · 气血 +30 攻击 +3 防御 +1"},
+    };
+    for (const auto& [realm, gains] : cases) EXPECT_EQ(CultivationProgressDisplay::RealmGains(realm), gains);
+}
+
 TEST(GrowthTexts, ABlockedButtonNamesTheCause) {
     const std::pair<const char*, const char*> cases[] = {{" ", "暂不可提升"},
                                                          {"经脉已达当前境界上限 4重", "已达境界上限"},
