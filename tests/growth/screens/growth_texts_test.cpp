@@ -53,6 +53,32 @@ TEST(TechniquePanelTexts, TheStepsFollowLevelBottleneckAndRealm) {
     }
 }
 
+TEST(TechniquePanelTexts, AChosenBranchCannotBeChosenAgain) {
+    struct Case {
+        int level;
+        const char *branch, *advanced;
+        bool branchA, branchB, advancedA, advancedB;
+    };
+    const Case cases[] = {{19, "", "", false, false, false, false},
+                          {20, "", "", true, true, false, false},
+                          {20, "A", "", false, true, false, false},
+                          {60, "B", "B", true, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << c.branch << c.advanced);
+        GameState state;
+        state.realmIndex = 7;
+        state.techniqueProgress = {
+            {.skillId = "s", .level = c.level, .branch = c.branch, .advancedBranch = c.advanced}};
+        const TechniquePanelTexts::Step steps[] = {
+            TechniquePanelTexts::Branch(state, "s", "A"), TechniquePanelTexts::Branch(state, "s", "B"),
+            TechniquePanelTexts::AdvancedBranch(state, "s", "A"), TechniquePanelTexts::AdvancedBranch(state, "s", "B")};
+        EXPECT_EQ((std::array{steps[0].open, steps[1].open, steps[2].open, steps[3].open}),
+                  (std::array{c.branchA, c.branchB, c.advancedA, c.advancedB}));
+        EXPECT_EQ(steps[0].label.starts_with("【已选】"), std::string_view(c.branch) == "A");
+        EXPECT_EQ(steps[1].label.starts_with("【已选】"), std::string_view(c.branch) == "B");
+    }
+}
+
 TEST(TechniquePanelTexts, TheLoadoutStandsInColumns) {
     GameConfigs configs;
     configs.Skills = {{.id = "s", .name = "龟息吐纳术"}};
