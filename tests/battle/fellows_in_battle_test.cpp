@@ -103,6 +103,27 @@ TEST(FellowSkills, AnExecutionBeginsAtAThirdAndAHalfAndAHuntMarkDrawsOnlyBlows) 
     }
 }
 
+TEST(FellowSkills, AHitGrowsWithTheSkillBonusAndACriticalAndItsStunHolds) {
+    int seed = 0;
+    while (DeterministicRoll(seed, "", 1, "f", "e", "fellow-skill-critical", 0) >= 80) ++seed;
+    const struct {
+        BattleUnitSnapshot actor;
+        const char* effects;
+        const char* line;
+        int stunned;
+    } cases[] = {
+        {Unit({.id = "f", .spellPower = 100, .skillDamageBonusPercent = 50}), "stun", "1 f>e 技·震慑 150 hp850", 1},
+        {Unit({.id = "f", .spellPower = 100, .spellCritRate = 80}), "", "1 f>e 法术会心·技 155 hp845", 0},
+        {Unit({.id = "f", .attack = 100, .physicalCritRate = 80}), "physical_skill", "1 f>e 会心·技 155 hp845", 0},
+    };
+    for (const auto& [actor, effects, line, stunned] : cases) {
+        Arena arena({actor}, {Unit({.id = "e"})}, 1, {}, seed);
+        Cast(arena, {.name = "技", .effects = effects});
+        EXPECT_THAT(arena.Log(), ElementsAre(line)) << line;
+        EXPECT_EQ(arena.Enemy().stunnedTurns, stunned) << line;
+    }
+}
+
 TEST(FellowSkills, AnEnemysSkillSpellIsNotReflectedByAnInnerCore) {
     Arena arena({Unit({.id = "f", .innerCoreEffects = "spell_reflect:50:a:0:x"})},
                 {Unit({.id = "e", .spellPower = 100})});
@@ -174,10 +195,10 @@ TEST(FellowSkills, SupportFindsItsRecipientsByTargetAndTag) {
          {"1 f>mate 愈·回春 100 hp400"}},
         {{.name = "盾", .target = "ally_all", .effects = "shield_self", .shieldPercent = 10},
          "",
-         {"1 f>f 盾·护盾 100 hp1000"}},
+         {"1 f>f 盾·护盾 150 hp1000"}},
         {{.name = "盾", .target = "self", .effects = "shield_fastest", .shieldPercent = 10},
          "",
-         {"1 f>fast 盾·护盾 100 hp900"}},
+         {"1 f>fast 盾·护盾 150 hp900"}},
         // Any heal is support enough for the cleansing seal.
         {{.name = "愈", .target = "self", .healPercent = 10},
          "清灵印",
@@ -185,10 +206,11 @@ TEST(FellowSkills, SupportFindsItsRecipientsByTargetAndTag) {
          0},
     };
     for (const auto& [skill, seal, log, burnLeft] : cases) {
-        Arena arena({Unit({.id = "f", .daoSealType = seal, .speed = 1, .daoSealRank = 20}),
-                     Unit({.id = "mate", .hp = 300, .speed = 5, .burnRounds = 2}),
-                     Unit({.id = "fast", .hp = 900, .speed = 50})},
-                    {});
+        Arena arena(
+            {Unit({.id = "f", .daoSealType = seal, .speed = 1, .skillShieldBonusPercent = 50, .daoSealRank = 20}),
+             Unit({.id = "mate", .hp = 300, .speed = 5, .burnRounds = 2}),
+             Unit({.id = "fast", .hp = 900, .speed = 50})},
+            {});
         Cast(arena, skill);
         EXPECT_EQ(arena.Log(), log) << skill.effects;
         EXPECT_EQ(arena.Ally(1).burnRounds, burnLeft) << skill.effects;
