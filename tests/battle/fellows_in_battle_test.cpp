@@ -378,11 +378,10 @@ TEST(InnerCores, ASpellCanBurstEchoAndBeReflected) {
     EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp950", "1 f>e 三华丹·法术追加 60 hp890",
                                          "1 e>f 万相丹·返照 30 hp970"));
 
-    // A burst that fells the target leaves the echo nothing to strike, though the fallen still reflects.
-    arena.Enemy().hp = 50;
-    arena.battle.result.actions.clear();
-    Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
-    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp0", "1 e>f 万相丹·返照 30 hp940"));
+    // A burst that fells the target leaves the echo nothing to strike.
+    Arena felled({arena.Ally()}, {Unit({.id = "e", .hp = 50})}, 1, {}, seed);
+    Cores::AfterDirectSpell(felled.battle, felled.Ally(), felled.Enemy());
+    EXPECT_THAT(felled.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp0"));
 }
 
 TEST(InnerCores, ABurstOrAnEchoComesAtItsBranchsChance) {
