@@ -18,6 +18,9 @@ GameConfigs EnemyTables() {
     return configs;
 }
 
+/// Rated at 960: 100 of hit points, 500 of attack, 100 of defence, 60 of speed and 200 of spell power.
+BattleUnitSnapshot PlainUnit() { return {.maxHp = 300, .attack = 100, .defense = 25, .speed = 30, .spellPower = 100}; }
+
 std::string Column(const BattleUnits& units, std::string BattleUnitSnapshot::*field) {
     Lines values;
     for (const auto& unit : units) values.push_back(unit.*field);
@@ -126,14 +129,10 @@ TEST(PowerRatings, NoStageOrFloorIsWeakerThanOneBeforeIt) {
 }
 
 TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
-    BattleUnits units = {{.maxHp = 300,
-                          .hp = 1,
-                          .attack = 100,
-                          .defense = 25,
-                          .speed = 30,
-                          .spellPower = 100,
-                          .hitRate = 80,
-                          .spellHitRate = 60}};
+    BattleUnits units = {PlainUnit()};
+    units[0].hp = 1;
+    units[0].hitRate = 80;
+    units[0].spellHitRate = 60;
     ASSERT_EQ(TotalPower(units), 1000) << "spell accuracy is not rated";
     ScaleFormationToPower(units, 1014);
     EXPECT_EQ(units[0].hp, 1);
@@ -149,13 +148,9 @@ TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
 }
 
 TEST(PowerRatings, ScalingStepsAtMostFourfoldOrAQuarterAndStopsAfterEightPasses) {
-    BattleUnits units = {{.maxHp = 300,
-                          .attack = 100,
-                          .defense = 25,
-                          .speed = 30,
-                          .spellPower = 100,
-                          .shield = 300,
-                          .skillExpectedValue = 2}};
+    BattleUnits units = {PlainUnit()};
+    units[0].shield = 300;
+    units[0].skillExpectedValue = 2;
     ScaleFormationToPower(units, 1'000'000'000);
     // Four to the eighth is 65,536, still far short of the target; the shield stays within 60% of the hit points.
     const auto& unit = units[0];
