@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "drive/hands.h"
+#include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "modes/adventure/rules/cave_economy.h"
@@ -97,12 +98,31 @@ TEST(Guide, TheMaskFramesItsTargetWithAMarginAndPointsAtItFromTheRoomierSide) {
         const Rect wanted = target.RectIn(mask).Grown(margin);
         const Rect expected{std::max(wanted.left, screen.left), std::max(wanted.bottom, screen.bottom),
                             std::min(wanted.right, screen.right), std::min(wanted.top, screen.top)};
-        EXPECT_EQ(Hole(mask), expected);
+        const Rect hole = Hole(mask);
+        EXPECT_EQ(hole, expected);
         EXPECT_EQ(mask.Find("FocusFrame")->Size(), frame);
         EXPECT_EQ(mask.FindDeep("Pointer")->Find("Label")->Get<Text>()->GetText(), pointer);
         EXPECT_FLOAT_EQ(mask.Find("BlockTop")->Get<Image>()->GetColor().a, shade);
         // Only a soft step can be taken as read.
         EXPECT_EQ(mask.FindDeep("TipPanel")->Find("Next")->IsActive(), std::string_view(mode) == "soft");
+
+        // The pointer bobs 52 beyond the hole, kept 140 from the sides; the tip and the skip button lie further out.
+        const bool hintsBelow = std::string_view(pointer).ends_with("↑");
+        const Vec2 at = mask.Find("Pointer")->RectIn(mask).Center();
+        EXPECT_FLOAT_EQ(at.x, std::clamp(hole.Center().x, screen.left + 140, screen.right - 140));
+        const float base = hintsBelow ? hole.bottom - 52 : hole.top + 52;
+        EXPECT_NEAR(at.y,
+                    std::clamp(base, screen.bottom + 62, screen.top - 62) + 8 * std::sin(4.5f * FrameClock::Now()),
+                    0.01f);
+        const Rect tip = mask.Find("TipPanel")->RectIn(mask);
+        const Rect skip = mask.Find("SkipGuide")->RectIn(mask);
+        if (hintsBelow) {
+            EXPECT_LE(tip.top, hole.bottom);
+            EXPECT_LE(skip.top, tip.bottom);
+        } else {
+            EXPECT_GE(tip.bottom, hole.top);
+            EXPECT_GE(skip.bottom, tip.top);
+        }
     }
 }
 
