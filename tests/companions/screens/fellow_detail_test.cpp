@@ -73,6 +73,20 @@ TEST_F(FellowDetail, ABeastsBarFillsWithExperienceAndOthersWithLevels) {
     EXPECT_FLOAT_EQ(LevelBar(), 0.4f);
 }
 
+TEST_F(FellowDetail, OnlyABeastTakesTheOldBeastExperienceAndOnlyOnce) {
+    Open(R"({"id":"fellow_luqingya","acquired":true},{"id":"fellow_chidou","acquired":true})");
+    Play(R"(expect beastExp 0
+            set beastExp 5
+            tap 契灵详情/DetailPanel/Close
+            tap RosterScroll/Content/Card0
+            expect beastExp 5
+            tap 契灵详情/DetailPanel/Close
+            tap RosterScroll/Content/Card1
+            see 旧版灵兽经验已转入当前灵兽：经验 +5
+            expect beastExp 0
+            expect fellows.1.exp 5)");
+}
+
 TEST_F(FellowDetail, AResetAsksFirstAndNamesWhatItUndoes) {
     Open(R"({"id":"fellow_luqingya","acquired":true,"level":7})");
     Play(R"(tap 契灵详情/Reset
