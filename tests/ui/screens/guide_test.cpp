@@ -4,11 +4,14 @@
 
 #include "drive/driver.h"
 #include "drive/hands.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text_block.h"
 #include "engine/widgets/text.h"
 #include "modes/adventure/rules/cave_economy.h"
 #include "support/running_game.h"
 #include "ui/guide/guide_action_service.h"
+#include "ui/guide/guide_module.h"
 
 namespace {
 
@@ -58,6 +61,74 @@ TEST(Guide, AStrongStepLetsOnlyItsTargetThroughAndMetStepsArePassed) {
     Play(driver, "login \n see 看日课");
     EXPECT_FALSE(Hands::TryTap(driver.Session(), "游历"));
     Play(driver, "tap 全局顶栏/Daily \n wait 0.2 \n see 3/3 \n tap 完成指引 \n see 问道指引完成 \n expect guideStep 3");
+}
+
+TEST(Guide, ASoftStepDimsTheScreenButLetsEveryTapThrough) {
+    Driver driver = GuidedBy("0,看日课,,,全局顶栏/Daily,,soft,click,global\n");
+    Play(driver, "login \n see 看日课");
+    EXPECT_TRUE(Hands::TryTap(driver.Session(), "游历"));
+}
+
+/// The hole that the four blockers leave, in the mask's own units.
+Rect Hole(const Node& mask) {
+    const auto edge = [&](const char* blocker) { return mask.Find(blocker)->RectIn(mask); };
+    return {edge("BlockLeft").right, edge("BlockBottom").top, edge("BlockRight").left, edge("BlockTop").bottom};
+}
+
+TEST(Guide, TheMaskFramesItsTargetWithAMarginAndPointsAtItFromTheRoomierSide) {
+    const struct {
+        const char* mode;
+        Vec2 anchor, offset, size;
+        float margin;
+        Vec2 frame;
+        const char* pointer;
+        float shade;
+    } cases[] = {
+        {"strong", Anchor::Center, {0, 400}, {200, 100}, 20, {240, 140}, "点击此处  ↑", 0.42f},
+        {"soft", Anchor::Center, {0, -400}, {200, 100}, 24, {248, 148}, "点击此处  ↓", 0.14f},
+        // Nearly off the left edge, the hole is cut to 22 wide, and the frame kept at 30.
+        {"strong", Anchor::Left, {-48, 0}, {50, 10}, 20, {30, 50}, "点击此处  ↓", 0.42f},
+    };
+    for (const auto& [mode, anchor, offset, size, margin, frame, pointer, shade] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << " " << offset.x << "," << offset.y);
+        Driver driver = GuidedBy(fmt::format("0,看这里,,,GuideProbe,,{},click,global\n", mode));
+        Node& guide = driver.Session().GetScene().First<GuideModule>()->GetNode();
+        const Node& target = guide.Parent()->AddChild("GuideProbe").PlaceAt(anchor, offset, size);
+        Play(driver, "login \n see 看这里 \n wait 0.1");
+
+        const Node& mask = *guide.FindDeep("FocusLayer");
+        const Rect screen = mask.LocalRect();
+        const Rect wanted = target.RectIn(mask).Grown(margin);
+        const Rect expected{std::max(wanted.left, screen.left), std::max(wanted.bottom, screen.bottom),
+                            std::min(wanted.right, screen.right), std::min(wanted.top, screen.top)};
+        const Rect hole = Hole(mask);
+        EXPECT_EQ(hole, expected);
+        EXPECT_EQ(mask.Find("FocusFrame")->Size(), frame);
+        EXPECT_EQ(mask.FindDeep("Pointer")->Find("Label")->Get<Text>()->GetText(), pointer);
+        EXPECT_FLOAT_EQ(mask.Find("BlockTop")->Get<Image>()->GetColor().a, shade);
+        // Only a soft step can be taken as read.
+        EXPECT_EQ(mask.FindDeep("TipPanel")->Find("Next")->IsActive(), std::string_view(mode) == "soft");
+
+        // The pointer bobs 52 beyond the hole, kept 140 from the sides; the tip lies further out, with the skip button
+        // inside it.
+        const bool hintsBelow = std::string_view(pointer).ends_with("↑");
+        const Vec2 at = mask.Find("Pointer")->RectIn(mask).Center();
+        EXPECT_FLOAT_EQ(at.x, std::clamp(hole.Center().x, screen.left + 140, screen.right - 140));
+        const float base = hintsBelow ? hole.bottom - 52 : hole.top + 52;
+        EXPECT_NEAR(at.y,
+                    std::clamp(base, screen.bottom + 62, screen.top - 62) + 8 * std::sin(4.5f * FrameClock::Now()),
+                    0.01f);
+        const Rect tip = mask.Find("TipPanel")->RectIn(mask);
+        const Rect skip = mask.Find("SkipGuide")->RectIn(mask);
+        if (hintsBelow) {
+            EXPECT_LE(tip.top, hole.bottom);
+        } else {
+            EXPECT_GE(tip.bottom, hole.top);
+        }
+        EXPECT_TRUE(skip.left >= tip.left && skip.right <= tip.right && skip.bottom >= tip.bottom &&
+                    skip.top <= tip.top)
+            << "the skip button stands outside the tip";
+    }
 }
 
 TEST(Guide, AWindowOverTheTargetHoldsTheMaskBackUntilItIsClosed) {
