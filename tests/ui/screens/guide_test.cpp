@@ -7,6 +7,7 @@
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_block.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "modes/adventure/rules/cave_economy.h"
 #include "support/running_game.h"
@@ -191,6 +192,47 @@ TEST(GuideActions, TheFirstBreakthroughIsToldByTheRealm) {
     state.realmStage = 0;
     state.realmIndex = 1;
     EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+}
+
+// A strong focus shades everything but the hole around its target and holds every tap outside it; a soft one shades
+// it lightly and lets the screen be used.
+TEST(Guide, AStrongFocusDarkensAndHoldsAllButItsHoleWhileASoftOneOnlyShadesIt) {
+    struct Mode {
+        const char* name;
+        float alpha;
+        float margin;
+        bool holds;
+    };
+    for (const Mode mode : {Mode{"strong", 0.42f, 20, true}, Mode{"soft", 0.14f, 24, false}}) {
+        SCOPED_TRACE(mode.name);
+        Driver driver = GuidedBy(fmt::format("0,突破,,修炼,Breakthrough,,{},click,panel\n", mode.name));
+        Play(driver, "login \n wait 0.5");
+        const Node& root = driver.Session().GetScene().Root();
+        const Node& layer = *root.Find("主界面/新手引导/FocusLayer");
+        const Rect screen = layer.LocalRect();
+        const Rect hole = root.Find("主界面/模块容器/修炼/Breakthrough")->RectIn(layer).Grown(mode.margin);
+        const std::pair<const char*, Rect> blockers[] = {
+            {"BlockTop", {screen.left, hole.top, screen.right, screen.top}},
+            {"BlockBottom", {screen.left, screen.bottom, screen.right, hole.bottom}},
+            {"BlockLeft", {screen.left, hole.bottom, hole.left, hole.top}},
+            {"BlockRight", {hole.right, hole.bottom, screen.right, hole.top}}};
+        for (const auto& [name, area] : blockers) {
+            SCOPED_TRACE(name);
+            const Node& blocker = *layer.Find(name);
+            const Rect placed = blocker.RectIn(layer);
+            EXPECT_TRUE(blocker.IsShown());
+            for (const auto& [got, wanted] : {std::pair(placed.left, area.left),
+                                              {placed.bottom, area.bottom},
+                                              {placed.right, area.right},
+                                              {placed.top, area.top}}) {
+                EXPECT_NEAR(got, wanted, 0.5f);
+            }
+            const Image& shade = *blocker.Get<Image>();
+            EXPECT_EQ(shade.ShownColor(), kBlack.WithAlpha(mode.alpha));
+            EXPECT_EQ(shade.TakesPointer(), mode.holds);
+        }
+        EXPECT_EQ(Hands::TryTap(driver.Session(), "导航_洞府"), !mode.holds);
+    }
 }
 
 TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
