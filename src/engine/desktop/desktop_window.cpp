@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "engine/desktop/end_requests.h"
 #include "engine/desktop/frame_pace.h"
+#include "engine/desktop/last_words.h"
 #include "engine/desktop/sdl_devices.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/desktop/sdl_speaker.h"
@@ -152,6 +153,26 @@ public:
         Scene scene(*this);
         scene.Load(build);
         SDL_ShowWindow(window.get());
+        {
+            // An end that the frames never see, from a library or the C++ library, still lets the game save on its
+            // way out, as it does below.
+            const LastWords quitFirst([&scene] { scene.Quit(); });
+            RunFrames(scene);
+        }
+        scene.Quit();
+    }
+
+    void SetTypingArea(std::optional<Rect> area) override {
+        if (!area) return SDL_StopTextInput();
+        const PixelRect pixels = list.ToPixels(*area);
+        const auto toPoints = [this](int length) { return static_cast<int>(length / pixelsPerPoint); };
+        SDL_Rect points{toPoints(pixels.x), toPoints(pixels.y), toPoints(pixels.width), toPoints(pixels.height)};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&points);
+    }
+
+private:
+    void RunFrames(Scene& scene) {
         Clock::time_point previous = Clock::now();
         while (HandleEvents(scene)) {
             const Clock::time_point now = Clock::now();
@@ -178,19 +199,8 @@ public:
             pace.FrameDone(Clock::now());
             if (!pace.Resting()) std::this_thread::sleep_until(pace.Due());
         }
-        scene.Quit();
     }
 
-    void SetTypingArea(std::optional<Rect> area) override {
-        if (!area) return SDL_StopTextInput();
-        const PixelRect pixels = list.ToPixels(*area);
-        const auto toPoints = [this](int length) { return static_cast<int>(length / pixelsPerPoint); };
-        SDL_Rect points{toPoints(pixels.x), toPoints(pixels.y), toPoints(pixels.width), toPoints(pixels.height)};
-        SDL_StartTextInput();
-        SDL_SetTextInputRect(&points);
-    }
-
-private:
     /// Handles what has happened, and while the game is paused waits for more. False when it is time to quit.
     bool HandleEvents(Scene& scene) {
         do {
