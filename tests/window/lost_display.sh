@@ -20,7 +20,7 @@ lost=$(ticks_now)
 sleep 0.1
 kill -KILL "$display"
 if ! await bash -c "! kill -0 $pid 2>/dev/null"; then
-    # It no longer ends on a signal of the kind that the test's end sends.
+    # A game stuck on its way out would outlast the SIGTERM that the end of the test sends.
     kill -KILL "$pid"
     fail "the game did not end when its display went"
 fi

@@ -46,5 +46,5 @@ play_unsaved() {
     pid=$!
     await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
     cycles=$(saved breathingCycles)
-    sleep 6
+    sleep 7
 }
