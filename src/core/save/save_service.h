@@ -88,7 +88,7 @@ private:
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
-    void KeepDamagedMain(Candidate& copy);
+    void KeepDamagedSavedOver(const Candidate& copy);
     bool KeepUnkeptDamagedFiles(std::string& reason);
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
@@ -97,11 +97,17 @@ private:
     /// The lanes that help WriteState seal the state, made by its first write; none where they cannot be started.
     SaveEnvelope::SealLanes* Lanes();
     void TakeOutcomes(auto outcomes);
+    bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     bool WriteTemporaryFile(std::string_view text, std::string& reason);
     bool PromoteTemporaryFile(std::string& reason);
     void RestoreMissingMain();
     void NoteOutcome(bool saved, std::string_view reason);
+    /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
+    /// frame. `outOfMemory` stands for the reason.
+    void TellOutcome(bool saved, std::string reason, bool outOfMemory = false) noexcept;
+    /// Tells the outcome that could not be told, if there is one and there is now the memory to.
+    void TellUntold() noexcept;
 
     std::string mainPath;
     /// TempPath, or SpareTempPath while that is blocked.
@@ -110,7 +116,8 @@ private:
     std::string soundPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
     std::string newerGamesSave;
-    int newerGamesVersion = 0;
+    /// Its version, as that file writes it.
+    std::string newerGamesVersion;
     std::string lastRecoveryMessage;
     std::deque<Notice> notices;
     /// Damaged files of which no copy could be made yet. No save is written while one is left, as it could replace it.
@@ -121,6 +128,13 @@ private:
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
+    struct Untold {
+        bool saved;
+        std::string reason;
+        bool outOfMemory;
+    };
+    /// The last outcome, when there was no memory to tell it with.
+    std::optional<Untold> untold;
     /// Made by the first write, for WriteState alone. The worker, which may be using them, goes first. Their threads
     /// are not in a process forked from this one, so a service that has written is not to be used in such a child.
     std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;

@@ -21,9 +21,12 @@ public:
         bool saved = false;
         /// Why not, in the player's words.
         std::string reason;
+        /// Memory ran out, which is the reason instead, as there was none to write it in.
+        bool outOfMemory = false;
         std::vector<std::pair<Log::Level, std::string>> log;
     };
-    /// Writes the copy and says whether it was written, and why not.
+    /// Writes the copy and says whether it was written, and why not. Memory that runs out may be thrown as
+    /// std::bad_alloc, which is a failed write too.
     using Write = std::function<bool(GameState& copy, std::string& reason)>;
 
     explicit SaveWorker(Write write);
@@ -42,6 +45,11 @@ public:
 
 private:
     void Run();
+    Outcome Written(GameState& copy) noexcept;
+    /// Lists what a write came to, as long as there is memory to; under the lock.
+    void Keep(Outcome outcome) noexcept;
+    /// Under the lock.
+    std::vector<Outcome> TakeFinished();
 
     Write write;
     std::mutex mutex;
@@ -50,5 +58,7 @@ private:
     bool writing = false;
     bool stopping = false;
     std::vector<Outcome> finished;
+    /// The newest outcome, when there was no room to list it: it is listed after the others as soon as there is.
+    std::optional<Outcome> unlisted;
     std::thread thread;
 };

@@ -55,7 +55,7 @@ std::string GrantGift(GameState& state, int seed) {
     const int size = Positive(seed);
     if (kind < 25) {
         const int cultivation = size % 101 + 50;
-        state.cultivation += cultivation;
+        state.cultivation = EconomyValueService::Add(state.cultivation, cultivation);
         return fmt::format("修为 +{}", cultivation);
     }
     if (kind < 40) {
@@ -63,16 +63,16 @@ std::string GrantGift(GameState& state, int seed) {
         return "聚气散 ×1";
     }
     if (kind < 55) {
-        ++state.fateTokens;
+        state.fateTokens = EconomyValueService::Add(state.fateTokens, 1);
         return "契缘符 ×1";
     }
     if (kind < 67) {
         const int essence = size % 3 + 1;
-        state.companionEssence += essence;
+        state.companionEssence = EconomyValueService::Add(state.companionEssence, essence);
         return fmt::format("契灵精魄 +{}", essence);
     }
     if (kind < 77) {
-        ++state.artifactSand;
+        state.artifactSand = EconomyValueService::Add(state.artifactSand, 1);
         return "太初灵砂 +1";
     }
     const int stones = size % 100001 + 10000;
