@@ -1,5 +1,6 @@
 #include "base/desktop_host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -163,15 +164,39 @@ bool DesktopHost::FileExists(const std::string& path) {
 
 std::string DesktopHost::ReadFile(const std::string& path) { return ReadAll(path); }
 
+int DesktopHost::System(SystemCall call, const std::string& path, auto run) {
+    const int refused = Refusal(call, path);
+    if (refused == 0) return run();
+    // A descriptor is let go even by a close that fails.
+    if (call == SystemCall::Close || call == SystemCall::CloseFolder) run();
+    errno = refused;
+    return -1;
+}
+
 void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
     WriteUntilFull(path, contents, std::nullopt);
 }
 
 void DesktopHost::WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const int descriptor = System(SystemCall::Open, path,
+                                  [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); });
+    if (descriptor < 0) Fail(path);
+    // Part of a file would pass for the whole of it by its name, so a write that fails takes its file with it. Only a
+    // file is removed: a device or a pipe that the name leads to is not the game's. What cannot be removed stays, and
+    // the write has failed either way.
+    struct stat status {};
+    const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const auto failed = [&](int error) {
+        if (regular) System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); });
+        errno = error;
+        Fail(path);
+    };
     try {
         for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
-            const auto count = write(file.descriptor, rest.data(), rest.size());
+            // A call writes at most a gigabyte, so that what it wrote fits the count.
+            const int count = System(SystemCall::Write, path, [&] {
+                return static_cast<int>(write(descriptor, rest.data(), std::min(rest.size(), size_t{1} << 30)));
+            });
             if (count > 0) rest.remove_prefix(count);
             if (count < 0 && errno != EINTR) Fail(path);
         }
@@ -179,25 +204,44 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
             errno = ENOSPC;
             Fail(path);
         }
-        if (durable && fsync(file.descriptor) != 0) Fail(path);
+        if (durable && System(SystemCall::Sync, path, [&] { return fsync(descriptor); }) != 0) Fail(path);
     } catch (const FileError&) {
-        // Part of a file would pass for the whole of it by its name. Only a file is removed: a device or a pipe that
-        // the name leads to is not the game's. What cannot be removed stays, and the write has failed either way.
-        struct stat status {};
-        if (fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode)) unlink(path.c_str());
-        throw;
+        const int error = errno;
+        close(descriptor);
+        failed(error);
     }
+    // Some file systems tell of a write that did not reach the storage device only as the file is closed.
+    if (System(SystemCall::Close, path, [&] { return close(descriptor); }) != 0) failed(errno);
 }
 
 void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
     // A folder that stands at `to` is what is in the way, not `from`.
-    if (rename(from.c_str(), to.c_str()) != 0) Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
-    // The new name survives a power cut only once the folder is flushed. The move itself stands either way.
-    if (durable) fsync(OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    if (System(SystemCall::Rename, to, [&] { return rename(from.c_str(), to.c_str()); }) != 0) {
+        Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
+    }
+}
+
+void DesktopHost::LinkFile(const std::string& from, const std::string& to) {
+    if (System(SystemCall::Link, to, [&] { return link(from.c_str(), to.c_str()); }) != 0) {
+        Fail(errno == EEXIST ? to : from);
+    }
+}
+
+void DesktopHost::SyncFolder(const std::string& path) {
+    if (!durable) return;
+    const std::string folder = fs::absolute(path).parent_path();
+    const int descriptor = System(SystemCall::OpenFolder, folder,
+                                  [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (descriptor < 0) Fail(folder);
+    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(descriptor); });
+    const int error = errno;
+    const int closed = System(SystemCall::CloseFolder, folder, [&] { return close(descriptor); });
+    if (synced != 0) errno = error;
+    if (synced != 0 || closed != 0) Fail(folder);
 }
 
 void DesktopHost::DeleteFile(const std::string& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+    if (System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }) != 0 && errno != ENOENT) Fail(path);
 }
 
 Ticks DesktopHost::LastWriteTime(const std::string& path) {

@@ -51,7 +51,7 @@ void SaveWorker::Run() {
         Outcome outcome;
         {
             Log::Held held;
-            outcome.saved = write(*copy, outcome.reason);
+            outcome.write = write(*copy);
             outcome.log = held.Take();
         }
         lock.lock();
