@@ -186,10 +186,8 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
     // the write has failed either way.
     struct stat status {};
     const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    const auto failed = [&](int error) {
+    const auto remove = [&] {
         if (regular) System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); });
-        errno = error;
-        Fail(path);
     };
     try {
         for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
@@ -206,12 +204,17 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
         }
         if (durable && System(SystemCall::Sync, path, [&] { return fsync(descriptor); }) != 0) Fail(path);
     } catch (const FileError&) {
-        const int error = errno;
         close(descriptor);
-        failed(error);
+        remove();
+        throw;
     }
     // Some file systems tell of a write that did not reach the storage device only as the file is closed.
-    if (System(SystemCall::Close, path, [&] { return close(descriptor); }) != 0) failed(errno);
+    if (System(SystemCall::Close, path, [&] { return close(descriptor); }) != 0) {
+        const int error = errno;
+        remove();
+        errno = error;
+        Fail(path);
+    }
 }
 
 void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
