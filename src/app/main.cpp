@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <new>
 
 #include "app/game_app.h"
 #include "app/start_refusal.h"
@@ -45,7 +46,12 @@ int main(int argc, char** argv) try {
     options.set_version_flag("--version", fmt::format("Ambrevast {}", BuildSettings::AppVersion()));
     CLI11_PARSE(options, argc, argv);
     return Play(dataFolder);
+} catch (const std::bad_alloc&) {
+    RefuseStart("内存不足，游戏无法启动。");
+    return 1;
 } catch (const std::exception& error) {
-    RefuseStart(error.what());
+    // The box is in the player's words; the system's own are for whoever reads standard error.
+    fmt::print(stderr, "{}\n", error.what());
+    RefuseStart("游戏启动时出现意外错误。");
     return 1;
 }

@@ -24,7 +24,7 @@ const unsigned char* In(std::string_view data) {
 unsigned char* Out(Bytes& data) { return reinterpret_cast<unsigned char*>(data.data()); }
 
 void Require(bool succeeded, const char* operation) {
-    if (!succeeded) throw std::runtime_error(fmt::format("{} failed", operation));
+    if (!succeeded) throw CryptoError(fmt::format("{} failed", operation));
 }
 
 std::optional<Bytes> RunAes(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {

@@ -3,8 +3,14 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+/// What the cryptography library could not do.
+struct CryptoError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Binary data. It is a std::string so that text needs no conversion.
 using Bytes = std::string;

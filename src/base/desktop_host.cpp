@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <openssl/rand.h>
@@ -40,21 +40,80 @@ FileProblem ProblemOf(int error) {
     throw FileError(DesktopHost::WhyNoFolder(folder, error), ProblemOf(error));
 }
 
-[[noreturn]] void Fail(const std::string& path) {
-    const int error = errno;
-    throw FileError(fmt::format("{}: {}", path, std::strerror(error)), ProblemOf(error), path);
+/// What the system said, in the player's words, as it may reach the player.
+std::string InWords(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "存储空间不足";
+        case EACCES:
+        case EPERM: return "没有权限";
+        case EROFS: return "所在的存储设备为只读";
+        case EISDIR: return "这是一个文件夹，不是文件";
+        case ENOTDIR: return "路径中有一段是文件，不是文件夹";
+        case ENOENT: return "没有这个文件或文件夹";
+        case ELOOP: return "路径中的链接层层相连、绕回了自身";
+        case ENAMETOOLONG: return "路径太长";
+        case EIO: return "存储设备读写出错";
+        default: return fmt::format("系统错误码 {}", error);
+    }
 }
 
+[[noreturn]] void Fail(const std::string& path) {
+    const int error = errno;
+    throw FileError(fmt::format("{}: {}", path, InWords(error)), ProblemOf(error), path);
+}
+
+[[noreturn]] void FailInTheWay(const std::string& path, bool folder) {
+    throw FileError(
+        fmt::format("{}: {}", path, folder ? "这是一个文件夹，不是文件" : "这不是普通文件，而是管道、设备之类"),
+        FileProblem::InTheWay, path, folder);
+}
+
+/// What stands at `path`, its links followed: the type of a stat's mode, or 0 when nothing can be found there.
+mode_t TypeAt(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// What stands at `path` itself, a link not followed.
+mode_t OwnTypeAt(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/// A file of the game's, or with O_DIRECTORY a folder, opened only if it is one. Anything else stands in the way and is
+/// left as it is: opening a pipe would wait for a reader or a writer for good, and a device is not the game's. It is
+/// looked at first, so that nothing else is opened at all, and opened without waiting and looked at again, in case it
+/// changed in between. Nothing is cut short before it is known to be a file.
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+    OpenFile(const std::string& path, int flags) {
+        const mode_t wanted = (flags & O_DIRECTORY) != 0 ? S_IFDIR : S_IFREG;
+        if (const mode_t type = TypeAt(path); type != 0 && type != wanted) FailInTheWay(path, type == S_IFDIR);
+        descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        // A pipe with nobody reading it, or a socket, is refused so when it is opened for writing.
+        if (descriptor < 0 && errno == ENXIO) FailInTheWay(path, false);
         if (descriptor < 0) Fail(path);
+        try {
+            struct stat status {};
+            if (fstat(descriptor, &status) != 0) Fail(path);
+            if ((status.st_mode & S_IFMT) != wanted) FailInTheWay(path, S_ISDIR(status.st_mode));
+        } catch (const FileError&) {
+            close(descriptor);
+            throw;
+        }
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
 
-    const int descriptor;
+    /// Lets the file go now, and gives what the system said of it: some file systems tell of a write that did not
+    /// reach the storage device only then.
+    int Close() { return close(std::exchange(descriptor, -1)); }
+
+    int descriptor = -1;
 };
 
 std::string ReadAll(const std::string& path) {
@@ -96,14 +155,14 @@ bool HasDefaultRoute() {
 }  // namespace
 
 // The part of the path that stands in the way is told of: the system calls a link to nothing, and a file where a folder
-// should be, "File exists".
+// should be, "File exists". Every reason is in the player's words, as the player reads it in a box.
 std::string DesktopHost::WhyNoFolder(const std::string& folder, int error) {
     fs::path part;
     for (const fs::path& name : fs::path(folder)) {
         part /= name;
         std::error_code lookup;
         const bool there = fs::exists(part, lookup);
-        // A link that cannot be followed to its end, such as one that leads back to itself, is no link to nothing.
+        if (lookup.value() == ELOOP) return fmt::format("{}: 这个链接绕回了自身，无法到达任何文件夹", part.string());
         if (!there && !lookup && fs::is_symlink(fs::symlink_status(part, lookup))) {
             return fmt::format("{}: 这是指向 {} 的链接，而那里什么也没有", part.string(),
                                fs::read_symlink(part, lookup).string());
@@ -114,7 +173,7 @@ std::string DesktopHost::WhyNoFolder(const std::string& folder, int error) {
         case FileProblem::NotAllowed: return fmt::format("{}: 没有权限建立或打开这个文件夹", folder);
         case FileProblem::ReadOnly: return fmt::format("{}: 这个文件夹所在的存储设备为只读", folder);
         case FileProblem::NoSpace: return fmt::format("{}: 存储空间不足", folder);
-        default: return fmt::format("{}: {}", folder, std::strerror(error));
+        default: return fmt::format("{}: 无法建立或打开这个文件夹：{}", folder, InWords(error));
     }
 }
 
@@ -139,7 +198,7 @@ std::string DesktopHost::DefaultResourceFolder() {
 }
 
 bool DesktopHost::LockDataFolder() {
-    if (folderLock < 0) folderLock = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock < 0) folderLock = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (folderLock < 0) FailOnFolder(dataFolder, errno);
     // A file system without locks is no reason to refuse to play.
     return flock(folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
@@ -178,22 +237,21 @@ void DesktopHost::WriteFile(const std::string& path, std::string_view contents) 
 }
 
 void DesktopHost::WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored) {
-    const int descriptor = System(SystemCall::Open, path,
-                                  [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); });
-    if (descriptor < 0) Fail(path);
-    // Part of a file would pass for the whole of it by its name, so a write that fails takes its file with it. Only a
-    // file is removed: a device or a pipe that the name leads to is not the game's. What cannot be removed stays, and
-    // the write has failed either way.
-    struct stat status {};
-    const bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    const auto remove = [&] {
-        if (regular) System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); });
-    };
+    if (const int refused = Refusal(SystemCall::Open, path)) {
+        errno = refused;
+        Fail(path);
+    }
+    OpenFile file(path, O_WRONLY | O_CREAT);
+    // What could not be cut short is left whole.
+    if (ftruncate(file.descriptor, 0) != 0) Fail(path);
+    // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
+    // failed either way.
+    const auto remove = [&] { System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }); };
     try {
         for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
             // A call writes at most a gigabyte, so that what it wrote fits the count.
             const int count = System(SystemCall::Write, path, [&] {
-                return static_cast<int>(write(descriptor, rest.data(), std::min(rest.size(), size_t{1} << 30)));
+                return static_cast<int>(write(file.descriptor, rest.data(), std::min(rest.size(), size_t{1} << 30)));
             });
             if (count > 0) rest.remove_prefix(count);
             if (count < 0 && errno != EINTR) Fail(path);
@@ -202,14 +260,12 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
             errno = ENOSPC;
             Fail(path);
         }
-        if (durable && System(SystemCall::Sync, path, [&] { return fsync(descriptor); }) != 0) Fail(path);
+        if (durable && System(SystemCall::Sync, path, [&] { return fsync(file.descriptor); }) != 0) Fail(path);
     } catch (const FileError&) {
-        close(descriptor);
         remove();
         throw;
     }
-    // Some file systems tell of a write that did not reach the storage device only as the file is closed.
-    if (System(SystemCall::Close, path, [&] { return close(descriptor); }) != 0) {
+    if (System(SystemCall::Close, path, [&] { return file.Close(); }) != 0) {
         const int error = errno;
         remove();
         errno = error;
@@ -218,6 +274,11 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
 }
 
 void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
+    // A file is moved over a file or a link, never over anything else.
+    if (const mode_t type = TypeAt(from); type != 0 && type != S_IFREG) FailInTheWay(from, type == S_IFDIR);
+    if (const mode_t type = OwnTypeAt(to); type != 0 && type != S_IFREG && type != S_IFLNK) {
+        FailInTheWay(to, type == S_IFDIR);
+    }
     // A folder that stands at `to` is what is in the way, not `from`.
     if (System(SystemCall::Rename, to, [&] { return rename(from.c_str(), to.c_str()); }) != 0) {
         Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
@@ -225,6 +286,7 @@ void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
 }
 
 void DesktopHost::LinkFile(const std::string& from, const std::string& to) {
+    if (const mode_t type = TypeAt(from); type != 0 && type != S_IFREG) FailInTheWay(from, type == S_IFDIR);
     if (System(SystemCall::Link, to, [&] { return link(from.c_str(), to.c_str()); }) != 0) {
         Fail(errno == EEXIST ? to : from);
     }
@@ -233,17 +295,23 @@ void DesktopHost::LinkFile(const std::string& from, const std::string& to) {
 void DesktopHost::SyncFolder(const std::string& path) {
     if (!durable) return;
     const std::string folder = fs::absolute(path).parent_path();
-    const int descriptor = System(SystemCall::OpenFolder, folder,
-                                  [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (descriptor < 0) Fail(folder);
-    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(descriptor); });
+    if (const int refused = Refusal(SystemCall::OpenFolder, folder)) {
+        errno = refused;
+        Fail(folder);
+    }
+    OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(opened.descriptor); });
     const int error = errno;
-    const int closed = System(SystemCall::CloseFolder, folder, [&] { return close(descriptor); });
+    const int closed = System(SystemCall::CloseFolder, folder, [&] { return opened.Close(); });
     if (synced != 0) errno = error;
     if (synced != 0 || closed != 0) Fail(folder);
 }
 
 void DesktopHost::DeleteFile(const std::string& path) {
+    // A link goes, and what it leads to stays.
+    if (const mode_t type = OwnTypeAt(path); type != 0 && type != S_IFREG && type != S_IFLNK) {
+        FailInTheWay(path, type == S_IFDIR);
+    }
     if (System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }) != 0 && errno != ENOENT) Fail(path);
 }
 
@@ -253,10 +321,20 @@ Ticks DesktopHost::LastWriteTime(const std::string& path) {
     return kUnixEpoch + SpanOf(status.st_mtim);
 }
 
-void DesktopHost::CreateFolder(const std::string& path) {
+bool DesktopHost::CreateFolder(const std::string& path) {
     std::error_code error;
-    fs::create_directories(path, error);
+    const bool made = fs::create_directories(path, error);
     if (error) FailOnFolder(path, error.value());
+    // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
+    if (made && folderLock >= 0 && path == dataFolder) {
+        close(std::exchange(folderLock, -1));
+        try {
+            LockDataFolder();
+        } catch (const FileError&) {
+            // The folder is there to be written; only a second copy of the game is not kept out of it.
+        }
+    }
+    return made;
 }
 
 std::optional<std::string> DesktopHost::ResourcePath(std::string_view name) {

@@ -37,7 +37,7 @@ public:
     void SyncFolder(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     Ticks LastWriteTime(const std::string& path) override;
-    void CreateFolder(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
 
     std::optional<std::string> ResourcePath(std::string_view name) override;
     std::optional<std::string> ReadResource(std::string_view name) override;

@@ -21,17 +21,21 @@ enum class FileProblem {
     NotAllowed,
     /// The file system is mounted read-only.
     ReadOnly,
-    /// A folder stands where a file should be, or a file where a folder should be.
+    /// A folder, or anything else that is not a file, such as a pipe or a device, stands where a file should be; or a
+    /// file stands where a folder should be.
     InTheWay,
 };
 
 struct FileError : std::runtime_error {
-    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other, std::string path = "")
-        : std::runtime_error(message), problem(problem), path(std::move(path)) {}
+    explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other, std::string path = "",
+                       bool folder = true)
+        : std::runtime_error(message), problem(problem), path(std::move(path)), folder(folder) {}
 
     FileProblem problem;
     /// The file that the problem lies with, when it is known: for InTheWay, what stands in the way.
     std::string path;
+    /// For InTheWay: whether what stands there is a folder, rather than a pipe, a device or the like.
+    bool folder;
 };
 
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
@@ -66,7 +70,8 @@ public:
     /// The game's private folder, which exists.
     virtual const std::string& DataFolder() const = 0;
 
-    // File operations throw FileError.
+    // File operations throw FileError. Only files are read, written, copied, moved or removed: a pipe, a device or
+    // anything else that is not a file, at a name or at the end of its link, stands in the way as a folder there does.
     virtual bool FileExists(const std::string& path) = 0;
     virtual std::string ReadFile(const std::string& path) = 0;
     /// Creates or truncates the file and flushes it through to the storage device. A write that fails part way leaves
@@ -82,7 +87,8 @@ public:
     /// A file that is not there is no failure.
     virtual void DeleteFile(const std::string& path) = 0;
     virtual Ticks LastWriteTime(const std::string& path) = 0;
-    virtual void CreateFolder(const std::string& path) = 0;
+    /// With the folders above it; true when it was not there before.
+    virtual bool CreateFolder(const std::string& path) = 0;
     /// A copy that fails leaves no part of itself at `to`, as far as that can be removed.
     void CopyFile(const std::string& from, const std::string& to, bool overwrite);
 

@@ -29,7 +29,7 @@ void AddStats(Node& grid, BattleResultView& view) {
     for (size_t i = 0; i < view.stats.size(); ++i) {
         Node& cell = kit::Card(grid.AddChild(fmt::format("Stat{}", i)));
         view.stats[i] = {kit::Label(cell.AddChild("Label").DockTop(44, {8, 0, 8, 10}), "", 30, kit::kFadedInk),
-                         kit::Label(cell.AddChild("Value").DockBottom(50, {8, 10, 8, 0}), "", 34).SetBold()};
+                         kit::Label(cell.AddChild("Value").DockBottom(50, {14, 10, 14, 0}), "", 34).SetBold()};
     }
 }
 

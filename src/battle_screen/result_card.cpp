@@ -46,10 +46,11 @@ int RemainingPercent(const BattleUnits& units) {
     return maxHp > 0 ? static_cast<int>((100 * hp + maxHp - 1) / maxHp) : 0;
 }
 
-std::string WinTip(const EncounterConfig& encounter) {
+/// Where the settlement has already said how the rewards were paid, the tip does not say it again.
+std::string WinTip(const EncounterConfig& encounter, bool settled) {
     if (encounter.id.starts_with("secret_")) return "继续深入会获得更好的战利品，也会提高战败损失。";
     if (encounter.isBoss != 0 || encounter.id.ends_with("_boss")) return "首领已伏诛，此域的重要因果已经推进。";
-    return "道心未乱，阵势运转顺畅。本场奖励已经实时入账。";
+    return settled ? "道心未乱，阵势运转顺畅。" : "道心未乱，阵势运转顺畅。本场奖励已经实时入账。";
 }
 
 std::string_view Advice(const EncounterConfig& encounter) {
@@ -63,7 +64,7 @@ std::string BattleTip(const EncounterConfig& encounter, const AutoBattleResult& 
     if (!settled.empty()) lines.push_back(settled);
     if (result.roundLimitReached) lines.push_back(result.outcomeReason + "。");
     lines.push_back(
-        result.win ? WinTip(encounter)
+        result.win ? WinTip(encounter, !settled.empty())
                    : fmt::format("敌方仍剩约 {}% 生命。{}", RemainingPercent(result.finalEnemies), Advice(encounter)));
     return Join(lines, "\n");
 }

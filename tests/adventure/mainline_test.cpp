@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/text.h"
+#include "modes/adventure/rules/adventure_action_economy.h"
 #include "modes/adventure/rules/adventure_entry_unlock_service.h"
 #include "modes/adventure/rules/adventure_map_service.h"
 #include "modes/adventure/rules/adventure_progression_service.h"
@@ -85,6 +88,26 @@ TEST_F(Mainline, EveryFourthClearPaysATokenAndTheTwelfthJade) {
         AdventureProgressionService::GrantBattleVictory(state, {.id = std::to_string(i)}, true);
     EXPECT_EQ(state.fateTokens, 1 + 3);
     EXPECT_EQ(state.breakthroughJade, 1 + 1);
+}
+
+TEST_F(Mainline, WhatTheAdventurePaysStopsAtTheLargestAmount) {
+    const EncounterConfig stage = {.id = "enc_full"};
+    const std::pair<std::string_view, std::function<void()>> grants[] = {
+        {"practice", [&] { AdventureActionEconomy::GrantPracticeVictory(state); }},
+        {"twelfth first clear", [&] { AdventureProgressionService::GrantBattleVictory(state, stage, true); }},
+        {"repeat", [&] { AdventureProgressionService::GrantBattleVictory(state, stage, false); }},
+        {"sweep", [&] { AdventureProgressionService::GrantSweepRewards(state, stage, 1); }},
+        {"tower's daily reward", [&] { TowerService::ClaimDailyReward(state, "2026-01-05"); }},
+    };
+    state.mainStageClears = 11;
+    state.towerHighestFloor = 5;
+    for (const auto& [grant, pay] : grants) {
+        state.companionEssence = state.fateTokens = state.breakthroughJade = kIntMax;
+        pay();
+        EXPECT_EQ(std::tuple(state.companionEssence, state.fateTokens, state.breakthroughJade),
+                  std::tuple(kIntMax, kIntMax, kIntMax))
+            << grant;
+    }
 }
 
 TEST_F(Mainline, SweepsStopWithTheStaminaAndPayLessThroughTheDay) {

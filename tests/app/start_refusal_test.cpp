@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -54,8 +53,8 @@ TEST_F(StartRefusal, AFolderThatCannotBeMadeOrOpenedIsToldForWhatItIs) {
         {root + "/link/saves", root + "/link: 这是指向 " + root + "/nowhere 的链接，而那里什么也没有"},
         {root + "/file", root + "/file: 这是一个文件，不是文件夹"},
         {root + "/file/saves", root + "/file: 这是一个文件，不是文件夹"},
-        // A link that leads back to itself does lead somewhere.
-        {root + "/loop/saves", root + "/loop/saves: " + std::strerror(ELOOP)},
+        {root + "/loop", root + "/loop: 这个链接绕回了自身，无法到达任何文件夹"},
+        {root + "/loop/saves", root + "/loop: 这个链接绕回了自身，无法到达任何文件夹"},
         // Not even the administrator may make a folder there.
         {"/sys/ambrevast/saves", "/sys/ambrevast/saves: 没有权限建立或打开这个文件夹"},
     };

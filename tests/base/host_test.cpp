@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/event.h"
 #include "base/test_host.h"
@@ -90,15 +95,90 @@ TEST(Host, AFolderThatTheSystemRefusesIsToldInThePlayersWords) {
         {ENOSPC, saves + ": 存储空间不足"},
         {EDQUOT, saves + ": 存储空间不足"},
         {EACCES, saves + ": 没有权限建立或打开这个文件夹"},
-        // What the player cannot mend keeps the system's own words.
-        {EIO, saves + ": " + std::strerror(EIO)},
+        {EIO, saves + ": 无法建立或打开这个文件夹：存储设备读写出错"},
+        {ELOOP, saves + ": 无法建立或打开这个文件夹：路径中的链接层层相连、绕回了自身"},
+        // What the game has no words for is still told in the player's language, with the system's number for it.
+        {EBUSY, saves + ": 无法建立或打开这个文件夹：系统错误码 16"},
     };
     for (const auto& [error, reason] : cases) EXPECT_EQ(DesktopHost::WhyNoFolder(saves, error), reason) << error;
+}
+
+TEST(Host, ADataFolderThatIsALinkToItselfIsToldInThePlayersWords) {
+    const TestHost folder;
+    const std::string loop = folder.DataFolder() + "/loop";
+    std::filesystem::create_symlink(loop, loop);
+    for (const std::string& data : {loop, loop + "/saves"}) {
+        try {
+            DesktopHost host(data, "");
+            ADD_FAILURE() << data;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), loop + ": 这个链接绕回了自身，无法到达任何文件夹");
+        }
+    }
+}
+
+/// Runs `operation`, which must not wait on the pipe at `pipe`: one that does is let go, by the other end of the pipe
+/// being opened, and fails the test.
+void WithoutWaiting(const std::string& pipe, const std::function<void()>& operation) {
+    auto done = std::async(std::launch::async, operation);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
+    ADD_FAILURE() << "waited on " << pipe;
+    const int end = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    done.wait();
+    close(end);
+}
+
+TEST(Host, WhatIsNotAFileStandsInTheWayAndIsNeitherWaitedOnNorTouched) {
+    TestHost host;
+    const std::string pipe = host.DataFolder() + "/pipe", file = host.DataFolder() + "/file",
+                      other = host.DataFolder() + "/other";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    host.WriteFile(file, "kept");
+    // A pipe, a link to one, and a link to a device.
+    const std::string pipeLink = host.DataFolder() + "/pipe-link", deviceLink = host.DataFolder() + "/device-link";
+    std::filesystem::create_symlink(pipe, pipeLink);
+    std::filesystem::create_symlink("/dev/null", deviceLink);
+    for (const std::string& odd : {pipe, pipeLink, deviceLink}) {
+        SCOPED_TRACE(odd);
+        const std::pair<const char*, std::function<void()>> operations[] = {
+            {"read", [&] { host.ReadFile(odd); }},
+            {"write", [&] { host.WriteFile(odd, "new"); }},
+            {"copy from", [&] { host.CopyFile(odd, other, true); }},
+            {"copy to", [&] { host.CopyFile(file, odd, true); }},
+            {"move from", [&] { host.MoveFile(odd, other); }},
+        };
+        for (const auto& [name, operation] : operations) {
+            WithoutWaiting(pipe, [&] {
+                try {
+                    operation();
+                    ADD_FAILURE() << name;
+                } catch (const FileError& error) {
+                    EXPECT_EQ(error.problem, FileProblem::InTheWay) << name;
+                    EXPECT_EQ(error.path, odd) << name;
+                    EXPECT_FALSE(error.folder) << name;
+                }
+            });
+        }
+        EXPECT_FALSE(host.FileExists(odd));
+        EXPECT_FALSE(std::filesystem::exists(other));
+    }
+    // A file is never moved over a pipe, and a pipe is never removed; a link is, and what it leads to stays.
+    EXPECT_THROW(host.MoveFile(file, pipe), FileError);
+    EXPECT_THROW(host.DeleteFile(pipe), FileError);
+    host.MoveFile(file, pipeLink);
+    EXPECT_EQ(host.ReadFile(pipeLink), "kept");
+    host.DeleteFile(deviceLink);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST(Host, OnlyOneCopyHoldsADataFolder) {
     TestHost first;
     EXPECT_TRUE(first.LockDataFolder());
+    EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
+    // Also once the folder has been removed and made again.
+    std::filesystem::remove_all(first.DataFolder());
+    EXPECT_TRUE(first.CreateFolder(first.DataFolder()));
     EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -103,6 +104,16 @@ TEST_P(BackgroundSave, AnImportWaitsForTheWriteAndCopiesTheLatestAside) {
     const auto copied = SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MigrationBackupPath()));
     ASSERT_TRUE(copied.state);
     EXPECT_EQ(copied.state->ore, ore);
+}
+
+TEST_P(BackgroundSave, MakesAgainAFolderRemovedWhileItPlays) {
+    Mine(1);
+    Settle();
+    std::filesystem::remove_all(game.host.DataFolder());
+    Mine(1);
+    Settle();
+    EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档文件夹连同其中的存档和设置文件已被移除")));
+    EXPECT_EQ(Saved().ore, game.State().ore);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());

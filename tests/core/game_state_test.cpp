@@ -139,6 +139,29 @@ TEST(GameState, NormalizeRepairsInOnePass) {
         {R"({"weeklyGuardRun":{"highestStage":45}})", "weeklyGuardRun.currentStage", "30"},
         {R"({"weeklyGuardRun":{"claimedChoiceStages":[3,4,8,3]}})", "weeklyGuardRun.claimedChoiceStages", "[3,8]"},
         {R"({"mortalJourneyRun":{"karma":-35}})", "mortalJourneyRun.karma", "-20"},
+        // What the Parts leave unbounded but a player sees, prices or indexes by: a level within what the upgrades
+        // reach, a count at nothing or more.
+        {R"({"spiritFieldLevel":-1})", "spiritFieldLevel", "1"},
+        {R"({"caveLevel":-2147483648})", "caveLevel", "1"},
+        {R"({"furnaceLevel":2147483647})", "furnaceLevel", "25"},
+        {R"({"arrayLevel":26})", "arrayLevel", "25"},
+        {R"({"arrayLevel":25})", "arrayLevel", "25"},
+        {R"({"insight":-2147483648})", "insight", "0"},
+        {R"({"daoHeart":-1})", "daoHeart", "0"},
+        {R"({"insight":2147483647})", "insight", "2147483647"},
+        {R"({"storyChapter":-3})", "storyChapter", "0"},
+        {R"({"weeklyBattles":-1})", "weeklyBattles", "0"},
+        {R"({"auctionCycle":-9})", "auctionCycle", "-1"},
+        {R"({"nextEquipmentInstanceId":-4,"inventory":[{"id":"x"}]})", "nextEquipmentInstanceId", "1"},
+        {R"({"inventory":[{"id":"x","amount":-7}]})", "inventory.0.amount", "0"},
+        {R"({"equipmentRolls":[{"instanceId":"gear_1","rarity":9}]})", "equipmentRolls.0.rarity", "4"},
+        {R"({"equipmentRolls":[{"instanceId":"gear_1","rarity":-2147483648}]})", "equipmentRolls.0.rarity", "1"},
+        {R"({"fellows":[{"level":-2147483648}]})", "fellows.0.level", "1"},
+        {R"({"fellows":[{"breakthrough":-1,"shards":-5}]})", "fellows.0.breakthrough", "0"},
+        {R"({"secretRealmRun":{"wounds":9}})", "secretRealmRun.wounds", "5"},
+        {R"({"secretRealmRun":{"depth":-2147483648}})", "secretRealmRun.depth", "0"},
+        {R"({"sect":{"conquestPressure":250}})", "sect.conquestPressure", "100"},
+        {R"({"sect":{"lastAutonomyTurn":-9}})", "sect.lastAutonomyTurn", "-1"},
     };
     for (const auto& [stored, field, repaired] : cases) {
         SCOPED_TRACE(stored);

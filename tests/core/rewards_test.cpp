@@ -170,6 +170,16 @@ TEST_F(Rewards, ACodeOrABatchPaysOnce) {
     EXPECT_EQ(state.spiritStones, 510);
 }
 
+TEST_F(Rewards, ABatchWithoutACodeMatchesNothing) {
+    // Ahead of the real batch, so that a blank prefix would take every code typed.
+    configs.RedeemCodes.insert(configs.RedeemCodes.begin(), {{.code = "", .reward = "stone:99", .group = "autumn"},
+                                                             {.code = " \t", .reward = "stone:99", .group = "winter"}});
+    EXPECT_EQ(Redeem("ANYTHING"), "兑换码不存在或已失效");
+    EXPECT_EQ(Redeem("GIFT-A7K2"), "兑换成功：灵石+10");
+    EXPECT_THAT(state.redeemedGroups, ElementsAre("spring"));
+    EXPECT_EQ(state.spiritStones, 510);
+}
+
 TEST_F(Rewards, TheRepairCodeNeedsAutomaticTimeAndWorksOnce) {
     state.timeAnomalyDetected = true;
     host.automaticTime = false;

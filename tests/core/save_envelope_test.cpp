@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/save/state_json.h"
 #include "support/running_game.h"
+#include "support/sealed_payload.h"
 
 using SaveEnvelope::Damage;
 
@@ -21,12 +22,7 @@ GameState WithStones(int64_t stones) {
 }
 
 /// A save as the game wrote it before its files were pretty-printed, all on one line.
-std::string CompactSave(const GameState& state) {
-    const std::string payload = StateToJson(state);
-    const std::string signedText = fmt::format("2\n{}\n{}", kWritten, payload);
-    return fmt::format(R"({{"formatVersion":2,"writtenUtcTicks":{},"payload":{},"checksum":"{}"}})", kWritten,
-                       ToJson(payload), ToHex(HmacSha256("Ambrevast.Save.Integrity.2026", signedText)));
-}
+std::string CompactSave(const GameState& state) { return SealedAround(StateToJson(state), kWritten); }
 
 std::string PayloadOf(std::string_view save) {
     return std::string(JsonDocument(save).Root()["payload"].AsString().value());
@@ -86,6 +82,32 @@ TEST(SaveEnvelope, ItsChecksumCoversThePayloadAsItIsStored) {
         const auto opened = SaveEnvelope::Open(save);
         EXPECT_FALSE(opened.state);
         EXPECT_EQ(opened.damage, Damage::Edited);
+    }
+}
+
+TEST(SaveEnvelope, OnlyAnObjectThatNamesItsVersionHoldsAGame) {
+    // Any object would read as a blank game. Sealed as the payload or standing as the whole file, as the oldest saves
+    // do, none of these is a state.
+    const std::string_view noGame[] = {
+        "{}",
+        R"({"spiritStones":9})",
+        R"({"saveVersion":"75","spiritStones":9})",
+        R"({"saveVersion":null})",
+        "[]",
+        "75",
+        R"("saveVersion")",
+        "null",
+    };
+    for (const std::string_view text : noGame) {
+        for (const std::string& file : {SealedAround(text, kWritten), std::string(text)}) {
+            const auto opened = SaveEnvelope::Open(file);
+            EXPECT_FALSE(opened.state) << file;
+            EXPECT_EQ(opened.damage, Damage::NoState) << file;
+        }
+    }
+    for (const std::string& file : {SealedAround(R"({"saveVersion":75,"spiritStones":9})", kWritten),
+                                    std::string(R"({"saveVersion":75,"spiritStones":9})")}) {
+        EXPECT_EQ(SaveEnvelope::Open(file).state.value_or(GameState{}).spiritStones, 9) << file;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "base/crypto.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -18,6 +20,7 @@
 #include "support/run_length.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
+#include "support/sealed_payload.h"
 
 using testing::AnyOfArray;
 
@@ -99,6 +102,10 @@ TEST_F(SaveFiles, ADamagedMainFileGivesWayToTheBackup) {
         {sound.substr(0, sound.size() / 2), false},
         {ReplaceAll(sound, "payload", "paylaod"), false},
         {"{}", false},
+        // Sealed as the game seals a save, but holding no game: newer than the backup, which still wins.
+        {SealedAround("{}", host.utc), false},
+        {SealedAround(R"({"spiritStones":9})", host.utc), false},
+        {SealedAround("[]", host.utc), false},
         {"", false},
         {Repeat("[", 1'000'000), false},
     };
@@ -318,6 +325,68 @@ TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheNextS
     }
 }
 
+TEST_F(SaveFiles, APipeAtASaveNameIsInTheWayAndNeverWaitedOn) {
+    const auto pipeAt = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    // At the temporary name it is written around, from the first save of a start on.
+    pipeAt(saves.TempPath());
+    auto state = saves.Load();
+    state.spiritStones = 1;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_EQ(StonesIn(main), 1);
+
+    // At the backup's name, or the main file's, nothing can be saved, and the player is told what stands there.
+    for (const std::string& path : {saves.BackupPath(), main}) {
+        SCOPED_TRACE(path);
+        if (path == main) std::filesystem::remove(main);
+        pipeAt(path);
+        state.spiritStones += 1;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre(fmt::format("存档写入失败：存档文件 {} 的位置被同名的管道、设备之类占用。"
+                                                     "当前进度尚未保存，游戏会继续尝试保存",
+                                                     path.substr(path.rfind('/') + 1))));
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+        std::filesystem::remove(path);
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(saves.Load().spiritStones, state.spiritStones);
+        TakeNotices(saves);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(saves.TempPath()));
+}
+
+TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state) && saves.Save(state));
+    const std::string gone =
+        "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
+    std::filesystem::remove_all(host.DataFolder());
+    state.spiritStones = 2;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_EQ(StonesIn(main), 2);
+    // The notice waits on disk in the new folder, as one about the files does.
+    {
+        SaveService next;
+        next.Load();
+        EXPECT_THAT(TakeNotices(next), testing::ElementsAre(gone));
+    }
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(gone));
+
+    // Where it cannot be made again, each save fails and says why, until it can.
+    std::filesystem::remove_all(host.DataFolder());
+    host.WriteFile(host.DataFolder(), "");
+    state.spiritStones = 3;
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format("存档写入失败：存档文件夹无法重新建立（{}: "
+                                                                     "这是一个文件，不是文件夹）。当前进度尚未保存，"
+                                                                     "游戏会继续尝试保存",
+                                                                     host.DataFolder())));
+    std::filesystem::remove(host.DataFolder());
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(gone, "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(saves.Load().spiritStones, 3);
+}
+
 TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
     GameState newer = WithStones(76);
     newer.saveVersion = GameState::kCurrentSaveVersion + 1;
@@ -357,6 +426,26 @@ TEST_F(SaveFiles, ANewerGamesSaveIsCopiedAsideBeforeTheFirstSaveOverIt) {
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     EXPECT_FALSE(host.FileExists(fmt::format("{}.v{}.3.newer", main, newer.saveVersion)));
+}
+
+TEST_F(SaveFiles, ANewerGamesVersionIsToldAndNamedAsItsFileWritesIt) {
+    // Beyond what the state's version holds: told as it stands, not as the largest version the state can hold.
+    for (const std::string version : {"1099511627776", "4294967372"}) {
+        const std::string payload =
+            ReplaceAll(StateToJson(WithStones(76)), fmt::format(R"("saveVersion":{})", GameState::kCurrentSaveVersion),
+                       R"("saveVersion":)" + version);
+        const std::string original = SealedAround(payload, host.utc);
+        host.WriteFile(main, original);
+        auto state = saves.Load();
+        EXPECT_EQ(state.spiritStones, 76);
+        ASSERT_TRUE(saves.Save(state));
+        const std::string copy = fmt::format("veyrhold_save.json.v{}.newer", version);
+        EXPECT_EQ(host.ReadFile(host.DataFolder() + "/" + copy), original);
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre(fmt::format("此存档来自更新版本的游戏（存档版本 {}），原存档已另存为 {}。"
+                                                     "继续游戏会丢失新版本的内容，请尽快更新游戏",
+                                                     version, copy)));
+    }
 }
 
 /// As on a file system mounted read-only: files read, and nothing is written, moved or removed.
@@ -586,6 +675,61 @@ TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotB
     EXPECT_EQ(saves.LastRecoveryMessage(),
               "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档暂未能另存副本（存档文件夹所在的存储设备为"
               "只读），游戏会在能写入时再保留它");
+}
+
+TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
+    // Saving the temporary file's state moves the main file over the backup. The first time both are damaged; the
+    // second time the main file is sound but older than the temporary file.
+    const struct {
+        std::function<void()> arrangeMain;
+        std::string_view backup, told;
+        std::vector<std::pair<std::string, std::string>> kept;
+    } cases[] = {
+        {[&] { host.WriteFile(main, "damaged main"); },
+         "damaged backup",
+         "，异常主档已另存为 veyrhold_save.json.invalid.recovery，异常备份档已另存为 "
+         "veyrhold_save.json.bak.invalid.recovery",
+         {{main + ".invalid.recovery", "damaged main"}, {main + ".bak.invalid.recovery", "damaged backup"}}},
+        {[&] { Put(main, 6, Hours(1)); },
+         "another damaged backup",
+         "，异常备份档已另存为 veyrhold_save.json.bak.invalid.2.recovery",
+         {{main + ".bak.invalid.2.recovery", "another damaged backup"}}},
+    };
+    for (const auto& c : cases) {
+        c.arrangeMain();
+        host.WriteFile(saves.BackupPath(), c.backup);
+        Put(saves.TempPath(), 7, 0);
+        auto state = saves.Load();
+        EXPECT_EQ(state.spiritStones, 7);
+        EXPECT_EQ(saves.LastRecoveryMessage(),
+                  fmt::format("检测到主档异常，已从veyrhold_save.json.tmp自动恢复{}", c.told));
+        ASSERT_TRUE(saves.Save(state));
+        for (const auto& [path, text] : c.kept) EXPECT_EQ(host.ReadFile(path), text) << path;
+        EXPECT_EQ(StonesIn(main), 7);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), 7);
+        TakeNotices(saves);
+    }
+
+    // Neither can be kept: the message names both, and nothing is saved over them until they are.
+    host.WriteFile(main, "damaged main 3");
+    host.WriteFile(saves.BackupPath(), "damaged backup 3");
+    Put(saves.TempPath(), 8, 0);
+    host.fileFault = ReadOnly();
+    auto state = saves.Load();
+    EXPECT_EQ(saves.LastRecoveryMessage(),
+              "检测到主档异常，已从veyrhold_save.json.tmp自动恢复，异常主档和异常备份档暂未能另存副本（存档文件夹所在"
+              "的存储设备为只读），游戏会在能写入时再保留它们");
+    host.fileFault = [](FileOperation, const std::string& path) {
+        return path.ends_with(".recovery") ? FileFault::DiskFull : FileFault::None;
+    };
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main), "damaged main 3");
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), "damaged backup 3");
+    host.fileFault = nullptr;
+    ASSERT_TRUE(saves.Save(state));
+    EXPECT_EQ(host.ReadFile(main + ".invalid.2.recovery"), "damaged main 3");
+    EXPECT_EQ(host.ReadFile(main + ".bak.invalid.3.recovery"), "damaged backup 3");
+    EXPECT_EQ(StonesIn(main), 8);
 }
 
 TEST_F(SaveFiles, ADamagedMainThatCannotBeKeptIsNotSavedOver) {

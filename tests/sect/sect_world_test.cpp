@@ -321,7 +321,36 @@ TEST_F(SectWorld, NeighbouringRivalsDriftIntoAWarThatRunsOut) {
             if (line.starts_with("黑水盟")) news.push_back(fmt::format("{}{}", turn, line));
         }
     }
-    EXPECT_THAT(news, ElementsAre(StartsWith("5黑水盟向"), EndsWith("停战，边境暂归平静。"), StartsWith("10黑水盟向")));
+    // The war that ran out at the tenth turn was declared again in the same pass: it goes on, untold.
+    EXPECT_THAT(news, ElementsAre(StartsWith("5黑水盟向")));
+    const auto* war = SectSocietyService::Relation(sect, "blackwater", "taixuan");
+    EXPECT_EQ(std::tuple(war->treaty, war->lastChangedTurn, war->treatyUntilTurn), std::tuple("war", 10, 15));
+}
+
+TEST_F(SectWorld, AnAllianceRenewedAsItRunsOutIsNoNewsButOneThatLapsesIsTold) {
+    Row("a").regionIndex = 1;
+    sect.diplomacy.clear();
+    SectSocietyService::Synchronize(sect, configs);
+    // Two rivals far apart, allied until this turn, at this relation; the lines of the end of the turn about them.
+    const auto endTurn = [&](int turn, int relation) {
+        *FindBy(sect.diplomacy, &SectDiplomacyState::factionB, "taixuan") = {.factionA = "blackwater",
+                                                                             .factionB = "taixuan",
+                                                                             .treaty = "alliance",
+                                                                             .relation = relation,
+                                                                             .treatyUntilTurn = turn,
+                                                                             .lastChangedTurn = turn - 6};
+        SectReport report;
+        SectSocietyService::ResolveTurn(sect, configs, turn, report);
+        std::vector<std::string> news;
+        for (const auto& line : report) {
+            if (line.starts_with("黑水盟与")) news.push_back(line);
+        }
+        return news;
+    };
+    EXPECT_THAT(endTurn(6, 90), IsEmpty());
+    EXPECT_EQ(SectSocietyService::Relation(sect, "blackwater", "taixuan")->treatyUntilTurn, 12);
+    EXPECT_THAT(endTurn(12, 40), ElementsAre(EndsWith("盟约期满，转为观望。")));
+    EXPECT_EQ(SectSocietyService::Relation(sect, "blackwater", "taixuan")->treaty, "neutral");
 }
 
 TEST_F(SectWorld, TheTournamentPaysContributionForTheShop) {

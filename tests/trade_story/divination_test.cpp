@@ -48,6 +48,13 @@ TEST(Divination, OneRewardInAHundredIsAGift) {
         std::tuple(50, 2, 31, 1, 11000));
 }
 
+TEST(Divination, AGiftStopsAtTheLargestAmount) {
+    GameState state = NewState();
+    state.fateTokens = state.companionEssence = kIntMax;
+    for (const int seed : {200, 300}) ApplyReward(state, 1, seed);
+    EXPECT_EQ(std::tuple(state.fateTokens, state.companionEssence), std::tuple(kIntMax, kIntMax));
+}
+
 TEST(Divination, ALandedStrikePaysTwiceTheLastStealOnce) {
     GameState state = NewState();
     state.spiritStones = 5000;

@@ -17,6 +17,8 @@ namespace CompanionService {
 namespace {
 
 constexpr int kLevelsPerBreakthrough = 5;
+/// The cap of a fellow that has never broken through.
+constexpr int kFirstLevelCap = 10;
 constexpr int kMaxTransmutation = 50;
 constexpr float kRefundShare = 0.8f;
 
@@ -86,7 +88,7 @@ int QualityRank(std::string_view quality) { return std::max(0, IndexOf(kQualityN
 bool IsBeast(const FellowConfig& config) { return config.type == "灵兽"; }
 
 int BreakthroughLevelCap(const FellowState& fellow) {
-    return kLevelsPerBreakthrough * std::max(0, fellow.breakthrough) + 10;
+    return kLevelsPerBreakthrough * std::max(0, fellow.breakthrough) + kFirstLevelCap;
 }
 
 int RealmLevelCap(const GameState& state) {
@@ -99,6 +101,12 @@ int LevelCap(const GameState& state, const FellowState& fellow) {
 }
 
 int NextBreakthroughCap(const FellowState& fellow) { return BreakthroughLevelCap(fellow) + kLevelsPerBreakthrough; }
+
+int ReachableLevelCap(const GameState& state, const FellowState& fellow) {
+    const int realm = RealmLevelCap(state);
+    const int opened = realm - (realm - kFirstLevelCap) % kLevelsPerBreakthrough;
+    return std::max(opened, LevelCap(state, fellow));
+}
 
 bool CanBreakthroughByRealm(const GameState& state, const FellowState& fellow) {
     return RealmLevelCap(state) >= NextBreakthroughCap(fellow);

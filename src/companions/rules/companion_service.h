@@ -45,6 +45,9 @@ int RealmLevelCap(const GameState& state);
 /// The lower of the two caps above.
 int LevelCap(const GameState& state, const FellowState& fellow);
 int NextBreakthroughCap(const FellowState& fellow);
+/// The highest level that the player's realm lets this fellow reach. A breakthrough opens five levels at a time and
+/// only when the realm's cap holds all five, so the realm's cap between two of those steps is never reached.
+int ReachableLevelCap(const GameState& state, const FellowState& fellow);
 bool CanBreakthroughByRealm(const GameState& state, const FellowState& fellow);
 int SoulTransmutationCap(int stars);
 int SoulTransmutationCap(const FellowState& fellow);

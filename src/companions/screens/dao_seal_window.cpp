@@ -35,8 +35,10 @@ void DaoSealWindow::Refresh() {
     view.window.title->SetText("道印·" + (config->name.empty() ? config->id : config->name));
     view.picture.Show(CompanionCardView::LoadPortrait(*config), CompanionCardView::QualityColor(config->quality));
     view.rankText->SetText(fmt::format("阶位　{}/{}阶", rank, kMaxRank));
+    // At the top rank there is no next rank to count toward.
     view.progressText->SetText(
-        fmt::format("永久进度　{}/{}点　（本阶 {}/{}）", points, kMaxPoints, ProgressInRank(points), kPointsPerRank));
+        fmt::format("永久进度　{}/{}点　（{}）", points, kMaxPoints,
+                    rank >= kMaxRank ? "已达满阶" : fmt::format("本阶 {}/{}", ProgressInRank(points), kPointsPerRank)));
     view.progress.Show(points, kMaxPoints);
     view.weeklyText->SetText(fmt::format("本周来源　{}/{}点，仅来自镇脉守关首通", weekPoints, kWeeklyPointCap));
     view.weekly.Show(weekPoints, kWeeklyPointCap);

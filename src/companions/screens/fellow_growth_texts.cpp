@@ -60,16 +60,28 @@ std::string SkillCostText(const GameState& state, const GameConfigs& configs, co
 }
 
 /// At the cap there is no next level to show, only the way on: a breakthrough, a higher realm, or both.
-std::string NextLevelLine(const GameState& state, const FellowState& fellow, int cap, int next) {
-    if (fellow.level < cap) return fmt::format("下级 LV.{}", next);
+std::string CapNote(const GameState& state, const FellowState& fellow, int cap) {
     if (cap < BreakthroughLevelCap(fellow)) return "已达上限，提升境界后可升级";
     return CanBreakthroughByRealm(state, fellow) ? "已达上限，突破后可继续升级" : "已达上限，提升境界后可突破";
+}
+
+/// Where there is no next step, the stats stand alone: an arrow to the same figure promises a change that never comes.
+std::string Stats(const FellowGrowthStats& now, const FellowGrowthStats& then, bool grows, std::string_view sign,
+                  std::string_view arrow, std::string_view gap) {
+    const auto one = [&](std::string_view label, int before, int after) {
+        return grows ? fmt::format("{}{}{}{}{}", label, sign, before, arrow, after)
+                     : fmt::format("{}{}{}", label, sign, before);
+    };
+    return fmt::format("{}{}{}\n{}{}{}", one("气血", now.hp, then.hp), gap, one("攻击", now.attack, then.attack),
+                       one("防御", now.defense, then.defense), gap, one("速度", now.speed, then.speed));
 }
 
 }  // namespace
 
 std::string LevelPreview(const GameState& state, const GameConfigs& configs, const ShownFellow& fellow) {
     const auto& [config, saved] = fellow;
+    const int cap = LevelCap(state, saved);
+    const bool capped = saved.level >= cap;
     FellowState next = saved;
     std::string head;
     if (IsBeast(config)) {
@@ -77,18 +89,16 @@ std::string LevelPreview(const GameState& state, const GameConfigs& configs, con
         const int pills = std::min(PillService::Amount(state, PillService::kBeastPillId),
                                    PillService::BeastFeedCountToNextLevel(configs, saved));
         if (feed) AddExperience(state, next, pills * feed->effectValue);
-        head = fmt::format("经验 {} / {}\n喂养后 {} / {}", saved.exp, ExperienceNeed(saved), next.exp,
-                           ExperienceNeed(next));
+        head = fmt::format(
+            "经验 {} / {}\n{}", saved.exp, ExperienceNeed(saved),
+            capped ? CapNote(state, saved, cap) : fmt::format("喂养后 {} / {}", next.exp, ExperienceNeed(next)));
     } else {
-        const int cap = LevelCap(state, saved);
-        if (next.level < cap) ++next.level;
-        head = fmt::format("等级 LV.{} / {}\n{}", saved.level, cap, NextLevelLine(state, saved, cap, next.level));
+        if (!capped) ++next.level;
+        head = fmt::format("等级 LV.{} / {}\n{}", saved.level, cap,
+                           capped ? CapNote(state, saved, cap) : fmt::format("下级 LV.{}", next.level));
     }
-    const auto now = GrowthStats(config, saved);
-    const auto then = GrowthStats(config, next);
-    return fmt::format("{}\n契灵上限 LV.{}\n\n气血 {} → {}\n攻击 {} → {}\n防御 {} → {}\n速度 {} → {}", head,
-                       RealmLevelCap(state), now.hp, then.hp, now.attack, then.attack, now.defense, then.defense,
-                       now.speed, then.speed);
+    return fmt::format("{}\n契灵上限 LV.{}\n\n{}", head, ReachableLevelCap(state, saved),
+                       Stats(GrowthStats(config, saved), GrowthStats(config, next), !capped, " ", " → ", "\n"));
 }
 
 std::string StarPreview(const GameConfigs& configs, const ShownFellow& fellow) {
@@ -99,13 +109,11 @@ std::string StarPreview(const GameConfigs& configs, const ShownFellow& fellow) {
         ++next.stars;
         head = fmt::format("升星：{}星→{}星\n属性预览（当前→升星后）", saved.stars, next.stars);
     }
-    const auto now = GrowthStats(config, saved);
-    const auto then = GrowthStats(config, next);
     const std::string destiny = FellowProgressionService::CompactDestinyDescription(configs, config, saved);
     const std::string resonance = HistoricalSoulResonanceText(saved);
     return fmt::format(
-        "{}\n气血：{}→{}　攻击：{}→{}\n防御：{}→{}　速度：{}→{}\n命星效果：{}/{}已激活\n{}{}\n额外命星：\n{}", head,
-        now.hp, then.hp, now.attack, then.attack, now.defense, then.defense, now.speed, then.speed,
+        "{}\n{}\n命星效果：{}/{}已激活\n{}{}\n额外命星：\n{}", head,
+        Stats(GrowthStats(config, saved), GrowthStats(config, next), saved.stars < kMaxStars, "：", "→", "　"),
         Count(Split(destiny, "●")) - 1, destiny.empty() ? 0 : Count(Split(destiny, "\n")), destiny,
         resonance.empty() ? "" : "\n" + resonance, SoulStarLines(saved));
 }

@@ -24,12 +24,14 @@ Outcome RepairTime(GameState& state, const std::string& code) {
     return Success("时间状态修复成功，每日任务与次数已恢复正常；已使用次数和已领取奖励不会重复开放");
 }
 
-/// The row of that very code, else the first batch whose code begins it.
+/// The row of that very code, else the first batch whose code begins it. A batch without a code would begin every
+/// code, and pay for whatever is typed, so it matches none.
 const RedeemCodeConfig* FindRow(const GameConfigs& configs, const std::string& code) {
     const auto isExact = [&](const RedeemCodeConfig& row) { return row.enabled && Normalize(row.code) == code; };
     if (const auto* row = FindIf(configs.RedeemCodes, isExact)) return row;
     return FindIf(configs.RedeemCodes, [&](const RedeemCodeConfig& row) {
-        return row.enabled && !row.group.empty() && code.starts_with(Normalize(row.code));
+        const std::string prefix = Normalize(row.code);
+        return row.enabled && !row.group.empty() && !prefix.empty() && code.starts_with(prefix);
     });
 }
 

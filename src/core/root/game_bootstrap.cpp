@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "base/build_settings.h"
@@ -75,7 +76,7 @@ bool GameBootstrap::Start(const std::function<GameConfigs()>& loadConfigs) {
         Log::Info("[启动] Ambrevast 数据初始化完成。");
     } catch (const std::exception& error) {
         Release();
-        startupError = error.what();
+        startupError = dynamic_cast<const std::bad_alloc*>(&error) ? "内存不足" : error.what();
         Log::Error("[启动] GameBootstrap初始化失败，已停止后续模块生命周期，避免半初始化状态继续写档：\n" +
                    startupError);
     }

@@ -123,20 +123,34 @@ Sealed SealWith(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes)
     return {writer.Text(), utf8};
 }
 
-std::optional<GameState> ParsePayload(std::string_view payload) {
+/// A JSON object read as a state.
+struct Found {
+    std::optional<GameState> state;
+    /// The version as written, empty unless the object names it as a number. Any object reads as a state, a blank
+    /// game where it holds none, so only one that names its version holds a game.
+    std::string version;
+};
+
+Found Read(JsonValue root) {
+    if (!root.IsObject()) return {};
+    const JsonValue version = root["saveVersion"];
+    return {StateFromJson(root), version.AsInteger() ? version.Text() : ""};
+}
+
+Found ParsePayload(std::string_view payload) {
     try {
         const JsonDocument document(payload);
-        if (document.Root().IsObject()) return StateFromJson(document.Root());
+        return Read(document.Root());
     } catch (const JsonError&) {
         // The caller tells this damage apart by the checksum.
     }
-    return std::nullopt;
+    return {};
 }
 
-/// Any object would read as a blank game, so only one that names its version counts as a state.
 Contents OpenBareState(JsonValue root) {
-    if (!root.HasKey("saveVersion")) return {.damage = Damage::NoState};
-    return {.state = StateFromJson(root), .legacy = true};
+    Found found = Read(root);
+    if (found.version.empty()) return {.damage = Damage::NoState};
+    return {.state = std::move(found.state), .legacy = true, .version = std::move(found.version)};
 }
 
 }  // namespace
@@ -157,12 +171,15 @@ Contents Open(std::string_view text) {
     ReadJson(document.Root(), envelope);
     if (envelope.payload.empty()) return OpenBareState(document.Root());
 
-    auto state = ParsePayload(envelope.payload);
+    Found found = ParsePayload(envelope.payload);
     if (!FixedTimeEquals(envelope.checksum, ChecksumOf(envelope))) {
-        return {.damage = envelope.IsKeyed() && state ? Damage::Edited : Damage::BadChecksum};
+        return {.damage = envelope.IsKeyed() && found.state ? Damage::Edited : Damage::BadChecksum};
     }
-    if (!state) return {.damage = Damage::NoState};
-    return {.state = std::move(state), .writtenUtcTicks = envelope.writtenUtcTicks, .legacy = !envelope.IsKeyed()};
+    if (found.version.empty()) return {.damage = Damage::NoState};
+    return {.state = std::move(found.state),
+            .writtenUtcTicks = envelope.writtenUtcTicks,
+            .legacy = !envelope.IsKeyed(),
+            .version = std::move(found.version)};
 }
 
 }  // namespace SaveEnvelope

@@ -27,6 +27,8 @@ struct Contents {
     std::optional<Ticks> writtenUtcTicks{};
     /// An envelope with an unkeyed checksum, or a bare state.
     bool legacy = false;
+    /// The state's version as the file writes it, which may lie beyond what the state's field can hold.
+    std::string version{};
 };
 
 /// The envelope and the state inside it, both pretty-printed.

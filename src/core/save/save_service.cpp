@@ -1,5 +1,6 @@
 #include "core/save/save_service.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -20,6 +21,8 @@ struct SaveService::Candidate {
     GameState state;
     Ticks writtenUtcTicks;
     bool legacy;
+    /// As the file writes it: a newer game's may not fit the state's field.
+    std::string version;
 };
 
 /// Writes a state into the files: to a temporary file, read back, then put in place with the old main file kept as the
@@ -69,16 +72,30 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('/')
 
 bool Exists(const std::string& path) { return Host::Get().FileExists(path); }
 
+/// Needs no memory to be told, as a save that ran out of it is told with it.
+constexpr std::string_view kOutOfMemory = "内存不足";
+
+void LogOutOfMemory() noexcept {
+    try {
+        Log::Error("[存档] 内存不足，存档未能写入，保留现有档案。");
+    } catch (const std::bad_alloc&) {
+        // Not even the line has room.
+    }
+}
+
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error) {
+    if (dynamic_cast<const CryptoError*>(&error)) return "无法计算存档的校验码";
     const auto* fileError = dynamic_cast<const FileError*>(&error);
     switch (fileError ? fileError->problem : FileProblem::Other) {
         case FileProblem::NoSpace: return "存储空间不足";
         case FileProblem::NotAllowed: return "没有写入存档文件夹的权限";
         case FileProblem::ReadOnly: return "存档文件夹所在的存储设备为只读";
-        case FileProblem::InTheWay:
-            if (fileError->path.empty()) return "存档文件的位置被同名文件夹占用";
-            return fmt::format("存档文件 {} 的位置被同名文件夹占用", NameOf(fileError->path));
+        case FileProblem::InTheWay: {
+            const std::string_view what = fileError->folder ? "同名文件夹" : "同名的管道、设备之类";
+            if (fileError->path.empty()) return fmt::format("存档文件的位置被{}占用", what);
+            return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
+        }
         case FileProblem::Other: break;
     }
     return "存储设备读写出错";
@@ -332,7 +349,8 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) 
         auto contents = TryRead(path, false);
         edited |= contents.damage == Damage::Edited;
         if (!contents.state || (newest && *contents.writtenUtcTicks <= newest->writtenUtcTicks)) continue;
-        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy};
+        newest = Candidate{path, std::move(*contents.state), *contents.writtenUtcTicks, contents.legacy,
+                           std::move(contents.version)};
     }
     return newest;
 }
@@ -347,7 +365,8 @@ void SaveService::Restore(Candidate& copy) {
     // this game writes then is a state of its own version, which a newer game migrates again.
     if (copy.state.saveVersion > GameState::kCurrentSaveVersion) {
         newerGamesSave = copy.path;
-        newerGamesVersion = std::exchange(copy.state.saveVersion, GameState::kCurrentSaveVersion);
+        newerGamesVersion = copy.version;
+        copy.state.saveVersion = GameState::kCurrentSaveVersion;
     }
     copy.state.Normalize();
     if (TreasureMapService::RecoverInterruptedBattle(copy.state)) {
@@ -357,7 +376,7 @@ void SaveService::Restore(Candidate& copy) {
     } else if (copy.path != mainPath && !cutOff) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
-    if (copy.path != mainPath) KeepDamagedMain(copy);
+    if (copy.path != mainPath) KeepDamagedSavedOver(copy);
     if (!lastRecoveryMessage.empty()) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
         Tell(lastRecoveryMessage, true);
@@ -398,20 +417,30 @@ void SaveService::KeepDamagedFiles() {
     Tell(lastRecoveryMessage, true);
 }
 
-/// A sound copy other than the main file is about to be saved over a main file that is there but damaged.
-void SaveService::KeepDamagedMain(Candidate& copy) {
-    // Not logged as damaged again: the recovery is.
-    if (!Exists(mainPath) || TryRead(mainPath, false).state) return;
+/// A sound copy other than the main file is about to be saved, which moves the main file over the backup: those of
+/// the two that are there but damaged are kept first.
+void SaveService::KeepDamagedSavedOver(const Candidate& copy) {
     std::string reason = "存储设备读写出错";
-    const KeptCopy kept = KeepDamaged(mainPath, &reason);
+    std::vector<std::string> kept, unkept;
+    for (const auto& [path, what] : {std::pair(mainPath, "异常主档"), std::pair(BackupPath(), "异常备份档")}) {
+        // Not logged as damaged again: the recovery is.
+        if (path == copy.path || !Exists(path) || TryRead(path, false).state) continue;
+        const KeptCopy copied = KeepDamaged(path, &reason);
+        if (copied.kept == Kept::Failed) {
+            unkeptDamaged.push_back(path);
+            unkept.push_back(what);
+        } else {
+            kept.push_back(fmt::format("{}已另存为 {}", what, copied.name));
+        }
+    }
+    if (kept.empty() && unkept.empty()) return;
     if (lastRecoveryMessage.empty()) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
-    if (kept.kept == Kept::Failed) {
-        unkeptDamaged.push_back(mainPath);
-        lastRecoveryMessage += fmt::format("，异常主档暂未能另存副本（{}），游戏会在能写入时再保留它", reason);
-    } else {
-        lastRecoveryMessage += fmt::format("，异常主档已另存为 {}", kept.name);
+    for (const std::string& clause : kept) lastRecoveryMessage += "，" + clause;
+    if (!unkept.empty()) {
+        lastRecoveryMessage += fmt::format("，{}暂未能另存副本（{}），游戏会在能写入时再保留{}", Join(unkept, "和"),
+                                           reason, unkept.size() == 1 ? "它" : "它们");
     }
 }
 
@@ -501,20 +530,30 @@ void SaveService::WritePendingNotices() {
 }
 
 bool SaveService::Save(GameState& state) {
-    // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy would.
-    if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
-    state.Normalize();
-    if (noticesUnwritten) WritePendingNotices();
     WriteOutcome outcome;
-    if (!unkeptDamaged.empty() && !KeepUnkeptDamagedFiles(outcome.reason)) {
-        Refuse("[存档] 异常档案尚未保留，保留现有文件。");
-    } else if (!newerGamesSave.empty() && !KeepNewerGamesSave(outcome.reason)) {
-        Refuse("[存档] 新版本存档备份失败，保留现有主档。");
-    } else {
-        outcome = writer->WriteState(state);
+    try {
+        // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
+        // would.
+        if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
+        state.Normalize();
+        if (noticesUnwritten) WritePendingNotices();
+        if (!RemakeGoneFolder(outcome.reason)) {
+            // Told as it is.
+        } else if (!unkeptDamaged.empty() && !KeepUnkeptDamagedFiles(outcome.reason)) {
+            Refuse("[存档] 异常档案尚未保留，保留现有文件。");
+        } else if (!newerGamesSave.empty() && !KeepNewerGamesSave(outcome.reason)) {
+            Refuse("[存档] 新版本存档备份失败，保留现有主档。");
+        } else {
+            outcome = writer->WriteState(state);
+        }
+    } catch (const std::bad_alloc&) {
+        LogOutOfMemory();
+        TellOutcome({}, true);
+        return false;
     }
-    NoteOutcome(outcome);
-    return outcome.written != Written::No;
+    const bool saved = outcome.written != Written::No;
+    TellOutcome(std::move(outcome));
+    return saved;
 }
 
 void SaveService::SaveInBackground(GameState& state) {
@@ -525,23 +564,61 @@ void SaveService::SaveInBackground(GameState& state) {
         Save(state);
         return;
     }
-    if (noticesUnwritten) WritePendingNotices();
-    if (!worker) {
-        try {
-            worker =
-                std::make_unique<SaveWorker>([&writer = *writer](GameState& copy) { return writer.WriteState(copy); });
-        } catch (const std::system_error& error) {
-            Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
-            savesAtOnce = true;
-            Save(state);
+    try {
+        if (std::string reason; !RemakeGoneFolder(reason)) {
+            TellOutcome({.reason = std::move(reason)});
             return;
         }
+        if (noticesUnwritten) WritePendingNotices();
+        if (!worker) {
+            try {
+                worker = std::make_unique<SaveWorker>(
+                    [&writer = *writer](GameState& copy) { return writer.WriteState(copy); });
+            } catch (const std::system_error& error) {
+                Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
+                savesAtOnce = true;
+                Save(state);
+                return;
+            }
+        }
+        state.Normalize();
+        worker->Hand(state);
+    } catch (const std::bad_alloc&) {
+        LogOutOfMemory();
+        TellOutcome({}, true);
     }
-    state.Normalize();
-    worker->Hand(state);
+}
+
+/// The folder may be removed while the game runs. It is made again before the next save, as the start makes it.
+bool SaveService::RemakeGoneFolder(std::string& reason) {
+    const std::string folder = mainPath.substr(0, mainPath.rfind('/'));
+    try {
+        if (!Host::Get().CreateFolder(folder)) return true;
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[存档] 存档文件夹无法重新建立：{}", error.what()));
+        reason = fmt::format("存档文件夹无法重新建立（{}）", error.what());
+        return false;
+    }
+    // What the files were known to be went with them, and a write under way was into the old folder.
+    if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
+    writer->GoOnFrom(mainPath);
+    newerGamesSave.clear();
+    unkeptDamaged.clear();
+    const std::string message =
+        "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
+    Log::Warning(fmt::format("[存档] {}：{}。", message, folder));
+    Tell(message, true);
+    return true;
+}
+
+void SaveService::TellUntold() noexcept {
+    if (auto earlier = std::exchange(untold, std::nullopt)) {
+        TellOutcome({earlier->written, std::move(earlier->reason)}, earlier->outOfMemory);
+    }
 }
 
 void SaveService::Collect() {
+    TellUntold();
     if (worker) TakeOutcomes(worker->Finished());
 }
 
@@ -550,15 +627,35 @@ void SaveService::Flush() {
 }
 
 void SaveService::TakeOutcomes(auto outcomes) {
-    for (const auto& outcome : outcomes) {
-        Log::Write(outcome.log);
-        NoteOutcome(outcome.write);
+    for (auto& outcome : outcomes) {
+        try {
+            Log::Write(outcome.log);
+        } catch (const std::bad_alloc&) {
+            // The lines go; what the write came to is still told.
+        }
+        if (outcome.outOfMemory) LogOutOfMemory();
+        TellOutcome(std::move(outcome.write), outcome.outOfMemory);
     }
 }
 
-void SaveService::NoteOutcome(const WriteOutcome& outcome) {
+void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
+    // An outcome that could not be told comes first, or goes if it still cannot be, as this one is newer.
+    if (untold) {
+        TellUntold();
+        untold.reset();
+    }
+    const bool wasFailing = failing;
+    try {
+        NoteOutcome(outcome.written, outOfMemory ? kOutOfMemory : std::string_view(outcome.reason));
+    } catch (const std::bad_alloc&) {
+        failing = wasFailing;
+        untold = Untold{outcome.written, std::move(outcome.reason), outOfMemory};
+    }
+}
+
+void SaveService::NoteOutcome(Written written, std::string_view reason) {
     constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
-    const bool saved = outcome.written == Written::Yes;
+    const bool saved = written == Written::Yes;
     if (saved != failing) return;
     failing = !saved;
     if (saved) {
@@ -566,10 +663,10 @@ void SaveService::NoteOutcome(const WriteOutcome& outcome) {
         return;
     }
     std::string notice =
-        outcome.written == Written::Unflushed
+        written == Written::Unflushed
             ? fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
-                          outcome.reason)
-            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", outcome.reason);
+                          reason)
+            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
     // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
     // notice and end are both still waiting is told as going on again.
     const auto count = notices.size();
@@ -583,7 +680,7 @@ void SaveService::NoteOutcome(const WriteOutcome& outcome) {
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {
-    const int version = newerGamesVersion;
+    const std::string& version = newerGamesVersion;
     const auto copy = KeepCopy("[存档] 保留新版本存档失败：", newerGamesSave, fmt::format("{}.v{}", mainPath, version),
                                ".newer", false, &reason);
     if (copy.kept == Kept::Failed) return false;
@@ -619,7 +716,15 @@ WriteOutcome SaveService::Writer::WriteState(const GameState& state) {
             return outcome;
         }
         outcome.written = PromoteTemporaryFile(reason);
+    } catch (const std::bad_alloc&) {
+        // Told by the caller, with a reason that needs no memory.
+        try {
+            RestoreMissingMain();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
     } catch (const std::exception& error) {
+        // Memory that runs out here too is told as above, by the caller.
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
         reason = ReasonFor(error);
         RestoreMissingMain();

@@ -10,6 +10,7 @@
 
 struct GameState;
 struct WriteOutcome;
+enum class Written;
 class SaveWorker;
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
@@ -90,19 +91,26 @@ private:
     void Restore(Candidate& copy);
     void DeleteStaleTemporaryFiles();
     void KeepDamagedFiles();
-    void KeepDamagedMain(Candidate& copy);
+    void KeepDamagedSavedOver(const Candidate& copy);
     bool KeepUnkeptDamagedFiles(std::string& reason);
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
     void WritePendingNotices();
     void TakeOutcomes(auto outcomes);
+    bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
-    void NoteOutcome(const WriteOutcome& outcome);
+    /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
+    /// frame. `outOfMemory` stands for the reason.
+    void TellOutcome(WriteOutcome outcome, bool outOfMemory = false) noexcept;
+    /// Tells the outcome that could not be told, if there is one and there is now the memory to.
+    void TellUntold() noexcept;
+    void NoteOutcome(Written written, std::string_view reason);
 
     std::string mainPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
     std::string newerGamesSave;
-    int newerGamesVersion = 0;
+    /// Its version, as that file writes it.
+    std::string newerGamesVersion;
     std::string lastRecoveryMessage;
     std::deque<Notice> notices;
     /// Damaged files of which no copy could be made yet. No save is written while one is left, as it could replace it.
@@ -113,6 +121,13 @@ private:
     bool failing = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
+    struct Untold {
+        Written written;
+        std::string reason;
+        bool outOfMemory;
+    };
+    /// The last outcome, when there was no memory to tell it with.
+    std::optional<Untold> untold;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it

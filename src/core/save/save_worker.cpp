@@ -1,5 +1,7 @@
 #include "core/save/save_worker.h"
 
+#include <new>
+
 SaveWorker::SaveWorker(Write write) : write(std::move(write)), thread([this] { Run(); }) {}
 
 SaveWorker::~SaveWorker() {
@@ -23,13 +25,13 @@ void SaveWorker::Hand(GameState copy) {
 
 std::vector<SaveWorker::Outcome> SaveWorker::Finished() {
     const std::lock_guard lock(mutex);
-    return std::exchange(finished, {});
+    return TakeFinished();
 }
 
 std::vector<SaveWorker::Outcome> SaveWorker::Wait() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !waiting && !writing; });
-    return std::exchange(finished, {});
+    return TakeFinished();
 }
 
 std::vector<SaveWorker::Outcome> SaveWorker::WaitForTheWriteUnderWay() {
@@ -37,6 +39,11 @@ std::vector<SaveWorker::Outcome> SaveWorker::WaitForTheWriteUnderWay() {
     std::unique_lock lock(mutex);
     dropped = std::exchange(waiting, std::nullopt);
     changed.wait(lock, [this] { return !writing; });
+    return TakeFinished();
+}
+
+std::vector<SaveWorker::Outcome> SaveWorker::TakeFinished() {
+    if (unlisted) Keep(*std::exchange(unlisted, std::nullopt));
     return std::exchange(finished, {});
 }
 
@@ -48,19 +55,43 @@ void SaveWorker::Run() {
         std::optional<GameState> copy = std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        Outcome outcome;
-        {
-            Log::Held held;
-            outcome.write = write(*copy);
-            outcome.log = held.Take();
-        }
+        Outcome outcome = WriteCopy(*copy);
         lock.lock();
         writing = false;
-        finished.push_back(std::move(outcome));
+        Keep(std::move(outcome));
         changed.notify_all();
         // The save is in place. A large state takes a while to free, and the main thread takes the lock every frame.
         lock.unlock();
         copy.reset();
         lock.lock();
+    }
+}
+
+SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
+    Outcome outcome;
+    try {
+        Log::Held held;
+        outcome.write = write(copy);
+        try {
+            outcome.log = held.Take();
+        } catch (const std::bad_alloc&) {
+            // The lines go, and what the write came to stays.
+        }
+    } catch (const std::bad_alloc&) {
+        outcome = {.outOfMemory = true};
+    }
+    return outcome;
+}
+
+void SaveWorker::Keep(Outcome outcome) noexcept {
+    try {
+        if (unlisted) {
+            finished.push_back(std::move(*unlisted));
+            unlisted.reset();
+        }
+        finished.push_back(std::move(outcome));
+    } catch (const std::bad_alloc&) {
+        // An older outcome that waits is dropped for this one, which is what the save has come to.
+        unlisted = std::move(outcome);
     }
 }

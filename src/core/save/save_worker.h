@@ -36,9 +36,12 @@ class SaveWorker {
 public:
     struct Outcome {
         WriteOutcome write;
+        /// Memory ran out, which is the reason instead, as there was none to write it in.
+        bool outOfMemory = false;
         std::vector<std::pair<Log::Level, std::string>> log;
     };
-    /// Writes the copy and says what became of it.
+    /// Writes the copy and says what became of it. Memory that runs out may be thrown as std::bad_alloc, which is a
+    /// failed write too.
     using Write = std::function<WriteOutcome(GameState& copy)>;
 
     explicit SaveWorker(Write write);
@@ -57,6 +60,11 @@ public:
 
 private:
     void Run();
+    Outcome WriteCopy(GameState& copy) noexcept;
+    /// Lists what a write came to, as long as there is memory to; under the lock.
+    void Keep(Outcome outcome) noexcept;
+    /// Under the lock.
+    std::vector<Outcome> TakeFinished();
 
     Write write;
     std::mutex mutex;
@@ -65,5 +73,7 @@ private:
     bool writing = false;
     bool stopping = false;
     std::vector<Outcome> finished;
+    /// The newest outcome, when there was no room to list it: it is listed after the others as soon as there is.
+    std::optional<Outcome> unlisted;
     std::thread thread;
 };

@@ -31,6 +31,8 @@ void FellowSoulStarEffect::Normalize() {
 }
 
 void FellowState::Normalize() {
+    FloorAt(1, level, skillLevel);
+    FloorAt(0, exp, bond, breakthrough, shards);
     ClampTo(stars, 1, 8);
     ClampTo(soulResonanceLevel, 0, 30);
     ClampTo(soulTransmutationLevel, 0, 50);

@@ -6,7 +6,9 @@
 
 #include "base/lists.h"
 #include "core/state/repairs.h"
+#include "equipment/rules/equipment_build_service.h"
 #include "growth/rules/realm_progression_service.h"
+#include "modes/adventure/rules/cave_economy.h"
 
 using namespace repairs;
 
@@ -20,6 +22,8 @@ void RepairCharacter(GameState& s) {
     FloorAt(10, s.maxStamina);
     FloorAt(1, s.maxHp);
     ClampTo(s.hp, 1, s.maxHp);
+    // Each growth attribute starts at a few points and only ever rises; a count below nothing would show and be priced.
+    FloorAt(0, s.attack, s.defense, s.insight, s.luck, s.body, s.soul, s.daoHeart);
     RepairEquipmentSlots(s, 100);
     if (s.playerBattleRow != "前排") s.playerBattleRow = "后排";
     if (s.battleSpeedPreference != 2 && s.battleSpeedPreference != 4) s.battleSpeedPreference = 1;
@@ -29,6 +33,8 @@ void RepairResources(GameState& s) {
     FloorAt(0, s.cultivation, s.spiritStones, s.herbs, s.ore, s.artifactSand, s.fateTokens, s.companionEssence,
             s.breakthroughJade, s.sectContribution, s.storyClues, s.mapFragments);
     FloorAt(0, s.recruitPity, s.recruitImmortalPity, s.recruitDivinePity, s.recruitCount);
+    FloorAt(0, s.pills, s.beastExp);
+    FloorAt(1, s.beastLevel);
     if (s.recruitRngState == 0) s.recruitRngState = GameState::kInitialRecruitRngState;
 }
 
@@ -54,9 +60,28 @@ void RepairTechniques(GameState& s) {
     }
 }
 
+/// What the player holds of each kind, and how each piece of equipment was rolled.
+void RepairItems(GameState& s) {
+    for (auto& entry : s.inventory) FloorAt(0, entry.amount);
+    for (auto& usage : s.pillUsages) FloorAt(0, usage.realmIndex, usage.count, usage.totalCount, usage.dayCount);
+    for (auto& roll : s.equipmentRolls) {
+        ClampTo(roll.rarity, 1, EquipmentBuildService::kMaxRarity);
+        FloorAt(-1, roll.lockedAffix);
+        FloorAt(0, roll.rerolls);
+    }
+    FloorAt(1, s.nextEquipmentInstanceId);
+}
+
+void RepairCave(GameState& s) {
+    for (int* level : {&s.caveLevel, &s.spiritFieldLevel, &s.furnaceLevel, &s.arrayLevel}) {
+        ClampTo(*level, 1, CaveEconomy::kMaxLevel);
+    }
+}
+
 void RepairModes(GameState& s) {
     ClampTo(s.currentRegion, 0, 29);
     FloorAt(0, s.mainStageClears, s.repeatBattleWins, s.sweepCount, s.towerHighestFloor, s.towerWins);
+    FloorAt(0, s.adventureWins, s.worldProgress, s.storyChapter, s.secretRealmClears, s.secretRealmBestDepth);
     s.mortalJourneyRun.Normalize();
     FloorAt(0, s.mortalJourneyRuns, s.mortalJourneyChoices, s.mortalJourneyRareEndings, s.mortalJourneyHiddenEndings,
             s.mortalJourneyDailyRewards, s.mortalJourneyRewardedRun);
@@ -76,13 +101,15 @@ void RepairTrade(GameState& s) {
     std::erase_if(s.marketDailyPurchases, [](const auto& purchase) { return purchase.offerId.empty(); });
     for (auto& purchase : s.marketDailyPurchases) FloorAt(0, purchase.count);
     FloorAt(0, s.auctionWins, s.auctionBargains);
+    FloorAt(-1, s.auctionCycle);
     for (auto& lot : s.auctionLots) lot.Normalize();
 }
 
 void RepairDailyCounters(GameState& s) {
     FloorAt(1, s.loginDay);
     FloorAt(0, s.dailyCultivationProgress, s.dailyAdventureProgress, s.dailyGrowthProgress, s.sweepRewardCountToday,
-            s.dailyPracticeWins);
+            s.dailyPracticeWins, s.dailyQuestProgress, s.mortalJourneyRewardClaimsToday);
+    FloorAt(0, s.weeklyCultivation, s.weeklyBattles, s.weeklyGrowth, s.missedSignDays);
     ClampTo(s.dailyClaimMask, 0, 7);
     ClampTo(s.dailyActivityClaimMask, 0, 15);
     ClampTo(s.tianjiUsesToday, 0, 10);
@@ -192,6 +219,8 @@ void GameState::Normalize() {
     sect.Normalize();
     for (auto& fellow : fellows) fellow.Normalize();
     RepairTechniques(*this);
+    RepairItems(*this);
+    RepairCave(*this);
     RepairModes(*this);
     RepairTrade(*this);
     RepairDailyCounters(*this);

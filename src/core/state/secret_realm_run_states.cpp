@@ -2,6 +2,7 @@
 
 #include "core/state/repairs.h"
 #include "growth/rules/realm_progression_service.h"
+#include "modes/realms/rules/expedition_party.h"
 
 using namespace repairs;
 
@@ -27,6 +28,8 @@ void SecretRealmUnitVitalState::Normalize() {
 void SecretRealmRunState::Normalize() {
     if (rewardMultiplier != 5) rewardMultiplier = 1;
     FloorAt(0, temporarySand);
+    FloorAt(0, regionIndex, depth, maxDepth, threat, keys, totalBattles);
+    ClampTo(wounds, 0, SecretRealmService::kMaxWounds);
     std::erase_if(unitVitals, [](const SecretRealmUnitVitalState& unit) { return unit.unitId.empty(); });
     RemoveRepeats(unitVitals, &SecretRealmUnitVitalState::unitId);
     for (auto& unit : unitVitals) unit.Normalize();

@@ -98,15 +98,18 @@ void EquipmentModule::ShowDetail(const ItemConfig& item) const {
     const int rank = ItemQualityService::Rank(item);
     view.showcase->Show(EquipmentDisplay::Icon(item), rank);
     ItemQualityService::ApplyName(view.nameText->SetText(item.name), rank);
-    view.statusText->SetText(IsLearnt(item) ? "可打造" : "图纸未解锁");
-    view.statusTag->SetColor(IsLearnt(item) ? kit::kJade : kit::kCinnabar);
+    // The badge says what the forge button will do: a learnt blueprint that the stores cannot pay for is not forgeable.
+    const bool learnt = IsLearnt(item);
+    const bool forgeable = CanForge(&item);
+    view.statusText->SetText(!learnt ? "图纸未解锁" : forgeable ? "可打造" : "材料不足");
+    view.statusTag->SetColor(!learnt ? kit::kCinnabar : forgeable ? kit::kJade : kit::kGold);
     view.descriptionText->SetText(EquipmentDisplay::Lore(item, "一件尚待祭炼的法器。"));
     view.compareText->SetText(ProductText(item));
     view.costs.Show(
         state, {ForgeService::ForgeCost(item), ForgeService::ForgeStoneCost(item), ForgeService::ForgeRareCost(item)});
     view.inventoryText->SetText(
         fmt::format("库存：持有 {} 件", EquipmentBuildService::Owned(state, Game::Configs(), item.id)));
-    view.forgeButton->SetInteractable(CanForge(&item));
+    view.forgeButton->SetInteractable(forgeable);
 }
 
 void EquipmentModule::Forge() {

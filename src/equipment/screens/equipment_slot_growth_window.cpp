@@ -110,19 +110,21 @@ void EquipmentSlotGrowthWindow::ShowCost(std::string_view title, CostList::Price
 void EquipmentSlotGrowthWindow::ShowRefining(const ItemConfig* item) const {
     const int cap = Slots::EquipmentLevelCap(Game::Configs(), ownerId);
     const int level = Slots::ClampLevel(Game::Configs(), ownerId, Slots::Level(Game::State(), ownerId, slot));
-    const auto bonusAt = [cap](int at) {
-        return FormatDecimal(Slots::EquipmentBonusPercent(std::min(cap, at), cap), 1);
-    };
+    const auto bonusAt = [cap](int at) { return FormatDecimal(Slots::EquipmentBonusPercent(at, cap), 1); };
     view.progressText->SetText(fmt::format("器位精炼 {} / {}", level, cap));
     view.progress.Show(level, cap);
+    // At the cap there is no next level to compare with, nor a cost to pay for one.
+    const std::string next = level < cap ? fmt::format("提升后：{}% → {}%\n", bonusAt(level), bonusAt(level + 1)) : "";
     view.effect.text->SetText(
-        fmt::format("精炼绑定器位，更换装备无需转移。\n当前装备基础攻击与防御额外提高 {0}%\n提升后：{0}% → {1}%\n"
+        fmt::format("精炼绑定器位，更换装备无需转移。\n当前装备基础攻击与防御额外提高 {}%\n{}"
                     "契灵品质决定器位上限：玄阶40、地阶60、天阶80、仙阶100、神阶120。",
-                    bonusAt(level), bonusAt(level + 1)));
-    if (item)
-        ShowCost("精炼消耗", {Slots::RefineOreCost(item, level), Slots::RefineStoneCost(item, level)});
-    else
+                    bonusAt(level), next));
+    if (!item)
         ShowCost("请先装备对应类型的成品", {});
+    else if (level >= cap)
+        ShowCost("器位精炼已达品质上限", {});
+    else
+        ShowCost("精炼消耗", {Slots::RefineOreCost(item, level), Slots::RefineStoneCost(item, level)});
     Offer(*view.raiseButton, level < cap ? fmt::format("精炼至 {} 级", level + 1) : "已达品质上限",
           item && level < cap);
     view.breakthroughButton->SetActive(false);

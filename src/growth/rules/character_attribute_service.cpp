@@ -154,6 +154,11 @@ void ApplyFoundationCombatBonuses(const GameState& state, BattleUnitSnapshot& un
     unit.spellPenetration += SurgingSpellPenetration(state);
 }
 
+std::string RecoveryReductionText(const GameState& state) {
+    const int reduction = DaoHeartRecoveryReduction(state);
+    return reduction > 0 ? fmt::format("真元恢复 -{}秒", reduction) : "真元恢复 暂无加成";
+}
+
 std::string FoundationSummary(const GameState& state) {
     return BodyPathSummary(state) + "；" + MeridianPathSummary(state);
 }

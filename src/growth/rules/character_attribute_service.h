@@ -65,6 +65,10 @@ int PlayerBattleSpeed(const GameState& state);
 /// Adds the branch bonuses that the four battle values above do not already hold.
 void ApplyFoundationCombatBonuses(const GameState& state, BattleUnitSnapshot& unit);
 
+/// "真元恢复 -12秒": what the dao heart takes off the stamina's recovery; before it takes anything, that there is
+/// nothing yet, rather than a minus before nought.
+std::string RecoveryReductionText(const GameState& state);
+
 /// One line naming the two branches that the player follows, with their bonuses.
 std::string FoundationSummary(const GameState& state);
 

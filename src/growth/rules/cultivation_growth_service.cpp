@@ -134,8 +134,8 @@ std::string EffectLine(const GameState& state, CultivationGrowthType type) {
             return fmt::format("基础攻击 {}    法术威力 +{}%    法术穿透 +{}", state.attack,
                                SoulSpellPowerPercent(state), SoulSpellPenetration(state));
         case DaoHeart:
-            return fmt::format("法术抗性 +{}    真元恢复 -{}秒    会心率 {}%", DaoHeartSpellResistance(state),
-                               DaoHeartRecoveryReduction(state), LuckCriticalChancePercent(state));
+            return fmt::format("法术抗性 +{}    {}    会心率 {}%", DaoHeartSpellResistance(state),
+                               RecoveryReductionText(state), LuckCriticalChancePercent(state));
         case Technique: break;
     }
     return {};

@@ -79,7 +79,7 @@ void CultivationModule::Refresh() {
 void CultivationModule::OnUpdate() {
     using CultivationEconomy::kCycleSeconds;
     const float remaining = Game::Root().CultivationSecondsRemaining();
-    view.cycleProgress.Show(kCycleSeconds - remaining, kCycleSeconds);
+    view.cycleProgress.Show(Display::CycleElapsed(remaining), kCycleSeconds);
     view.autoText->SetText(Display::CycleLabel(Game::State(), remaining));
 }
 

@@ -23,10 +23,14 @@ std::string RealmLabel(int64_t cultivation, int64_t need) {
     return fmt::format("修为 {} / {}", FormatNumber(cultivation), FormatNumber(need));
 }
 
+float CycleElapsed(float secondsRemaining) {
+    using CultivationEconomy::kCycleSeconds;
+    return kCycleSeconds - std::clamp<float>(secondsRemaining, 0, kCycleSeconds);
+}
+
 std::string CycleLabel(const GameState& state, float secondsRemaining) {
     using CultivationEconomy::kCycleSeconds;
-    return fmt::format("打坐中 · {0:.1f} / {1} 秒 · 每{1}秒修为 +{2}",
-                       std::clamp<float>(secondsRemaining, 0, kCycleSeconds), kCycleSeconds,
+    return fmt::format("打坐中 · {0:.1f} / {1} 秒 · 每{1}秒修为 +{2}", CycleElapsed(secondsRemaining), kCycleSeconds,
                        CultivationEconomy::GainPerCycle(state));
 }
 
@@ -45,8 +49,8 @@ std::string AttributeSummary(const GameState& state) {
                      MeridianCultivationBonus(state)),
          fmt::format("神魂 {}：法术威力 +{}%，法术穿透 +{}", state.soul, SoulSpellPowerPercent(state),
                      SoulSpellPenetration(state)),
-         fmt::format("道心 {}：法术抗性 +{}，真元恢复 -{}秒", state.daoHeart, DaoHeartSpellResistance(state),
-                     DaoHeartRecoveryReduction(state)),
+         fmt::format("道心 {}：法术抗性 +{}，{}", state.daoHeart, DaoHeartSpellResistance(state),
+                     RecoveryReductionText(state)),
          fmt::format("气运 {}：会心率 {}%，会心伤害 150%", state.luck, LuckCriticalChancePercent(state)),
          "道基效果：" + FoundationSummary(state)},
         "\n");

@@ -15,6 +15,8 @@ namespace CultivationProgressDisplay {
 /// "筑基 · 后期".
 std::string RealmTitle(const GameState& state, const GameConfigs& configs);
 std::string RealmLabel(int64_t cultivation, int64_t need);
+/// How far the running cycle has come, in seconds: the bar and the label both count up to the cycle's end.
+float CycleElapsed(float secondsRemaining);
 std::string CycleLabel(const GameState& state, float secondsRemaining);
 std::string BranchLabel(const GameState& state);
 /// What each of the six attributes and the foundation give, a line each.

@@ -56,7 +56,7 @@ std::string MindDetail(const GameState& state, const BattleUnitSnapshot& unit) {
     return Join({fmt::format("神魂：{} · 法术威力：{}", state.soul, unit.spellPower),
                  fmt::format("法术会心：{}% · 法术命中：{}", unit.spellCritRate, unit.spellHitRate),
                  fmt::format("法术穿透：{} · 法术抗性：{}", unit.spellPenetration, unit.spellResistance),
-                 fmt::format("道心：{} · 真元恢复 -{}秒", state.daoHeart, DaoHeartRecoveryReduction(state)),
+                 fmt::format("道心：{} · {}", state.daoHeart, RecoveryReductionText(state)),
                  fmt::format("气运：{} · 基础会心：{}%", state.luck, LuckCriticalChancePercent(state))},
                 "\n");
 }

@@ -47,7 +47,8 @@ void LocalAdSdk::Show(VideoListeners shownTo) {
 
 Routine LocalAdSdk::CountDown() {
     co_await Tween(kVideoSeconds, [this](float t) {
-        countdown.Show(t, 1, fmt::format("还剩 {} 秒", CeilToInt(kVideoSeconds * (1 - t))));
+        // The bar drains with the seconds left, as the label counts them.
+        countdown.Show(1 - t, 1, fmt::format("还剩 {} 秒", CeilToInt(kVideoSeconds * (1 - t))));
     });
     listeners.rewardArrived(fault != Fault::InvalidReward, 0, std::nullopt);
     Close();

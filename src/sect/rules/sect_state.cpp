@@ -55,6 +55,9 @@ void RepairCounters(SectState& sect) {
             sect.personalFoundationClaimMask);
     AtLeast(0, sect.policyChoiceTurn, sect.lastResolvedWorldTurn, sect.lastGeneratedWorldTurn, sect.responseChoiceTurn,
             sect.responseChoicesThisTurn, sect.factionBattleTurn, sect.factionBattleCount);
+    AtLeast(-1, sect.lastAutonomyTurn);
+    Within(0, 100, sect.conquestPressure);
+    AtLeast(0, sect.conquestPressureTurn, sect.lastConquestTurn);
     if (sect.rngState == 0) sect.rngState = kSectDefaultRngState;
     if (sect.currentPolicyId.empty()) sect.currentPolicyId = "balanced";
     sect.humanRealmChapterCompleted |= sect.humanRealmChapterRewardClaimed;

@@ -35,7 +35,7 @@ SectMembersPage& SectMembersPage::Build(Node& page) {
     self.cards = SectMemberCardView::BuildPage(roster, "RosterCard", 0.13f, 0.84f);
     self.emptyNotice = roster.AddChild("Empty").Place(0.1f, 0.2f, 0.9f, 0.8f);
     kit::EmptyState(*self.emptyNotice, "Art/SectRelease/nav_members", "暂无门人");
-    self.pager = kit::PagerRow(roster.AddChild("Pager").Place(0.2f, 0.03f, 0.8f, 0.13f));
+    self.pager = kit::PagerRow(roster.AddChild("Pager").Place(0.2f, 0.03f, 0.8f, 0.13f), 340);
     self.pager.previous->OnClick([&self] { self.Show(self.category, self.page - 1); });
     self.pager.next->OnClick([&self] { self.Show(self.category, self.page + 1); });
     for (int i = 0; i < Count(self.categories); ++i) self.categories[i]->OnClick([&self, i] { self.Show(i, 0); });

@@ -182,8 +182,14 @@ void ResolveTurn(SectState& sect, const SectConfigs& configs, int turn, SectRepo
         if (!line.empty()) SectService::LogAndReport(sect, SectCategory::kWorld, std::move(line), report);
     };
     for (auto& pair : sect.diplomacy) {
-        record(ExpireTreaty(pair, configs, turn));
-        if (pair.factionA != kPlayer && pair.factionB != kPlayer) record(Drift(sect, pair, configs, turn));
+        const std::string held = pair.treaty;
+        std::string lapsed = ExpireTreaty(pair, configs, turn);
+        std::string made = pair.factionA != kPlayer && pair.factionB != kPlayer ? Drift(sect, pair, configs, turn) : "";
+        // A treaty that runs out and is made again in the same pass goes on as it stood: it is no news, and told as
+        // an end and a new start it filled every sixth day of a long game with each old pair of friends twice over.
+        if (!made.empty() && pair.treaty == held) continue;
+        record(std::move(lapsed));
+        record(std::move(made));
     }
 }
 

@@ -102,6 +102,8 @@ bool IsComplete(const GameState& state, std::string_view condition) {
     if (condition == "formation_ready") return CountIf(state.formation, [](auto& id) { return !id.empty(); }) >= 2;
     if (condition == "fellow_growth") return AnyOf(state.fellows, HasGrown);
     if (condition == "story_choice") return state.storyChapter > 0;
+    // The first breakthrough is told by the realm itself, so that a refused tap on the button does not count.
+    if (condition == "realm_breakthrough") return state.realmIndex > 0 || state.realmStage > 0;
     return Has(state, condition) || (condition == "secret_entered" && state.secretRealmClears > 0);
 }
 

@@ -7,8 +7,13 @@ namespace {
 
 constexpr float kTipWidth = 760;
 constexpr Insets kTipPadding{53, 30, 53, 32};
-constexpr float kRoomForNextButton = 86;
+/// The tip keeps a row along its foot for its buttons: "知道了" in the middle when the step asks for it, and the skip
+/// pill at the right, inside the tip, where it covers nothing that the tip does not already cover.
+constexpr float kButtonRow = 86;
+/// The middle of "知道了", which the layout puts 28 above the tip's foot.
+constexpr float kButtonRowMiddle = 28 + 76 / 2.f;
 constexpr Vec2 kSkipSize{220, 68};
+constexpr float kSkipInset = 24;
 
 void Cover(Node& node, const Rect& area) {
     node.PlaceAt(Anchor::Center, area.Center(), {std::max(0.f, area.Width()), std::max(0.f, area.Height())});
@@ -92,7 +97,7 @@ void GuideFocusOverlay::PlaceHints(const Rect& hole) {
 
     const bool acknowledges = view.nextButton->IsActive();
     Insets padding = kTipPadding;
-    if (acknowledges) padding.bottom += kRoomForNextButton;
+    padding.bottom += kButtonRow;
     const float width = std::min(kTipWidth, screen.Width() - 64);
     const float textHeight = view.tipText->PreferredHeight(width - padding.Sum(Axis::X));
     const float half = std::max(acknowledges ? 320.f : 260.f, textHeight + padding.Sum(Axis::Y) + 2) / 2;
@@ -100,7 +105,8 @@ void GuideFocusOverlay::PlaceHints(const Rect& hole) {
     view.tipPanel->PlaceAt(Anchor::Center, {0, tipY}, {width, 2 * half});
     view.tipText->GetNode().Fill(padding);
 
-    view.skipButton->GetNode().PlaceAt(Anchor::Center, {0, onScreen(tipY + away * (half + 40), 46)}, kSkipSize);
+    view.skipButton->GetNode().PlaceAt(
+        Anchor::Center, {width / 2 - kSkipInset - kSkipSize.x / 2, tipY - half + kButtonRowMiddle}, kSkipSize);
 }
 
 void GuideTargetPulse::OnUpdate() {

@@ -111,13 +111,15 @@ void Pager::Show(int page, int pageCount) const {
     next->SetInteractable(page + 1 < pageCount);
 }
 
-Pager PagerRow(Node& node) {
+Pager PagerRow(Node& node, float labelWidth) {
     constexpr Vec2 kArrow{110, 72};
     node.SetMinSize({0, kArrow.y});
+    const float arrowX = labelWidth / 2 + 57;
     Pager pager{
-        .previous = IconButton(node.AddChild("Previous").PlaceAt(Anchor::Center, {-150, 0}, kArrow), "Kit/arrow_left"),
-        .label = Label(node.AddChild("Page").PlaceAt(Anchor::Center, {}, {186, 60})),
-        .next = IconButton(node.AddChild("Next").PlaceAt(Anchor::Center, {150, 0}, kArrow), "Kit/arrow_right")};
+        .previous =
+            IconButton(node.AddChild("Previous").PlaceAt(Anchor::Center, {-arrowX, 0}, kArrow), "Kit/arrow_left"),
+        .label = Label(node.AddChild("Page").PlaceAt(Anchor::Center, {}, {labelWidth, 60})),
+        .next = IconButton(node.AddChild("Next").PlaceAt(Anchor::Center, {arrowX, 0}, kArrow), "Kit/arrow_right")};
     // The pager's holder is its list's too.
     if (Node* holder = node.Parent()) holder->Add<PageWheel>(*pager.previous, *pager.next);
     return pager;

@@ -55,7 +55,9 @@ struct Pager {
     /// Writes "1 / 3" for page 0 of 3, and switches off the arrow at either end.
     void Show(int page, int pageCount) const;
 };
-Pager PagerRow(Node& node);
+/// The label is wide enough for "12 / 30"; a pager that writes more into it, such as a count before the page,
+/// asks for a wider one, and its arrows stand off to either side of it.
+Pager PagerRow(Node& node, float labelWidth = 186);
 
 /// At least 1.
 constexpr int PageCount(int items, int perPage) { return std::max(1, (items + perPage - 1) / perPage); }

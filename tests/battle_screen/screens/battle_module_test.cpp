@@ -151,6 +151,7 @@ TEST_F(BattleScreen, TheLongestAccountOfADefeatIsShownWhole) {
     encounter.id = "secret_1";
     AutoBattleResult result = Skirmish();
     result.win = false;
+    result.rounds = 30;
     result.roundLimitReached = true;
     result.outcomeReason = "三十回合已尽，我方存活 1 人、敌方存活 2 人，敌方人数占优，判定失败";
     BattleSettlementSnapshot before, after;

@@ -93,6 +93,14 @@ TEST(ResultCard, ADefeatSaysHowMuchOfTheEnemyIsLeft) {
                 StartsWith("结算\n判负。\n敌方仍剩约 34% 生命。建议"));
 }
 
+// The settlement's own tip already says that the rewards were paid; the card's tip does not say it again.
+TEST(ResultCard, AWinSaysOnceThatTheRewardsWerePaid) {
+    const AutoBattleResult won{.win = true};
+    EXPECT_EQ(ResultCard::OfBattle({}, won, {"", "以上奖励已经全部入账。"}, false).tip,
+              "以上奖励已经全部入账。\n道心未乱，阵势运转顺畅。");
+    EXPECT_EQ(ResultCard::OfBattle({}, won, {}, false).tip, "道心未乱，阵势运转顺畅。本场奖励已经实时入账。");
+}
+
 TEST(LootPictures, ShowWhatARewardRowShowsAndPassOverUnknownWords) {
     const Driver game;
     GameConfigs configs;

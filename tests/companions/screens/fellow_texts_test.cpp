@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "companions/rules/companion_service.h"
 #include "companions/rules/fellow_dan_service.h"
 #include "companions/screens/companion_card_view.h"
 #include "companions/screens/fellow_dan_texts.h"
@@ -127,6 +128,63 @@ TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
         const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
         EXPECT_TRUE(Contains(preview, next)) << preview;
     }
+}
+
+// The realm's cap counts only as far as a breakthrough can reach, as it opens five levels at once: at realm 8 in its
+// second minor stage the realm allows 52, but the last breakthrough it allows stops at 50. At the cap the stats stand
+// without an arrow to the same figures.
+TEST(FellowGrowthTexts, TheLevelPreviewShowsACapThatCanBeReachedAndNoChangeWhereThereIsNone) {
+    const struct {
+        int breakthrough, level;
+        const char* cap;
+        bool grows;
+    } cases[] = {{8, 49, "\n契灵上限 LV.50\n", true},
+                 {8, 50, "\n契灵上限 LV.50\n", false},
+                 // A fellow that broke through further than the realm allows still reads its own cap.
+                 {9, 52, "\n契灵上限 LV.52\n", false}};
+    const GameConfigs configs;
+    const FellowConfig config{.id = "fellow", .type = "器灵", .hp = 100, .attack = 10, .defense = 10, .speed = 10};
+    GameState state;
+    state.realmIndex = 8;
+    state.realmStage = 10;
+    for (const auto& [breakthrough, level, cap, grows] : cases) {
+        FellowState fellow("fellow", true);
+        fellow.breakthrough = breakthrough;
+        fellow.level = level;
+        const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
+        EXPECT_TRUE(Contains(preview, cap)) << preview;
+        const auto stats = CompanionService::GrowthStats(config, fellow);
+        EXPECT_EQ(Contains(preview, fmt::format("\n气血 {}\n攻击 {}\n", stats.hp, stats.attack)), !grows) << preview;
+        EXPECT_EQ(Contains(preview, "→"), grows) << preview;
+    }
+}
+
+TEST(FellowGrowthTexts, ABeastAtItsCapIsNotShownAFeedingItCannotHave) {
+    GameConfigs configs;
+    configs.Pills.push_back({.id = "pill_beast", .effectValue = 1000});
+    const FellowConfig config{.id = "fellow", .type = "灵兽"};
+    GameState state;
+    state.inventory.push_back({"pill_beast", 5});
+    FellowState fellow("fellow", true);
+    fellow.level = 10;
+    const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
+    EXPECT_FALSE(Contains(preview, "喂养后")) << preview;
+    EXPECT_TRUE(Contains(preview, "\n已达上限，提升境界后可突破\n")) << preview;
+    fellow.level = 9;
+    EXPECT_TRUE(Contains(FellowGrowthTexts::LevelPreview(state, configs, {config, fellow}), "喂养后"));
+}
+
+TEST(FellowGrowthTexts, AtEightStarsTheStarPageShowsTheStatsAlone) {
+    const GameConfigs configs;
+    const FellowConfig config{.id = "fellow", .hp = 100, .attack = 10, .defense = 10, .speed = 10};
+    FellowState fellow("fellow", true);
+    fellow.stars = 8;
+    const auto stats = CompanionService::GrowthStats(config, fellow);
+    EXPECT_TRUE(Contains(FellowGrowthTexts::StarPreview(configs, {config, fellow}),
+                         fmt::format("八星当前属性\n气血：{}　攻击：{}\n防御：{}　速度：{}\n", stats.hp, stats.attack,
+                                     stats.defense, stats.speed)));
+    fellow.stars = 7;
+    EXPECT_TRUE(Contains(FellowGrowthTexts::StarPreview(configs, {config, fellow}), "→"));
 }
 
 }  // namespace

@@ -2,15 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "growth/screens/player_overview.h"
 #include "growth/screens/technique_panel_texts.h"
 #include "support/running_game.h"
 
 namespace {
 
-TEST(GrowthTexts, TheCountdownStaysWithinTheCycle) {
-    EXPECT_EQ(CultivationProgressDisplay::CycleLabel(NewState(), 7.2f), "打坐中 · 5.0 / 5 秒 · 每5秒修为 +1");
-    EXPECT_EQ(CultivationProgressDisplay::CycleLabel(NewState(), -1), "打坐中 · 0.0 / 5 秒 · 每5秒修为 +1");
+// The label counts the seconds sat as the bar fills, so "X / 5" reads as the bar does, and never leaves the cycle.
+TEST(GrowthTexts, TheCycleCountsUpWithItsBar) {
+    using CultivationProgressDisplay::CycleElapsed;
+    using CultivationProgressDisplay::CycleLabel;
+    EXPECT_EQ(CycleLabel(NewState(), 3.3f), "打坐中 · 1.7 / 5 秒 · 每5秒修为 +1");
+    EXPECT_FLOAT_EQ(CycleElapsed(3.3f), 1.7f);
+    EXPECT_EQ(CycleLabel(NewState(), 7.2f), "打坐中 · 0.0 / 5 秒 · 每5秒修为 +1");
+    EXPECT_EQ(CycleElapsed(7.2f), 0);
+    EXPECT_EQ(CycleLabel(NewState(), -1), "打坐中 · 5.0 / 5 秒 · 每5秒修为 +1");
+    EXPECT_EQ(CycleElapsed(-1), 5);
+}
+
+// Below a dao heart of 6 nothing comes off the stamina's recovery, and the texts say so rather than "-0秒".
+TEST(GrowthTexts, ARecoveryThatIsNotYetShortenedHasNoMinusNought) {
+    GameState state = NewState();
+    state.daoHeart = 5;
+    EXPECT_TRUE(Contains(CultivationProgressDisplay::AttributeSummary(state), "，真元恢复 暂无加成\n"));
+    state.daoHeart = 6;
+    EXPECT_TRUE(Contains(CultivationProgressDisplay::AttributeSummary(state), "，真元恢复 -3秒\n"));
 }
 
 TEST(GrowthTexts, ABlockedButtonNamesTheCause) {

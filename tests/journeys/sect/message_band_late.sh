@@ -21,8 +21,7 @@ for n in $(seq 0 17); do lowered+="set sect.disciples.$n.level 1"$'\n'"set sect.
 
 "$drive" --data "$data" <<SCRIPT
 enter
-# A player this far on has long finished the sect's tutorial, whose prompt would take the band back.
-set guideActions ["sect_guide_started","panel_游历","sect_entry_seen","sect_unlock_seen","sect_guide_building","sect_guide_recruit","sect_guide_mission","sect_guide_end_turn","sect_world_opened","sect_world_formation","sect_world_scout","sect_world_tactic","sect_world_supply","sect_world_loadout","sect_world_challenge","sect_world_disposition"]
+${sect_tutorial_done}
 tap 宗门入口
 set sect.assignments [$offices]
 ${lowered}set sect.turnInProgress true

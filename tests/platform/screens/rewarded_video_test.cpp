@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/state/game_state.h"
 #include "drive/hands.h"
+#include "engine/widgets/slider.h"
 #include "platform/ads/ad_debug_tools.h"
 #include "platform/ads/ad_diagnostic_popup.h"
 #include "platform/ads/gro_more_ad_manager.h"
@@ -153,6 +154,17 @@ TEST_F(Videos, APreloadedOneIsShownAtOnceForHalfAnHour) {
     Request();
     EXPECT_EQ(sdk.shown.size(), 1);
     EXPECT_EQ(sdk.loads.size(), 3);
+}
+
+// The stand-in video's bar tells what its label tells: the time that is left.
+TEST_F(Videos, TheCountdownsBarDrainsAsItsSecondsRunOut) {
+    Play("enter");
+    Request();
+    Play("wait 1.1 \n see 还剩 4 秒");
+    const Slider& bar = *The<LocalAdSdk>().GetNode().FindDeep("Countdown")->Get<Slider>();
+    EXPECT_NEAR(bar.Value(), 0.78f, 0.01f);
+    Play("wait 2 \n see 还剩 2 秒");
+    EXPECT_NEAR(bar.Value(), 0.38f, 0.01f);
 }
 
 TEST_F(Videos, EveryFailureIsReportedAndPaysNothing) {

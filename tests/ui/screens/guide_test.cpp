@@ -97,12 +97,56 @@ TEST(Guide, AfterARestartItPointsTheWayBackIntoTheWindowOrTabThatHoldsTheTarget)
     }
 }
 
+TEST(Guide, TheBreakthroughStepWaitsForTheRealmToRiseAndCannotBeWavedThrough) {
+    Driver driver = GuidedWithTargetsBy(
+        "0,突破,,突破境界,修炼,Breakthrough,realm_breakthrough,strong,condition,panel\n"
+        "1,之后,,,,,info,click,panel\n");
+    Play(driver,
+         "login \n waitfor 目标：突破境界 \n not 知道了 \n set cultivation 0 \n tap 修炼/Breakthrough \n wait 0.3");
+    Play(driver, "expect realmStage 0 \n expect guideStep 0 \n see 目标：突破境界");
+    Play(driver,
+         "set cultivation 60 \n tap 修炼/Breakthrough \n wait 0.3 \n expect realmStage 1 \n expect guideStep 1");
+}
+
+TEST(GuideActions, TheFirstBreakthroughIsToldByTheRealm) {
+    GameState state = NewState();
+    EXPECT_FALSE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+    state.realmStage = 1;
+    EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+    state.realmStage = 0;
+    state.realmIndex = 1;
+    EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
+}
+
 TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
     Driver driver = GuidedWithTargetsBy(
         "0,去修炼,,打开养成,修炼,GrowthEntry,,strong,click,panel\n"
         "1,迷途,,无处,游历,Nowhere,,strong,click,panel\n");
     Play(driver,
          "login \n waitfor 目标：打开养成 \n tap GrowthEntry \n wait 3 \n not 目标：打开养成 \n expect guideStep 1");
+}
+
+// The skip pill sits in the tip's own row of buttons, so it covers nothing that the tip leaves to be read, whether the
+// tip lies below a hole at the top or above one at the foot, with "知道了" or without.
+TEST(Guide, TheSkipPillStaysInsideTheTipAndOffItsText) {
+    const char* steps[] = {
+        "0,看日课,很长很长的一段话，一直写到提示的最右边再折到下一行，看看它会不会和按钮相叠。,,"
+        "全局顶栏/Daily,,strong,click,global\n",
+        "0,去修炼,修为攒满便可突破。,,底部导航/导航_修炼,,soft,click,global\n"};
+    for (const char* rows : steps) {
+        SCOPED_TRACE(rows);
+        Driver driver = GuidedBy(rows);
+        Play(driver, "login \n wait 0.5 \n see 跳过指引");
+        const Node& layer = *driver.Session().GetScene().Root().Find("主界面/新手引导/FocusLayer");
+        const Rect tip = layer.Find("TipPanel")->RectIn(layer);
+        const Rect text = layer.Find("TipPanel/Text")->RectIn(layer);
+        const Rect skip = layer.Find("SkipGuide")->RectIn(layer);
+        EXPECT_EQ(tip.Intersection(skip), skip);
+        EXPECT_FALSE(text.Overlaps(skip));
+        if (const Node* next = layer.Find("TipPanel/Next"); next->IsShown()) {
+            EXPECT_FALSE(next->RectIn(layer).Overlaps(skip));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "modes/adventure/rules/adventure_action_economy.h"
 
 #include "base/text.h"
+#include "core/state/economy_value_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/encounter_config.h"
 #include "modes/adventure/rules/adventure_progression_service.h"
@@ -27,7 +28,7 @@ std::string GrantPracticeVictory(GameState& state) {
     if (state.dailyPracticeWins > kPaidPracticeWins) return "推演胜利，今日练阵奖励已领完；本次不推进主线";
 
     state.spiritStones += kPracticeStones;
-    state.companionEssence += kPracticeEssence;
+    state.companionEssence = EconomyValueService::Add(state.companionEssence, kPracticeEssence);
     return fmt::format("推演胜利：灵石 +{}、契灵精魄 +{}（{}/{}）；本次不推进主线", kPracticeStones, kPracticeEssence,
                        state.dailyPracticeWins, kPaidPracticeWins);
 }

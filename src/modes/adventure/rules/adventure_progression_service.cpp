@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "core/rewards/reward_utility.h"
+#include "core/state/economy_value_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 
@@ -14,13 +15,15 @@ constexpr int kClearsPerJade = 12;
 constexpr int kFirstExtendedDay = 13;
 constexpr int kSmallWorldStages = 12;
 
+void Gain(int& resource, int amount) { resource = EconomyValueService::Add(resource, amount); }
+
 void RecordFirstClear(GameState& state, const EncounterConfig& stage) {
     AddUnique(state.completedEncounters, stage.id);
     ++state.mainStageClears;
     ++state.worldProgress;
-    state.companionEssence += kFirstClearEssence;
-    if (state.mainStageClears % kClearsPerFateToken == 0) ++state.fateTokens;
-    if (state.mainStageClears % kClearsPerJade == 0) ++state.breakthroughJade;
+    Gain(state.companionEssence, kFirstClearEssence);
+    if (state.mainStageClears % kClearsPerFateToken == 0) Gain(state.fateTokens, 1);
+    if (state.mainStageClears % kClearsPerJade == 0) Gain(state.breakthroughJade, 1);
 }
 
 int SweepRatePercent(int sweepsDoneToday) {
@@ -51,7 +54,7 @@ void GrantBattleVictory(GameState& state, const EncounterConfig& stage, bool fir
         RecordFirstClear(state, stage);
     } else {
         ++state.repeatBattleWins;
-        ++state.companionEssence;
+        Gain(state.companionEssence, 1);
     }
     RewardUtility::Apply(state, stage.reward);
 }
@@ -59,7 +62,7 @@ void GrantBattleVictory(GameState& state, const EncounterConfig& stage, bool fir
 void GrantSweepRewards(GameState& state, const EncounterConfig& stage, int count) {
     for (int i = 0; i < count; ++i) {
         RewardUtility::ApplyScaled(state, stage.reward, SweepRatePercent(state.sweepRewardCountToday));
-        if (state.sweepRewardCountToday < kFullRateSweeps) ++state.companionEssence;
+        if (state.sweepRewardCountToday < kFullRateSweeps) Gain(state.companionEssence, 1);
         ++state.sweepRewardCountToday;
         ++state.sweepCount;
         ++state.dailyQuestProgress;

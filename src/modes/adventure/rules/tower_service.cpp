@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/rewards/reward_utility.h"
+#include "core/state/economy_value_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "core/time/game_clock.h"
@@ -121,7 +122,7 @@ Outcome ClaimDailyReward(GameState& state, std::string_view dateKey) {
     const int stones = DailyRewardStones(state.towerHighestFloor);
     const int essence = DailyRewardEssence(state.towerHighestFloor);
     state.spiritStones += stones;
-    state.companionEssence += essence;
+    state.companionEssence = EconomyValueService::Add(state.companionEssence, essence);
     state.towerDailyRewardDate = dateKey;
     return Success(fmt::format("领取今日登塔奖励：灵石 +{}、契灵精魄 +{}", stones, essence));
 }

@@ -63,12 +63,12 @@ std::string GrantGift(GameState& state, int seed) {
         return "聚气散 ×1";
     }
     if (kind < 55) {
-        ++state.fateTokens;
+        state.fateTokens = EconomyValueService::Add(state.fateTokens, 1);
         return "契缘符 ×1";
     }
     if (kind < 67) {
         const int essence = size % 3 + 1;
-        state.companionEssence += essence;
+        state.companionEssence = EconomyValueService::Add(state.companionEssence, essence);
         return fmt::format("契灵精魄 +{}", essence);
     }
     if (kind < 77) {

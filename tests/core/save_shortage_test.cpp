@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <openssl/evp.h>
+
+#include <atomic>
+
+#include "core/save/save_envelope.h"
+#include "core/save/save_service.h"
+#include "support/failing_allocations.h"
+#include "support/running_game.h"
+#include "support/save_notices.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// While set, the checksum fails for the pieces of a state, which are handed to the lanes, and not for the envelope's
+/// header, which the writing thread adds.
+std::atomic<bool> piecesFail = false;
+
+}  // namespace
+
+// Stands in for the library's own, which it calls unless a test has the checksum fail.
+extern "C" int EVP_MAC_update(EVP_MAC_CTX* context, const unsigned char* data, size_t length) {
+    using Update = int (*)(EVP_MAC_CTX*, const unsigned char*, size_t);
+    static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "EVP_MAC_update"));
+    return piecesFail && length > 1000 ? 0 : real(context, data, length);
+}
+
+namespace {
+
+constexpr std::string_view kOutOfMemory = "存档写入失败：内存不足。当前进度尚未保存，游戏会继续尝试保存";
+
+/// A save at once, or one on the save's thread, by the parameter.
+struct SaveShortage : testing::TestWithParam<bool> {
+    SaveShortage() { host.backgroundSaves = GetParam(); }
+
+    void Write(GameState& state) {
+        if (!GetParam()) {
+            saves.Save(state);
+            return;
+        }
+        saves.SaveInBackground(state);
+        saves.Flush();
+    }
+    /// Whether the main file holds the state.
+    bool Save(GameState& state) {
+        Write(state);
+        return SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state->spiritStones == state.spiritStones;
+    }
+    int64_t Loaded() {
+        SaveService next;
+        return next.Load().spiritStones;
+    }
+
+    TestHost host;
+    SaveService saves;
+};
+
+TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndLosesNothing) {
+    GameState state = NewState();
+    state.spiritStones = 1;
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        ASSERT_TRUE(Save(state));
+        allocations = none.Made();
+    }
+    ASSERT_GT(allocations, 50);
+    // The first allocation to fail, and the one after it, as the failure is being told.
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        const int64_t before = state.spiritStones++;
+        {
+            const FailingAllocations failing(first, 2);
+            EXPECT_NO_THROW(Write(state));
+        }
+        saves.Collect();
+        const auto told = TakeNotices(saves);
+        if (!told.empty()) {
+            EXPECT_THAT(told, ElementsAre(kOutOfMemory));
+            EXPECT_THAT(Loaded(), testing::AnyOf(before, state.spiritStones));
+            ASSERT_TRUE(Save(state));
+            EXPECT_THAT(TakeNotices(saves), ElementsAre("存档已恢复正常写入，当前进度已保存"));
+        }
+        ASSERT_EQ(Loaded(), state.spiritStones);
+    }
+}
+
+TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
+    GameState state = NewState();
+    state.spiritStones = 1;
+    ASSERT_TRUE(Save(state));
+    // Enough of a state that the lanes take part of it.
+    state.playerName = std::string(200'000, 'x');
+    state.spiritStones = 2;
+    piecesFail = true;
+    Write(state);
+    piecesFail = false;
+    EXPECT_THAT(TakeNotices(saves),
+                ElementsAre("存档写入失败：无法计算存档的校验码。当前进度尚未保存，游戏会继续尝试保存"));
+    EXPECT_EQ(Loaded(), 1);
+    ASSERT_TRUE(Save(state));
+    EXPECT_EQ(Loaded(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, SaveShortage, testing::Bool());
+
+}  // namespace

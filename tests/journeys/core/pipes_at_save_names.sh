@@ -1,0 +1,35 @@
+#!/bin/bash
+# Pipes stand at names the game opens before it starts. It never waits on one: the temporary name and the settings'
+# are written around as a folder there would be, and one at the main file's name keeps the save out and is told by
+# what it is. No pipe is touched.
+# Usage: pipes_at_save_names.sh DRIVE
+set -euo pipefail
+
+source "$(dirname "$0")/save_folder.bash" "$1"
+
+# A start that waits on a pipe never ends, so the game is given a minute.
+for name in veyrhold_save.json.tmp veyrhold_save.json.notices.tmp settings.json.tmp; do mkfifo "$data/$name"; done
+timeout 60 "$drive" --data "$data" <<'SCRIPT'
+enter
+grant ore:1
+not 存档提示
+restart
+login
+wait 2
+not 存档提示
+expect ore 6
+SCRIPT
+for name in veyrhold_save.json.tmp veyrhold_save.json.notices.tmp settings.json.tmp; do test -p "$data/$name"; done
+
+rm -f "$data"/veyrhold_save.json*
+mkfifo "$save"
+timeout 60 "$drive" --data "$data" <<'SCRIPT'
+login
+waitfor 存档写入失败：存档文件 veyrhold_save.json 的位置被同名的管道、设备之类占用。当前进度尚未保存，游戏会继续尝试保存
+logged 新主档提升失败
+logged 文件移动失败
+audit
+shot gallery/save_pipe_at_main.png
+tap 知道了
+SCRIPT
+test -p "$save"
