@@ -124,6 +124,7 @@ void SaveRing(benchmark::State& run, bool synced) {
         host.WriteFile(bare + ".tmp", bytes);
         benchmark::DoNotOptimize(host.ReadFile(bare + ".tmp") == bytes);
         host.MoveFile(bare + ".tmp", bare);
+        host.SyncFolder(bare);
         write += MillisecondsSince(start);
     }
     const double n = static_cast<double>(run.iterations());

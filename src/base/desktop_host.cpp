@@ -1,5 +1,6 @@
 #include "base/desktop_host.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +116,13 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    /// Lets the file go now, and gives what the system said of it: some file systems tell of a write that did not
+    /// reach the storage device only then.
+    int Close() { return close(std::exchange(descriptor, -1)); }
 
     int descriptor = -1;
 };
@@ -227,17 +234,36 @@ bool DesktopHost::FileExists(const std::string& path) {
 
 std::string DesktopHost::ReadFile(const std::string& path) { return ReadAll(path); }
 
+int DesktopHost::System(SystemCall call, const std::string& path, auto run) {
+    const int refused = Refusal(call, path);
+    if (refused == 0) return run();
+    // A descriptor is let go even by a close that fails.
+    if (call == SystemCall::Close || call == SystemCall::CloseFolder) run();
+    errno = refused;
+    return -1;
+}
+
 void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
     WriteUntilFull(path, contents, std::nullopt);
 }
 
 void DesktopHost::WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored) {
-    const OpenFile file(path, O_WRONLY | O_CREAT);
+    if (const int refused = Refusal(SystemCall::Open, path)) {
+        errno = refused;
+        Fail(path);
+    }
+    OpenFile file(path, O_WRONLY | O_CREAT);
     // What could not be cut short is left whole.
     if (ftruncate(file.descriptor, 0) != 0) Fail(path);
+    // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
+    // failed either way.
+    const auto remove = [&] { System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }); };
     try {
         for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
-            const auto count = write(file.descriptor, rest.data(), rest.size());
+            // A call writes at most a gigabyte, so that what it wrote fits the count.
+            const int count = System(SystemCall::Write, path, [&] {
+                return static_cast<int>(write(file.descriptor, rest.data(), std::min(rest.size(), size_t{1} << 30)));
+            });
             if (count > 0) rest.remove_prefix(count);
             if (count < 0 && errno != EINTR) Fail(path);
         }
@@ -245,12 +271,16 @@ void DesktopHost::WriteUntilFull(const std::string& path, std::string_view conte
             errno = ENOSPC;
             Fail(path);
         }
-        if (durable && fsync(file.descriptor) != 0) Fail(path);
+        if (durable && System(SystemCall::Sync, path, [&] { return fsync(file.descriptor); }) != 0) Fail(path);
     } catch (const FileError&) {
-        // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
-        // failed either way.
-        unlink(path.c_str());
+        remove();
         throw;
+    }
+    if (System(SystemCall::Close, path, [&] { return file.Close(); }) != 0) {
+        const int error = errno;
+        remove();
+        errno = error;
+        Fail(path);
     }
 }
 
@@ -261,9 +291,31 @@ void DesktopHost::MoveFile(const std::string& from, const std::string& to) {
         FailInTheWay(to, type == S_IFDIR);
     }
     // A folder that stands at `to` is what is in the way, not `from`.
-    if (rename(from.c_str(), to.c_str()) != 0) Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
-    // The new name survives a power cut only once the folder is flushed. The move itself stands either way.
-    if (durable) fsync(OpenFile(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    if (System(SystemCall::Rename, to, [&] { return rename(from.c_str(), to.c_str()); }) != 0) {
+        Fail(errno == EISDIR || errno == ENOTEMPTY ? to : from);
+    }
+}
+
+void DesktopHost::LinkFile(const std::string& from, const std::string& to) {
+    if (const mode_t type = TypeAt(from); type != 0 && type != S_IFREG) FailInTheWay(from, type == S_IFDIR);
+    if (System(SystemCall::Link, to, [&] { return link(from.c_str(), to.c_str()); }) != 0) {
+        Fail(errno == EEXIST ? to : from);
+    }
+}
+
+void DesktopHost::SyncFolder(const std::string& path) {
+    if (!durable) return;
+    const std::string folder = fs::absolute(path).parent_path();
+    if (const int refused = Refusal(SystemCall::OpenFolder, folder)) {
+        errno = refused;
+        Fail(folder);
+    }
+    OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(opened.descriptor); });
+    const int error = errno;
+    const int closed = System(SystemCall::CloseFolder, folder, [&] { return opened.Close(); });
+    if (synced != 0) errno = error;
+    if (synced != 0 || closed != 0) Fail(folder);
 }
 
 void DesktopHost::DeleteFile(const std::string& path) {
@@ -271,7 +323,7 @@ void DesktopHost::DeleteFile(const std::string& path) {
     if (const mode_t type = OwnTypeAt(path); type != 0 && type != S_IFREG && type != S_IFLNK) {
         FailInTheWay(path, type == S_IFDIR);
     }
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail(path);
+    if (System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }) != 0 && errno != ENOENT) Fail(path);
 }
 
 Ticks DesktopHost::LastWriteTime(const std::string& path) {

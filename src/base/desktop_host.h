@@ -2,6 +2,9 @@
 
 #include "base/host.h"
 
+/// The system calls through which a file is written, moved, linked, removed or flushed.
+enum class SystemCall { Open, Write, Sync, Close, Rename, Link, Unlink, OpenFolder, SyncFolder, CloseFolder };
+
 /// The real Linux machine. The window adds the system's clipboard on top.
 class DesktopHost : public Host {
 public:
@@ -30,6 +33,8 @@ public:
     std::string ReadFile(const std::string& path) override;
     void WriteFile(const std::string& path, std::string_view contents) override;
     void MoveFile(const std::string& from, const std::string& to) override;
+    void LinkFile(const std::string& from, const std::string& to) override;
+    void SyncFolder(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     Ticks LastWriteTime(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
@@ -45,12 +50,18 @@ protected:
     /// written.
     void WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored);
 
+    /// Asked before each system call that writes, moves, links, removes or flushes `path`: an error number makes the
+    /// call fail with it, as if the system had said so, and 0 lets it run.
+    virtual int Refusal(SystemCall /*call*/, const std::string& /*path*/) { return 0; }
+
     /// Whether writes wait for the storage device.
     bool durable = true;
 
 private:
     /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
     bool MakeClaimedDataFolder();
+    /// Runs `call` unless Refusal fails it, and returns what the system call does: -1 with errno on a failure.
+    int System(SystemCall call, const std::string& path, auto run);
 
     std::string dataFolder;
     std::string resourceFolder;

@@ -79,8 +79,13 @@ public:
     /// Creates or truncates the file and flushes it through to the storage device. A write that fails part way leaves
     /// no part of itself at `path`, as far as that can be removed; one that cannot open the file leaves what is there.
     virtual void WriteFile(const std::string& path, std::string_view contents) = 0;
-    /// Atomic; replaces `to`.
+    /// Atomic; replaces `to`. The new name lasts through a power cut once the folder is synced.
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;
+    /// Gives the file `from` a second name, `to`, where nothing stands. Throws where the file system has no such links.
+    /// The new name lasts through a power cut once the folder is synced.
+    virtual void LinkFile(const std::string& from, const std::string& to) = 0;
+    /// Flushes the names made, moved and linked in the folder that holds `path` through to the storage device.
+    virtual void SyncFolder(const std::string& path) = 0;
     /// A file that is not there is no failure.
     virtual void DeleteFile(const std::string& path) = 0;
     virtual Ticks LastWriteTime(const std::string& path) = 0;

@@ -48,6 +48,7 @@ void SettingsStore::Save() {
     try {
         host.WriteFile(path + ".tmp", writer.Text());
         host.MoveFile(path + ".tmp", path);
+        host.SyncFolder(path);
         changed = false;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[设置] 无法保存设置：{}", error.what()));

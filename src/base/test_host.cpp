@@ -91,6 +91,18 @@ void TestHost::MoveFile(const std::string& from, const std::string& to) {
     if (const auto moved = writeTimes.extract(from)) writeTimes[to] = moved.mapped();
 }
 
+void TestHost::LinkFile(const std::string& from, const std::string& to) {
+    Check(FileOperation::Link, from);
+    DesktopHost::LinkFile(from, to);
+    const std::lock_guard lock(writeTimesLock);
+    if (const auto written = writeTimes.find(from); written != writeTimes.end()) writeTimes[to] = written->second;
+}
+
+void TestHost::SyncFolder(const std::string& path) {
+    Check(FileOperation::Sync, path);
+    DesktopHost::SyncFolder(path);
+}
+
 void TestHost::DeleteFile(const std::string& path) {
     // A file that is not there is no failure, as the host promises, whatever fault is arranged.
     if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return;

@@ -7,7 +7,7 @@
 #include "base/desktop_host.h"
 #include "base/random.h"
 
-enum class FileOperation { Read, Write, Move, Delete, Stat };
+enum class FileOperation { Read, Write, Move, Link, Sync, Delete, Stat };
 
 enum class FileFault {
     None,
@@ -46,6 +46,8 @@ public:
     bool automaticTime = true;
     /// Asked before every file operation. It may also throw, to cut the program off at that point.
     std::function<FileFault(FileOperation, const std::string& path)> fileFault;
+    /// Asked before each system call under the file operations that write, as Refusal is: an error number fails it.
+    std::function<int(SystemCall, const std::string& path)> systemFault;
     /// Stands in for the shipped resource of the same name; an empty optional hides it.
     std::map<std::string, std::optional<std::string>, std::less<>> resources;
     std::vector<std::string> openedUrls;
@@ -59,12 +61,17 @@ public:
     std::string ReadFile(const std::string& path) override;
     void WriteFile(const std::string& path, std::string_view contents) override;
     void MoveFile(const std::string& from, const std::string& to) override;
+    void LinkFile(const std::string& from, const std::string& to) override;
+    void SyncFolder(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
     Ticks LastWriteTime(const std::string& path) override;
 
     std::optional<std::string> ReadResource(std::string_view name) override;
     bool OpenUrl(const std::string& url) override;
     DeviceFacts Device() override;
+
+protected:
+    int Refusal(SystemCall call, const std::string& path) override { return systemFault ? systemFault(call, path) : 0; }
 
 private:
     FileFault Check(FileOperation operation, const std::string& path) const;

@@ -103,9 +103,10 @@ TEST_F(Mainline, WhatTheAdventurePaysStopsAtTheLargestAmount) {
     state.towerHighestFloor = 5;
     for (const auto& [grant, pay] : grants) {
         state.companionEssence = state.fateTokens = state.breakthroughJade = kIntMax;
+        state.spiritStones = kInt64Max;
         pay();
-        EXPECT_EQ(std::tuple(state.companionEssence, state.fateTokens, state.breakthroughJade),
-                  std::tuple(kIntMax, kIntMax, kIntMax))
+        EXPECT_EQ(std::tuple(state.companionEssence, state.fateTokens, state.breakthroughJade, state.spiritStones),
+                  std::tuple(kIntMax, kIntMax, kIntMax, kInt64Max))
             << grant;
     }
 }

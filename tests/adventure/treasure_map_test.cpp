@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "modes/adventure/rules/treasure_map_service.h"
 #include "support/refusal.h"
@@ -98,10 +99,13 @@ TEST_F(TreasureHunt, SealsABeastAndTheCoreArePaidAtExtraction) {
     EXPECT_EQ(State().stamina, 24 - 1 - 1 - 1 - 6);
     EXPECT_EQ(State().spiritStones, 500);
 
+    // The core's fragment stops at the largest amount rather than wrapping round to a debt.
+    State().mapFragments = kIntMax;
     EXPECT_EQ(Extract(State(), configs).message,
               "探宝完成！带回 2 只宝匣、1 份凶兽战利品与核心宝藏，获得 "
               "灵石+12、修为+8、玄铁+3、玄铁+3、灵石+1000、太初灵砂+2，"
               "残图碎片 +1，更高图阶已经解锁。");
+    EXPECT_EQ(State().mapFragments, kIntMax);
     EXPECT_TRUE(Refuses(
         State(), [&] { return Extract(State(), configs); }, "当前没有可撤离的探宝行程"));
 }

@@ -44,8 +44,16 @@ TEST(Host, AWriteThatFailsPartWayLeavesNothingOfItself) {
         EXPECT_FALSE(std::filesystem::exists(file));
         std::ofstream(file) << "old contents";
     }
-    // A write that could not even open the file leaves what stands there.
     host.fileFault = nullptr;
+    // So does one that the system fails as it writes, or only as it closes the file.
+    for (const SystemCall failing : {SystemCall::Write, SystemCall::Close}) {
+        host.systemFault = [&](SystemCall call, const std::string&) { return call == failing ? EIO : 0; };
+        EXPECT_THROW(host.WriteFile(file, "new contents"), FileError);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::ofstream(file) << "old contents";
+    }
+    host.systemFault = nullptr;
+    // A write that could not even open the file leaves what stands there.
     EXPECT_THROW(host.WriteFile(folder, "contents"), FileError);
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/kept"));
 }

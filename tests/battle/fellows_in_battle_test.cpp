@@ -17,21 +17,118 @@ void Cast(Arena& arena, const FellowSkillConfig& skill, const GameConfigs& confi
 }  // namespace
 
 TEST(FellowSkills, ChooseTheirEnemiesByTargetMode) {
-    const std::pair<const char*, Lines> cases[] = {
-        {"enemy_front", {"1 f>guard 技 100 hp900"}},
-        {"enemy_back", {"1 f>strong 技 100 hp900"}},
-        {"enemy_weakest", {"1 f>hurt 技 100 hp400"}},
-        {"enemy_highest_attack", {"1 f>strong 技 100 hp900"}},
-        {"enemy_all", {"1 f>guard 技 100 hp900", "1 f>hurt 技 100 hp400", "1 f>strong 技 100 hp900"}},
-        {"self", {"1 f>f 技 0 hp1000"}},
+    const struct {
+        const char* mode;
+        bool backRowDown;
+        Lines log;
+    } cases[] = {
+        {"enemy_front", false, {"1 f>guard 技 100 hp900"}},
+        {"enemy_back", false, {"1 f>strong 技 100 hp900"}},
+        // With nobody left behind, the weakest of the rest; the taunt does not draw it.
+        {"enemy_back", true, {"1 f>hurt 技 100 hp400"}},
+        {"enemy_weakest", false, {"1 f>hurt 技 100 hp400"}},
+        {"enemy_highest_attack", false, {"1 f>strong 技 100 hp900"}},
+        {"enemy_all", false, {"1 f>guard 技 100 hp900", "1 f>hurt 技 100 hp400", "1 f>strong 技 100 hp900"}},
+        {"self", false, {"1 f>f 技 0 hp1000"}},
     };
-    for (const auto& [mode, log] : cases) {
+    for (const auto& [mode, backRowDown, log] : cases) {
         Arena arena({Unit({.id = "f", .spellPower = 100})},
                     {Unit({.id = "guard", .taunt = true}), Unit({.id = "hurt", .hp = 500}),
                      Unit({.id = "strong", .attack = 9, .row = "后排"})});
+        if (backRowDown) arena.Enemy(2).hp = 0;
         Cast(arena, {.name = "技", .target = mode});
         EXPECT_EQ(arena.Log(), log) << mode;
     }
+}
+
+TEST(FellowSkills, OnlyAHealOrAShieldLeavesNoPlainEntry) {
+    const std::pair<FellowSkillConfig, Lines> cases[] = {
+        {{.name = "盾", .target = "self", .shieldPercent = 10}, {"1 f>f 盾·护盾 100 hp900"}},
+        {{.name = "愈", .target = "self", .healPercent = 10}, {"1 f>f 愈·回春 100 hp1000"}},
+    };
+    for (const auto& [skill, log] : cases) {
+        Arena arena({Unit({.id = "f", .hp = 900})}, {Unit({.id = "e"})});
+        Cast(arena, skill);
+        EXPECT_EQ(arena.Log(), log) << skill.name;
+    }
+}
+
+TEST(FellowSkills, OnlyTheFirstHitThatLandsMayControl) {
+    // The first target dodges at the spell floor; both others would be stunned if they could be.
+    const auto roll = [](int seed, const char* target, const char* salt, int sequence) {
+        return DeterministicRoll(seed, "", 1, "f", target, salt, sequence);
+    };
+    int seed = 0;
+    while (roll(seed, "a", "fellow-skill", 0) < 40 || roll(seed, "b", "dao-seal-镇魂印", 1) >= 8 ||
+           roll(seed, "d", "dao-seal-镇魂印", 2) >= 8)
+        ASSERT_LT(++seed, 1'000'000);
+    Arena arena({Unit({.id = "f", .daoSealType = "镇魂印", .spellPower = 10, .daoSealRank = 20})},
+                {Unit({.id = "a", .spellResistance = 200}), Unit({.id = "b"}), Unit({.id = "d"})}, 1, {}, seed);
+    Cast(arena, {.name = "定", .target = "enemy_all"});
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>a 定 miss", "1 f>b 定 · 镇魂印·定身 10 hp990", "1 f>d 定 10 hp990"));
+    EXPECT_EQ(std::pair(arena.Enemy(1).stunnedTurns, arena.Enemy(2).stunnedTurns), std::pair(1, 0));
+}
+
+TEST(FellowSkills, ASpellSkillLandsAtLeastFortyTimesInAHundred) {
+    // A quarter of the damage comes through the resistance; a miss leaves nothing to steal.
+    const std::pair<int, Lines> cases[] = {{39, {"1 f>e 技 25 hp975", "1 f>f 技·归元 25 hp525"}},
+                                           {40, {"1 f>e 技 miss"}}};
+    for (const auto& [rolled, log] : cases) {
+        int seed = 0;
+        while (DeterministicRoll(seed, "", 1, "f", "e", "fellow-skill", 0) != rolled) ASSERT_LT(++seed, 1'000'000);
+        Arena arena({Unit({.id = "f", .hp = 500, .spellPower = 100})}, {Unit({.id = "e", .spellResistance = 300})}, 1,
+                    {}, seed);
+        Cast(arena, {.name = "技", .effects = "lifesteal", .effectValue = 100});
+        EXPECT_EQ(arena.Log(), log) << rolled;
+    }
+}
+
+TEST(FellowSkills, AnExecutionBeginsAtAThirdAndAHalfAndAHuntMarkDrawsOnlyBlows) {
+    const struct {
+        const char* effects;
+        int hp;
+        bool huntMarked;
+        const char* line;
+    } cases[] = {
+        {"execute", 350, false, "1 f>e 技·追命 140 hp210"},
+        {"execute", 351, false, "1 f>e 技·追命 100 hp251"},
+        {"", 1000, true, "1 f>e 技 100 hp900"},
+        {"physical_skill", 1000, true, "1 f>e 技 125 hp875"},
+    };
+    for (const auto& [effects, hp, huntMarked, line] : cases) {
+        Arena arena({Unit({.id = "f", .attack = 100, .spellPower = 100})},
+                    {Unit({.id = "e", .hp = hp, .huntMarked = huntMarked})});
+        Cast(arena, {.name = "技", .effects = effects});
+        EXPECT_THAT(arena.Log(), ElementsAre(line)) << effects << " " << hp;
+    }
+}
+
+TEST(FellowSkills, AHitGrowsWithTheSkillBonusAndACriticalAndItsStunHolds) {
+    int seed = 0;
+    while (DeterministicRoll(seed, "", 1, "f", "e", "fellow-skill-critical", 0) >= 80) ++seed;
+    const struct {
+        BattleUnitSnapshot actor;
+        const char* effects;
+        const char* line;
+        int stunned;
+    } cases[] = {
+        {Unit({.id = "f", .spellPower = 100, .skillDamageBonusPercent = 50}), "stun", "1 f>e 技·震慑 150 hp850", 1},
+        {Unit({.id = "f", .spellPower = 100, .spellCritRate = 80}), "", "1 f>e 法术会心·技 155 hp845", 0},
+        {Unit({.id = "f", .attack = 100, .physicalCritRate = 80}), "physical_skill", "1 f>e 会心·技 155 hp845", 0},
+    };
+    for (const auto& [actor, effects, line, stunned] : cases) {
+        Arena arena({actor}, {Unit({.id = "e"})}, 1, {}, seed);
+        Cast(arena, {.name = "技", .effects = effects});
+        EXPECT_THAT(arena.Log(), ElementsAre(line)) << line;
+        EXPECT_EQ(arena.Enemy().stunnedTurns, stunned) << line;
+    }
+}
+
+TEST(FellowSkills, AnEnemysSkillSpellIsNotReflectedByAnInnerCore) {
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "spell_reflect:50:a:0:x"})},
+                {Unit({.id = "e", .spellPower = 100})});
+    ResolveFellowSkill(arena.battle, {}, arena.Enemy(), {.name = "技"});
+    EXPECT_THAT(arena.Log(), ElementsAre("1 e>f 技 100 hp900"));
 }
 
 TEST(FellowSkills, APhysicalFinisherExecutesBreaksShieldsAndStealsLife) {
@@ -67,6 +164,9 @@ TEST(FellowSkills, DebuffsAndBuffsActOnceHoweverOftenTheyAreCast) {
     EXPECT_EQ(arena.Ally().appliedEffects, "self:taunt;self:dodge;aura:def");
     EXPECT_EQ(arena.battle.result.actions[0].skillName, "咒·灼烧");
     EXPECT_EQ(arena.battle.result.actions[0].statusAdds, "burn|poison|slow");
+
+    ResolveFellowSkill(arena.battle, {}, arena.Ally(1), skill);
+    EXPECT_EQ(enemy.defense, 0) << "another fellow's curse holds too";
 }
 
 TEST(FellowSkills, SupportLogsEveryRecipientAndAnArmorSealPassesAShareOnFirst) {
@@ -83,6 +183,40 @@ TEST(FellowSkills, SupportLogsEveryRecipientAndAnArmorSealPassesAShareOnFirst) {
     EXPECT_EQ(arena.Ally(1).shield, 540) << "a second transfer in one round";
 }
 
+TEST(FellowSkills, SupportFindsItsRecipientsByTargetAndTag) {
+    const struct {
+        FellowSkillConfig skill;
+        const char* seal;
+        Lines log;
+        int burnLeft = 2;  ///< A heal without a cleansing tag leaves the burn alone.
+    } cases[] = {
+        {{.name = "愈", .target = "self", .effects = "heal_lowest", .healPercent = 10},
+         "",
+         {"1 f>mate 愈·回春 100 hp400"}},
+        {{.name = "盾", .target = "ally_all", .effects = "shield_self", .shieldPercent = 10},
+         "",
+         {"1 f>f 盾·护盾 150 hp1000"}},
+        {{.name = "盾", .target = "self", .effects = "shield_fastest", .shieldPercent = 10},
+         "",
+         {"1 f>fast 盾·护盾 150 hp900"}},
+        // Any heal is support enough for the cleansing seal.
+        {{.name = "愈", .target = "self", .healPercent = 10},
+         "清灵印",
+         {"1 f>f 愈·净化 0 hp1000", "1 f>mate 愈 · 清灵印净化 0 hp300"},
+         0},
+    };
+    for (const auto& [skill, seal, log, burnLeft] : cases) {
+        Arena arena(
+            {Unit({.id = "f", .daoSealType = seal, .speed = 1, .skillShieldBonusPercent = 50, .daoSealRank = 20}),
+             Unit({.id = "mate", .hp = 300, .speed = 5, .burnRounds = 2}),
+             Unit({.id = "fast", .hp = 900, .speed = 50})},
+            {});
+        Cast(arena, skill);
+        EXPECT_EQ(arena.Log(), log) << skill.effects;
+        EXPECT_EQ(arena.Ally(1).burnRounds, burnLeft) << skill.effects;
+    }
+}
+
 TEST(FellowSkills, TheTwoFastestRaidersAnswerAnAssaultCall) {
     GameConfigs configs;
     for (const char* id : {"f", "slow", "fast", "faster"})
@@ -93,6 +227,13 @@ TEST(FellowSkills, TheTwoFastestRaidersAnswerAnAssaultCall) {
                 {Unit({.id = "e"})});
     Cast(arena, {.name = "令", .effects = "assault_call"}, configs);
     EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 令 10 hp990", "1 faster>e 协击 96 hp894", "1 fast>e 协击 48 hp846"));
+
+    // The call's own target fell, so the raiders go for the weakest marked enemy, and stop once it falls.
+    Arena felled({arena.Ally(0), arena.Ally(1), arena.Ally(2), arena.Ally(3)},
+                 {Unit({.id = "e", .hp = 5}), Unit({.id = "other", .hp = 50}),
+                  Unit({.id = "marked", .hp = 90, .huntMarked = true})});
+    Cast(felled, {.name = "令", .effects = "assault_call"}, configs);
+    EXPECT_THAT(felled.Log(), ElementsAre("1 f>e 令 5 hp0", "1 faster>marked 协击 90 hp0"));
 }
 
 TEST(DaoSeals, PointsAreCappedByWeekAndInAll) {
@@ -172,6 +313,43 @@ TEST(InnerCores, ThreeDifferentCategoriesResonateAfterTheSlotEffects) {
     configs.InnerCores[2].category = "甲";
     Cores::ApplySnapshot(configs, fellow, unit);
     EXPECT_THAT(unit.innerCoreEffects, testing::EndsWith("|resonance_pair:10:甲:0"));
+    configs.InnerCores[2].category = "乙";
+    Cores::ApplySnapshot(configs, fellow, unit);
+    EXPECT_THAT(unit.innerCoreEffects, testing::EndsWith("|resonance_pair:10:乙:0"));
+}
+
+TEST(InnerCores, EachBranchRaisesItsOwnStats) {
+    struct Stats {
+        int counter, dodge, penetration, skillDamage, skillHeal, skillShield, resistance;
+        bool operator==(const Stats&) const = default;
+    };
+    const struct {
+        const char* effect;
+        int value;
+        const char* branch;
+        Stats stats;
+    } cases[] = {
+        {"counter", 10, "a", {15, 0, 0, 0, 0, 0, 0}},
+        {"speed_dodge", 10, "a", {0, 15, 0, 0, 0, 0, 0}},
+        {"spell_pierce", 10, "b", {0, 0, 10, 5, 0, 0, 0}},
+        {"heal_shield", 10, "b", {0, 0, 0, 0, 10, 15, 0}},
+        // Its half has no floor of 1.
+        {"heal_shield", 1, "a", {0, 0, 0, 0, 1, 1, 0}},
+        {"spell_reflect", 10, "b", {0, 0, 0, 0, 0, 0, 5}},
+        {"spell_hunter", 10, "a", {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [effect, value, branch, stats] : cases) {
+        GameConfigs configs;
+        configs.InnerCores = {{.id = "x", .effect = effect, .baseValue = value}};
+        FellowState fellow("f", true);
+        fellow.danSlots = {{.coreId = "x", .branch = branch}};
+        auto unit = Unit({});
+        Cores::ApplySnapshot(configs, fellow, unit);
+        EXPECT_EQ((Stats{unit.counterRate, unit.dodgeRate, unit.spellPenetration, unit.skillDamageBonusPercent,
+                         unit.skillHealBonusPercent, unit.skillShieldBonusPercent, unit.spellResistance}),
+                  stats)
+            << effect << " " << value << branch;
+    }
 }
 
 TEST(InnerCores, APhysicalTurnAddsABonusHitASplashAndACounterShield) {
@@ -199,21 +377,94 @@ TEST(InnerCores, ASpellCanBurstEchoAndBeReflected) {
     Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
     EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp950", "1 f>e 三华丹·法术追加 60 hp890",
                                          "1 e>f 万相丹·返照 30 hp970"));
+
+    // A burst that fells the target leaves the echo nothing to strike.
+    Arena felled({arena.Ally()}, {Unit({.id = "e", .hp = 50})}, 1, {}, seed);
+    Cores::AfterDirectSpell(felled.battle, felled.Ally(), felled.Enemy());
+    EXPECT_THAT(felled.Log(), ElementsAre("1 f>e 焚心丹·心火 50 hp0"));
+}
+
+TEST(InnerCores, ABurstOrAnEchoComesAtItsBranchsChance) {
+    const struct {
+        const char* core;
+        const char* key;
+        int rolled;
+        Lines log;
+    } cases[] = {
+        {"spell_burst:10::0:x", "dan_burst", 11, {"1 f>e 焚心丹·心火 20 hp980"}},
+        {"spell_burst:10:a:0:x", "dan_burst", 11, {"1 f>e 焚心丹·心火 30 hp970"}},
+        {"spell_burst:10:a:0:x", "dan_burst", 12, {}},
+        {"spell_burst:10:b:0:x", "dan_burst", 19, {"1 f>e 焚心丹·心火 20 hp980"}},
+        {"spell_burst:10:b:0:x", "dan_burst", 20, {}},
+        {"spell_echo:1:a:0:x", "dan_echo", 11, {"1 f>e 三华丹·法术追加 60 hp940"}},
+        {"spell_echo:1:a:0:x", "dan_echo", 12, {}},
+        {"spell_echo:1:b:0:x", "dan_echo", 5, {"1 f>e 三华丹·法术追加 90 hp910"}},
+        {"spell_echo:1:b:0:x", "dan_echo", 6, {}},
+    };
+    for (const auto& [core, key, rolled, log] : cases) {
+        int seed = 0;
+        while (StableRoll(seed, fmt::format("|1|f|e|{}", key)) != rolled) ASSERT_LT(++seed, 100'000);
+        Arena arena({Unit({.id = "f", .innerCoreEffects = core, .spellPower = 200})}, {Unit({.id = "e"})}, 1, {}, seed);
+        Cores::AfterDirectSpell(arena.battle, arena.Ally(), arena.Enemy());
+        EXPECT_EQ(arena.Log(), log) << core << " " << rolled;
+    }
 }
 
 TEST(InnerCores, TheStunGuardActsOnceAndTheCleanseOnItsRounds) {
-    Arena arena(
-        {Unit({.id = "f", .innerCoreEffects = "stun_guard:5:b:0:x|cleanse:5:a:0:x", .hp = 500, .burnRounds = 9})}, {},
-        0);
-    while (arena.battle.Round() < 8) {
-        arena.battle.BeginRound();
-        arena.Ally().stunnedTurns = 1;
-        Cores::OnRoundStart(arena.battle);
+    const struct {
+        const char* cores;
+        Lines log;
+        int spellResistance;
+    } cases[] = {
+        {"stun_guard:5:b:0:x|cleanse:5:a:0:x",
+         {"1 f>f 定魂丹·破除震慑 50 hp550", "4 f>f 清净丹·澄明 0 hp550", "8 f>f 清净丹·澄明 0 hp550",
+          "12 f>f 清净丹·澄明 0 hp550"},
+         5},
+        {"stun_guard:5:a:0:x|cleanse:5:b:0:x",
+         {"1 f>f 定魂丹·破除震慑 0 hp500", "5 f>f 清净丹·澄明 10 hp510", "10 f>f 清净丹·澄明 10 hp520",
+          "15 f>f 清净丹·澄明 10 hp530"},
+         10},
+    };
+    for (const auto& [cores, log, spellResistance] : cases) {
+        // The fallen one beside it has the same cores and never uses them.
+        Arena arena({Unit({.id = "f", .innerCoreEffects = cores, .hp = 500, .burnRounds = 9, .poisonRounds = 9}),
+                     Unit({.id = "down", .innerCoreEffects = cores, .burnRounds = 9})},
+                    {}, 0);
+        arena.Ally(1).hp = 0;
+        while (arena.battle.Round() < 15) {
+            arena.battle.BeginRound();
+            arena.Ally().stunnedTurns = arena.Ally(1).stunnedTurns = 1;
+            Cores::OnRoundStart(arena.battle);
+        }
+        EXPECT_EQ(arena.Log(), log) << cores;
+        EXPECT_EQ(arena.Ally().spellResistance, spellResistance) << cores;
+        ASSERT_EQ(arena.battle.result.actions.size(), 4u);
+        EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn");
+        EXPECT_EQ(arena.battle.result.actions[2].statusRemoves, "poison");
+        EXPECT_EQ(arena.battle.result.actions[3].statusRemoves, "stun");
     }
-    EXPECT_THAT(arena.Log(), ElementsAre("1 f>f 定魂丹·破除震慑 50 hp550", "4 f>f 清净丹·澄明 0 hp550",
-                                         "8 f>f 清净丹·澄明 0 hp550"));
-    EXPECT_EQ(arena.battle.result.actions[1].statusRemoves, "burn");
-    EXPECT_EQ(arena.battle.result.actions[2].statusRemoves, "stun");
+}
+
+TEST(InnerCores, TheSplashOfTheSecondBranchBitesThroughDefence) {
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "physical_splash:10:b:0:x", .attack = 100})},
+                {Unit({.id = "e"}), Unit({.id = "guard", .defense = 500})});
+    Cores::AfterPhysical(arena.battle, arena.Ally(), arena.Enemy());
+    EXPECT_THAT(arena.Log(), ElementsAre("1 f>e 破军丹·破阵 10 hp990", "1 f>guard 破军丹·摧阵 20 hp980"));
+}
+
+TEST(InnerCores, ADodgeOfTheSecondBranchQuickensOnceAndOnlyItsCounterShields) {
+    const std::pair<const char*, int> cases[] = {
+        {"speed_dodge:10:b:0:x", 15}, {"speed_dodge:1:b:0:x", 11}, {"speed_dodge:10:a:0:x", 10}};
+    for (const auto& [core, speed] : cases) {
+        auto unit = Unit({.innerCoreEffects = core, .speed = 10});
+        Cores::OnDodge(unit);
+        Cores::OnDodge(unit);
+        EXPECT_EQ(unit.speed, speed) << core;
+    }
+
+    Arena arena({Unit({.id = "f", .innerCoreEffects = "counter:10:a:0:x"})}, {});
+    Cores::AfterCounter(arena.battle, arena.Ally());
+    EXPECT_THAT(arena.Log(), IsEmpty());
 }
 
 class FiveFellows : public testing::Test {

@@ -18,6 +18,9 @@ GameConfigs EnemyTables() {
     return configs;
 }
 
+/// Rated at 960: 100 of hit points, 500 of attack, 100 of defence, 60 of speed and 200 of spell power.
+BattleUnitSnapshot PlainUnit() { return {.maxHp = 300, .attack = 100, .defense = 25, .speed = 30, .spellPower = 100}; }
+
 std::string Column(const BattleUnits& units, std::string BattleUnitSnapshot::*field) {
     Lines values;
     for (const auto& unit : units) values.push_back(unit.*field);
@@ -126,17 +129,39 @@ TEST(PowerRatings, NoStageOrFloorIsWeakerThanOneBeforeIt) {
 }
 
 TEST(PowerRatings, ScalingReachesTheTargetAndLeavesACloseListAlone) {
-    BattleUnits units = {
-        {.maxHp = 300, .hp = 1, .attack = 100, .defense = 25, .speed = 30, .spellPower = 100, .hitRate = 80}};
-    ASSERT_EQ(TotalPower(units), 1000);
+    BattleUnits units = {PlainUnit()};
+    units[0].hp = 1;
+    units[0].hitRate = 80;
+    units[0].spellHitRate = 60;
+    ASSERT_EQ(TotalPower(units), 1000) << "spell accuracy is not rated";
     ScaleFormationToPower(units, 1014);
     EXPECT_EQ(units[0].hp, 1);
+    auto justOutside = units;
+    ScaleFormationToPower(justOutside, 1016);
+    EXPECT_EQ(justOutside[0].hp, justOutside[0].maxHp);
     ScaleFormationToPower(units, 1030);
     EXPECT_NEAR(TotalPower(units), 1030, 15);
     ScaleFormationToPower(units, 50'000);
     EXPECT_NEAR(TotalPower(units), 50'000, 750);
-    EXPECT_EQ(std::pair(units[0].hp, units[0].hitRate), std::pair(units[0].maxHp, 100));
+    EXPECT_EQ(std::tuple(units[0].hp, units[0].hitRate, units[0].spellHitRate), std::tuple(units[0].maxHp, 100, 100));
     EXPECT_EQ(ScaleProb(30, 0.25f), 8);
+}
+
+TEST(PowerRatings, ScalingStepsAtMostFourfoldOrAQuarterAndStopsAfterEightPasses) {
+    BattleUnits units = {PlainUnit()};
+    units[0].shield = 300;
+    units[0].skillExpectedValue = 2;
+    ScaleFormationToPower(units, 1'000'000'000);
+    // Four to the eighth is 65,536, still far short of the target; the shield stays within 60% of the hit points.
+    const auto& unit = units[0];
+    EXPECT_EQ(std::tuple(unit.maxHp, unit.hp, unit.attack, unit.defense, unit.speed, unit.spellPower, unit.shield,
+                         unit.skillExpectedValue),
+              std::tuple(19'660'800, 19'660'800, 6'553'600, 1'638'400, 1'966'080, 6'553'600, 11'796'480, 131'072));
+
+    // 20,480 toward 5,000 takes a quarter first, then 5,000 / 5,125.
+    BattleUnits strong = {{.attack = 4096}};
+    ScaleFormationToPower(strong, 5000);
+    EXPECT_EQ(strong[0].attack, 999);
 }
 
 TEST(PowerRatings, FiveUnitsOfHalfABillionSumPastTheIntRangeAndStillScale) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/text.h"
 #include "companions/rules/fellow_codex_service.h"
 #include "core/state/game_state.h"
@@ -21,6 +24,18 @@ TEST(Codex, ThePoolRowDecidesHowAFellowIsWon) {
     configs.RecruitmentPoolEntries[0] = {.fellowId = "a", .unlockWins = 12, .enabled = 0};
     EXPECT_EQ(UnlockCondition(configs, config), "暂未开放（计划主线通关 12 次后开放）");
     EXPECT_EQ(AcquisitionSource(configs, config), "尚未投放；计划来源：契缘池");
+}
+
+TEST(Codex, TheRarestComeFirstThenTheEarliestToUnlock) {
+    GameConfigs configs;
+    configs.Fellows = {{.id = "c", .quality = "玄阶"},
+                       {.id = "b", .quality = "神阶", .unlockWins = 5},
+                       {.id = "a", .quality = "神阶", .unlockWins = 5},
+                       {.id = "d", .quality = "神阶", .unlockWins = 2},
+                       {.id = "e", .quality = "地阶"}};
+    std::vector<std::string> order;
+    for (const FellowConfig* config : Entries(configs)) order.push_back(config->id);
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "a", "b", "e", "c"}));
 }
 
 TEST(Codex, AnEntryDoesWithoutRoleSkillAndBiography) {

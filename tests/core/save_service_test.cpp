@@ -61,13 +61,25 @@ TEST_F(SaveFiles, WritesAKeyedEnvelopeAndKeepsThePreviousSave) {
     EXPECT_EQ(saves.LastRecoveryMessage(), "");
 }
 
-TEST_F(SaveFiles, ANewerTemporaryFileWins) {
-    Put(main, 1, 1);
-    Put(saves.TempPath(), 2, 0);
-    EXPECT_EQ(saves.Load().spiritStones, 2);
-    EXPECT_EQ(saves.LastRecoveryMessage(), "检测到主档异常，已从veyrhold_save.json.tmp自动恢复");
-    EXPECT_EQ(StonesIn(main), 2);
-    EXPECT_FALSE(host.FileExists(saves.TempPath()));
+TEST_F(SaveFiles, ANewerTemporaryFileIsASaveCutOffThatTheStartFinishesUntold) {
+    // Beside a sound main file, or where the main file had been moved to the backup's name, as on a file system
+    // without links; a damaged main is told of.
+    for (const bool mainMoved : {false, true}) {
+        SCOPED_TRACE(mainMoved);
+        Put(mainMoved ? saves.BackupPath() : main, 1, 1);
+        if (mainMoved) host.DeleteFile(main);
+        Put(saves.TempPath(), 2, 0);
+        EXPECT_EQ(saves.Load().spiritStones, 2);
+        EXPECT_EQ(saves.LastRecoveryMessage(), "");
+        EXPECT_EQ(saves.PendingNotice(), nullptr);
+        EXPECT_EQ(StonesIn(main), 2);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), 1);
+        EXPECT_FALSE(host.FileExists(saves.TempPath()));
+    }
+    host.WriteFile(main, "damaged");
+    Put(saves.TempPath(), 3, 0);
+    EXPECT_EQ(saves.Load().spiritStones, 3);
+    EXPECT_THAT(saves.LastRecoveryMessage(), testing::StartsWith("检测到主档异常，已从veyrhold_save.json.tmp自动恢复"));
 }
 
 TEST_F(SaveFiles, OfCopiesWrittenAtOneTimeTheMainFileWins) {

@@ -50,9 +50,12 @@ TEST(Divination, OneRewardInAHundredIsAGift) {
 
 TEST(Divination, AGiftStopsAtTheLargestAmount) {
     GameState state = NewState();
-    state.fateTokens = state.companionEssence = kIntMax;
-    for (const int seed : {200, 300}) ApplyReward(state, 1, seed);
-    EXPECT_EQ(std::tuple(state.fateTokens, state.companionEssence), std::tuple(kIntMax, kIntMax));
+    state.fateTokens = state.companionEssence = state.artifactSand = kIntMax;
+    state.cultivation = state.spiritStones = kInt64Max;
+    for (const int seed : {0, 200, 300, 400, 500}) ApplyReward(state, 1, seed);
+    EXPECT_EQ(std::tuple(state.fateTokens, state.companionEssence, state.artifactSand),
+              std::tuple(kIntMax, kIntMax, kIntMax));
+    EXPECT_EQ(std::tuple(state.cultivation, state.spiritStones), std::tuple(kInt64Max, kInt64Max));
 }
 
 TEST(Divination, ALandedStrikePaysTwiceTheLastStealOnce) {

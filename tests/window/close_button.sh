@@ -39,10 +39,7 @@ PYTHON
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/log" &
-await test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
+start_display
 
 # The gate is passed once, so that the game has something to lose.
 "$drive" --data "$work/data" <<<enter >/dev/null 2>&1

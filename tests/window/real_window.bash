@@ -1,6 +1,6 @@
 # Sourced by the tests that start the game's real window: makes $work, a folder that goes, with whatever the test left
 # running, when the test ends; `fail MESSAGE` says why and shows the game's log, $work/log; `await COMMAND...` tries
-# the command ten times a second, for a minute.
+# the command ten times a second, for a minute; `saved FIELD` reads the state in the save in $work/data.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
@@ -16,4 +16,35 @@ await() {
         sleep 0.1
     done
     return 1
+}
+
+saved() {
+    python3 -c 'import json, sys; print(json.loads(json.load(open(sys.argv[1]))["payload"])[sys.argv[2]])' \
+        "$work/data/veyrhold_save.json" "$1"
+}
+
+# The time now in the save's ticks, tenths of a microsecond since the year 1.
+ticks_now() {
+    echo $(($(date +%s%N) / 100 + 621355968000000000))
+}
+
+# Starts a virtual display, as $display, for what starts after it.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/log" &
+    display=$!
+    await test -s "$work/display" || fail "Xvfb did not start"
+    DISPLAY=:$(<"$work/display")
+    export DISPLAY
+}
+
+# `play_unsaved GAME DRIVE` passes the gate in $work/data at the time now, so that the game's clock runs on from it, and
+# plays the game's window, as $pid, until it holds play that it has not saved: a breath of cultivation comes every five
+# seconds, and the autosave a minute on. $cycles is the count of breaths in the save it started on.
+play_unsaved() {
+    "$2" --data "$work/data" --utc "$(date -u +%FT%TZ)" <<<enter >/dev/null 2>&1
+    AMBREVAST_LOG=info "$1" --data "$work/data" 2>"$work/log" &
+    pid=$!
+    await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
+    cycles=$(saved breathingCycles)
+    sleep 7
 }

@@ -15,10 +15,7 @@ export ASAN_OPTIONS=detect_leaks=0
 XDG_RUNTIME_DIR=$work "$game" --data "$work/data" 2>"$work/log" && fail "it ran with no display"
 grep -q "no display" "$work/log" || fail "it did not say that there is no display"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/log" &
-await test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
+start_display
 
 AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
 pid=$!

@@ -25,6 +25,45 @@ struct SaveService::Candidate {
     std::string version;
 };
 
+/// Writes a state into the files: to a temporary file, read back, then put in place with the old main file kept as the
+/// backup. It holds everything that a write touches and tells the player nothing, so that it can run on the save's
+/// own thread while the service goes on on this one.
+class SaveService::Writer {
+public:
+    struct Paths {
+        std::string main, temp, spareTemp, backup, backupLink;
+    };
+
+    explicit Writer(Paths paths) : paths(std::move(paths)), tempPath(this->paths.temp), soundPath(this->paths.main) {}
+
+    WriteOutcome WriteState(const GameState& state);
+    /// Goes on from the sound copy at `path` that a load found: from a temporary one, the next write first puts it in
+    /// place.
+    void GoOnFrom(const std::string& path);
+    /// Puts in place a sound temporary file that a save cut off before it could.
+    void FinishCutOffSave();
+    const std::string& SoundPath() const { return soundPath; }
+
+private:
+    bool WriteTemporaryFile(std::string_view text, std::string& reason);
+    Written PromoteTemporaryFile(std::string& reason);
+    bool KeepMainAsBackup(std::string& reason);
+    void RestoreMissingMain();
+    /// The lanes that help seal the state, made by the first write; none where they cannot be started.
+    SaveEnvelope::SealLanes* Lanes();
+
+    const Paths paths;
+    /// The temporary name, or the spare one while that is blocked.
+    std::string tempPath;
+    /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
+    std::string soundPath;
+    /// Their threads are not in a process forked from this one, so a service that has written is not to be used in
+    /// such a child.
+    std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
+    /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
+    bool sealedAlone = false;
+};
+
 namespace {
 
 constexpr int kReadAttempts = 3;
@@ -208,6 +247,11 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
         if (made == Made::No && moveIfCopyFails) {
             made = TryMaking(
                 name, failure, [&] { Host::Get().MoveFile(path, name); }, reason);
+            // The move stands either way; the next save's flush of the folder takes it to the storage device too.
+            if (made == Made::Yes) {
+                Attempt(
+                    failure, [&] { Host::Get().SyncFolder(name); }, Log::Warning);
+            }
         }
         if (made == Made::Yes) return {Kept::Made, NameOf(name)};
         if (made != Made::NameTaken) return {};
@@ -257,16 +301,16 @@ std::optional<std::vector<std::string>> NoticesFrom(std::string_view text) {
 SaveService::SaveService(std::string_view directory) {
     const std::string folder(IsBlank(directory) ? Host::Get().DataFolder() : directory);
     Host::Get().CreateFolder(folder);
-    soundPath = mainPath = fmt::format("{}/{}", folder, FileName);
-    tempPath = TempPath();
+    mainPath = fmt::format("{}/{}", folder, FileName);
+    writer =
+        std::make_unique<Writer>(Writer::Paths{mainPath, TempPath(), SpareTempPath(), BackupPath(), BackupLinkPath()});
 }
 
 SaveService::~SaveService() { Flush(); }
 
 GameState SaveService::Load() {
     Flush();
-    soundPath = mainPath;
-    tempPath = TempPath();
+    writer->GoOnFrom(mainPath);
     newerGamesSave.clear();
     lastRecoveryMessage.clear();
     parseableIntegrityFailure = false;
@@ -313,8 +357,11 @@ std::optional<SaveService::Candidate> SaveService::FindNewestCopy(bool& edited) 
 }
 
 void SaveService::Restore(Candidate& copy) {
-    soundPath = copy.path;
-    if (soundPath == SpareTempPath()) tempPath = soundPath;
+    writer->GoOnFrom(copy.path);
+    // A sound temporary file newer than a sound main file, or than none, is a save that was cut off before it could be
+    // put in place, as by a kill: no damage, and nothing to tell.
+    const bool temporary = copy.path == TempPath() || copy.path == SpareTempPath();
+    const bool cutOff = temporary && (!Exists(mainPath) || TryRead(mainPath, false).state);
     // Fields that this game does not know are lost with the first save, so the file is copied aside before it. What
     // this game writes then is a state of its own version, which a newer game migrates again.
     if (copy.state.saveVersion > GameState::kCurrentSaveVersion) {
@@ -327,7 +374,7 @@ void SaveService::Restore(Candidate& copy) {
         lastRecoveryMessage = "检测到未完成的探宝凶兽战斗，已返还真元与行动力";
     } else if (copy.legacy) {
         lastRecoveryMessage = "已将旧版存档安全升级为校验存档";
-    } else if (copy.path != mainPath) {
+    } else if (copy.path != mainPath && !cutOff) {
         lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
     }
     if (copy.path != mainPath) KeepDamagedSavedOver(copy);
@@ -335,14 +382,16 @@ void SaveService::Restore(Candidate& copy) {
         Log::Warning(fmt::format("[存档] {}。", lastRecoveryMessage));
         Tell(lastRecoveryMessage, true);
         Save(copy.state);
+    } else if (cutOff) {
+        writer->FinishCutOffSave();
     }
     DeleteStaleTemporaryFiles();
 }
 
 void SaveService::DeleteStaleTemporaryFiles() {
-    for (const std::string& path : {TempPath(), SpareTempPath()}) {
+    for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath()}) {
         // What is not a file, such as a folder, is not the game's to remove.
-        if (path == soundPath || !Exists(path)) continue;
+        if (path == writer->SoundPath() || !Exists(path)) continue;
         Attempt(
             "[存档] 清理过期临时档失败：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
     }
@@ -475,10 +524,14 @@ void SaveService::WritePendingNotices() {
     } else {
         try {
             const std::string text = NoticesText(lines);
-            written =
-                Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
-                Attempt(
-                    "[存档] 待提示的存档消息移动失败：", [&] { Host::Get().MoveFile(temporary, path); }, Log::Warning);
+            written = Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
+                      Attempt(
+                          "[存档] 待提示的存档消息移动失败：",
+                          [&] {
+                              Host::Get().MoveFile(temporary, path);
+                              Host::Get().SyncFolder(path);
+                          },
+                          Log::Warning);
         } catch (const CryptoError& error) {
             // As a failed write: the digest is taken again before the next save.
             Log::Warning(fmt::format("[存档] 待提示的存档消息无法计算校验码：{}", error.what()));
@@ -489,24 +542,29 @@ void SaveService::WritePendingNotices() {
 }
 
 bool SaveService::Save(GameState& state) {
-    std::string reason;
-    bool saved = false;
+    WriteOutcome outcome;
     try {
         // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
         // would.
         if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
         state.Normalize();
         if (noticesUnwritten) WritePendingNotices();
-        saved = RemakeGoneFolder(reason) &&
-                (unkeptDamaged.empty() || KeepUnkeptDamagedFiles(reason) ||
-                 Refuse("[存档] 异常档案尚未保留，保留现有文件。")) &&
-                WriteState(state, reason);
+        if (!RemakeGoneFolder(outcome.reason)) {
+            // Told as it is.
+        } else if (!unkeptDamaged.empty() && !KeepUnkeptDamagedFiles(outcome.reason)) {
+            Refuse("[存档] 异常档案尚未保留，保留现有文件。");
+        } else if (!newerGamesSave.empty() && !KeepNewerGamesSave(outcome.reason)) {
+            Refuse("[存档] 新版本存档备份失败，保留现有主档。");
+        } else {
+            outcome = writer->WriteState(state);
+        }
     } catch (const std::bad_alloc&) {
         LogOutOfMemory();
-        TellOutcome(false, {}, true);
+        TellOutcome({}, true);
         return false;
     }
-    TellOutcome(saved, std::move(reason));
+    const bool saved = outcome.written != Written::No;
+    TellOutcome(std::move(outcome));
     return saved;
 }
 
@@ -520,14 +578,14 @@ void SaveService::SaveInBackground(GameState& state) {
     }
     try {
         if (std::string reason; !RemakeGoneFolder(reason)) {
-            TellOutcome(false, std::move(reason));
+            TellOutcome({.reason = std::move(reason)});
             return;
         }
         if (noticesUnwritten) WritePendingNotices();
         if (!worker) {
             try {
                 worker = std::make_unique<SaveWorker>(
-                    [this](GameState& copy, std::string& reason) { return WriteState(copy, reason); });
+                    [&writer = *writer](GameState& copy) { return writer.WriteState(copy); });
             } catch (const std::system_error& error) {
                 Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
                 savesAtOnce = true;
@@ -539,7 +597,7 @@ void SaveService::SaveInBackground(GameState& state) {
         worker->Hand(state);
     } catch (const std::bad_alloc&) {
         LogOutOfMemory();
-        TellOutcome(false, {}, true);
+        TellOutcome({}, true);
     }
 }
 
@@ -557,8 +615,7 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
     if (!folderRemadeUntold) return true;
     // What the files were known to be went with them, and a write under way was into the old folder.
     if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
-    soundPath = mainPath;
-    tempPath = TempPath();
+    writer->GoOnFrom(mainPath);
     newerGamesSave.clear();
     unkeptDamaged.clear();
     const std::string message =
@@ -571,7 +628,7 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
 
 void SaveService::TellUntold() noexcept {
     if (auto earlier = std::exchange(untold, std::nullopt)) {
-        TellOutcome(earlier->saved, std::move(earlier->reason), earlier->outOfMemory);
+        TellOutcome({earlier->written, std::move(earlier->reason)}, earlier->outOfMemory);
     }
 }
 
@@ -592,11 +649,11 @@ void SaveService::TakeOutcomes(auto outcomes) {
             // The lines go; what the write came to is still told.
         }
         if (outcome.outOfMemory) LogOutOfMemory();
-        TellOutcome(outcome.saved, std::move(outcome.reason), outcome.outOfMemory);
+        TellOutcome(std::move(outcome.write), outcome.outOfMemory);
     }
 }
 
-void SaveService::TellOutcome(bool saved, std::string reason, bool outOfMemory) noexcept {
+void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
     // An outcome that could not be told comes first, or goes if it still cannot be, as this one is newer.
     if (untold) {
         TellUntold();
@@ -604,22 +661,27 @@ void SaveService::TellOutcome(bool saved, std::string reason, bool outOfMemory) 
     }
     const bool wasFailing = failing;
     try {
-        NoteOutcome(saved, outOfMemory ? kOutOfMemory : std::string_view(reason));
+        NoteOutcome(outcome.written, outOfMemory ? kOutOfMemory : std::string_view(outcome.reason));
     } catch (const std::bad_alloc&) {
         failing = wasFailing;
-        untold = Untold{saved, std::move(reason), outOfMemory};
+        untold = Untold{outcome.written, std::move(outcome.reason), outOfMemory};
     }
 }
 
-void SaveService::NoteOutcome(bool saved, std::string_view reason) {
+void SaveService::NoteOutcome(Written written, std::string_view reason) {
     constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
+    const bool saved = written == Written::Yes;
     if (saved != failing) return;
     failing = !saved;
     if (saved) {
         Tell(std::string(kRecovered), false);
         return;
     }
-    std::string notice = fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
+    std::string notice =
+        written == Written::Unflushed
+            ? fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
+                          reason)
+            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
     // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
     // notice and end are both still waiting is told as going on again.
     const auto count = notices.size();
@@ -630,54 +692,6 @@ void SaveService::NoteOutcome(bool saved, std::string_view reason) {
         Tell(notice, false);
     }
     failureNotice = std::move(notice);
-}
-
-bool SaveService::WriteState(const GameState& state, std::string& reason) {
-    try {
-        if (!newerGamesSave.empty() && !KeepNewerGamesSave(reason)) {
-            return Refuse("[存档] 新版本存档备份失败，保留现有主档。");
-        }
-        if (soundPath == tempPath && !PromoteTemporaryFile(reason)) return false;
-        const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
-        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!text) {
-            reason = "存档含有无法识别的文字";
-            return Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
-        }
-        if (!WriteTemporaryFile(*text, reason)) return Refuse("[存档] 临时档写入失败，保留现有主档。");
-        if (!ReadsBack(tempPath, *text)) {
-            reason = "写入的存档无法完整读回";
-            return Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
-        }
-        return PromoteTemporaryFile(reason);
-    } catch (const std::bad_alloc&) {
-        // Told by the caller, with a reason that needs no memory.
-        try {
-            RestoreMissingMain();
-        } catch (const std::bad_alloc&) {
-        }
-        throw;
-    } catch (const std::exception& error) {
-        // Memory that runs out here too is told as above, by the caller.
-        Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
-        reason = ReasonFor(error);
-        RestoreMissingMain();
-        return false;
-    }
-}
-
-SaveEnvelope::SealLanes* SaveService::Lanes() {
-    if (!sealLanes && !sealedAlone) {
-        try {
-            sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
-        } catch (const std::system_error& error) {
-            // The state is sealed on the writing thread alone, as slowly as it was before there were lanes.
-            Log::Warning(fmt::format("[存档] 无法启动存档辅助线程，改为单线程写入：{}", error.what()));
-            sealedAlone = true;
-        }
-    }
-    return sealLanes.get();
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {
@@ -694,9 +708,72 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
     return true;
 }
 
+WriteOutcome SaveService::Writer::WriteState(const GameState& state) {
+    WriteOutcome outcome;
+    std::string& reason = outcome.reason;
+    try {
+        if (soundPath == tempPath && PromoteTemporaryFile(reason) == Written::No) return outcome;
+        const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
+        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
+        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
+        if (!text) {
+            reason = "存档含有无法识别的文字";
+            Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
+            return outcome;
+        }
+        if (!WriteTemporaryFile(*text, reason)) {
+            Refuse("[存档] 临时档写入失败，保留现有主档。");
+            return outcome;
+        }
+        if (!ReadsBack(tempPath, *text)) {
+            reason = "写入的存档无法完整读回";
+            Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
+            return outcome;
+        }
+        outcome.written = PromoteTemporaryFile(reason);
+    } catch (const std::bad_alloc&) {
+        // Told by the caller, with a reason that needs no memory.
+        try {
+            RestoreMissingMain();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
+    } catch (const std::exception& error) {
+        // Memory that runs out here too is told as above, by the caller.
+        Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
+        reason = ReasonFor(error);
+        RestoreMissingMain();
+    }
+    return outcome;
+}
+
+void SaveService::Writer::GoOnFrom(const std::string& path) {
+    soundPath = path;
+    tempPath = path == paths.spareTemp ? path : paths.temp;
+}
+
+void SaveService::Writer::FinishCutOffSave() {
+    Log::Info(fmt::format("[存档] 上次存档在就位前中断，现由{}完成。", NameOf(tempPath)));
+    std::string ignored;
+    PromoteTemporaryFile(ignored);
+}
+
+SaveEnvelope::SealLanes* SaveService::Writer::Lanes() {
+    if (!sealLanes && !sealedAlone) {
+        try {
+            sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
+        } catch (const std::system_error& error) {
+            // The state is sealed on the writing thread alone, as slowly as it was before there were lanes.
+            Log::Warning(fmt::format("[存档] 无法启动存档辅助线程，改为单线程写入：{}", error.what()));
+            sealedAlone = true;
+        }
+    }
+    return sealLanes.get();
+}
+
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
-bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason) {
+bool SaveService::Writer::WriteTemporaryFile(std::string_view text, std::string& reason) {
     // Only a warning as yet: what stands in the way may be written around.
     if (Write(tempPath, text, reason, Log::Warning)) return true;
     try {
@@ -710,30 +787,59 @@ bool SaveService::WriteTemporaryFile(std::string_view text, std::string& reason)
             reason = ReasonFor(error);
             return false;
         }
-        const std::string other = tempPath == TempPath() ? SpareTempPath() : TempPath();
+        const std::string other = tempPath == paths.temp ? paths.spareTemp : paths.temp;
         Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
         tempPath = other;
     }
     return Write(tempPath, text, reason);
 }
 
-bool SaveService::PromoteTemporaryFile(std::string& reason) {
-    if (Exists(mainPath) && soundPath != BackupPath()) {
-        if (!Move(mainPath, BackupPath(), &reason)) return Refuse("[存档] 旧主档备份失败，保留现有主档。");
-        if (soundPath == mainPath) soundPath = BackupPath();
+/// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
+/// the folder that holds their names has reached the storage device.
+Written SaveService::Writer::PromoteTemporaryFile(std::string& reason) {
+    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(reason)) {
+        Refuse("[存档] 旧主档备份失败，保留现有主档。");
+        return Written::No;
     }
-    if (Move(tempPath, mainPath, &reason)) {
-        soundPath = mainPath;
-        return true;
+    if (!Move(tempPath, paths.main, &reason)) {
+        Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
+        RestoreMissingMain();
+        return Written::No;
     }
-    Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
-    RestoreMissingMain();
-    return false;
+    soundPath = paths.main;
+    const bool synced = Attempt(
+        "[存档] 新主档已就位，但存档文件夹未能同步到存储设备：", [this] { Host::Get().SyncFolder(paths.main); },
+        Log::Error, &reason);
+    return synced ? Written::Yes : Written::Unflushed;
 }
 
-void SaveService::RestoreMissingMain() {
+/// The old main file is linked to the backup's name, which it then replaces, so that the main file stays in place
+/// until the new one replaces it too. Where the file system links no files, the main file is moved there instead, and
+/// for a moment there is none.
+bool SaveService::Writer::KeepMainAsBackup(std::string& reason) {
+    Host& host = Host::Get();
+    const bool linked = Attempt(
+        "[存档] 旧主档无法链接为备份，改为移动：",
+        [&] {
+            host.DeleteFile(paths.backupLink);
+            host.LinkFile(paths.main, paths.backupLink);
+            host.MoveFile(paths.backupLink, paths.backup);
+            // Where the backup is already the main file under another name, as after a save that could not put its
+            // file in place, the move leaves both names as they were.
+            host.DeleteFile(paths.backupLink);
+        },
+        Log::Info);
+    if (linked) return true;
+    Attempt(
+        "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
+    if (!Move(paths.main, paths.backup, &reason)) return false;
+    if (soundPath == paths.main) soundPath = paths.backup;
+    return true;
+}
+
+void SaveService::Writer::RestoreMissingMain() {
     Attempt("[存档] 写入失败后的即时恢复也失败：", [this] {
-        if (!Exists(mainPath) && Exists(BackupPath())) Copy(BackupPath(), mainPath, false);
+        if (!Exists(paths.main) && Exists(paths.backup)) Copy(paths.backup, paths.main, false);
     });
 }
 

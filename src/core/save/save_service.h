@@ -9,14 +9,13 @@
 #include <vector>
 
 struct GameState;
+struct WriteOutcome;
+enum class Written;
 class SaveWorker;
-namespace SaveEnvelope {
-struct SealLanes;
-}
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
-/// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new.
-/// Failures are logged and never thrown.
+/// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new, and where
+/// the file system links files there is a main file at every moment. Failures are logged and never thrown.
 class SaveService {
 public:
     static constexpr std::string_view FileName = "veyrhold_save.json";
@@ -36,7 +35,8 @@ public:
     std::optional<GameState> Peek();
 
     /// Normalises and writes the state, after the write under way on the save's thread; a copy waiting there is
-    /// dropped, as this state is newer. True when the main file now holds it.
+    /// dropped, as this state is newer. True when the main file now holds it, though its folder may not have reached
+    /// the storage device, which is told as a failed save.
     bool Save(GameState& state);
 
     /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it
@@ -71,12 +71,15 @@ public:
     /// Written instead of TempPath while something that cannot be removed, such as a folder, stands there.
     std::string SpareTempPath() const { return mainPath + ".2.tmp"; }
     std::string BackupPath() const { return mainPath + ".bak"; }
+    /// The old main file's second name for a moment, as it becomes the backup.
+    std::string BackupLinkPath() const { return BackupPath() + ".tmp"; }
     std::string MigrationBackupPath() const { return mainPath + ".before_migration"; }
     /// The notices that the player has still to see, one a line, until they are.
     std::string NoticesPath() const { return mainPath + ".notices"; }
 
 private:
     struct Candidate;
+    class Writer;
     struct Notice {
         std::string text;
         /// Kept on disk until seen.
@@ -93,27 +96,17 @@ private:
     void Tell(std::string text, bool lasting);
     void ReadPendingNotices();
     void WritePendingNotices();
-    bool WriteState(const GameState& state, std::string& reason);
-    /// The lanes that help WriteState seal the state, made by its first write; none where they cannot be started.
-    SaveEnvelope::SealLanes* Lanes();
     void TakeOutcomes(auto outcomes);
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
-    bool WriteTemporaryFile(std::string_view text, std::string& reason);
-    bool PromoteTemporaryFile(std::string& reason);
-    void RestoreMissingMain();
-    void NoteOutcome(bool saved, std::string_view reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
     /// frame. `outOfMemory` stands for the reason.
-    void TellOutcome(bool saved, std::string reason, bool outOfMemory = false) noexcept;
+    void TellOutcome(WriteOutcome outcome, bool outOfMemory = false) noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
+    void NoteOutcome(Written written, std::string_view reason);
 
     std::string mainPath;
-    /// TempPath, or SpareTempPath while that is blocked.
-    std::string tempPath;
-    /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
-    std::string soundPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
     std::string newerGamesSave;
     /// Its version, as that file writes it.
@@ -131,19 +124,17 @@ private:
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
     struct Untold {
-        bool saved;
+        Written written;
         std::string reason;
         bool outOfMemory;
     };
     /// The last outcome, when there was no memory to tell it with.
     std::optional<Untold> untold;
-    /// Made by the first write, for WriteState alone. The worker, which may be using them, goes first. Their threads
-    /// are not in a process forked from this one, so a service that has written is not to be used in such a child.
-    std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
-    /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
-    bool sealedAlone = false;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
-    /// Only ever runs WriteState, which nothing else runs meanwhile.
+    /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it
+    /// only while the save's thread is idle. The worker, which may be using it, goes first.
+    std::unique_ptr<Writer> writer;
+    /// Only ever runs the writer, which nothing else runs meanwhile.
     std::unique_ptr<SaveWorker> worker;
 };

@@ -55,7 +55,7 @@ void SaveWorker::Run() {
         std::optional<GameState> copy = std::exchange(waiting, std::nullopt);
         writing = true;
         lock.unlock();
-        Outcome outcome = Written(*copy);
+        Outcome outcome = WriteCopy(*copy);
         lock.lock();
         writing = false;
         Keep(std::move(outcome));
@@ -67,18 +67,18 @@ void SaveWorker::Run() {
     }
 }
 
-SaveWorker::Outcome SaveWorker::Written(GameState& copy) noexcept {
+SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
     Outcome outcome;
     try {
         Log::Held held;
-        outcome.saved = write(copy, outcome.reason);
+        outcome.write = write(copy);
         try {
             outcome.log = held.Take();
         } catch (const std::bad_alloc&) {
             // The lines go, and what the write came to stays.
         }
     } catch (const std::bad_alloc&) {
-        outcome = {.saved = false, .outOfMemory = true};
+        outcome = {.outOfMemory = true};
     }
     return outcome;
 }

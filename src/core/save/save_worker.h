@@ -12,22 +12,37 @@
 #include "base/log.h"
 #include "core/state/game_state.h"
 
+/// What became of one write of the save.
+enum class Written {
+    /// The main file holds what it held before.
+    No,
+    /// The main file holds the state, and its name has reached the storage device.
+    Yes,
+    /// The main file holds the state, but the folder could not be flushed, so that after a power cut it may hold the
+    /// one before.
+    Unflushed,
+};
+
+struct WriteOutcome {
+    Written written = Written::No;
+    /// Why not, or why not for certain, in the player's words.
+    std::string reason;
+};
+
 /// Writes copies of the state on a thread of its own, one at a time: a copy handed over while another is being
 /// written waits, and a newer one takes its place. Nothing else runs there, and what the writes log is held for the
 /// main thread.
 class SaveWorker {
 public:
     struct Outcome {
-        bool saved = false;
-        /// Why not, in the player's words.
-        std::string reason;
+        WriteOutcome write;
         /// Memory ran out, which is the reason instead, as there was none to write it in.
         bool outOfMemory = false;
         std::vector<std::pair<Log::Level, std::string>> log;
     };
-    /// Writes the copy and says whether it was written, and why not. Memory that runs out may be thrown as
-    /// std::bad_alloc, which is a failed write too.
-    using Write = std::function<bool(GameState& copy, std::string& reason)>;
+    /// Writes the copy and says what became of it. Memory that runs out may be thrown as std::bad_alloc, which is a
+    /// failed write too.
+    using Write = std::function<WriteOutcome(GameState& copy)>;
 
     explicit SaveWorker(Write write);
     /// Writes what was handed over, then stops.
@@ -45,7 +60,7 @@ public:
 
 private:
     void Run();
-    Outcome Written(GameState& copy) noexcept;
+    Outcome WriteCopy(GameState& copy) noexcept;
     /// Lists what a write came to, as long as there is memory to; under the lock.
     void Keep(Outcome outcome) noexcept;
     /// Under the lock.

@@ -66,7 +66,8 @@ void RepairItems(GameState& s) {
     for (auto& usage : s.pillUsages) FloorAt(0, usage.realmIndex, usage.count, usage.totalCount, usage.dayCount);
     for (auto& roll : s.equipmentRolls) {
         ClampTo(roll.rarity, 1, EquipmentBuildService::kMaxRarity);
-        FloorAt(-1, roll.lockedAffix);
+        // Only the first or the second affix can be kept; anything else keeps none, as the recast's own choice does.
+        if (roll.lockedAffix != 0 && roll.lockedAffix != 1) roll.lockedAffix = -1;
         FloorAt(0, roll.rerolls);
     }
     FloorAt(1, s.nextEquipmentInstanceId);
@@ -107,6 +108,7 @@ void RepairTrade(GameState& s) {
 
 void RepairDailyCounters(GameState& s) {
     FloorAt(1, s.loginDay);
+    FloorAt(0, s.guideStep);
     FloorAt(0, s.dailyCultivationProgress, s.dailyAdventureProgress, s.dailyGrowthProgress, s.sweepRewardCountToday,
             s.dailyPracticeWins, s.dailyQuestProgress, s.mortalJourneyRewardClaimsToday);
     FloorAt(0, s.weeklyCultivation, s.weeklyBattles, s.weeklyGrowth, s.missedSignDays);

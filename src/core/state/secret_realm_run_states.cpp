@@ -27,7 +27,8 @@ void SecretRealmUnitVitalState::Normalize() {
 
 void SecretRealmRunState::Normalize() {
     if (rewardMultiplier != 5) rewardMultiplier = 1;
-    FloorAt(0, temporarySand);
+    FloorAt(0, temporaryStones, temporaryCultivation, temporaryHerbs, temporaryOre, temporarySand, temporaryTokens,
+            temporaryEssence, temporaryStoryClues, temporaryFellowShards);
     FloorAt(0, regionIndex, depth, maxDepth, threat, keys, totalBattles);
     ClampTo(wounds, 0, SecretRealmService::kMaxWounds);
     std::erase_if(unitVitals, [](const SecretRealmUnitVitalState& unit) { return unit.unitId.empty(); });

@@ -15,6 +15,7 @@ bool HasSoundGrid(const TreasureMapRunState& run) {
 }  // namespace
 
 void TreasureMapRunState::Normalize() {
+    FloorAt(0, sealsTotal, keysFound, wardCharges, stepsTaken, pendingTrueYuanRefund);
     ClampTo(sealsSolved, 0, sealsTotal);
     FloorAt(0, stepsLeft, fragmentsThisRun);
     if (!active) {

@@ -5,11 +5,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "base/host.h"
 #include "base/log.h"
+#include "engine/desktop/end_requests.h"
 #include "engine/desktop/frame_pace.h"
+#include "engine/desktop/last_words.h"
 #include "engine/desktop/sdl_devices.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "engine/desktop/sdl_speaker.h"
@@ -28,10 +31,11 @@ constexpr int kGlyphHelpers = 2;
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.25f;
 
-/// SDL's video, for as long as it lives. SDL turns SIGINT and SIGTERM into its quit event; the window's close button
-/// only closes the window once the game agrees.
+/// SDL's video, for as long as it lives. The signals that end the game are caught in `EndRequests`, not by SDL; the
+/// window's close button only closes the window once the game agrees.
 struct VideoSystem {
     VideoSystem() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -43,7 +47,11 @@ struct VideoSystem {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open the window on");
         SDL_StopTextInput();
     }
-    ~VideoSystem() { SDL_Quit(); }
+    /// Whatever SDL would say to a display that has gone, it would wait for an answer to for ever. What it holds goes
+    /// with the process.
+    ~VideoSystem() {
+        if (!EndRequests::DisplayLost()) SDL_Quit();
+    }
 };
 
 SDL_Window* OpenWindow(const DesktopOptions& options) {
@@ -131,13 +139,40 @@ public:
           renderer(CreateRenderer(window.get())),
           speaker(mixer),
           frameTimes(options.frameTimesFile) {
+        EndRequests::WatchDisplay(window.get());
         FitToWindow();
     }
+
+    ~GameWindow() {
+        if (EndRequests::DisplayLost()) static_cast<void>(window.release());
+    }
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     void Play(const Scene::Builder& build) {
         Scene scene(*this);
         scene.Load(build);
         SDL_ShowWindow(window.get());
+        {
+            // An end that the frames never see, from a library or the C++ library, still lets the game save on its
+            // way out, as it does below.
+            const LastWords quitFirst([&scene] { scene.Quit(); });
+            RunFrames(scene);
+        }
+        scene.Quit();
+    }
+
+    void SetTypingArea(std::optional<Rect> area) override {
+        if (!area) return SDL_StopTextInput();
+        const PixelRect pixels = list.ToPixels(*area);
+        const auto toPoints = [this](int length) { return static_cast<int>(length / pixelsPerPoint); };
+        SDL_Rect points{toPoints(pixels.x), toPoints(pixels.y), toPoints(pixels.width), toPoints(pixels.height)};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&points);
+    }
+
+private:
+    void RunFrames(Scene& scene) {
         Clock::time_point previous = Clock::now();
         while (HandleEvents(scene)) {
             const Clock::time_point now = Clock::now();
@@ -164,19 +199,8 @@ public:
             pace.FrameDone(Clock::now());
             if (!pace.Resting()) std::this_thread::sleep_until(pace.Due());
         }
-        scene.Quit();
     }
 
-    void SetTypingArea(std::optional<Rect> area) override {
-        if (!area) return SDL_StopTextInput();
-        const PixelRect pixels = list.ToPixels(*area);
-        const auto toPoints = [this](int length) { return static_cast<int>(length / pixelsPerPoint); };
-        SDL_Rect points{toPoints(pixels.x), toPoints(pixels.y), toPoints(pixels.width), toPoints(pixels.height)};
-        SDL_StartTextInput();
-        SDL_SetTextInputRect(&points);
-    }
-
-private:
     /// Handles what has happened, and while the game is paused waits for more. False when it is time to quit.
     bool HandleEvents(Scene& scene) {
         do {
@@ -187,9 +211,23 @@ private:
                 Handle(event, scene);
                 if (closeAgreed) return false;
             }
+            if (AskedToEnd()) return false;
         } while (scene.Paused());
         pace.SetResting(InBackground(), Clock::now());
         return !Host::Get().quitRequested;
+    }
+
+    /// A signal, or the display gone, ends the game as SIGTERM always has: it saves once more and does not ask.
+    static bool AskedToEnd() {
+        if (EndRequests::DisplayLost()) {
+            Log::Warning("[引擎] 与显示器的连接已断开，保存后退出");
+            return true;
+        }
+        if (const int signal = EndRequests::Signal()) {
+            Log::Info(fmt::format("[引擎] 收到 SIG{}，保存后退出", sigabbrev_np(signal)));
+            return true;
+        }
+        return false;
     }
 
     void Handle(const SDL_Event& event, Scene& scene) {
@@ -286,10 +324,11 @@ private:
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options, const Scene::Builder& build) {
+    EndRequests::CatchSignals();
     try {
         const VideoSystem video;
         GameWindow(options).Play(build);
-        return 0;
+        return EndRequests::DisplayLost() ? 1 : 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", options.title, error.what());
         return 1;

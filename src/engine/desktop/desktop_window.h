@@ -14,6 +14,7 @@ struct DesktopOptions {
 };
 
 /// Opens the window and plays the scene that `build` makes, until the window is closed and the scene agrees
-/// (`Scene::RequestClose`), SIGINT or SIGTERM arrives or the game asks to quit. A `WindowHost` must exist. Returns the
-/// process's exit code: 1, after one line on standard error, when there is no display.
+/// (`Scene::RequestClose`), the game asks to quit, or something outside asks it to end (`EndRequests`: a signal, the
+/// display gone), when the scene is sent `OnQuit` as ever. A `WindowHost` must exist. Returns the process's exit code:
+/// 1, after one line on standard error, when there is no display or it went.
 int RunDesktop(const DesktopOptions& options, const Scene::Builder& build);

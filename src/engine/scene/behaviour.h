@@ -42,11 +42,12 @@ protected:
     virtual void OnPause(bool) {}
     /// Lost just before a pause, regained just after it.
     virtual void OnFocus(bool) {}
-    /// The game is about to end; `OnDisable` and `OnDestroy` follow.
+    /// The game is about to end; `OnDisable` and `OnDestroy` follow, unless something outside the game ends the process
+    /// just after, as a library's exit() does.
     virtual void OnQuit() {}
     /// The player asks to close the game, as by the window's close button. False keeps it open: the behaviour then
     /// asks the player itself, and ends the game through `Host::Quit` if told to. A quit that the system forces, such
-    /// as on SIGTERM, does not ask.
+    /// as on SIGTERM or SIGHUP, does not ask.
     virtual bool OnCloseRequested() { return true; }
 
 private:

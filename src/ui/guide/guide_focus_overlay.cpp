@@ -1,7 +1,9 @@
 #include "ui/guide/guide_focus_overlay.h"
 
+#include "base/lists.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/text/text_block.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ constexpr float kButtonRow = 86;
 constexpr float kButtonRowMiddle = 28 + 76 / 2.f;
 constexpr Vec2 kSkipSize{220, 68};
 constexpr float kSkipInset = 24;
+/// The least room kept between the skip pill and a line of the tip's text.
+constexpr float kSkipClearance = 12;
 
 void Cover(Node& node, const Rect& area) {
     node.PlaceAt(Anchor::Center, area.Center(), {std::max(0.f, area.Width()), std::max(0.f, area.Height())});
@@ -96,17 +100,36 @@ void GuideFocusOverlay::PlaceHints(const Rect& hole) {
                                onScreen(edge + away * 52, 62) + 8 * std::sin(4.5f * FrameClock::Now())});
 
     const bool acknowledges = view.nextButton->IsActive();
-    Insets padding = kTipPadding;
-    padding.bottom += kButtonRow;
     const float width = std::min(kTipWidth, screen.Width() - 64);
-    const float textHeight = view.tipText->PreferredHeight(width - padding.Sum(Axis::X));
-    const float half = std::max(acknowledges ? 320.f : 260.f, textHeight + padding.Sum(Axis::Y) + 2) / 2;
-    const float tipY = onScreen(edge + away * (half + 104), half + 20);
-    view.tipPanel->PlaceAt(Anchor::Center, {0, tipY}, {width, 2 * half});
-    view.tipText->GetNode().Fill(padding);
+    // The pill's place in the row, from the tip's lower left corner.
+    const Rect skip{width - kSkipInset - kSkipSize.x, kButtonRowMiddle - kSkipSize.y / 2, width - kSkipInset,
+                    kButtonRowMiddle + kSkipSize.y / 2};
+    float tipY = 0, half = 0;
+    const auto placeTip = [&](bool withRow) {
+        Insets padding = kTipPadding;
+        if (withRow) padding.bottom += kButtonRow;
+        const float textHeight = view.tipText->PreferredHeight(width - padding.Sum(Axis::X));
+        half = std::max(acknowledges ? 320.f : 260.f, textHeight + padding.Sum(Axis::Y) + 2) / 2;
+        tipY = onScreen(edge + away * (half + 104), half + 20);
+        view.tipPanel->PlaceAt(Anchor::Center, {0, tipY}, {width, 2 * half});
+        view.tipText->GetNode().Fill(padding);
+    };
+    // "知道了" always has its row. The skip pill alone sits beside the text's last lines where they leave it room,
+    // so that the tip keeps its own height and covers no more of the screen than it must.
+    placeTip(acknowledges);
+    if (!acknowledges && RunsUnder(skip, half)) placeTip(true);
+    view.skipButton->GetNode().PlaceAt(Anchor::Center, {skip.Center().x - width / 2, tipY - half + skip.Center().y},
+                                       kSkipSize);
+}
 
-    view.skipButton->GetNode().PlaceAt(
-        Anchor::Center, {width / 2 - kSkipInset - kSkipSize.x / 2, tipY - half + kButtonRowMiddle}, kSkipSize);
+bool GuideFocusOverlay::RunsUnder(const Rect& area, float half) const {
+    const float textLeft = kTipPadding.left;
+    const float textTop = 2 * half - kTipPadding.top;
+    return AnyOf(view.tipText->Block().lines, [&](const TextLine& line) {
+        const Rect set{textLeft + line.box.left, textTop + line.box.bottom, textLeft + line.box.right,
+                       textTop + line.box.top};
+        return set.Overlaps(area.Grown(kSkipClearance));
+    });
 }
 
 void GuideTargetPulse::OnUpdate() {

@@ -27,6 +27,9 @@ private:
     Rect Hole() const;
     void PlaceMask(const Rect& hole);
     void PlaceHints(const Rect& hole);
+    /// Whether a line of the tip's text, in a tip of half height `half`, comes near `area`, given from the tip's lower
+    /// left corner.
+    bool RunsUnder(const Rect& area, float half) const;
 
     GuideFocusView view;
     Ref<Node> targetRect;

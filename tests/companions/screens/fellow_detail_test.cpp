@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "battle/ally_units.h"
+#include "companions/rules/companion_service.h"
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
 #include "companions/screens/soul_star_refine_window.h"
+#include "core/root/game_bootstrap.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
 
@@ -24,7 +27,77 @@ protected:
         return The<CompanionDetailWindow>().GetNode().FindDeep(name)->Get<Button>()->Interactable();
     }
     bool RefinementCloses() { return The<SoulStarRefineWindow>().GetNode().Find("Card/Close")->IsShown(); }
+    std::string Shown(std::string_view part) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep(part)->FirstBelow<Text>()->GetText();
+    }
+    float LevelBar() { return The<CompanionDetailWindow>().GetNode().FindDeep("LevelBar")->Get<Slider>()->Value(); }
+    void Reopen(std::string_view arrange) {
+        Play(fmt::format("tap 契灵详情/DetailPanel/Close \n {} \n tap RosterScroll/Content/Card0", arrange));
+    }
 };
+
+std::string StatsText(int hp, int attack, int defense, int speed) {
+    return fmt::format("气血  {}    攻击  {}\n防御  {}     速度  {}", hp, attack, defense, speed);
+}
+
+TEST_F(FellowDetail, OnTheBenchAFellowShowsItsGrownStatsAndInTheFormationWhatItBringsToBattle) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":7},{"id":"fellow_chidou","acquired":true})");
+    const GameState& state = Game::Root().State();
+    const auto grown = CompanionService::GrowthStats(*Game::Configs().Fellow("fellow_luqingya"), state.fellows[0]);
+    EXPECT_EQ(Shown("Stats"), StatsText(grown.hp, grown.attack, grown.defense, grown.speed));
+
+    // Beside a beast, the whole side strikes harder.
+    Reopen(R"(set formation ["player","fellow_luqingya","fellow_chidou","",""])");
+    const auto unit = AutoBattleEngine::BuildAllySnapshot(state, Game::Configs(), "fellow_luqingya");
+    ASSERT_TRUE(unit);
+    ASSERT_NE(unit->attack, grown.attack);
+    EXPECT_EQ(Shown("Stats"), StatsText(unit->maxHp, unit->attack, unit->defense, unit->speed));
+}
+
+TEST_F(FellowDetail, TheHeaderNamesKindRoleStarsLevelPowerAndSkill) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":7,"stars":3})");
+    const int power = CompanionService::DetailPower(Game::Root().State(), Game::Configs(), "fellow_luqingya");
+    EXPECT_EQ(The<CompanionDetailWindow>().GetNode().FindDeep("Identity")->FirstBelow<Text>()->PlainText(),
+              "地阶 · 异人 · 输出 · 五行「金」\n★★★☆☆☆☆☆   Lv.7/10\n奉命来捉你的太玄首徒，至今还在捉。");
+    EXPECT_EQ(Shown("Power"), fmt::format("战力 {}", power));
+    Play("see 【本命绝技】太玄正剑 · 1级");
+}
+
+TEST_F(FellowDetail, ABeastsBarFillsWithExperienceAndOthersWithLevels) {
+    Open(R"({"id":"fellow_chidou","acquired":true,"level":3,"exp":20})");
+    const FellowState& beast = Game::Root().State().fellows[0];
+    EXPECT_FLOAT_EQ(LevelBar(), 20.f / static_cast<float>(CompanionService::ExperienceNeed(beast)));
+    Reopen("set fellows.0.level 10");
+    EXPECT_FLOAT_EQ(LevelBar(), 1);
+    Reopen(R"(set fellows [{"id":"fellow_luqingya","acquired":true,"level":4,"exp":20}])");
+    EXPECT_FLOAT_EQ(LevelBar(), 0.4f);
+}
+
+TEST_F(FellowDetail, OnlyABeastTakesTheOldBeastExperienceAndOnlyOnce) {
+    Open(R"({"id":"fellow_luqingya","acquired":true},{"id":"fellow_chidou","acquired":true})");
+    Play(R"(expect beastExp 0
+            set beastExp 5
+            tap 契灵详情/DetailPanel/Close
+            tap RosterScroll/Content/Card0
+            expect beastExp 5
+            tap 契灵详情/DetailPanel/Close
+            tap RosterScroll/Content/Card1
+            see 旧版灵兽经验已转入当前灵兽：经验 +5
+            expect beastExp 0
+            expect fellows.1.exp 5)");
+}
+
+TEST_F(FellowDetail, AResetAsksFirstAndNamesWhatItUndoes) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":7})");
+    Play(R"(tap 契灵详情/Reset
+            see 确认重置契灵
+            see 将「陆青崖」恢复为1级、1星并卸下装备。已消耗养成资源仅返还80%，确认后不可撤回。
+            tap 取消
+            expect fellows.0.level 7
+            tap 契灵详情/Reset
+            tap 确认重置
+            expect fellows.0.level 1)");
+}
 
 TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
     Open(R"({"id":"fellow_luqingya","acquired":true,"level":49,"stars":3,"shards":500})");

@@ -61,6 +61,48 @@ INSTANTIATE_TEST_SUITE_P(CharacterSheet, SelectorReopening,
                                          Reopening{"EquipmentSelector", "DetailPanel/Tab1", "WeaponSlot"}),
                          [](const auto& info) { return std::string(info.param.selector); });
 
+TEST(CharacterSheet, TheTechniqueGrowthListShowsEightCardsAPage) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword","skill_breath","skill_flame_palm","skill_earthbody","skill_goldenneedle","skill_waterstep","skill_beastheart","skill_greenwood","skill_thunder_finger"]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab2
+        tap TechniqueGrowth
+        wait 0.3
+        see 1 / 2
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    const Node& cards =
+        *driver.Session().GetScene().Root().FindDeep("TechniqueGrowthListViewport")->FindDeep("Content");
+    const auto shownCards = [&] {
+        int shown = 0;
+        for (int i = 0; i < cards.ChildCount(); ++i) shown += cards.Child(i).IsActive();
+        return shown;
+    };
+    EXPECT_EQ(shownCards(), 8);
+    const Outcome turned = driver.Run("tap TechniqueGrowthPopup/Card/ListPage/Pager/Next \n see 2 / 2");
+    ASSERT_TRUE(turned) << turned.message;
+    EXPECT_EQ(shownCards(), 1);
+    EXPECT_TRUE(cards.Find("Item0")->IsActive());
+
+    // Back from a technique to the same page; a category, or opening again, starts from the first.
+    const Outcome browsed = driver.Run(R"(
+        tap TechniqueGrowthListViewport/Content/Item0
+        tap DetailPage/Back
+        see 2 / 2
+        tap ListPage/Category0
+        see 1 / 2
+        tap TechniqueGrowthPopup/Card/ListPage/Pager/Next
+        tap ListPage/Category1
+        tap TechniqueGrowthPopup/Card/Close
+        tap TechniqueGrowth
+        see 1 / 2
+    )");
+    EXPECT_TRUE(browsed) << browsed.message;
+}
+
 TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
     Driver driver;
     const Outcome opened = driver.Run(R"(

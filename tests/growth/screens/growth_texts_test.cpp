@@ -30,6 +30,15 @@ TEST(GrowthTexts, ARecoveryThatIsNotYetShortenedHasNoMinusNought) {
     EXPECT_TRUE(Contains(CultivationProgressDisplay::AttributeSummary(state), "，真元恢复 -3秒\n"));
 }
 
+TEST(GrowthTexts, ARealmsGainsNameItsNeedInTenThousandsAndItsStatsInFull) {
+    const std::pair<RealmConfig, const char*> cases[] = {
+        {{.need = 120'000, .hp = 123'456, .attack = 40, .defense = 25},
+         "突破修为 12万 · 气血 +123456 攻击 +40 防御 +25"},
+        {{.need = 9999, .hp = 30, .attack = 3, .defense = 1}, "突破修为 9999 · 气血 +30 攻击 +3 防御 +1"},
+    };
+    for (const auto& [realm, gains] : cases) EXPECT_EQ(CultivationProgressDisplay::RealmGains(realm), gains);
+}
+
 TEST(GrowthTexts, ABlockedButtonNamesTheCause) {
     const std::pair<const char*, const char*> cases[] = {{" ", "暂不可提升"},
                                                          {"经脉已达当前境界上限 4重", "已达境界上限"},
@@ -58,6 +67,32 @@ TEST(TechniquePanelTexts, TheStepsFollowLevelBottleneckAndRealm) {
         EXPECT_EQ(upgrade.label, c.upgrade);
         EXPECT_EQ(upgrade.cost, c.upgradeCost);
         EXPECT_EQ(TechniquePanelTexts::Breakthrough(state, "s").label, c.breakthrough);
+    }
+}
+
+TEST(TechniquePanelTexts, AChosenBranchCannotBeChosenAgain) {
+    struct Case {
+        int level;
+        const char *branch, *advanced;
+        bool branchA, branchB, advancedA, advancedB;
+    };
+    const Case cases[] = {{19, "", "", false, false, false, false},
+                          {20, "", "", true, true, false, false},
+                          {20, "A", "", false, true, false, false},
+                          {60, "B", "B", true, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << c.branch << c.advanced);
+        GameState state;
+        state.realmIndex = 7;
+        state.techniqueProgress = {
+            {.skillId = "s", .level = c.level, .branch = c.branch, .advancedBranch = c.advanced}};
+        const TechniquePanelTexts::Step steps[] = {
+            TechniquePanelTexts::Branch(state, "s", "A"), TechniquePanelTexts::Branch(state, "s", "B"),
+            TechniquePanelTexts::AdvancedBranch(state, "s", "A"), TechniquePanelTexts::AdvancedBranch(state, "s", "B")};
+        EXPECT_EQ((std::array{steps[0].open, steps[1].open, steps[2].open, steps[3].open}),
+                  (std::array{c.branchA, c.branchB, c.advancedA, c.advancedB}));
+        EXPECT_EQ(steps[0].label.starts_with("【已选】"), std::string_view(c.branch) == "A");
+        EXPECT_EQ(steps[1].label.starts_with("【已选】"), std::string_view(c.branch) == "B");
     }
 }
 

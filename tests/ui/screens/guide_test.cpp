@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "drive/driver.h"
 #include "drive/hands.h"
+#include "engine/scene/frame_clock.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_block.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "modes/adventure/rules/cave_economy.h"
 #include "support/running_game.h"
 #include "ui/guide/guide_action_service.h"
+#include "ui/guide/guide_module.h"
 
 namespace {
 
@@ -54,6 +62,74 @@ TEST(Guide, AStrongStepLetsOnlyItsTargetThroughAndMetStepsArePassed) {
     Play(driver, "login \n see 看日课");
     EXPECT_FALSE(Hands::TryTap(driver.Session(), "游历"));
     Play(driver, "tap 全局顶栏/Daily \n wait 0.2 \n see 3/3 \n tap 完成指引 \n see 问道指引完成 \n expect guideStep 3");
+}
+
+TEST(Guide, ASoftStepDimsTheScreenButLetsEveryTapThrough) {
+    Driver driver = GuidedBy("0,看日课,,,全局顶栏/Daily,,soft,click,global\n");
+    Play(driver, "login \n see 看日课");
+    EXPECT_TRUE(Hands::TryTap(driver.Session(), "游历"));
+}
+
+/// The hole that the four blockers leave, in the mask's own units.
+Rect Hole(const Node& mask) {
+    const auto edge = [&](const char* blocker) { return mask.Find(blocker)->RectIn(mask); };
+    return {edge("BlockLeft").right, edge("BlockBottom").top, edge("BlockRight").left, edge("BlockTop").bottom};
+}
+
+TEST(Guide, TheMaskFramesItsTargetWithAMarginAndPointsAtItFromTheRoomierSide) {
+    const struct {
+        const char* mode;
+        Vec2 anchor, offset, size;
+        float margin;
+        Vec2 frame;
+        const char* pointer;
+        float shade;
+    } cases[] = {
+        {"strong", Anchor::Center, {0, 400}, {200, 100}, 20, {240, 140}, "点击此处  ↑", 0.42f},
+        {"soft", Anchor::Center, {0, -400}, {200, 100}, 24, {248, 148}, "点击此处  ↓", 0.14f},
+        // Nearly off the left edge, the hole is cut to 22 wide, and the frame kept at 30.
+        {"strong", Anchor::Left, {-48, 0}, {50, 10}, 20, {30, 50}, "点击此处  ↓", 0.42f},
+    };
+    for (const auto& [mode, anchor, offset, size, margin, frame, pointer, shade] : cases) {
+        SCOPED_TRACE(testing::Message() << mode << " " << offset.x << "," << offset.y);
+        Driver driver = GuidedBy(fmt::format("0,看这里,,,GuideProbe,,{},click,global\n", mode));
+        Node& guide = driver.Session().GetScene().First<GuideModule>()->GetNode();
+        const Node& target = guide.Parent()->AddChild("GuideProbe").PlaceAt(anchor, offset, size);
+        Play(driver, "login \n see 看这里 \n wait 0.1");
+
+        const Node& mask = *guide.FindDeep("FocusLayer");
+        const Rect screen = mask.LocalRect();
+        const Rect wanted = target.RectIn(mask).Grown(margin);
+        const Rect expected{std::max(wanted.left, screen.left), std::max(wanted.bottom, screen.bottom),
+                            std::min(wanted.right, screen.right), std::min(wanted.top, screen.top)};
+        const Rect hole = Hole(mask);
+        EXPECT_EQ(hole, expected);
+        EXPECT_EQ(mask.Find("FocusFrame")->Size(), frame);
+        EXPECT_EQ(mask.FindDeep("Pointer")->Find("Label")->Get<Text>()->GetText(), pointer);
+        EXPECT_FLOAT_EQ(mask.Find("BlockTop")->Get<Image>()->GetColor().a, shade);
+        // Only a soft step can be taken as read.
+        EXPECT_EQ(mask.FindDeep("TipPanel")->Find("Next")->IsActive(), std::string_view(mode) == "soft");
+
+        // The pointer bobs 52 beyond the hole, kept 140 from the sides; the tip lies further out, with the skip button
+        // inside it.
+        const bool hintsBelow = std::string_view(pointer).ends_with("↑");
+        const Vec2 at = mask.Find("Pointer")->RectIn(mask).Center();
+        EXPECT_FLOAT_EQ(at.x, std::clamp(hole.Center().x, screen.left + 140, screen.right - 140));
+        const float base = hintsBelow ? hole.bottom - 52 : hole.top + 52;
+        EXPECT_NEAR(at.y,
+                    std::clamp(base, screen.bottom + 62, screen.top - 62) + 8 * std::sin(4.5f * FrameClock::Now()),
+                    0.01f);
+        const Rect tip = mask.Find("TipPanel")->RectIn(mask);
+        const Rect skip = mask.Find("SkipGuide")->RectIn(mask);
+        if (hintsBelow) {
+            EXPECT_LE(tip.top, hole.bottom);
+        } else {
+            EXPECT_GE(tip.bottom, hole.top);
+        }
+        EXPECT_TRUE(skip.left >= tip.left && skip.right <= tip.right && skip.bottom >= tip.bottom &&
+                    skip.top <= tip.top)
+            << "the skip button stands outside the tip";
+    }
 }
 
 TEST(Guide, AWindowOverTheTargetHoldsTheMaskBackUntilItIsClosed) {
@@ -118,6 +194,47 @@ TEST(GuideActions, TheFirstBreakthroughIsToldByTheRealm) {
     EXPECT_TRUE(GuideActionService::IsComplete(state, "realm_breakthrough"));
 }
 
+// A strong focus shades everything but the hole around its target and holds every tap outside it; a soft one shades
+// it lightly and lets the screen be used.
+TEST(Guide, AStrongFocusDarkensAndHoldsAllButItsHoleWhileASoftOneOnlyShadesIt) {
+    struct Mode {
+        const char* name;
+        float alpha;
+        float margin;
+        bool holds;
+    };
+    for (const Mode mode : {Mode{"strong", 0.42f, 20, true}, Mode{"soft", 0.14f, 24, false}}) {
+        SCOPED_TRACE(mode.name);
+        Driver driver = GuidedBy(fmt::format("0,突破,,修炼,Breakthrough,,{},click,panel\n", mode.name));
+        Play(driver, "login \n wait 0.5");
+        const Node& root = driver.Session().GetScene().Root();
+        const Node& layer = *root.Find("主界面/新手引导/FocusLayer");
+        const Rect screen = layer.LocalRect();
+        const Rect hole = root.Find("主界面/模块容器/修炼/Breakthrough")->RectIn(layer).Grown(mode.margin);
+        const std::pair<const char*, Rect> blockers[] = {
+            {"BlockTop", {screen.left, hole.top, screen.right, screen.top}},
+            {"BlockBottom", {screen.left, screen.bottom, screen.right, hole.bottom}},
+            {"BlockLeft", {screen.left, hole.bottom, hole.left, hole.top}},
+            {"BlockRight", {hole.right, hole.bottom, screen.right, hole.top}}};
+        for (const auto& [name, area] : blockers) {
+            SCOPED_TRACE(name);
+            const Node& blocker = *layer.Find(name);
+            const Rect placed = blocker.RectIn(layer);
+            EXPECT_TRUE(blocker.IsShown());
+            for (const auto& [got, wanted] : {std::pair(placed.left, area.left),
+                                              {placed.bottom, area.bottom},
+                                              {placed.right, area.right},
+                                              {placed.top, area.top}}) {
+                EXPECT_NEAR(got, wanted, 0.5f);
+            }
+            const Image& shade = *blocker.Get<Image>();
+            EXPECT_EQ(shade.ShownColor(), kBlack.WithAlpha(mode.alpha));
+            EXPECT_EQ(shade.TakesPointer(), mode.holds);
+        }
+        EXPECT_EQ(Hands::TryTap(driver.Session(), "导航_洞府"), !mode.holds);
+    }
+}
+
 TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
     Driver driver = GuidedWithTargetsBy(
         "0,去修炼,,打开养成,修炼,GrowthEntry,,strong,click,panel\n"
@@ -127,24 +244,42 @@ TEST(Guide, AStepOnAnotherPanelIsNoWayBack) {
 }
 
 // The skip pill sits in the tip's own row of buttons, so it covers nothing that the tip leaves to be read, whether the
-// tip lies below a hole at the top or above one at the foot, with "知道了" or without.
+// tip lies below a hole at the top or above one at the foot, with "知道了" or without. Without it, where the text's
+// lines leave the pill room, as a short text does, the tip keeps its own height of 260 and covers no more of the
+// screen.
 TEST(Guide, TheSkipPillStaysInsideTheTipAndOffItsText) {
-    const char* steps[] = {
-        "0,看日课,很长很长的一段话，一直写到提示的最右边再折到下一行，看看它会不会和按钮相叠。,,"
-        "全局顶栏/Daily,,strong,click,global\n",
-        "0,去修炼,修为攒满便可突破。,,底部导航/导航_修炼,,soft,click,global\n"};
-    for (const char* rows : steps) {
+    const struct {
+        const char* rows;
+        std::optional<float> tipHeight;
+    } steps[] = {
+        {"0,看日课,很长很长的一段话，一直写到提示的最右边再折到下一行，看看它会不会和按钮相叠。,,,"
+         "全局顶栏/Daily,,strong,click,global\n",
+         std::nullopt},
+        {"0,看日课,每日功课。,看一眼日课,,全局顶栏/Daily,,strong,click,global\n", 260},
+        // A goal that reaches where the pill stands takes the row after all.
+        {"0,看日课,每日功课。,把今日的功课一一做完再回来领奖,,全局顶栏/Daily,,strong,click,global\n", std::nullopt},
+        {"0,去修炼,修为攒满便可突破。,,,底部导航/导航_修炼,,soft,click,global\n", std::nullopt},
+    };
+    for (const auto& [rows, tipHeight] : steps) {
         SCOPED_TRACE(rows);
-        Driver driver = GuidedBy(rows);
+        Driver driver = GuidedWithTargetsBy(rows);
         Play(driver, "login \n wait 0.5 \n see 跳过指引");
         const Node& layer = *driver.Session().GetScene().Root().Find("主界面/新手引导/FocusLayer");
         const Rect tip = layer.Find("TipPanel")->RectIn(layer);
-        const Rect text = layer.Find("TipPanel/Text")->RectIn(layer);
+        const Node& text = *layer.Find("TipPanel/Text");
+        const Rect box = text.RectIn(layer);
         const Rect skip = layer.Find("SkipGuide")->RectIn(layer);
         EXPECT_EQ(tip.Intersection(skip), skip);
-        EXPECT_FALSE(text.Overlaps(skip));
+        for (const TextLine& line : text.Get<Text>()->Block().lines) {
+            const Rect set{box.left + line.box.left, box.top + line.box.bottom, box.left + line.box.right,
+                           box.top + line.box.top};
+            EXPECT_FALSE(set.Overlaps(skip)) << line.letters.size() << " letters at " << line.box.bottom;
+        }
         if (const Node* next = layer.Find("TipPanel/Next"); next->IsShown()) {
             EXPECT_FALSE(next->RectIn(layer).Overlaps(skip));
+        }
+        if (tipHeight) {
+            EXPECT_FLOAT_EQ(tip.Height(), *tipHeight);
         }
     }
 }

@@ -27,7 +27,7 @@ std::string GrantPracticeVictory(GameState& state) {
     state.dailyPracticeWins = std::max(0, state.dailyPracticeWins) + 1;
     if (state.dailyPracticeWins > kPaidPracticeWins) return "推演胜利，今日练阵奖励已领完；本次不推进主线";
 
-    state.spiritStones += kPracticeStones;
+    state.spiritStones = EconomyValueService::Add(state.spiritStones, kPracticeStones);
     state.companionEssence = EconomyValueService::Add(state.companionEssence, kPracticeEssence);
     return fmt::format("推演胜利：灵石 +{}、契灵精魄 +{}（{}/{}）；本次不推进主线", kPracticeStones, kPracticeEssence,
                        state.dailyPracticeWins, kPaidPracticeWins);

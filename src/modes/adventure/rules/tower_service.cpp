@@ -121,7 +121,7 @@ Outcome ClaimDailyReward(GameState& state, std::string_view dateKey) {
     if (auto allowed = CheckDailyReward(state, dateKey); !allowed) return allowed;
     const int stones = DailyRewardStones(state.towerHighestFloor);
     const int essence = DailyRewardEssence(state.towerHighestFloor);
-    state.spiritStones += stones;
+    state.spiritStones = EconomyValueService::Add(state.spiritStones, stones);
     state.companionEssence = EconomyValueService::Add(state.companionEssence, essence);
     state.towerDailyRewardDate = dateKey;
     return Success(fmt::format("领取今日登塔奖励：灵石 +{}、契灵精魄 +{}", stones, essence));

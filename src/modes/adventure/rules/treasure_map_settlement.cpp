@@ -2,6 +2,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/rewards/reward_utility.h"
+#include "core/state/economy_value_service.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "modes/adventure/rules/treasure_map_service.h"
@@ -65,7 +66,7 @@ Outcome Extract(GameState& state, const GameConfigs& configs) {
 
     std::string message = fmt::format("探宝完成！带回 {}与核心宝藏，获得 {}", haul, loot);
     if (core) {
-        state.mapFragments += core->fragmentsReward;
+        state.mapFragments = EconomyValueService::Add(state.mapFragments, core->fragmentsReward);
         message += fmt::format("，残图碎片 +{}", core->fragmentsReward);
     }
     if (TryAdvanceTier(state, configs)) message += "，更高图阶已经解锁";

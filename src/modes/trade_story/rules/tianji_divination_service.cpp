@@ -55,7 +55,7 @@ std::string GrantGift(GameState& state, int seed) {
     const int size = Positive(seed);
     if (kind < 25) {
         const int cultivation = size % 101 + 50;
-        state.cultivation += cultivation;
+        state.cultivation = EconomyValueService::Add(state.cultivation, cultivation);
         return fmt::format("修为 +{}", cultivation);
     }
     if (kind < 40) {
@@ -72,7 +72,7 @@ std::string GrantGift(GameState& state, int seed) {
         return fmt::format("契灵精魄 +{}", essence);
     }
     if (kind < 77) {
-        ++state.artifactSand;
+        state.artifactSand = EconomyValueService::Add(state.artifactSand, 1);
         return "太初灵砂 +1";
     }
     const int stones = size % 100001 + 10000;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL.h>
+
+/// What, besides the window's close button and the game itself, asks the game to end: SIGTERM, SIGINT, SIGHUP (the
+/// terminal that started the game was closed, or the session ended), SIGQUIT, and the loss of the X display. Each is
+/// only noted, so that the frame loop ends at its own time and the game saves once more, as when the player closes it,
+/// and nothing ends the process in the middle of a save.
+namespace EndRequests {
+
+/// Catches the signals above, for the rest of the process, unless one was ignored when the game started, as under
+/// nohup. A reader gone from the other end of standard error no longer ends the game either.
+void CatchSignals();
+
+/// Has the X display that shows `window` answer its loss by noting it rather than by ending the process. Does nothing
+/// on other displays.
+void WatchDisplay(SDL_Window* window);
+
+/// Whether the display that `WatchDisplay` watches has gone.
+bool DisplayLost();
+
+/// The signal that asked the game to end, or 0 while none has.
+int Signal();
+
+}  // namespace EndRequests

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+/// What the game does before the process ends in a way that no loop of its own gets to see: exit() or quick_exit()
+/// called by a library, or std::terminate. For as long as it lives, the first of those to come on the thread that made
+/// it calls `say` first, once, and the end then goes on as it would have; on any other thread they end the process as
+/// before, as the frame's thread may be changing what `say` would read.
+class LastWords {
+public:
+    explicit LastWords(std::function<void()> say);
+    ~LastWords();
+    LastWords(const LastWords&) = delete;
+    LastWords& operator=(const LastWords&) = delete;
+};

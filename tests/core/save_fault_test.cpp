@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "base/crypto.h"
+#include "base/lists.h"
+#include "base/text.h"
+#include "core/save/save_envelope.h"
+#include "core/save/save_service.h"
+#include "support/log_capture.h"
+#include "support/running_game.h"
+#include "support/save_notices.h"
+
+namespace {
+
+/// Not a std::exception, so nothing in the game can catch it.
+struct Killed {};
+
+/// A test host whose writes wait for the storage device, as the window's do, so that a save makes every system call.
+struct DurableHost : TestHost {
+    DurableHost() { durable = true; }
+};
+
+/// A state told apart by its spirit stones, normalised as a save leaves it.
+GameState WithStones(int64_t stones) {
+    GameState state = NewState();
+    state.spiritStones = stones;
+    state.Normalize();
+    return state;
+}
+
+/// Short enough to show where two differ.
+std::string Digest(std::string_view bytes) { return ToHex(Sha256(bytes)).substr(0, 12); }
+
+/// Every file of the folder, by name, with a digest of its bytes.
+std::map<std::string, std::string> FilesIn(TestHost& host) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(host.DataFolder())) {
+        files[entry.path().filename()] = Digest(host.DesktopHost::ReadFile(entry.path()));
+    }
+    return files;
+}
+
+bool IsFolderCall(SystemCall call) {
+    return call == SystemCall::OpenFolder || call == SystemCall::SyncFolder || call == SystemCall::CloseFolder;
+}
+
+constexpr std::string_view kNotSaved = "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存";
+constexpr std::string_view kUnflushed =
+    "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存";
+
+/// One save of 2 stones over a main file of 1 and a backup of 0, in which the system call `target` fails or, when
+/// `killed`, the process dies; on a file system that links files or on one that refuses to.
+struct CutSave {
+    int target;
+    bool killed;
+    bool links;
+
+    DurableHost host;
+    std::string main = host.DataFolder() + "/veyrhold_save.json";
+    std::map<std::string, std::string> before;
+    std::map<std::string, std::string> finished;
+    /// The system calls that the save made, up to the one that failed.
+    std::vector<SystemCall> calls;
+    bool mainAlways = true;
+
+    CutSave(int target, bool killed, bool links) : target(target), killed(killed), links(links) {
+        host.systemFault = [this](SystemCall call, const std::string&) {
+            return call == SystemCall::Link && !this->links ? EPERM : 0;
+        };
+        {
+            SaveService saves;
+            auto zero = WithStones(0), one = WithStones(1);
+            saves.Save(zero);
+            saves.Save(one);
+        }
+        before = FilesIn(host);
+        finished = {{"veyrhold_save.json", Digest(SaveEnvelope::Seal(WithStones(2), host.utc))},
+                    {"veyrhold_save.json.bak", before.at("veyrhold_save.json")}};
+    }
+
+    /// Saves 2 stones, failing at the target, and says what Save said.
+    bool Save(SaveService& saves) {
+        host.systemFault = [this](SystemCall call, const std::string&) {
+            mainAlways &= host.FileExists(main);
+            calls.push_back(call);
+            if (std::ssize(calls) - 1 == target) {
+                if (killed) throw Killed{};
+                return EIO;
+            }
+            return call == SystemCall::Link && !links ? EPERM : 0;
+        };
+        auto two = WithStones(2);
+        const bool saved = saves.Save(two);
+        host.systemFault = [this](SystemCall call, const std::string&) {
+            return call == SystemCall::Link && !links ? EPERM : 0;
+        };
+        return saved;
+    }
+    bool Reached() const { return std::ssize(calls) > target; }
+    int64_t StonesIn(const std::string& path) {
+        return SaveEnvelope::Open(host.ReadFile(path)).state.value().spiritStones;
+    }
+};
+
+std::string Traced(const CutSave& cut) {
+    return fmt::format("system call {} of the save, {}, {}", cut.target, cut.killed ? "killed" : "failed",
+                       cut.links ? "with links" : "without links");
+}
+
+TEST(SaveFaults, AFailedSystemCallIsToldAsWhatHappenedAndTheNextSaveMendsIt) {
+    for (const bool links : {true, false}) {
+        for (int target = 0;; ++target) {
+            CutSave cut(target, false, links);
+            SCOPED_TRACE(Traced(cut));
+            SaveService saves;
+            saves.Load();
+            const LogCapture log;
+            const bool saved = cut.Save(saves);
+            if (!cut.Reached()) break;
+            const SystemCall failed = cut.calls[target];
+            // Where the old main file cannot be linked as the backup, it is moved there, which leaves no main file
+            // for a moment.
+            const bool moved =
+                !links || AnyOf(log.infos, [](const std::string& line) { return Contains(line, "改为移动"); });
+
+            // The main file is there whatever failed, and holds the new state exactly when the save says so.
+            ASSERT_TRUE(cut.host.FileExists(cut.main));
+            EXPECT_TRUE(cut.mainAlways || moved);
+            const int64_t stones = cut.StonesIn(cut.main);
+            EXPECT_EQ(saved, stones == 2);
+            // A folder that was not flushed is told as such; a save that did not reach the main file as not saved; and
+            // a link that the file system refused, or a stale one that could not be cleared, leaves the moves to serve.
+            const auto notices = TakeNotices(saves);
+            if (IsFolderCall(failed)) {
+                EXPECT_EQ(stones, 2);
+                EXPECT_THAT(notices, testing::ElementsAre(kUnflushed));
+            } else if (stones == 2) {
+                EXPECT_THAT(notices, testing::IsEmpty());
+                EXPECT_THAT(failed, testing::AnyOf(SystemCall::Unlink, SystemCall::Link, SystemCall::Rename));
+            } else {
+                EXPECT_THAT(notices, testing::ElementsAre(kNotSaved));
+            }
+            // The log says what became of the old main file.
+            const bool backupFailed =
+                AnyOf(log.errors, [](const std::string& line) { return Contains(line, "旧主档备份失败"); });
+            if (backupFailed) {
+                EXPECT_EQ(cut.StonesIn(cut.main + ".bak"), 0);
+            }
+
+            // The next save is written whole, and tells of the end of the failures that were told.
+            const auto mainBefore = cut.host.ReadFile(cut.main);
+            auto three = WithStones(3);
+            ASSERT_TRUE(saves.Save(three));
+            const std::vector<std::string> recovered = {"存档已恢复正常写入，当前进度已保存"};
+            EXPECT_EQ(TakeNotices(saves), notices.empty() ? std::vector<std::string>{} : recovered);
+            const std::map<std::string, std::string> written = {
+                {"veyrhold_save.json", Digest(SaveEnvelope::Seal(WithStones(3), cut.host.utc))},
+                {"veyrhold_save.json.bak", Digest(mainBefore)}};
+            EXPECT_EQ(FilesIn(cut.host), written);
+        }
+    }
+}
+
+TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBefore) {
+    for (const bool links : {true, false}) {
+        for (int target = 0;; ++target) {
+            CutSave cut(target, true, links);
+            SCOPED_TRACE(Traced(cut));
+            {
+                SaveService saves;
+                saves.Load();
+                try {
+                    cut.Save(saves);
+                } catch (Killed) {
+                }
+            }
+            if (!cut.Reached()) break;
+            EXPECT_TRUE(cut.mainAlways || !links);
+
+            SaveService next;
+            const int64_t stones = next.Load().spiritStones;
+            EXPECT_THAT(stones, testing::AnyOf(1, 2));
+            EXPECT_EQ(next.LastRecoveryMessage(), "");
+            EXPECT_EQ(next.PendingNotice(), nullptr);
+            EXPECT_EQ(FilesIn(cut.host), stones == 2 ? cut.finished : cut.before);
+        }
+    }
+}
+
+}  // namespace
