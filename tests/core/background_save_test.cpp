@@ -224,3 +224,35 @@ TEST(BackgroundSaveKilled, StartsAgainOnTheLastSaveThatEnded) {
 }
 
 }  // namespace
+
+TEST(BackgroundSaveAtOnce, AFolderRemovedUnderTheWriteAndMadeAgainByTheNextSaveIsToldAsRemoved) {
+    RunningGame game(SmallConfigs());
+    game.host.backgroundSaves = true;
+    const auto mine = [](GameState& state) { ++state.ore; };
+    game.Root().Change(mine);
+    game.Root().Saves().Flush();
+    const std::string temporary = game.Root().Saves().TempPath(), folder = game.host.DataFolder();
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> removed = false;
+    // The save's thread, about to move its file into place, finds the folder gone and waits until the next save on
+    // the main thread has made it again.
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        if (std::this_thread::get_id() != mainThread && operation == FileOperation::Move && path == temporary &&
+            !removed) {
+            std::filesystem::remove_all(folder);
+            removed = true;
+            for (int wait = 0; wait < 5000 && !std::filesystem::exists(folder); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return FileFault::None;
+    };
+    game.Root().Change(mine);
+    while (!removed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Root().Change(mine);
+    game.Root().Saves().Flush();
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre("存档写入失败：存档文件夹已被移除。当前进度尚未保存，游戏会继续尝试保存",
+                                          HasSubstr("存档文件夹连同其中的存档"), "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state->ore, game.State().ore);
+}

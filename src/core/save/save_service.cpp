@@ -83,6 +83,9 @@ void LogOutOfMemory() noexcept {
     }
 }
 
+constexpr std::string_view kDeviceFault = "存储设备读写出错";
+constexpr std::string_view kFolderGone = "存档文件夹已被移除";
+
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error) {
     if (dynamic_cast<const CryptoError*>(&error)) return "无法计算存档的校验码";
@@ -96,10 +99,10 @@ std::string ReasonFor(const std::exception& error) {
             if (fileError->path.empty()) return fmt::format("存档文件的位置被{}占用", what);
             return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
         }
-        case FileProblem::FolderGone: return "存档文件夹已被移除";
+        case FileProblem::FolderGone: return std::string(kFolderGone);
         case FileProblem::Other: break;
     }
-    return "存储设备读写出错";
+    return std::string(kDeviceFault);
 }
 
 /// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
@@ -613,8 +616,17 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
         return false;
     }
     if (!folderRemadeUntold) return true;
-    // What the files were known to be went with them, and a write under way was into the old folder.
-    if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
+    // What the files were known to be went with them, and a write under way was into the old folder. One that failed
+    // there as the folder went, yet found it made again by now, is told by what it came from.
+    if (worker) {
+        auto outcomes = worker->WaitForTheWriteUnderWay();
+        for (auto& outcome : outcomes) {
+            if (outcome.write.written == Written::No && outcome.write.reason == kDeviceFault) {
+                outcome.write.reason = kFolderGone;
+            }
+        }
+        TakeOutcomes(std::move(outcomes));
+    }
     writer->GoOnFrom(mainPath);
     newerGamesSave.clear();
     unkeptDamaged.clear();
