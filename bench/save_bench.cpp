@@ -69,8 +69,9 @@ void SaveParts(benchmark::State& run) {
         benchmark::DoNotOptimize(snapshot);
         copy += MillisecondsSince(start);
     }
-    // Apart from the parts: the memory that the lanes wrote last is in their cores' caches, and the step after them
-    // is handed that memory. Among the parts, the copy and the printing that came next took twice as long.
+    // Apart from the parts: the memory that the lanes wrote last is in their cores' caches, and what comes after them
+    // is handed that memory. Timed among the parts, it made the copy of the state twice as slow and the printing a
+    // quarter slower.
     SaveEnvelope::SealLanes lanes;
     for (int save = 0; save < run.iterations(); ++save) {
         const auto start = Clock::now();
