@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -62,15 +64,25 @@ Button* FindButton(Node& node, std::string_view path) {
     return EndsWith(node, path) ? node.Get<Button>() : nullptr;
 }
 
-/// A copy of the late save, in a folder of its own.
-std::string CopyOfLateSave() {
-    const char* source = std::getenv("AMBREVAST_LATE_SAVE");
-    if (!source || !std::filesystem::is_directory(source)) return {};
-    const auto copy = std::filesystem::temp_directory_path() / "ambrevast_screens_bench";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
-    return copy.string();
-}
+/// A copy of the late save, in a folder of this run's own, as another run of the benchmarks would refuse it or take it
+/// away while it is played. It goes with this.
+struct LateSaveCopy {
+    LateSaveCopy() {
+        const char* source = std::getenv("AMBREVAST_LATE_SAVE");
+        if (!source || !std::filesystem::is_directory(source)) return;
+        folder = std::filesystem::temp_directory_path() / ("ambrevast_screens_bench_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
+    }
+    ~LateSaveCopy() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+    LateSaveCopy(const LateSaveCopy&) = delete;
+    LateSaveCopy& operator=(const LateSaveCopy&) = delete;
+
+    std::string folder;
+};
 
 /// A player of half a year has opened every panel before, so the guide has nothing to note and save on the first.
 void MarkPanelsSeen() {
@@ -95,9 +107,9 @@ struct Saving {
 };
 
 void Time(benchmark::State& run, const Case& one, Saving saving) {
-    const std::string folder = CopyOfLateSave();
-    if (folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
-    Driver driver({.dataFolder = folder});
+    const LateSaveCopy save;
+    if (save.folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
+    Driver driver({.dataFolder = save.folder});
     driver.Session().GetHost().backgroundSaves = saving.inBackground;
     driver.Session().GetHost().durable = saving.synced;
     if (const Outcome entered = driver.Run("enter"); !entered) return run.SkipWithError(entered.message.c_str());
