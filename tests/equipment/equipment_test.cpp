@@ -48,9 +48,14 @@ TEST_F(EquipmentTest, RollsFollowFromItemInstanceAndSeed) {
     };
     const Case cases[] = {{"sword", "gear_4", 0, 1, "spell", "crit"},
                           {"sword", "gear_4", 7, 2, "vital", "sharp"},
+                          {"sword", "gear_4", 13, 1, "counter", "crit"},  // 71 of 100 is not yet lucky,
+                          {"sword", "gear_4", 84, 2, "sharp", "vital"},   // and 72 is.
                           {"blade", "gear_12", 3, 3, "guard", "crit"},
                           {"mail", "gear_123", 40, 2, "dodge", "sharp"},  // These two hash below zero.
-                          {"bell", "gear_9", 1, 1, "sharp", "vital"}};
+                          {"bell", "gear_9", 1, 1, "sharp", "vital"},
+                          {"crown", "gear_4", 0, 4, "haste", "sharp"},   // Tier 9 is already the best,
+                          {"crown", "gear_4", 1, 4, "guard", "haste"}};  // and luck cannot pass it.
+    configs.Items.push_back({.id = "crown", .type = "artifact", .tier = 9});
     for (const auto& c : cases) {
         state.worldProgress = c.seed;
         const auto roll = RollOf(state, *configs.Item(c.item), c.instance);
