@@ -2,7 +2,9 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_policy_service.h"
 #include "sect/rules/sect_progression_service.h"
+#include "sect/rules/sect_training_service.h"
 #include "sect/sect_fixture.h"
+#include "sect/world/sect_garrison_service.h"
 #include "support/log_capture.h"
 
 using namespace SectService;
@@ -75,6 +77,12 @@ TEST(SectWorldSynchronizing, AWorldInStepIsLeftAsItWasAndOneOutOfStepIsReportedO
          }},
         {"a formation on a node that is gone", [](SectState& sect) { sect.formations[1].nodeId = "node_gone"; }},
         {"a mission that is gone", [](SectState& sect) { sect.missionOffers.push_back("gone"); }},
+        {"the far end of a realm gate in the fog",
+         [](SectState& sect) { sect.Node("node_celestial_gate")->discovered = false; }},
+        {"an office past the third seat",
+         [](SectState& sect) {
+             sect.assignments.push_back({"hall", "player", "player", 3});
+         }},
     };
     for (const auto& [fault, make] : outOfStep) {
         SectState sect = inStep;
@@ -129,6 +137,7 @@ TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
     SetBuildingLevel("gate", 2);
     SetBuildingLevel("hall", 2);
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 680);
+    EXPECT_EQ(BuildingCost(sect, configs, gate).turns, 1);
     sect.tenet = "清静无为";
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 612);
     EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "需要先将宗门大殿提升至3级。");
@@ -174,6 +183,49 @@ TEST_F(SectManagement, OfficesAddUpToTheCapAndSkipTheUnfit) {
     EXPECT_EQ(bonus(), 30);
     EXPECT_THAT(UnassignBuildingMember(sect, configs, "hall", 2).message, EndsWith("协理2，门人可重新安排。"));
     EXPECT_EQ(Income().funds, 100 + 15);
+    BuildingRow("hall").roleTags = "";
+    configs.SetSetting("baseAssignmentBonus", -14);
+    EXPECT_EQ(bonus(), 2);  // An assistant whose own sum is 4 still brings 2.
+}
+
+TEST_F(SectManagement, AnOfficeRefusesAMemberBusyElsewhere) {
+    SetStocks(100'000);
+    Give({"a"});
+    OfferMission();
+    const std::string id = AddDisciple();
+    const std::pair<const char*, std::function<Outcome()>> duties[] = {
+        {"该弟子正在休假，暂时不能任职。",
+         [&] {
+             Disciple(id).leaveUntilTurn = sect.turnNumber + 1;
+             return Success();
+         }},
+        {"弟子1正在执行宗门事务。", [&] { return DispatchMission(state, gameConfigs, configs, 0, kDisciple, id); }},
+        {"弟子1已经上阵，请先从编队移除。",
+         [&] { return SetExpeditionMember(state, gameConfigs, configs, 1, kDisciple, id); }},
+        {"弟子1正在驻点守备，请先撤回。",
+         [&] { return SectGarrisonService::Assign(state, gameConfigs, configs, "a", 0, kDisciple, id); }},
+        {"弟子1正在修行，暂时不能驻阁。",
+         [&] { return SectTrainingService::Start(state, gameConfigs, configs, id, "specialty"); }},
+    };
+    const SectState free = sect;
+    for (const auto& [refusal, engage] : duties) {
+        ASSERT_TRUE(engage()) << refusal;
+        EXPECT_REFUSED(state, Appoint("hall", 0, id), refusal);
+        sect = free;
+    }
+    EXPECT_TRUE(Appoint("hall", 0, id));
+}
+
+TEST_F(SectManagement, ASectAddedToTheTablesLaterStartsAsNewAndTakesItsNodeIfFree) {
+    configs.Factions.push_back({.id = "late", .startNode = "c", .startPower = 500});
+    configs.Factions.push_back({.id = "later", .startNode = "node_home", .startPower = 600});
+    EXPECT_TRUE(SynchronizeWorld(sect, configs));
+    const SectFactionState& late = *sect.Faction("late");
+    EXPECT_EQ(std::tuple(late.power, late.funds, late.materials, late.prestige, late.supplies, late.hallLevel,
+                         late.discipleCount),
+              std::tuple(500, 1400, 800, 120, 700, 1, 6));
+    EXPECT_EQ(Node("c").ownerId, "late");
+    EXPECT_EQ(Node("node_home").ownerId, "player");
 }
 
 TEST_F(SectManagement, AStaffedEstateUnderFarmingEarnsWhatWasPreviewed) {
