@@ -44,6 +44,17 @@ TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
             expect stamina 0)");
     EXPECT_FALSE(Pressable("Challenge"));
     EXPECT_TRUE(Pressable("Reset"));
+
+    // Further on, with the first and third stages paid.
+    Play(R"(set secretRogueRun.failed false
+            set secretRogueRun.rewardedStages [0,2]
+            set secretRogueRun.stage 2
+            see 第 1 关　已通关领奖
+            see 第 2 关　已通关无奖励
+            see 第 3 关　当前重挑战，无奖励
+            set secretRogueRun.completed true
+            see 第 3 关　已领奖，可重打
+            see 第 4 关　敌阵已生成)");
 }
 
 }  // namespace
