@@ -118,6 +118,7 @@ TEST_F(TreasureHunt, StepsNeedANeighbourActionPointsAndStamina) {
     EXPECT_TRUE(StepIsRefused(16, "开启宝匣需要 1 真元，当前仅有 0。可先撤离，恢复后再继续本图。"));
     State().stamina = 1;
     EXPECT_EQ(Walk({16}).status, Entered);
+    for (const int corner : {10, 12, 20, 22}) EXPECT_TRUE(StepIsRefused(corner, "只能前往当前位置上下左右相邻的格子"));
     Hunt().stepsLeft = 0;
     EXPECT_TRUE(StepIsRefused(15, "行动力已经耗尽，请沿旧路线折返或携宝撤离"));
     EXPECT_EQ(Walk({21, 22}).status, Retraced);

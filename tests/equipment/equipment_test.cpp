@@ -139,8 +139,9 @@ TEST_F(EquipmentTest, DismantlingSparesWhatIsLockedWornOrTooGood) {
 
     state.ore = state.spiritStones = 0;
     const Salvage promised = RecycleYield(state, configs, plain);
-    EXPECT_EQ(BatchRecycleYield(state, configs, "weapon", 2), promised);
-    EXPECT_EQ(BatchRecycle(state, configs, "weapon", 2), promised);
+    // The plain sword is of the first quality, the highest that the batch takes.
+    EXPECT_EQ(BatchRecycleYield(state, configs, "weapon", 1), promised);
+    EXPECT_EQ(BatchRecycle(state, configs, "weapon", 1), promised);
     EXPECT_EQ(std::tuple(state.ore, state.spiritStones), std::tuple(3, promised.stones));
     EXPECT_EQ(Recycle(state, configs, mail).message, "分解「<color=#2E6ED1>甲</color>」成功，获得玄铁 2、灵石 30");
     EXPECT_REFUSED(state, Recycle(state, configs, mail), "装备不存在或已经分解");
