@@ -132,8 +132,11 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
 }
 
 TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
-    auto& gate = BuildingRow("gate") = {.id = "gate", .name = "山门", .baseFunds = 300, .costGrowthPercent = 150};
+    auto& gate = BuildingRow("gate") = {
+        .id = "gate", .name = "山门", .maxLevel = 4, .baseFunds = 300, .costGrowthPercent = 150, .unlockHall = 0};
     SetStocks(10'000);
+    SetBuildingLevel("hall", 0);  // Nothing is built before the hall, whatever the row says.
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "需要宗门大殿达到1级后才能建造山门。");
     SetBuildingLevel("gate", 2);
     SetBuildingLevel("hall", 2);
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 680);
@@ -149,6 +152,27 @@ TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
     EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "山门正在建设中。");
     EXPECT_THAT(NextTurn(), Not(HasSubstr("山门升至")));
     EXPECT_THAT(NextTurn(), HasSubstr("山门升至4级"));
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "山门已经达到最高等级。");
+}
+
+TEST_F(SectManagement, EachBuildingTellsWhatItsLevelAndItsHeadBring) {
+    BuildingRow("gate").baseOutput = 10;
+    BuildingRow("gate").outputGrowth = 5;
+    const std::pair<const char*, const char*> benefits[] = {
+        {"hall", "弟子容量 17人；其他建筑等级上限 3级\n任职管理收益：每回合灵资 +69"},
+        {"gate", "每回合声望 +24（含任职收益）\n新招弟子资质 +6（最高100，任职不额外提升）"},
+        {"mission", "事务成功率 +14个百分点（含任职，受成功率上限限制）\n事务奖励 +15%"},
+        {"array", "宗门出战与驻守编队全员防御 +10%（含任职）"},
+    };
+    for (const auto& [building, benefit] : benefits) {
+        // A head of 3600 power whom the building's tags do not name brings 5 + 18.
+        BuildingRow(building).roleTags = "";
+        SetBuildingLevel(building, 3);
+        const std::string head = AddDisciple();
+        Disciple(head).power = 3600;
+        ASSERT_TRUE(Appoint(building, 0, head));
+        EXPECT_EQ(BuildingBenefitText(state, gameConfigs, configs, building, 3), benefit);
+    }
 }
 
 TEST_F(SectManagement, TheGateAndThreeRecruitsReachTheFirstMilestone) {
