@@ -90,7 +90,8 @@ TEST_F(TreasureHunt, SealsABeastAndTheCoreArePaidAtExtraction) {
     Walk({11, 12, 7});
     EXPECT_TRUE(StepIsRefused(2, "核心入口尚未开启，还需 1 枚寻龙印。"));
     EXPECT_EQ(Walk({12}).status, Retraced);
-    EXPECT_EQ(Walk({13, 8, 3}).status, Beast);
+    EXPECT_EQ(Walk({13}).message, "真元 -1。寻得宝匣，遗珍已放入行囊，并获得寻龙印 2/2。核心入口已经开启。");
+    EXPECT_EQ(Walk({8, 3}).status, Beast);
     EXPECT_EQ(Hunt().currentIndex, 8);
     ResolveBeastWin(State(), configs, 3);
     EXPECT_EQ(Walk({2}).status, CoreTaken);
@@ -101,11 +102,13 @@ TEST_F(TreasureHunt, SealsABeastAndTheCoreArePaidAtExtraction) {
 
     // The core's fragment stops at the largest amount rather than wrapping round to a debt.
     State().mapFragments = kIntMax;
+    State().hp = 7;
     EXPECT_EQ(Extract(State(), configs).message,
               "探宝完成！带回 2 只宝匣、1 份凶兽战利品与核心宝藏，获得 "
               "灵石+12、修为+8、玄铁+3、玄铁+3、灵石+1000、太初灵砂+2，"
               "残图碎片 +1，更高图阶已经解锁。");
     EXPECT_EQ(State().mapFragments, kIntMax);
+    EXPECT_EQ(State().hp, 120);
     EXPECT_TRUE(Refuses(
         State(), [&] { return Extract(State(), configs); }, "当前没有可撤离的探宝行程"));
 }
@@ -117,11 +120,16 @@ TEST_F(TreasureHunt, StepsNeedANeighbourActionPointsAndStamina) {
     Walk({21});
     State().stamina = 0;
     EXPECT_TRUE(StepIsRefused(16, "开启宝匣需要 1 真元，当前仅有 0。可先撤离，恢复后再继续本图。"));
+    State().stamina = 1;
+    EXPECT_EQ(Walk({16}).status, Entered);
+    for (const int corner : {10, 12, 20, 22}) EXPECT_TRUE(StepIsRefused(corner, "只能前往当前位置上下左右相邻的格子"));
     Hunt().stepsLeft = 0;
-    EXPECT_TRUE(StepIsRefused(16, "行动力已经耗尽，请沿旧路线折返或携宝撤离"));
-    EXPECT_EQ(Walk({22}).status, Retraced);
+    EXPECT_TRUE(StepIsRefused(15, "行动力已经耗尽，请沿旧路线折返或携宝撤离"));
+    EXPECT_EQ(Walk({21, 22}).status, Retraced);
+    State().hp = 7;
     EXPECT_EQ(Extract(State(), configs).message,
-              "主动撤离，安全带回 0 只宝匣、0 份凶兽战利品，获得 无额外资源；核心宝藏未取得。");
+              "主动撤离，安全带回 1 只宝匣、0 份凶兽战利品，获得 玄铁+3；核心宝藏未取得。");
+    EXPECT_EQ(State().hp, 120);
 }
 
 TEST_F(TreasureHunt, CluesFortunesVeinsAndTrapsTakeEffect) {
@@ -130,9 +138,13 @@ TEST_F(TreasureHunt, CluesFortunesVeinsAndTrapsTakeEffect) {
     EXPECT_EQ(Hunt().stepsLeft, 18);
     EXPECT_EQ(Walk({18, 17, 16, 15}).message, "引动灵脉，获得 1 枚机关护符。古迹志收录灵脉「脉石」，永久增益 灵草+2。");
     EXPECT_EQ(Walk({10, 5}).message, "灵脉护符挡下机关，未损失气血。剩余护符 0。");
-    State().hp = 15;
-    EXPECT_EQ(Walk({6, 7, 8, 9, 4}).message, "触发守墓机关，气血 -20，已命悬一线。");
+    State().realmIndex = 3;
+    State().hp = 30;
+    EXPECT_EQ(Walk({6, 7, 8, 9, 4}).message, "触发守墓机关，气血 -38，已命悬一线。");
     EXPECT_EQ(State().hp, 1);
+    Hunt().revealed[4] = false;  // Hidden again, the same trap now leaves 2 hit points.
+    State().hp = 40;
+    EXPECT_EQ(Walk({9, 4}).message, "触发守墓机关，气血 -38。");
 }
 
 TEST_F(TreasureHunt, AnUnfoughtBeastIsRefundedOnceAndALostOneCostsTheLoot) {
@@ -153,9 +165,10 @@ TEST_F(TreasureHunt, AnUnfoughtBeastIsRefundedOnceAndALostOneCostsTheLoot) {
     const EncounterConfig beast = *Walk({3}).encounter;
     EXPECT_EQ(beast.id, "treasure_beast_156912_3");
     EXPECT_THAT((std::array{beast.power, beast.hp, beast.attack, beast.defense}), ElementsAre(1360, 680, 81, 40));
+    State().realmIndex = 1;
     ResolveBeastLoss(State(), configs, 3);
     EXPECT_FALSE(Hunt().active);
-    EXPECT_EQ(State().hp, 120 - 40);
+    EXPECT_EQ(State().hp, 120 - 2 * 26);
     EXPECT_EQ(State().ore, 5);
 }
 

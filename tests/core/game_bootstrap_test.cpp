@@ -77,6 +77,19 @@ TEST_F(Root, ADamagedSaveIsRepairedWithoutAnError) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(Root, ASaveEditedByHandArmsTheJokes) {
+    const auto armed = [&] { return game.host.Settings().GetInt("qrvt.tamper.easteregg.signal_seen"); };
+    game.State().herbs = 12345;
+    ASSERT_TRUE(game.Root().SaveNow());
+    game.Restart();
+    EXPECT_EQ(armed(), 0);
+    game.Kill();
+    const std::string main = SaveService().MainPath();
+    game.host.WriteFile(main, ReplaceAll(game.host.ReadFile(main), "12345", "99999"));
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(armed(), 1);
+}
+
 TEST_F(Root, ASecondRootStandsAside) {
     EXPECT_FALSE(GameBootstrap().Start(SmallConfigs));
     EXPECT_EQ(GameBootstrap::Instance(), &game.Root());

@@ -12,7 +12,10 @@ struct TamperJokes : testing::Test {
     int JokesOn(std::string_view day, std::string_view version = "1.2.0") {
         int jokes = 0;
         for (int i = 0; i < 100; ++i, ++minute) {
-            TryShowOnPopupOpen("settings", version, day, minute * 60.f, minute, [&](auto, auto) { ++jokes; });
+            TryShowOnPopupOpen("settings", version, day, minute * 60.f, minute, [&](auto, float seconds) {
+                EXPECT_EQ(seconds, 5.f);
+                ++jokes;
+            });
         }
         return jokes;
     }

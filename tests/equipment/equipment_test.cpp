@@ -48,9 +48,14 @@ TEST_F(EquipmentTest, RollsFollowFromItemInstanceAndSeed) {
     };
     const Case cases[] = {{"sword", "gear_4", 0, 1, "spell", "crit"},
                           {"sword", "gear_4", 7, 2, "vital", "sharp"},
+                          {"sword", "gear_4", 13, 1, "counter", "crit"},  // 71 of 100 is not yet lucky,
+                          {"sword", "gear_4", 84, 2, "sharp", "vital"},   // and 72 is.
                           {"blade", "gear_12", 3, 3, "guard", "crit"},
                           {"mail", "gear_123", 40, 2, "dodge", "sharp"},  // These two hash below zero.
-                          {"bell", "gear_9", 1, 1, "sharp", "vital"}};
+                          {"bell", "gear_9", 1, 1, "sharp", "vital"},
+                          {"crown", "gear_4", 0, 4, "haste", "sharp"},   // Tier 9 is already the best,
+                          {"crown", "gear_4", 1, 4, "guard", "haste"}};  // and luck cannot pass it.
+    configs.Items.push_back({.id = "crown", .type = "artifact", .tier = 9});
     for (const auto& c : cases) {
         state.worldProgress = c.seed;
         const auto roll = RollOf(state, *configs.Item(c.item), c.instance);
@@ -134,8 +139,9 @@ TEST_F(EquipmentTest, DismantlingSparesWhatIsLockedWornOrTooGood) {
 
     state.ore = state.spiritStones = 0;
     const Salvage promised = RecycleYield(state, configs, plain);
-    EXPECT_EQ(BatchRecycleYield(state, configs, "weapon", 2), promised);
-    EXPECT_EQ(BatchRecycle(state, configs, "weapon", 2), promised);
+    // The plain sword is of the first quality, the highest that the batch takes.
+    EXPECT_EQ(BatchRecycleYield(state, configs, "weapon", 1), promised);
+    EXPECT_EQ(BatchRecycle(state, configs, "weapon", 1), promised);
     EXPECT_EQ(std::tuple(state.ore, state.spiritStones), std::tuple(3, promised.stones));
     EXPECT_EQ(Recycle(state, configs, mail).message, "分解「<color=#2E6ED1>甲</color>」成功，获得玄铁 2、灵石 30");
     EXPECT_REFUSED(state, Recycle(state, configs, mail), "装备不存在或已经分解");

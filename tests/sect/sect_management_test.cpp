@@ -2,7 +2,9 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_policy_service.h"
 #include "sect/rules/sect_progression_service.h"
+#include "sect/rules/sect_training_service.h"
 #include "sect/sect_fixture.h"
+#include "sect/world/sect_garrison_service.h"
 #include "support/log_capture.h"
 
 using namespace SectService;
@@ -75,6 +77,12 @@ TEST(SectWorldSynchronizing, AWorldInStepIsLeftAsItWasAndOneOutOfStepIsReportedO
          }},
         {"a formation on a node that is gone", [](SectState& sect) { sect.formations[1].nodeId = "node_gone"; }},
         {"a mission that is gone", [](SectState& sect) { sect.missionOffers.push_back("gone"); }},
+        {"the far end of a realm gate in the fog",
+         [](SectState& sect) { sect.Node("node_celestial_gate")->discovered = false; }},
+        {"an office past the third seat",
+         [](SectState& sect) {
+             sect.assignments.push_back({"hall", "player", "player", 3});
+         }},
     };
     for (const auto& [fault, make] : outOfStep) {
         SectState sect = inStep;
@@ -124,11 +132,15 @@ TEST_F(SectManagement, AFailureInsideTheEndOfTurnRestoresTheSect) {
 }
 
 TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
-    auto& gate = BuildingRow("gate") = {.id = "gate", .name = "山门", .baseFunds = 300, .costGrowthPercent = 150};
+    auto& gate = BuildingRow("gate") = {
+        .id = "gate", .name = "山门", .maxLevel = 4, .baseFunds = 300, .costGrowthPercent = 150, .unlockHall = 0};
     SetStocks(10'000);
+    SetBuildingLevel("hall", 0);  // Nothing is built before the hall, whatever the row says.
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "需要宗门大殿达到1级后才能建造山门。");
     SetBuildingLevel("gate", 2);
     SetBuildingLevel("hall", 2);
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 680);
+    EXPECT_EQ(BuildingCost(sect, configs, gate).turns, 1);
     sect.tenet = "清静无为";
     EXPECT_EQ(BuildingCost(sect, configs, gate).funds, 612);
     EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "需要先将宗门大殿提升至3级。");
@@ -140,6 +152,27 @@ TEST_F(SectManagement, BuildingsCostMoreAndWaitForTheHall) {
     EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "山门正在建设中。");
     EXPECT_THAT(NextTurn(), Not(HasSubstr("山门升至")));
     EXPECT_THAT(NextTurn(), HasSubstr("山门升至4级"));
+    EXPECT_REFUSED(state, UpgradeBuilding(sect, configs, "gate"), "山门已经达到最高等级。");
+}
+
+TEST_F(SectManagement, EachBuildingTellsWhatItsLevelAndItsHeadBring) {
+    BuildingRow("gate").baseOutput = 10;
+    BuildingRow("gate").outputGrowth = 5;
+    const std::pair<const char*, const char*> benefits[] = {
+        {"hall", "弟子容量 17人；其他建筑等级上限 3级\n任职管理收益：每回合灵资 +69"},
+        {"gate", "每回合声望 +24（含任职收益）\n新招弟子资质 +6（最高100，任职不额外提升）"},
+        {"mission", "事务成功率 +14个百分点（含任职，受成功率上限限制）\n事务奖励 +15%"},
+        {"array", "宗门出战与驻守编队全员防御 +10%（含任职）"},
+    };
+    for (const auto& [building, benefit] : benefits) {
+        // A head of 3600 power whom the building's tags do not name brings 5 + 18.
+        BuildingRow(building).roleTags = "";
+        SetBuildingLevel(building, 3);
+        const std::string head = AddDisciple();
+        Disciple(head).power = 3600;
+        ASSERT_TRUE(Appoint(building, 0, head));
+        EXPECT_EQ(BuildingBenefitText(state, gameConfigs, configs, building, 3), benefit);
+    }
 }
 
 TEST_F(SectManagement, TheGateAndThreeRecruitsReachTheFirstMilestone) {
@@ -174,6 +207,49 @@ TEST_F(SectManagement, OfficesAddUpToTheCapAndSkipTheUnfit) {
     EXPECT_EQ(bonus(), 30);
     EXPECT_THAT(UnassignBuildingMember(sect, configs, "hall", 2).message, EndsWith("协理2，门人可重新安排。"));
     EXPECT_EQ(Income().funds, 100 + 15);
+    BuildingRow("hall").roleTags = "";
+    configs.SetSetting("baseAssignmentBonus", -14);
+    EXPECT_EQ(bonus(), 2);  // An assistant whose own sum is 4 still brings 2.
+}
+
+TEST_F(SectManagement, AnOfficeRefusesAMemberBusyElsewhere) {
+    SetStocks(100'000);
+    Give({"a"});
+    OfferMission();
+    const std::string id = AddDisciple();
+    const std::pair<const char*, std::function<Outcome()>> duties[] = {
+        {"该弟子正在休假，暂时不能任职。",
+         [&] {
+             Disciple(id).leaveUntilTurn = sect.turnNumber + 1;
+             return Success();
+         }},
+        {"弟子1正在执行宗门事务。", [&] { return DispatchMission(state, gameConfigs, configs, 0, kDisciple, id); }},
+        {"弟子1已经上阵，请先从编队移除。",
+         [&] { return SetExpeditionMember(state, gameConfigs, configs, 1, kDisciple, id); }},
+        {"弟子1正在驻点守备，请先撤回。",
+         [&] { return SectGarrisonService::Assign(state, gameConfigs, configs, "a", 0, kDisciple, id); }},
+        {"弟子1正在修行，暂时不能驻阁。",
+         [&] { return SectTrainingService::Start(state, gameConfigs, configs, id, "specialty"); }},
+    };
+    const SectState free = sect;
+    for (const auto& [refusal, engage] : duties) {
+        ASSERT_TRUE(engage()) << refusal;
+        EXPECT_REFUSED(state, Appoint("hall", 0, id), refusal);
+        sect = free;
+    }
+    EXPECT_TRUE(Appoint("hall", 0, id));
+}
+
+TEST_F(SectManagement, ASectAddedToTheTablesLaterStartsAsNewAndTakesItsNodeIfFree) {
+    configs.Factions.push_back({.id = "late", .startNode = "c", .startPower = 500});
+    configs.Factions.push_back({.id = "later", .startNode = "node_home", .startPower = 600});
+    EXPECT_TRUE(SynchronizeWorld(sect, configs));
+    const SectFactionState& late = *sect.Faction("late");
+    EXPECT_EQ(std::tuple(late.power, late.funds, late.materials, late.prestige, late.supplies, late.hallLevel,
+                         late.discipleCount),
+              std::tuple(500, 1400, 800, 120, 700, 1, 6));
+    EXPECT_EQ(Node("c").ownerId, "late");
+    EXPECT_EQ(Node("node_home").ownerId, "player");
 }
 
 TEST_F(SectManagement, AStaffedEstateUnderFarmingEarnsWhatWasPreviewed) {

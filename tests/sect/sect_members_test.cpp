@@ -254,10 +254,17 @@ TEST_F(SectMembers, AFormationMarchesReorganisesAndRetreats) {
     EXPECT_REFUSED(state, March("a"), "编队需满5人且成员状态正常，当前可行动1/5。");
     EXPECT_EQ(FormationUnavailableReason(state, gameConfigs, configs, 0), "编队不足5人（当前1人）");
     FillFormation();
+    auto& wounded = Disciple(sect.formations[0].members[1].memberId);
+    wounded.injured = true;
+    wounded.injuryTurns = 1;
+    EXPECT_REFUSED(state, March("b"), "编队需满5人且成员状态正常，当前可行动4/5。");
+    wounded.injured = false;
+    wounded.injuryTurns = 0;
     EXPECT_REFUSED(state, March("c"), "该节点需要先通过宗门挑战，不能直接占领。");
-    sect.supplies = 90 + 80;
+    sect.supplies = 90;
     EXPECT_THAT(March("b").message, StartsWith("编队已沿补给线移动至b，途经1处己方疆域。"));
-    EXPECT_EQ(sect.actionPoints, 5);
+    EXPECT_EQ(std::tuple(sect.actionPoints, sect.supplies, Node("b").scouted), std::tuple(5, 0, true));
+    sect.supplies = 80;
 
     EXPECT_EQ(Seat(4).message, "弟子1已列入远程整编，将在第2回合抵达。");
     EXPECT_TRUE(ToggleFirstSlotRow(sect, configs));

@@ -94,6 +94,15 @@ TEST_F(SectWorld, EqualRoutesGoByTheOrderOfIds) {
     EXPECT_THAT(Node("end").supplyPath, ElementsAre("node_home", "m", "end"));
 }
 
+TEST_F(SectWorld, OnlyANodeOutOfTheFogCanBeSelected) {
+    Node("wild").discovered = false;
+    EXPECT_REFUSED(state, SectService::SelectNode(sect, configs, "wild"), "该区域仍在迷雾之中。");
+    EXPECT_REFUSED(state, SectService::SelectNode(sect, configs, "nowhere"), "该区域仍在迷雾之中。");
+    Row("lair").description = "妖气冲天。";
+    EXPECT_EQ(SectService::SelectNode(sect, configs, "lair").message, "lair：妖气冲天。");
+    EXPECT_EQ(sect.selectedNodeId, "lair");
+}
+
 TEST_F(SectWorld, TheGarrisonLeadsTheDefenceAndOthersSupportIt) {
     FillFormation(1);
     FillFormation(2);

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/tables/game_configs.h"
+#include "engine/ui.h"
 #include "platform/gate/compliance_documents.h"
 #include "platform/gate/compliance_module.h"
 #include "platform/gate/local_store_sdk.h"
@@ -42,6 +43,22 @@ TEST_F(Gate, ARefusalQuitsAndTheNextStartAsksAgain) {
     ExpectLocked();
 
     NativePrivacyGate::MarkConsent();
+    EXPECT_TRUE(ComplianceModule::ConsentGranted());
+}
+
+TEST_F(Gate, AgreeingWaitsForTheBoxToBeTicked) {
+    const auto agreeable = [this] {
+        return The<ComplianceModule>().GetNode().FindDeep("Agree")->Get<Button>()->Interactable();
+    };
+    Play("waitfor 健康游戏忠告");
+    EXPECT_FALSE(agreeable());
+    EXPECT_FALSE(The<ComplianceModule>().GetNode().Find("Card/Close")->IsShown()) << "nothing but an answer leaves it";
+    Play("tap Buttons/Agree \n tap Answers/Consent");
+    EXPECT_TRUE(agreeable());
+    Play("tap Answers/Consent \n tap Buttons/Agree \n see 健康游戏忠告");
+    EXPECT_FALSE(agreeable());
+    EXPECT_FALSE(ComplianceModule::ConsentGranted());
+    Agree();
     EXPECT_TRUE(ComplianceModule::ConsentGranted());
 }
 

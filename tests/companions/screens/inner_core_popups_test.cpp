@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "companions/screens/fellow_dan_window.h"
+#include "engine/ui.h"
+#include "support/played_game.h"
+
+namespace {
+
+/// A fellow of eight stars with three recipes learnt, two of them in its first and third slots.
+class InnerCorePopups : public PlayedGame {
+protected:
+    InnerCorePopups() {
+        Play(R"(enter
+                set furnaceLevel 25
+                set unlockedInnerCores ["core_quake","core_hunter","core_blaze"]
+                set fellows [{"id":"fellow_luqingya","acquired":true,"stars":8}]
+                set fellows.0.danSlots.0.coreId "core_quake"
+                set fellows.0.danSlots.2.coreId "core_hunter"
+                set inventory [{"id":"pill_nourish","amount":12}]
+                tap 导航_灵契
+                tap RosterScroll/Content/Card0
+                tap DanEntry)");
+    }
+
+    bool Pressable(std::string_view popup, std::string_view control) {
+        return The<FellowDanWindow>().GetNode().FindDeep(popup)->FindDeep(control)->Get<Button>()->Interactable();
+    }
+};
+
+TEST_F(InnerCorePopups, TheSelectorNamesTheSlotThatHoldsEachRecipe) {
+    Play("tap DanSlot1 \n see 为第 2 丹窍选择内丹 \n see 已在第1丹窍 \n see 已在第3丹窍 \n see 可装入 · 玄法");
+    EXPECT_FALSE(Pressable("CoreSelector", "Core0"));
+    EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
+    EXPECT_TRUE(Pressable("CoreSelector", "Core2"));
+    Play("tap CoreSelector/Card/Close \n tap DanSlot2 \n see 当前已装入 \n see 已在第1丹窍");
+    EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
+}
+
+TEST_F(InnerCorePopups, PillsGoOnlyIntoASlotThatHoldsACore) {
+    Play("set fellows.0.danAbsorbedToday 100000 \n tap DanSlot1 \n tap CoreSelector/Card/Close \n tap WarmEntry");
+    Play("tap Pill1 \n see 第2丹窍待炼化：空 \n see 今日剩余：0丹蕴 \n not 退回队列");
+    EXPECT_FALSE(Pressable("WarmWindow", "Confirm"));
+    Play("tap WarmWindow/Card/Close \n tap DanSlot0 \n tap CoreSelector/Card/Close \n tap WarmEntry \n tap Pill0");
+    EXPECT_FALSE(Pressable("WarmWindow", "Confirm")) << "none of that pill";
+    Play("tap Pill1 \n tap AmountTen \n tap Actions/Confirm \n see 第1丹窍待炼化：10枚 \n see 退回队列");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui.h"
+#include "modes/realms/screens/secret_rogue_module.h"
+#include "support/played_game.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The fifth tier, whose stages cost 3 stamina each, far beyond a new player.
+class RogueTrialScreen : public PlayedGame {
+protected:
+    void Open(int domain) {
+        Play(fmt::format(R"(tap 游历
+                            tap MainMap/SecretRealm
+                            tap 秘境总览/ContentFrame/Tab1
+                            tap Domain{}/Card)",
+                         domain));
+    }
+
+    Node& Window() { return The<SecretRogueModule>().GetNode(); }
+    bool Pressable(std::string_view button) { return Window().FindDeep(button)->Get<Button>()->Interactable(); }
+    std::string Cost() { return Window().FindDeep("Cost")->Get<Text>()->GetText(); }
+};
+
+TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
+    Play("enter \n set mainStageClears 40 \n set stamina 2");
+    Open(4);
+    EXPECT_FALSE(Pressable("Challenge"));
+    EXPECT_FALSE(Pressable("Reset")) << "nothing is locked yet";
+    EXPECT_THAT(Cost(), HasSubstr("<color=#a32d2d>2</color>"));
+    Play("set stamina 3");
+    EXPECT_TRUE(Pressable("Challenge"));
+    EXPECT_THAT(Cost(), HasSubstr("<color=#3b6d11>3</color>"));
+
+    Play(R"(tap 锁定并挑战
+            tap BattleTop/Skip
+            waitfor 战斗回合
+            wait 0.3
+            tap BattleResultPanel/Card/Confirm
+            see 第 1 关　挑战失败，可重试
+            see 第5域　进度 0/10　当前关可重试
+            expect stamina 0)");
+    EXPECT_FALSE(Pressable("Challenge"));
+    EXPECT_TRUE(Pressable("Reset"));
+
+    // Further on, with the first and third stages paid.
+    Play(R"(set secretRogueRun.failed false
+            set secretRogueRun.rewardedStages [0,2]
+            set secretRogueRun.stage 2
+            see 第 1 关　已通关领奖
+            see 第 2 关　已通关无奖励
+            see 第 3 关　当前重挑战，无奖励
+            set secretRogueRun.completed true
+            see 第 3 关　已领奖，可重打
+            see 第 4 关　敌阵已生成)");
+}
+
+}  // namespace
