@@ -271,6 +271,48 @@ TEST_F(SaveFiles, SavesThatFailAndWorkByTurnsUnseenLeaveOneFailureAndItsEnd) {
                 testing::ElementsAre("存档写入失败：存储空间不足。当前进度尚未保存，游戏会继续尝试保存"));
 }
 
+TEST_F(SaveFiles, ASaveNotWrittenAfterOneWrittenButNotFlushedIsToldAsNotWritten) {
+    constexpr std::string_view kUnflushed =
+        "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存";
+    constexpr std::string_view kNotSaved = "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存";
+    const auto failAt = [this](FileOperation failed) {
+        host.fileFault = [failed](FileOperation operation, const std::string&) {
+            return operation == failed ? FileFault::Fail : FileFault::None;
+        };
+    };
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state));
+    for (const bool seenBetween : {true, false}) {
+        SCOPED_TRACE(seenBetween ? "the first notice seen" : "neither seen");
+        std::vector<std::string> notices;
+        const auto take = [&] { std::ranges::move(TakeNotices(saves), std::back_inserter(notices)); };
+        failAt(FileOperation::Sync);
+        state.spiritStones = 2;
+        EXPECT_TRUE(saves.Save(state));
+        if (seenBetween) take();
+        failAt(FileOperation::Write);
+        state.spiritStones = 3;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_FALSE(saves.Save(state));
+        take();
+        EXPECT_EQ(StonesIn(main), 2);
+        if (seenBetween) {
+            EXPECT_THAT(notices, testing::ElementsAre(kUnflushed, kNotSaved));
+        } else {
+            EXPECT_THAT(notices, testing::ElementsAre(kNotSaved));
+        }
+        host.fileFault = nullptr;
+        ASSERT_TRUE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+    }
+    // A save that is written after one that was not stays a failure, told once: it is not yet confirmed.
+    failAt(FileOperation::Write);
+    EXPECT_FALSE(saves.Save(state));
+    failAt(FileOperation::Sync);
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotSaved));
+}
+
 TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     std::filesystem::create_directories(saves.TempPath() + "/kept");
     auto state = WithStones(1);
