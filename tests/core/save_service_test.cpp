@@ -721,7 +721,8 @@ TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotB
 
 TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
     // Saving the temporary file's state moves the main file over the backup. The first time both are damaged; the
-    // second time the main file is sound but older than the temporary file.
+    // second time the main file is sound but older than the temporary file, a save cut off, of which only the
+    // damaged backup is told.
     const struct {
         std::function<void()> arrangeMain;
         std::string_view backup, told;
@@ -729,12 +730,12 @@ TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
     } cases[] = {
         {[&] { host.WriteFile(main, "damaged main"); },
          "damaged backup",
-         "，异常主档已另存为 veyrhold_save.json.invalid.recovery，异常备份档已另存为 "
-         "veyrhold_save.json.bak.invalid.recovery",
+         "检测到主档异常，已从veyrhold_save.json.tmp自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery，"
+         "异常备份档已另存为 veyrhold_save.json.bak.invalid.recovery",
          {{main + ".invalid.recovery", "damaged main"}, {main + ".bak.invalid.recovery", "damaged backup"}}},
         {[&] { Put(main, 6, Hours(1)); },
          "another damaged backup",
-         "，异常备份档已另存为 veyrhold_save.json.bak.invalid.2.recovery",
+         "检测到备份档异常，异常备份档已另存为 veyrhold_save.json.bak.invalid.2.recovery",
          {{main + ".bak.invalid.2.recovery", "another damaged backup"}}},
     };
     for (const auto& c : cases) {
@@ -743,8 +744,7 @@ TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
         Put(saves.TempPath(), 7, 0);
         auto state = saves.Load();
         EXPECT_EQ(state.spiritStones, 7);
-        EXPECT_EQ(saves.LastRecoveryMessage(),
-                  fmt::format("检测到主档异常，已从veyrhold_save.json.tmp自动恢复{}", c.told));
+        EXPECT_EQ(saves.LastRecoveryMessage(), c.told);
         ASSERT_TRUE(saves.Save(state));
         for (const auto& [path, text] : c.kept) EXPECT_EQ(host.ReadFile(path), text) << path;
         EXPECT_EQ(StonesIn(main), 7);

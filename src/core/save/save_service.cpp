@@ -434,9 +434,9 @@ void SaveService::KeepDamagedSavedOver(const Candidate& copy) {
         }
     }
     if (kept.empty() && unkept.empty()) return;
-    if (lastRecoveryMessage.empty()) {
-        lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
-    }
+    // Only a save cut off before it was put in place comes here with nothing to tell: its main file is sound or gone,
+    // and the backup is what is damaged.
+    if (lastRecoveryMessage.empty()) lastRecoveryMessage = "检测到备份档异常";
     for (const std::string& clause : kept) lastRecoveryMessage += "，" + clause;
     if (!unkept.empty()) {
         lastRecoveryMessage += fmt::format("，{}暂未能另存副本（{}），游戏会在能写入时再保留{}", Join(unkept, "和"),
