@@ -28,11 +28,6 @@ double PageFaults() {
     return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
 }
 
-/// A host whose writes wait for the disk, as the game's do.
-struct DurableHost : TestHost {
-    explicit DurableHost(bool durable) { this->durable = durable; }
-};
-
 /// The state of AMBREVAST_RING_SAVE, a folder made as bench/drawn_frames.sh readies its save.
 std::optional<GameState> RingState() {
     const char* folder = std::getenv("AMBREVAST_RING_SAVE");
@@ -44,11 +39,11 @@ std::optional<GameState> RingState() {
     return std::move(contents.state);
 }
 
+/// What one save spends, part by part, on the writing thread alone, and then the envelope sealed with the lanes.
 void SaveParts(benchmark::State& run) {
     auto state = RingState();
     if (!state) return run.SkipWithError("AMBREVAST_RING_SAVE names no save folder");
     TestHost host;
-    SaveEnvelope::SealLanes lanes;
     double pretty = 0, compact = 0, seal = 0, laned = 0, hmac = 0, utf8 = 0, copy = 0, escape = 0;
     for (auto _ : run) {
         auto start = Clock::now();
@@ -60,9 +55,6 @@ void SaveParts(benchmark::State& run) {
         start = Clock::now();
         const std::string sealed = SaveEnvelope::Seal(*state, 1);
         seal += MillisecondsSince(start);
-        start = Clock::now();
-        benchmark::DoNotOptimize(SaveEnvelope::SealChecked(*state, 1, &lanes));
-        laned += MillisecondsSince(start);
         start = Clock::now();
         benchmark::DoNotOptimize(HmacSha256("key", text));
         hmac += MillisecondsSince(start);
@@ -76,6 +68,15 @@ void SaveParts(benchmark::State& run) {
         GameState snapshot = *state;
         benchmark::DoNotOptimize(snapshot);
         copy += MillisecondsSince(start);
+    }
+    // Apart from the parts: the memory that the lanes wrote last is in their cores' caches, and what comes after them
+    // is handed that memory. Timed among the parts, it made the copy of the state twice as slow and the printing a
+    // quarter slower.
+    SaveEnvelope::SealLanes lanes;
+    for (int save = 0; save < run.iterations(); ++save) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(SaveEnvelope::SealChecked(*state, 1, &lanes));
+        laned += MillisecondsSince(start);
     }
     const double n = static_cast<double>(run.iterations());
     run.counters["pretty_ms"] = pretty / n;
@@ -95,7 +96,8 @@ BENCHMARK(SaveParts)->Unit(benchmark::kMillisecond)->Iterations(20);
 void SaveRing(benchmark::State& run, bool synced) {
     auto state = RingState();
     if (!state) return run.SkipWithError("AMBREVAST_RING_SAVE names no save folder");
-    DurableHost host(synced);
+    TestHost host;
+    host.durable = synced;
     SaveService saves;
     saves.Save(*state);
     const std::string bytes = host.ReadFile(saves.MainPath());

@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "base/host.h"
+#include "base/test_host.h"
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
@@ -18,7 +21,8 @@
 
 /// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
 /// the end of the frame that shows it, before drawing. The taps are timed with their saves written on a thread of
-/// their own, as in the window (`Tap/`), and written at once, as in `drive` (`TapSavedAtOnce/`). `first_drawn_ms` adds
+/// their own and waiting for the disk, as in the window (`TapSynced/`), the same without the wait (`Tap/`), and written
+/// at once without it, as in `drive` (`TapSavedAtOnce/`). `first_drawn_ms` adds
 /// the drawing of the first one's frame by software at 540 x 960, with pictures decoded in the background as in the
 /// window. The save is made with
 ///
@@ -60,15 +64,25 @@ Button* FindButton(Node& node, std::string_view path) {
     return EndsWith(node, path) ? node.Get<Button>() : nullptr;
 }
 
-/// A copy of the late save, in a folder of its own.
-std::string CopyOfLateSave() {
-    const char* source = std::getenv("AMBREVAST_LATE_SAVE");
-    if (!source || !std::filesystem::is_directory(source)) return {};
-    const auto copy = std::filesystem::temp_directory_path() / "ambrevast_screens_bench";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
-    return copy.string();
-}
+/// A copy of the late save, in a folder of this run's own, as another run of the benchmarks would refuse it or take it
+/// away while it is played. It goes with this.
+struct LateSaveCopy {
+    LateSaveCopy() {
+        const char* source = std::getenv("AMBREVAST_LATE_SAVE");
+        if (!source || !std::filesystem::is_directory(source)) return;
+        folder = std::filesystem::temp_directory_path() / ("ambrevast_screens_bench_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
+    }
+    ~LateSaveCopy() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+    LateSaveCopy(const LateSaveCopy&) = delete;
+    LateSaveCopy& operator=(const LateSaveCopy&) = delete;
+
+    std::string folder;
+};
 
 /// A player of half a year has opened every panel before, so the guide has nothing to note and save on the first.
 void MarkPanelsSeen() {
@@ -84,12 +98,20 @@ void MarkPanelsSeen() {
     });
 }
 
-/// `inBackground`: the saves are written on a thread of their own, as in the window; otherwise at once, as in `drive`.
-void Time(benchmark::State& run, const Case& one, bool inBackground) {
-    const std::string folder = CopyOfLateSave();
-    if (folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
-    Driver driver({.dataFolder = folder});
-    Host::Get().backgroundSaves = inBackground;
+/// How the saves are written.
+struct Saving {
+    /// On a thread of their own, as in the window; otherwise at once, as in `drive`.
+    bool inBackground = true;
+    /// Waiting for the disk, as the window's host does.
+    bool synced = false;
+};
+
+void Time(benchmark::State& run, const Case& one, Saving saving) {
+    const LateSaveCopy save;
+    if (save.folder.empty()) return run.SkipWithError("AMBREVAST_LATE_SAVE names no save folder");
+    Driver driver({.dataFolder = save.folder});
+    driver.Session().GetHost().backgroundSaves = saving.inBackground;
+    driver.Session().GetHost().durable = saving.synced;
     if (const Outcome entered = driver.Run("enter"); !entered) return run.SkipWithError(entered.message.c_str());
     MarkPanelsSeen();
     if (const Outcome arranged = driver.Run(one.arrange); !arranged) {
@@ -175,20 +197,31 @@ constexpr Case kChanges[] = {
      "tap 宗门入口\n set sect.turnInProgress true\n set sect.buildings.1.level 7\n set sect.buildings.1.targetLevel 7\n"
      " tap 宗门底部导航/Tab1",
      "Building1/Upgrade", "set sect.buildings.1.targetLevel 7\n set sect.buildings.1.remainingTurns 0"},
+    // The first card of the 180-day save's roster is its thirtieth fellow. The roll is saved at once; keeping the
+    // old stars, untimed, is too.
+    {"SoulStarRoll",
+     "set fellows.29.shards 999999\n tap 导航_灵契\n tap RosterScroll/Content/Card0\n tap DetailPanel/GrowthTab1\n"
+     " tap StarUpAction/StarUp\n tap 命星洗炼窗口/Card/Inner/Refine",
+     "命星洗炼窗口/Card/Inner/Refine",
+     "tap 命星洗炼窗口/Card/Inner/KeepOld\n tap StarUpAction/StarUp\n tap 命星洗炼窗口/Card/Inner/Refine"},
 };
 // clang-format on
 
 const bool registered = [] {
     for (const Case& one : kOpenings) {
-        benchmark::RegisterBenchmark((std::string("Open/") + one.name).c_str(), Time, one, true)
+        benchmark::RegisterBenchmark((std::string("Open/") + one.name).c_str(), Time, one, Saving{})
             ->UseManualTime()
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);
     }
+    constexpr std::pair<const char*, Saving> kSavings[] = {
+        {"TapSynced/", {.synced = true}},
+        {"Tap/", {}},
+        {"TapSavedAtOnce/", {.inBackground = false}},
+    };
     for (const Case& one : kChanges) {
-        for (const bool inBackground : {true, false}) {
-            const std::string name = std::string(inBackground ? "Tap/" : "TapSavedAtOnce/") + one.name;
-            benchmark::RegisterBenchmark(name.c_str(), Time, one, inBackground)
+        for (const auto& [prefix, saving] : kSavings) {
+            benchmark::RegisterBenchmark((prefix + std::string(one.name)).c_str(), Time, one, saving)
                 ->UseManualTime()
                 ->Iterations(20)
                 ->Unit(benchmark::kMillisecond);

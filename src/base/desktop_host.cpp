@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -58,8 +59,18 @@ std::string InWords(int error) {
     }
 }
 
+/// Whether the folder that `path` is in is there, its links followed.
+bool FolderOfIsThere(const std::string& path) {
+    std::error_code lookup;
+    return fs::is_directory(fs::absolute(path, lookup).parent_path(), lookup);
+}
+
 [[noreturn]] void Fail(const std::string& path) {
     const int error = errno;
+    // A folder removed from under the file is no fault of the storage device's.
+    if (error == ENOENT && !FolderOfIsThere(path)) {
+        throw FileError(fmt::format("{}: 所在的文件夹已不存在", path), FileProblem::FolderGone, path);
+    }
     throw FileError(fmt::format("{}: {}", path, InWords(error)), ProblemOf(error), path);
 }
 
@@ -322,10 +333,13 @@ Ticks DesktopHost::LastWriteTime(const std::string& path) {
 }
 
 bool DesktopHost::CreateFolder(const std::string& path) {
+    // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
+    if (folderLock >= 0 && path == dataFolder && MakeClaimedDataFolder()) return true;
     std::error_code error;
     const bool made = fs::create_directories(path, error);
     if (error) FailOnFolder(path, error.value());
-    // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
+    // Another made it first, or the file system cannot move a folder only where nothing stands: what is there is
+    // claimed, if it still can be.
     if (made && folderLock >= 0 && path == dataFolder) {
         close(std::exchange(folderLock, -1));
         try {
@@ -335,6 +349,29 @@ bool DesktopHost::CreateFolder(const std::string& path) {
         }
     }
     return made;
+}
+
+// Claimed before it takes its name, so that a second copy of the game starting meanwhile finds it claimed: it is made
+// under a name of its own beside that name, then moved there unless something has taken the name first.
+bool DesktopHost::MakeClaimedDataFolder() {
+    // Its name, without the slash that may end it.
+    fs::path name = fs::path(dataFolder).lexically_normal();
+    if (!name.has_filename()) name = name.parent_path();
+    std::error_code lookup;
+    if (fs::symlink_status(name, lookup).type() != fs::file_type::not_found) return false;
+    fs::create_directories(name.parent_path(), lookup);
+    const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
+    if (lookup || mkdir(unnamed.c_str(), 0777) != 0) return false;
+    const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    // A file system without locks is no reason to refuse to play.
+    if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);
+    if (claim >= 0 && renameat2(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+        close(std::exchange(folderLock, claim));
+        return true;
+    }
+    if (claim >= 0) close(claim);
+    rmdir(unnamed.c_str());
+    return false;
 }
 
 std::optional<std::string> DesktopHost::ResourcePath(std::string_view name) {

@@ -58,6 +58,8 @@ protected:
     bool durable = true;
 
 private:
+    /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
+    bool MakeClaimedDataFolder();
     /// Runs `call` unless Refusal fails it, and returns what the system call does: -1 with errno on a failure.
     int System(SystemCall call, const std::string& path, auto run);
 

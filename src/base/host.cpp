@@ -22,7 +22,7 @@ Host& Host::Get() {
 }
 
 void Host::CopyFile(const std::string& from, const std::string& to, bool overwrite) {
-    if (!overwrite && FileExists(to)) throw FileError(to + ": File exists");
+    if (!overwrite && FileExists(to)) throw FileError(to + ": 这里已有同名文件，不会覆盖它");
     WriteFile(to, ReadFile(from));
 }
 

@@ -24,6 +24,8 @@ enum class FileProblem {
     /// A folder, or anything else that is not a file, such as a pipe or a device, stands where a file should be; or a
     /// file stands where a folder should be.
     InTheWay,
+    /// The folder that the file is in, or was to be made in, has gone.
+    FolderGone,
 };
 
 struct FileError : std::runtime_error {

@@ -75,15 +75,23 @@ constexpr uint64_t EscapedBytes(uint64_t eight) {
     return below(eight, 0x20) | below(eight ^ (kOnes * '"'), 1) | below(eight ^ (kOnes * '\\'), 1);
 }
 
-/// Writes `text` as the inside of a JSON string, byte for byte as the library's writer would: other bytes, UTF-8 or
-/// not, are copied as they stand. The library's writer goes a character at a time, which made most of the time of a
-/// large save; here eight bytes are looked at and stored in one step up to the next that is escaped. Like the library,
-/// it first makes room for every byte to take six.
+/// Whether an escaped text is a whole string, in its quotes, or a piece of one.
+enum class Quoted : bool { No, Yes };
+
+/// Writes `text` escaped, byte for byte as the library's writer would: other bytes, UTF-8 or not, are copied as they
+/// stand. The library's writer goes a character at a time, which made most of the time of a large save; here eight
+/// bytes are looked at and stored in one step up to the next that is escaped. Like the library, it first makes room
+/// for every byte to take six, and the quotes go in the same room. A late save writes some fifty thousand strings, so
+/// each kind is made apart and written out in its one caller: called from two places, it was no longer, and the
+/// state's printing took a tenth longer.
+template <Quoted quoted>
 void AppendEscaped(rapidjson::StringBuffer& buffer, std::string_view text) {
     constexpr size_t kSlack = sizeof(Escaped::text);
-    const size_t room = 6 * text.size() + kSlack;
+    constexpr size_t quotes = quoted == Quoted::Yes ? 2 : 0;
+    const size_t room = 6 * text.size() + quotes + kSlack;
     char* const start = buffer.Push(room);
     char* out = start;
+    if constexpr (quotes) *out++ = '"';
     const char* at = text.data();
     const char* const end = at + text.size();
     const auto escape = [&] {
@@ -102,6 +110,7 @@ void AppendEscaped(rapidjson::StringBuffer& buffer, std::string_view text) {
         if (plain < 8) escape();
     }
     while (at != end) escape();
+    if constexpr (quotes) *out++ = '"';
     buffer.Pop(room - static_cast<size_t>(out - start));
 }
 
@@ -218,8 +227,11 @@ struct JsonWriter::Output {
         Wrote();
     }
 
+    /// After every token, some eighty thousand in a late save, so the writing is laid out for the case that does not
+    /// hand off.
     void Wrote() {
-        if (take && buffer.GetSize() >= handOffBytes) HandOff();
+        if (take && buffer.GetSize() >= handOffBytes) [[unlikely]]
+            HandOff();
     }
 
     void HandOff() {
@@ -273,9 +285,7 @@ void JsonWriter::Number(double value) {
 void JsonWriter::String(std::string_view value) {
     // The writer only places the string, and the text is escaped straight into its buffer.
     std::visit([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); }, output->writer);
-    output->buffer.Put('"');
-    AppendEscaped(output->buffer, value);
-    output->buffer.Put('"');
+    AppendEscaped<Quoted::Yes>(output->buffer, value);
     output->Wrote();
 }
 
@@ -284,7 +294,7 @@ void JsonWriter::BeginString() {
     output->buffer.Put('"');
 }
 
-void JsonWriter::StringPiece(std::string_view text) { AppendEscaped(output->buffer, text); }
+void JsonWriter::StringPiece(std::string_view text) { AppendEscaped<Quoted::No>(output->buffer, text); }
 
 void JsonWriter::EndString() {
     output->buffer.Put('"');

@@ -22,9 +22,13 @@ void TaskLane::Post(std::function<void()> task) {
 }
 
 void TaskLane::Wait() {
+    if (std::exception_ptr failed = Settle()) std::rethrow_exception(failed);
+}
+
+std::exception_ptr TaskLane::Settle() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return tasks.empty() && !running; });
-    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    return std::exchange(failure, nullptr);
 }
 
 void TaskLane::Run() {

@@ -21,6 +21,9 @@ public:
     /// Waits until every task posted has run. A task that threw is thrown again here, once, and the tasks posted after
     /// it before this wait were dropped.
     void Wait();
+    /// As Wait, but what a task threw is handed back rather than thrown, for a caller that may already be leaving by
+    /// an exception of its own.
+    std::exception_ptr Settle();
 
 private:
     void Run();

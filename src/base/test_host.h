@@ -51,6 +51,8 @@ public:
     /// Stands in for the shipped resource of the same name; an empty optional hides it.
     std::map<std::string, std::optional<std::string>, std::less<>> resources;
     std::vector<std::string> openedUrls;
+    /// Off: writes do not wait for the storage device, which the window's host has them do.
+    using DesktopHost::durable;
 
     Ticks UtcNow() override { return utc; }
     int64_t UptimeMilliseconds() override { return uptime / kTicksPerMillisecond; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +176,35 @@ TEST(Host, WhatIsNotAFileStandsInTheWayAndIsNeitherWaitedOnNorTouched) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
+TEST(Host, EveryFileErrorIsToldInThePlayersWords) {
+    TestHost host;
+    const std::string folder = host.DataFolder(), file = folder + "/file", gone = folder + "/gone/file";
+    host.WriteFile(file, "kept");
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"read what is not there", [&] { host.ReadFile(folder + "/missing"); }},
+        {"copy over a file", [&] { host.CopyFile(file, file, false); }},
+        {"write under a file", [&] { host.WriteFile(file + "/inside", ""); }},
+        {"write into a folder that has gone", [&] { host.WriteFile(gone, ""); }},
+        {"move into a folder that has gone", [&] { host.MoveFile(file, gone); }},
+        {"move what is not there", [&] { host.MoveFile(folder + "/missing", file); }},
+    };
+    for (const auto& [name, failure] : failures) {
+        try {
+            failure();
+            ADD_FAILURE() << name;
+        } catch (const FileError& error) {
+            // The path aside, no word of the system's own.
+            std::string words = error.what();
+            for (const std::string& path : {gone, file + "/inside", folder + "/missing", file}) {
+                if (const auto at = words.find(path); at != words.npos) words.erase(at, path.size());
+            }
+            EXPECT_TRUE(std::ranges::none_of(words, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << name << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(host.ReadFile(file), "kept");
+}
+
 TEST(Host, OnlyOneCopyHoldsADataFolder) {
     TestHost first;
     EXPECT_TRUE(first.LockDataFolder());
@@ -180,6 +213,44 @@ TEST(Host, OnlyOneCopyHoldsADataFolder) {
     std::filesystem::remove_all(first.DataFolder());
     EXPECT_TRUE(first.CreateFolder(first.DataFolder()));
     EXPECT_FALSE(TestHost(first.DataFolder()).LockDataFolder());
+}
+
+TEST(Host, ADataFolderMadeAgainIsHeldFromTheMomentItIsThere) {
+    const TestHost parent;
+    const std::string folder = parent.DataFolder() + "/data";
+    // Named with a slash at its end, as it may be given.
+    TestHost first(folder + "/");
+    ASSERT_TRUE(first.LockDataFolder());
+    // A second copy starting over and over while the folder is removed and made again never finds it free.
+    std::atomic<bool> done = false;
+    std::atomic<int> taken = 0;
+    std::thread second([&] {
+        while (!done) {
+            const int claim = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            // Only a claim on a folder that is still there counts: one opened before the removal holds nothing.
+            struct stat held {};
+            if (claim >= 0 && flock(claim, LOCK_EX | LOCK_NB) == 0 && fstat(claim, &held) == 0 && held.st_nlink > 0) {
+                ++taken;
+            }
+            if (claim >= 0) close(claim);
+        }
+    });
+    for (int round = 0; round < 2000 && taken == 0; ++round) {
+        std::filesystem::remove_all(folder);
+        // Made again, so that the player is told.
+        if (!first.CreateFolder(first.DataFolder())) {
+            ADD_FAILURE() << round;
+            break;
+        }
+    }
+    done = true;
+    second.join();
+    EXPECT_EQ(taken, 0);
+    EXPECT_FALSE(TestHost(folder).LockDataFolder());
+    // Nothing is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder).parent_path())) {
+        EXPECT_FALSE(entry.path().string().starts_with(folder + ".")) << entry.path();
+    }
 }
 
 TEST(Event, AListenerCancelledDuringARaiseIsNotCalled) {

@@ -43,6 +43,19 @@ TEST(TaskLane, AFailureIsThrownByTheNextWaitOnceAndDropsWhatFollowsIt) {
     EXPECT_THAT(ran, testing::ElementsAre(1, 4));
 }
 
+TEST(TaskLane, SettleHandsAFailureBackOnceInsteadOfThrowingIt) {
+    TaskLane lane;
+    std::atomic<bool> ran = false;
+    lane.Post([] { throw std::runtime_error("满了"); });
+    lane.Post([&] { ran = true; });
+    std::exception_ptr failure;
+    ASSERT_NO_THROW(failure = lane.Settle());
+    ASSERT_TRUE(failure);
+    EXPECT_THROW(std::rethrow_exception(failure), std::runtime_error);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(lane.Settle());
+}
+
 TEST(TaskLane, LetsGoOfATaskBeforeTheWaitForItEnds) {
     // A task may hold what points into the waiter's locals, which go as soon as the wait is over.
     TaskLane lane;

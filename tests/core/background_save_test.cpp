@@ -116,6 +116,27 @@ TEST_P(BackgroundSave, MakesAgainAFolderRemovedWhileItPlays) {
     EXPECT_EQ(Saved().ore, game.State().ore);
 }
 
+TEST_P(BackgroundSave, AFolderRemovedAsASaveIsWrittenIsToldAsRemovedAndMadeAgain) {
+    Mine(1);
+    Settle();
+    std::atomic<bool> removed = false;
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::Write && path == game.Root().Saves().TempPath() && !removed.exchange(true)) {
+            std::filesystem::remove_all(game.host.DataFolder());
+        }
+        return FileFault::None;
+    };
+    Mine(1);
+    Settle();
+    // Nothing is wrong with the storage device: the write failed as the folder had gone, and the next makes it again.
+    EXPECT_THAT(game.notices, ElementsAre("存档写入失败：存档文件夹已被移除。当前进度尚未保存，游戏会继续尝试保存"));
+    Mine(1);
+    Settle();
+    EXPECT_THAT(game.notices, ElementsAre(HasSubstr("存档文件夹已被移除"), HasSubstr("存档文件夹连同其中的存档"),
+                                          "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(Saved().ore, game.State().ore);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
 
 TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
@@ -203,3 +224,35 @@ TEST(BackgroundSaveKilled, StartsAgainOnTheLastSaveThatEnded) {
 }
 
 }  // namespace
+
+TEST(BackgroundSaveAtOnce, AFolderRemovedUnderTheWriteAndMadeAgainByTheNextSaveIsToldAsRemoved) {
+    RunningGame game(SmallConfigs());
+    game.host.backgroundSaves = true;
+    const auto mine = [](GameState& state) { ++state.ore; };
+    game.Root().Change(mine);
+    game.Root().Saves().Flush();
+    const std::string temporary = game.Root().Saves().TempPath(), folder = game.host.DataFolder();
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<bool> removed = false;
+    // The save's thread, about to move its file into place, finds the folder gone and waits until the next save on
+    // the main thread has made it again.
+    game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+        if (std::this_thread::get_id() != mainThread && operation == FileOperation::Move && path == temporary &&
+            !removed) {
+            std::filesystem::remove_all(folder);
+            removed = true;
+            for (int wait = 0; wait < 5000 && !std::filesystem::exists(folder); ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return FileFault::None;
+    };
+    game.Root().Change(mine);
+    while (!removed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Root().Change(mine);
+    game.Root().Saves().Flush();
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre("存档写入失败：存档文件夹已被移除。当前进度尚未保存，游戏会继续尝试保存",
+                                          HasSubstr("存档文件夹连同其中的存档"), "存档已恢复正常写入，当前进度已保存"));
+    EXPECT_EQ(SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state->ore, game.State().ore);
+}

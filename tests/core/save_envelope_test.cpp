@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 #include "base/crypto.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -42,22 +47,58 @@ TEST(SaveEnvelope, IsWrittenOneFieldALineAroundAStateWrittenTheSameWay) {
     EXPECT_FALSE(opened.legacy);
 }
 
-TEST(SaveEnvelope, ALargeStateSealedInPiecesIsTheSameEnvelope) {
-    // Written a piece at a time on the lanes, a save is byte for byte the envelope written whole: the state
-    // pretty-printed, kept as a string, and the checksum over the header and that text.
+GameState LargeState() {
     GameState state = WithStones(4321);
     for (int piece = 0; piece < 4000; ++piece)
-        state.inventory.emplace_back(piece % 7 == 0 ? "灵剑\"甲\"" : "iron_sword", 1, fmt::format("gear_{}", piece));
+        state.inventory.emplace_back(piece % 7 == 0 ? "灵剑\"甲\"\\\t\x01" : "iron_sword", 1,
+                                     fmt::format("gear_{}", piece));
+    return state;
+}
+
+/// The envelope of `state` written whole: the state pretty-printed, kept as a string, and the checksum over the
+/// header and that text.
+std::string WholeEnvelope(const GameState& state) {
     const std::string payload = StateToJson(state, JsonLayout::Pretty);
-    ASSERT_GT(payload.size(), 300'000u);
-    const std::string expected = fmt::format(
+    return fmt::format(
         "{{\n  \"formatVersion\": 2,\n  \"writtenUtcTicks\": {},\n  \"payload\": {},\n  \"checksum\": \"{}\"\n}}",
         kWritten, ToJson(payload),
         ToHex(HmacSha256("Ambrevast.Save.Integrity.2026", fmt::format("2\n{}\n{}", kWritten, payload))));
+}
+
+TEST(SaveEnvelope, ALargeStateSealedInPiecesIsTheSameEnvelope) {
+    // Written a piece at a time on the lanes, a save is byte for byte the envelope written whole.
+    const GameState state = LargeState();
+    ASSERT_GT(StateToJson(state, JsonLayout::Pretty).size(), 300'000u);
+    const std::string expected = WholeEnvelope(state);
     SaveEnvelope::SealLanes lanes;
     for (int save = 0; save < 2; ++save) EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, &lanes), expected);
     EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, nullptr), expected);
     EXPECT_EQ(SaveEnvelope::Seal(state, kWritten), expected);
+}
+
+TEST(SaveEnvelope, AFailedLaneFailsTheSealOnceBothLanesAreDone) {
+    // The lanes' tasks write into the seal, so it waits for both before it fails, and the lanes seal the next save
+    // as new. Each lane in turn fails, while the other is still busy with what came before the save.
+    const GameState state = LargeState();
+    SaveEnvelope::SealLanes lanes;
+    for (const bool checksumFails : {true, false}) {
+        TaskLane& failing = checksumFails ? lanes.checksum : lanes.escape;
+        TaskLane& slow = checksumFails ? lanes.escape : lanes.checksum;
+        std::atomic<bool> slowDone = false;
+        failing.Post([] { throw std::runtime_error("满了"); });
+        slow.Post([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            slowDone = true;
+        });
+        EXPECT_THROW(
+            try { SaveEnvelope::SealChecked(state, kWritten, &lanes); } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "满了");
+                EXPECT_TRUE(slowDone);
+                throw;
+            },
+            std::runtime_error);
+        EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, &lanes), WholeEnvelope(state));
+    }
 }
 
 TEST(SaveEnvelope, AnOlderCompactSaveStillVerifies) {

@@ -19,6 +19,7 @@ constexpr int kFormatVersion = 2;
 /// that what is left for the end is soon done.
 constexpr size_t kPieceBytes = 64 * 1024;
 
+/// As it is read; Sealer writes the same fields, in this order.
 struct Envelope {
     int formatVersion = 0;
     Ticks writtenUtcTicks = 0;
@@ -51,76 +52,106 @@ struct Sealed {
     bool utf8 = true;
 };
 
-/// Waits for both lanes, and throws again what a task of either threw.
-void Drain(SealLanes& lanes) {
-    std::exception_ptr failure;
-    for (TaskLane* lane : {&lanes.checksum, &lanes.escape}) {
-        try {
-            lane->Wait();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
+/// Waits for both lanes however the scope that holds it is left, as their tasks point into the seal that is being
+/// written. Join waits and throws again what a task of either threw; leaving by an exception instead, that exception
+/// is the seal's failure, and what the lanes threw with it goes unsaid.
+class LanesJoined {
+public:
+    explicit LanesJoined(SealLanes* lanes) : lanes(lanes) {}
+    ~LanesJoined() {
+        if (lanes) Settle();
     }
-    if (failure) std::rethrow_exception(failure);
-}
+    LanesJoined(const LanesJoined&) = delete;
+    LanesJoined& operator=(const LanesJoined&) = delete;
 
-/// Writes the envelope with the payload streamed into it: the state is written a piece at a time, and each piece is
-/// added to the checksum and escaped into the envelope, on the lanes when there are some, while the next is written.
-/// The envelope's own fields are written as any record's, the payload's place taken by the stream; the checksum comes
-/// after the payload, so it is known by the time it is written. A piece ends at the end of a token, so a string is
-/// never cut, and the payload is UTF-8 exactly when every piece is.
-Sealed SealWith(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes) {
-    Envelope envelope{kFormatVersion, writtenUtcTicks, "", ""};
-    JsonWriter writer(JsonLayout::Pretty);
-    bool utf8 = true;
-    const auto streamPayload = [&] {
-        HmacSha256Stream checksum(BuildSettings::SaveIntegrityKey());
-        checksum.Update(HeaderOf(envelope));
-        const auto check = [&](std::string_view piece) {
-            checksum.Update(piece);
-            utf8 = utf8 && IsValidUtf8(piece);
-        };
-        const auto escape = [&](std::string_view piece) { writer.StringPiece(piece); };
+    void Join() {
+        if (!lanes) return;
+        const std::exception_ptr failure = Settle();
+        lanes = nullptr;
+        if (failure) std::rethrow_exception(failure);
+    }
+
+private:
+    /// The first of the lanes' failures, once both are idle.
+    std::exception_ptr Settle() {
+        const std::exception_ptr checksum = lanes->checksum.Settle();
+        const std::exception_ptr escape = lanes->escape.Settle();
+        return checksum ? checksum : escape;
+    }
+
+    SealLanes* lanes;
+};
+
+/// Writes one envelope with the payload streamed into it. The state is written a piece at a time, and each piece is
+/// added to the checksum and checked for UTF-8 on one lane and escaped into the envelope on the other while the next
+/// is written; without lanes, both are done at once. A piece ends at the end of a token, so a string is never cut,
+/// and the payload is UTF-8 exactly when every piece is. The checksum comes after the payload in the envelope, so it
+/// is known by the time it is written. Used once.
+class Sealer {
+public:
+    Sealer(Ticks writtenUtcTicks, SealLanes* lanes)
+        : fields{kFormatVersion, writtenUtcTicks, "", ""}, checksum(BuildSettings::SaveIntegrityKey()), lanes(lanes) {
+        checksum.Update(HeaderOf(fields));
+    }
+
+    Sealed Write(const GameState& state) && {
+        text.BeginObject();
+        text.Key("formatVersion");
+        WriteJson(text, fields.formatVersion);
+        text.Key("writtenUtcTicks");
+        WriteJson(text, fields.writtenUtcTicks);
+        text.Key("payload");
+        WritePayload(state);
+        fields.checksum = ToHex(checksum.Finish());
+        text.Key("checksum");
+        WriteJson(text, fields.checksum);
+        text.EndObject();
+        return {text.Text(), utf8};
+    }
+
+private:
+    void WritePayload(const GameState& state) {
+        text.BeginString();
+        LanesJoined joined(lanes);
         JsonWriter payload(JsonLayout::Pretty);
-        payload.HandOffEvery(kPieceBytes, [&](std::string_view text) {
-            if (!lanes) {
-                check(text);
-                escape(text);
-                return;
-            }
-            auto piece = std::make_shared<const std::string>(text);
-            lanes->checksum.Post([check, piece] { check(*piece); });
-            lanes->escape.Post([escape, piece] { escape(*piece); });
-        });
-        writer.BeginString();
-        try {
-            WriteJson(payload, state);
-            payload.HandOffRest();
-        } catch (...) {
-            // The lanes' tasks point at what is about to go.
-            if (lanes) {
-                try {
-                    Drain(*lanes);
-                } catch (...) {
-                }
-            }
-            throw;
+        payload.HandOffEvery(kPieceBytes, [this](std::string_view piece) { Take(piece); });
+        WriteJson(payload, state);
+        payload.HandOffRest();
+        joined.Join();
+        text.EndString();
+    }
+
+    /// A piece of the payload, which the writer forgets once this returns.
+    void Take(std::string_view piece) {
+        if (!lanes) {
+            Check(piece);
+            Escape(piece);
+            return;
         }
-        if (lanes) Drain(*lanes);
-        writer.EndString();
-        envelope.checksum = ToHex(checksum.Finish());
-    };
-    auto field = [&](std::string_view key, const auto& value) {
-        writer.Key(key);
-        if constexpr (std::same_as<std::decay_t<decltype(value)>, std::string>) {
-            if (&value == &envelope.payload) return streamPayload();
-        }
-        WriteJson(writer, value);
-    };
-    writer.BeginObject();
-    Envelope::Fields(envelope, field);
-    writer.EndObject();
-    return {writer.Text(), utf8};
+        auto kept = std::make_shared<const std::string>(piece);
+        lanes->checksum.Post([this, kept] { Check(*kept); });
+        lanes->escape.Post([this, kept] { Escape(*kept); });
+    }
+
+    /// On the checksum's lane.
+    void Check(std::string_view piece) {
+        checksum.Update(piece);
+        utf8 = utf8 && IsValidUtf8(piece);
+    }
+
+    /// On the escaping's lane.
+    void Escape(std::string_view piece) { text.StringPiece(piece); }
+
+    /// The payload's own place is taken by the stream.
+    Envelope fields;
+    JsonWriter text{JsonLayout::Pretty};
+    HmacSha256Stream checksum;
+    bool utf8 = true;
+    SealLanes* const lanes;
+};
+
+Sealed SealWith(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes) {
+    return Sealer(writtenUtcTicks, lanes).Write(state);
 }
 
 /// A JSON object read as a state.

@@ -83,6 +83,9 @@ void LogOutOfMemory() noexcept {
     }
 }
 
+constexpr std::string_view kDeviceFault = "存储设备读写出错";
+constexpr std::string_view kFolderGone = "存档文件夹已被移除";
+
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error) {
     if (dynamic_cast<const CryptoError*>(&error)) return "无法计算存档的校验码";
@@ -96,9 +99,10 @@ std::string ReasonFor(const std::exception& error) {
             if (fileError->path.empty()) return fmt::format("存档文件的位置被{}占用", what);
             return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
         }
+        case FileProblem::FolderGone: return std::string(kFolderGone);
         case FileProblem::Other: break;
     }
-    return "存储设备读写出错";
+    return std::string(kDeviceFault);
 }
 
 /// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
@@ -468,6 +472,8 @@ void SaveService::Tell(std::string text, bool lasting) {
     // A notice still waiting from an earlier start is not told twice.
     if (lasting && AnyOf(notices, [&](const Notice& notice) { return notice.lasting && notice.text == text; })) return;
     notices.push_back({std::move(text), lasting});
+    // Written again before the next save, unless this writes it.
+    noticesUnwritten |= lasting;
     if (lasting) WritePendingNotices();
 }
 
@@ -487,6 +493,10 @@ void SaveService::ReadPendingNotices() {
         lines = NoticesFrom(Retried([&] { return Host::Get().ReadFile(path); }));
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[存档] 无法读取待提示的存档消息：{}", error.what()));
+        return;
+    } catch (const CryptoError& error) {
+        // Left for the next start to read.
+        Log::Warning(fmt::format("[存档] 待提示的存档消息无法校验：{}", error.what()));
         return;
     }
     if (!lines) {
@@ -515,15 +525,20 @@ void SaveService::WritePendingNotices() {
                   Attempt(
                       "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
     } else {
-        const std::string text = NoticesText(lines);
-        written = Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
-                  Attempt(
-                      "[存档] 待提示的存档消息移动失败：",
-                      [&] {
-                          Host::Get().MoveFile(temporary, path);
-                          Host::Get().SyncFolder(path);
-                      },
-                      Log::Warning);
+        try {
+            const std::string text = NoticesText(lines);
+            written = Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
+                      Attempt(
+                          "[存档] 待提示的存档消息移动失败：",
+                          [&] {
+                              Host::Get().MoveFile(temporary, path);
+                              Host::Get().SyncFolder(path);
+                          },
+                          Log::Warning);
+        } catch (const CryptoError& error) {
+            // As a failed write: the digest is taken again before the next save.
+            Log::Warning(fmt::format("[存档] 待提示的存档消息无法计算校验码：{}", error.what()));
+        }
     }
     if (!written) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
     noticesUnwritten = !written;
@@ -593,14 +608,25 @@ void SaveService::SaveInBackground(GameState& state) {
 bool SaveService::RemakeGoneFolder(std::string& reason) {
     const std::string folder = mainPath.substr(0, mainPath.rfind('/'));
     try {
-        if (!Host::Get().CreateFolder(folder)) return true;
+        // Until it is told: memory that runs out before then leaves it to the next save.
+        if (Host::Get().CreateFolder(folder)) folderRemadeUntold = true;
     } catch (const FileError& error) {
         Log::Error(fmt::format("[存档] 存档文件夹无法重新建立：{}", error.what()));
         reason = fmt::format("存档文件夹无法重新建立（{}）", error.what());
         return false;
     }
-    // What the files were known to be went with them, and a write under way was into the old folder.
-    if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
+    if (!folderRemadeUntold) return true;
+    // What the files were known to be went with them, and a write under way was into the old folder. One that failed
+    // there as the folder went, yet found it made again by now, is told by what it came from.
+    if (worker) {
+        auto outcomes = worker->WaitForTheWriteUnderWay();
+        for (auto& outcome : outcomes) {
+            if (outcome.write.written == Written::No && outcome.write.reason == kDeviceFault) {
+                outcome.write.reason = kFolderGone;
+            }
+        }
+        TakeOutcomes(std::move(outcomes));
+    }
     writer->GoOnFrom(mainPath);
     newerGamesSave.clear();
     unkeptDamaged.clear();
@@ -608,6 +634,7 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
         "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
     Log::Warning(fmt::format("[存档] {}：{}。", message, folder));
     Tell(message, true);
+    folderRemadeUntold = false;
     return true;
 }
 

@@ -117,6 +117,8 @@ private:
     std::vector<std::string> unkeptDamaged;
     /// The notices on disk are not those that are pending, as the last write of them failed.
     bool noticesUnwritten = false;
+    /// The data folder was made again and the player is yet to be told.
+    bool folderRemadeUntold = false;
     bool parseableIntegrityFailure = false;
     bool failing = false;
     /// Whether the failure told last was of a save written whose folder could not be flushed.

@@ -1,11 +1,12 @@
-#include "support/failing_allocations.h"
+#include "memory/failing_allocations.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 // The program's allocations all come through here once this file is linked in, in each of the forms that a sanitizer
-// would otherwise take for its own. Freed memory goes back to free, which they come from. Aligned ones are left alone.
+// would otherwise take for its own. So it lives in a test program of its own, and no other test allocates through it.
+// Freed memory goes back to free, which they come from. Aligned ones are left alone.
 
 namespace {
 

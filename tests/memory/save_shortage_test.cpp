@@ -5,10 +5,12 @@
 #include <openssl/evp.h>
 
 #include <atomic>
+#include <filesystem>
 
+#include "base/lists.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
-#include "support/failing_allocations.h"
+#include "memory/failing_allocations.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
 
@@ -27,6 +29,16 @@ extern "C" int EVP_MAC_update(EVP_MAC_CTX* context, const unsigned char* data, s
     using Update = int (*)(EVP_MAC_CTX*, const unsigned char*, size_t);
     static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "EVP_MAC_update"));
     return piecesFail && length > 1000 ? 0 : real(context, data, length);
+}
+
+/// While set, every digest fails, as the library does when it has no memory left.
+std::atomic<bool> digestsFail = false;
+
+extern "C" int EVP_Digest(const void* data, size_t count, unsigned char* digest, unsigned int* size, const EVP_MD* type,
+                          ENGINE* engine) {
+    using Digest = int (*)(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*);
+    static const auto real = reinterpret_cast<Digest>(dlsym(RTLD_NEXT, "EVP_Digest"));
+    return digestsFail ? 0 : real(data, count, digest, size, type, engine);
 }
 
 namespace {
@@ -91,6 +103,40 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
     }
 }
 
+TEST_P(SaveShortage, MemoryThatRunsOutAsARemovedFolderIsMadeAgainStillHasItTold) {
+    const auto told = [](SaveService& saves) {
+        return AnyOf(TakeNotices(saves),
+                     [](const std::string& notice) { return notice.starts_with("存档文件夹连同"); });
+    };
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        std::filesystem::remove_all(host.DataFolder());
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ASSERT_TRUE(Save(state));
+        allocations = none.Made();
+    }
+    ASSERT_TRUE(told(saves));
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        std::filesystem::remove_all(host.DataFolder());
+        {
+            const FailingAllocations failing(first, 2);
+            EXPECT_NO_THROW(Write(state));
+        }
+        // Told in this run, or by the save after, and on disk for the next start either way.
+        ASSERT_TRUE(Save(state));
+        {
+            SaveService next;
+            EXPECT_EQ(next.Load().spiritStones, state.spiritStones);
+            EXPECT_TRUE(told(next));
+        }
+        EXPECT_TRUE(told(saves));
+    }
+}
+
 TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     GameState state = NewState();
     state.spiritStones = 1;
@@ -106,6 +152,37 @@ TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     EXPECT_EQ(Loaded(), 1);
     ASSERT_TRUE(Save(state));
     EXPECT_EQ(Loaded(), 2);
+}
+
+TEST_P(SaveShortage, NoticesThatCannotBeSealedStillShowAndAreWrittenByALaterSave) {
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    const std::string gone =
+        "存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里";
+    // The folder gone, the next save has a notice to keep on disk, and no digest to keep it with.
+    std::filesystem::remove_all(host.DataFolder());
+    state.spiritStones = 2;
+    digestsFail = true;
+    EXPECT_NO_THROW(Write(state));
+    digestsFail = false;
+    EXPECT_EQ(Loaded(), 2);
+    EXPECT_FALSE(std::filesystem::exists(saves.NoticesPath()));
+    state.spiritStones = 3;
+    ASSERT_TRUE(Save(state));
+    // A start that cannot check them leaves them to the next.
+    digestsFail = true;
+    {
+        SaveService next;
+        EXPECT_EQ(next.Load().spiritStones, 3);
+        EXPECT_THAT(TakeNotices(next), testing::IsEmpty());
+    }
+    digestsFail = false;
+    {
+        SaveService next;
+        next.Load();
+        EXPECT_THAT(TakeNotices(next), ElementsAre(gone));
+    }
+    EXPECT_THAT(TakeNotices(saves), ElementsAre(gone));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, SaveShortage, testing::Bool());
