@@ -271,6 +271,48 @@ TEST_F(SaveFiles, SavesThatFailAndWorkByTurnsUnseenLeaveOneFailureAndItsEnd) {
                 testing::ElementsAre("存档写入失败：存储空间不足。当前进度尚未保存，游戏会继续尝试保存"));
 }
 
+TEST_F(SaveFiles, ASaveNotWrittenAfterOneWrittenButNotFlushedIsToldAsNotWritten) {
+    constexpr std::string_view kUnflushed =
+        "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存";
+    constexpr std::string_view kNotSaved = "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存";
+    const auto failAt = [this](FileOperation failed) {
+        host.fileFault = [failed](FileOperation operation, const std::string&) {
+            return operation == failed ? FileFault::Fail : FileFault::None;
+        };
+    };
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state));
+    for (const bool seenBetween : {true, false}) {
+        SCOPED_TRACE(seenBetween ? "the first notice seen" : "neither seen");
+        std::vector<std::string> notices;
+        const auto take = [&] { std::ranges::move(TakeNotices(saves), std::back_inserter(notices)); };
+        failAt(FileOperation::Sync);
+        state.spiritStones = 2;
+        EXPECT_TRUE(saves.Save(state));
+        if (seenBetween) take();
+        failAt(FileOperation::Write);
+        state.spiritStones = 3;
+        EXPECT_FALSE(saves.Save(state));
+        EXPECT_FALSE(saves.Save(state));
+        take();
+        EXPECT_EQ(StonesIn(main), 2);
+        if (seenBetween) {
+            EXPECT_THAT(notices, testing::ElementsAre(kUnflushed, kNotSaved));
+        } else {
+            EXPECT_THAT(notices, testing::ElementsAre(kNotSaved));
+        }
+        host.fileFault = nullptr;
+        ASSERT_TRUE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+    }
+    // A save that is written after one that was not stays a failure, told once: it is not yet confirmed.
+    failAt(FileOperation::Write);
+    EXPECT_FALSE(saves.Save(state));
+    failAt(FileOperation::Sync);
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotSaved));
+}
+
 TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     std::filesystem::create_directories(saves.TempPath() + "/kept");
     auto state = WithStones(1);
@@ -679,7 +721,8 @@ TEST_F(SaveFiles, ADamagedFileThatCanBeNeitherReadNorMovedIsToldByWhyItCouldNotB
 
 TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
     // Saving the temporary file's state moves the main file over the backup. The first time both are damaged; the
-    // second time the main file is sound but older than the temporary file.
+    // second time the main file is sound but older than the temporary file, a save cut off, of which only the
+    // damaged backup is told.
     const struct {
         std::function<void()> arrangeMain;
         std::string_view backup, told;
@@ -687,12 +730,12 @@ TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
     } cases[] = {
         {[&] { host.WriteFile(main, "damaged main"); },
          "damaged backup",
-         "，异常主档已另存为 veyrhold_save.json.invalid.recovery，异常备份档已另存为 "
-         "veyrhold_save.json.bak.invalid.recovery",
+         "检测到主档异常，已从veyrhold_save.json.tmp自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery，"
+         "异常备份档已另存为 veyrhold_save.json.bak.invalid.recovery",
          {{main + ".invalid.recovery", "damaged main"}, {main + ".bak.invalid.recovery", "damaged backup"}}},
         {[&] { Put(main, 6, Hours(1)); },
          "another damaged backup",
-         "，异常备份档已另存为 veyrhold_save.json.bak.invalid.2.recovery",
+         "检测到备份档异常，异常备份档已另存为 veyrhold_save.json.bak.invalid.2.recovery",
          {{main + ".bak.invalid.2.recovery", "another damaged backup"}}},
     };
     for (const auto& c : cases) {
@@ -701,8 +744,7 @@ TEST_F(SaveFiles, DamagedFilesThatARecoverySavesOverAreKeptFirst) {
         Put(saves.TempPath(), 7, 0);
         auto state = saves.Load();
         EXPECT_EQ(state.spiritStones, 7);
-        EXPECT_EQ(saves.LastRecoveryMessage(),
-                  fmt::format("检测到主档异常，已从veyrhold_save.json.tmp自动恢复{}", c.told));
+        EXPECT_EQ(saves.LastRecoveryMessage(), c.told);
         ASSERT_TRUE(saves.Save(state));
         for (const auto& [path, text] : c.kept) EXPECT_EQ(host.ReadFile(path), text) << path;
         EXPECT_EQ(StonesIn(main), 7);

@@ -82,6 +82,27 @@ TEST_F(LastWordsTest, AreNotSaidOnAnotherThreadNorOnceTheyAreGone) {
     }
 }
 
+TEST_F(LastWordsTest, AreNotSaidInTheMiddleOfAChangeButAreOnceItIsOver) {
+    for (const End& end : kEnds) {
+        SCOPED_TRACE(end.name);
+        EXPECT_EXIT(
+            {
+                const LastWords words(Said);
+                const LastWords::NotNow changing;
+                { const LastWords::NotNow inner; }
+                end.end();
+            },
+            end.status, Not(HasSubstr("the game saved")));
+        EXPECT_EXIT(
+            {
+                const LastWords words(Said);
+                { const LastWords::NotNow changing; }
+                end.end();
+            },
+            end.status, HasSubstr("the game saved"));
+    }
+}
+
 TEST_F(LastWordsTest, AreSaidOnceWhenTheyThemselvesEndTheProcess) {
     EXPECT_EXIT(
         {

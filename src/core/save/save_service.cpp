@@ -438,9 +438,9 @@ void SaveService::KeepDamagedSavedOver(const Candidate& copy) {
         }
     }
     if (kept.empty() && unkept.empty()) return;
-    if (lastRecoveryMessage.empty()) {
-        lastRecoveryMessage = fmt::format("检测到主档异常，已从{}自动恢复", NameOf(copy.path));
-    }
+    // Only a save cut off before it was put in place comes here with nothing to tell: its main file is sound or gone,
+    // and the backup is what is damaged.
+    if (lastRecoveryMessage.empty()) lastRecoveryMessage = "检测到备份档异常";
     for (const std::string& clause : kept) lastRecoveryMessage += "，" + clause;
     if (!unkept.empty()) {
         lastRecoveryMessage += fmt::format("，{}暂未能另存副本（{}），游戏会在能写入时再保留{}", Join(unkept, "和"),
@@ -671,11 +671,12 @@ void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
         TellUntold();
         untold.reset();
     }
-    const bool wasFailing = failing;
+    const bool wasFailing = failing, wasUnflushed = toldUnflushed;
     try {
         NoteOutcome(outcome.written, outOfMemory ? kOutOfMemory : std::string_view(outcome.reason));
     } catch (const std::bad_alloc&) {
         failing = wasFailing;
+        toldUnflushed = wasUnflushed;
         untold = Untold{outcome.written, std::move(outcome.reason), outOfMemory};
     }
 }
@@ -683,8 +684,12 @@ void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
 void SaveService::NoteOutcome(Written written, std::string_view reason) {
     constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
     const bool saved = written == Written::Yes;
-    if (saved != failing) return;
+    // The player was last told that the progress was written, though not yet confirmed: a save that is not written at
+    // all is told too.
+    const bool nowUnwritten = failing && toldUnflushed && written == Written::No;
+    if (saved != failing && !nowUnwritten) return;
     failing = !saved;
+    toldUnflushed = written == Written::Unflushed;
     if (saved) {
         Tell(std::string(kRecovered), false);
         return;
@@ -695,9 +700,12 @@ void SaveService::NoteOutcome(Written written, std::string_view reason) {
                           reason)
             : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
     // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
-    // notice and end are both still waiting is told as going on again.
+    // notice and end are both still waiting is told as going on again, and a notice that the save was written that
+    // still waits gives way to the one that it is not.
     const auto count = notices.size();
-    if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
+    if (nowUnwritten && count >= 1 && notices.back().text == failureNotice) {
+        notices.back().text = notice;
+    } else if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
         notices.pop_back();
         notices.back().text = notice;
     } else {

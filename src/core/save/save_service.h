@@ -121,6 +121,8 @@ private:
     bool folderRemadeUntold = false;
     bool parseableIntegrityFailure = false;
     bool failing = false;
+    /// Whether the failure told last was of a save written whose folder could not be flushed.
+    bool toldUnflushed = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
     struct Untold {

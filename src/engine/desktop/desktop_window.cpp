@@ -155,7 +155,7 @@ public:
         SDL_ShowWindow(window.get());
         {
             // An end that the frames never see, from a library or the C++ library, still lets the game save on its
-            // way out, as it does below.
+            // way out, as it does below, unless it comes in the middle of an update or of what the player did.
             const LastWords quitFirst([&scene] { scene.Quit(); });
             RunFrames(scene);
         }
@@ -181,7 +181,10 @@ private:
                 SDL_WaitEventTimeout(nullptr, MillisecondsUntil(pace.Due()));
                 continue;
             }
-            scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+            {
+                const LastWords::NotNow changing;
+                scene.RunFrame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+            }
             const Clock::time_point updated = Clock::now();
             std::optional<Clock::time_point> shown;
             if (std::exchange(damaged, false) || scene.NeedsPaint()) {
@@ -208,6 +211,7 @@ private:
             if (scene.Paused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
             for (SDL_Event event; SDL_PollEvent(&event);) {
                 if (event.type == SDL_QUIT) return false;
+                const LastWords::NotNow changing;
                 Handle(event, scene);
                 if (closeAgreed) return false;
             }

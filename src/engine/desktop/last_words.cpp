@@ -17,12 +17,14 @@ namespace {
 ProcessWide<std::function<void()>> words;
 /// The thread that may say them, or none. The end of the process may come on any thread, and asks first.
 std::atomic<std::thread::id> speaker;
+/// How many `LastWords::NotNow` this thread is inside.
+thread_local int changing = 0;
 /// What the C++ library did at std::terminate before the game asked it to say its words first: write the exception's
 /// reason and abort.
 std::terminate_handler terminateAsBefore = nullptr;
 
 void Say() {
-    if (speaker.load() != std::this_thread::get_id() || !*words) return;
+    if (speaker.load() != std::this_thread::get_id() || changing > 0 || !*words) return;
     const std::function<void()> say = std::exchange(*words, nullptr);
     Log::Warning("[引擎] 进程被意外结束，结束前再保存一次");
     try {
@@ -64,3 +66,7 @@ LastWords::~LastWords() {
     speaker.store({});
     *words = nullptr;
 }
+
+LastWords::NotNow::NotNow() { ++changing; }
+
+LastWords::NotNow::~NotNow() { --changing; }

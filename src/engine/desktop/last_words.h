@@ -12,4 +12,15 @@ public:
     ~LastWords();
     LastWords(const LastWords&) = delete;
     LastWords& operator=(const LastWords&) = delete;
+
+    /// For as long as it lives, the thread that made it is in the middle of changing what the words would read, as in
+    /// a frame's update or a tap: an end that comes then goes on without them, as the last whole save is better than
+    /// one of a state half changed.
+    class NotNow {
+    public:
+        NotNow();
+        ~NotNow();
+        NotNow(const NotNow&) = delete;
+        NotNow& operator=(const NotNow&) = delete;
+    };
 };
