@@ -188,3 +188,41 @@ TEST_P(SaveShortage, NoticesThatCannotBeSealedStillShowAndAreWrittenByALaterSave
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, SaveShortage, testing::Bool());
 
 }  // namespace
+
+TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
+    TestHost host;
+    GameState state = NewState();
+    state.spiritStones = 77;
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+        ASSERT_TRUE(saves.Save(state));
+    }
+    const std::string main = SaveService().MainPath();
+    const std::string sound = host.ReadFile(main);
+    int64_t allocations = 0;
+    {
+        SaveService saves;
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        saves.Load();
+        allocations = none.Made();
+    }
+    // One allocation refused, or two running, which also refuses what a failure's handling would allocate.
+    for (int64_t first = 0, count = 1; count <= 2; first == allocations - 1 ? (first = 0, ++count) : ++first) {
+        SCOPED_TRACE(testing::Message() << first << " " << count);
+        SaveService saves;
+        std::optional<int64_t> loaded;
+        try {
+            const FailingAllocations failing(first, count);
+            loaded = saves.Load().spiritStones;
+        } catch (const std::bad_alloc&) {
+            // The start fails, saying so, and nothing is written.
+        }
+        if (loaded) {
+            EXPECT_EQ(*loaded, 77);
+        }
+        EXPECT_EQ(host.ReadFile(main), sound);
+        EXPECT_FALSE(host.FileExists(main + ".invalid.recovery"));
+        EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    }
+}

@@ -55,6 +55,9 @@ SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
         const bool badChecksum = contents.damage == Damage::BadChecksum || contents.damage == Damage::Edited;
         if (badChecksum && logFailures) LogDamaged(path);
         return contents;
+    } catch (const std::bad_alloc&) {
+        // A file that could not be read for want of memory is not damaged.
+        throw;
     } catch (const std::exception& error) {
         if (logFailures) LogUnreadable(path, error);
     }
@@ -201,6 +204,9 @@ GameState SaveService::Load() {
             Log::Error(fmt::format("[存档] 主档、临时档和备份档均无法通过完整性校验，将创建临时新存档。{}。",
                                    lastRecoveryMessage));
         }
+    } catch (const std::bad_alloc&) {
+        // The start fails and says so, rather than take sound files for damaged ones and start a new game over them.
+        throw;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档] 恢复流程异常，将创建新存档：{}", error.what()));
         KeepDamagedFiles();
