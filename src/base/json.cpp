@@ -43,6 +43,8 @@ struct ThrowingAllocator {
 };
 
 using TextBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
+using CompactWriter = rapidjson::Writer<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+using PrettyWriter = rapidjson::PrettyWriter<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 
 constexpr int kDeepestNesting = 64;
 constexpr unsigned kIndent = 2;
@@ -205,8 +207,8 @@ std::optional<std::string_view> JsonValue::AsString() const {
 }
 
 std::string JsonValue::Text() const {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
+    TextBuffer buffer;
+    CompactWriter writer(buffer);
     Node(node).Accept(writer);
     return {buffer.GetString(), buffer.GetSize()};
 }
@@ -240,8 +242,8 @@ void JsonDocument::Replace(std::string_view path, JsonValue value) {
 }
 
 struct JsonWriter::Output {
-    using Compact = rapidjson::Writer<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
-    using Pretty = rapidjson::PrettyWriter<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+    using Compact = CompactWriter;
+    using Pretty = PrettyWriter;
 
     explicit Output(JsonLayout layout) {
         if (layout == JsonLayout::Pretty) writer.emplace<Pretty>(buffer).SetIndent(' ', kIndent);
