@@ -36,9 +36,6 @@ x.XFlush(display)
 PYTHON
 }
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
 start_display
 
 # The gate is passed once, so that the game has something to lose.

@@ -8,9 +8,6 @@ game=$1
 drive=$2
 source "$(dirname "$0")/real_window.bash"
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
 start_display
 play_unsaved "$game" "$drive"
 save=$work/data/veyrhold_save.json

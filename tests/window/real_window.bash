@@ -4,6 +4,12 @@
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
+# The game sees no display of the session's own, and no sound device. The display's and the graphics driver's libraries
+# keep memory until the process ends.
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0
+
 fail() {
     echo "$1" >&2
     cat "$work/log" >&2

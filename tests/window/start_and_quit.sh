@@ -7,11 +7,6 @@ set -euo pipefail
 game=$1
 source "$(dirname "$0")/real_window.bash"
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-# The display's and the graphics driver's libraries keep memory until the process ends.
-export ASAN_OPTIONS=detect_leaks=0
-
 XDG_RUNTIME_DIR=$work "$game" --data "$work/data" 2>"$work/log" && fail "it ran with no display"
 grep -q "no display" "$work/log" || fail "it did not say that there is no display"
 

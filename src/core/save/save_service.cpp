@@ -10,11 +10,14 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
+#include "core/save/save_files.h"
 #include "core/save/save_worker.h"
+#include "core/save/save_writer.h"
 #include "core/state/game_state.h"
 #include "modes/adventure/rules/treasure_map_recovery.h"
 
 using SaveEnvelope::Damage;
+using namespace SaveFiles;
 
 struct SaveService::Candidate {
     std::string path;
@@ -25,52 +28,7 @@ struct SaveService::Candidate {
     std::string version;
 };
 
-/// Writes a state into the files: to a temporary file, read back, then put in place with the old main file kept as the
-/// backup. It holds everything that a write touches and tells the player nothing, so that it can run on the save's
-/// own thread while the service goes on on this one.
-class SaveService::Writer {
-public:
-    struct Paths {
-        std::string main, temp, spareTemp, backup, backupLink;
-    };
-
-    explicit Writer(Paths paths) : paths(std::move(paths)), tempPath(this->paths.temp), soundPath(this->paths.main) {}
-
-    WriteOutcome WriteState(const GameState& state);
-    /// Goes on from the sound copy at `path` that a load found: from a temporary one, the next write first puts it in
-    /// place.
-    void GoOnFrom(const std::string& path);
-    /// Puts in place a sound temporary file that a save cut off before it could.
-    void FinishCutOffSave();
-    const std::string& SoundPath() const { return soundPath; }
-
-private:
-    bool WriteTemporaryFile(std::string_view text, std::string& reason);
-    Written PromoteTemporaryFile(std::string& reason);
-    bool KeepMainAsBackup(std::string& reason);
-    void RestoreMissingMain();
-    /// The lanes that help seal the state, made by the first write; none where they cannot be started.
-    SaveEnvelope::SealLanes* Lanes();
-
-    const Paths paths;
-    /// The temporary name, or the spare one while that is blocked.
-    std::string tempPath;
-    /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
-    std::string soundPath;
-    /// Their threads are not in a process forked from this one, so a service that has written is not to be used in
-    /// such a child.
-    std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
-    /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
-    bool sealedAlone = false;
-};
-
 namespace {
-
-constexpr int kReadAttempts = 3;
-
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-bool Exists(const std::string& path) { return Host::Get().FileExists(path); }
 
 /// Needs no memory to be told, as a save that ran out of it is told with it.
 constexpr std::string_view kOutOfMemory = "内存不足";
@@ -83,62 +41,6 @@ void LogOutOfMemory() noexcept {
     }
 }
 
-constexpr std::string_view kDeviceFault = "存储设备读写出错";
-constexpr std::string_view kFolderGone = "存档文件夹已被移除";
-
-/// The player's words for why a save was not written.
-std::string ReasonFor(const std::exception& error) {
-    if (dynamic_cast<const CryptoError*>(&error)) return "无法计算存档的校验码";
-    const auto* fileError = dynamic_cast<const FileError*>(&error);
-    switch (fileError ? fileError->problem : FileProblem::Other) {
-        case FileProblem::NoSpace: return "存储空间不足";
-        case FileProblem::NotAllowed: return "没有写入存档文件夹的权限";
-        case FileProblem::ReadOnly: return "存档文件夹所在的存储设备为只读";
-        case FileProblem::InTheWay: {
-            const std::string_view what = fileError->folder ? "同名文件夹" : "同名的管道、设备之类";
-            if (fileError->path.empty()) return fmt::format("存档文件的位置被{}占用", what);
-            return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
-        }
-        case FileProblem::FolderGone: return std::string(kFolderGone);
-        case FileProblem::Other: break;
-    }
-    return std::string(kDeviceFault);
-}
-
-/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
-/// given, then says why in the player's words.
-bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error,
-             std::string* reason = nullptr) {
-    try {
-        operation();
-        return true;
-    } catch (const FileError& error) {
-        log(fmt::format("{}{}", failure, error.what()));
-        if (reason) *reason = ReasonFor(error);
-        return false;
-    }
-}
-
-bool Write(const std::string& path, std::string_view text, std::string& reason,
-           void (*log)(std::string_view) = Log::Error) {
-    return Attempt(
-        "[存档] 文件写入失败：", [&] { Host::Get().WriteFile(path, text); }, log, &reason);
-}
-
-bool Move(const std::string& from, const std::string& to, std::string* reason = nullptr) {
-    return Attempt(
-        "[存档] 文件移动失败：", [&] { Host::Get().MoveFile(from, to); }, Log::Error, reason);
-}
-
-bool Copy(const std::string& from, const std::string& to, bool overwrite) {
-    return Attempt("[存档] 文件复制失败：", [&] { Host::Get().CopyFile(from, to, overwrite); });
-}
-
-bool Refuse(std::string_view error) {
-    Log::Error(error);
-    return false;
-}
-
 SaveEnvelope::Contents ReadOnce(const std::string& path) {
     const std::string text = Exists(path) ? Host::Get().ReadFile(path) : "";
     if (text.empty()) return {.damage = Damage::NoState};
@@ -146,24 +48,6 @@ SaveEnvelope::Contents ReadOnce(const std::string& path) {
     if (contents.state && !contents.writtenUtcTicks) contents.writtenUtcTicks = Host::Get().LastWriteTime(path);
     return contents;
 }
-
-/// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
-/// fault is thrown on.
-auto Retried(auto read) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return read();
-        } catch (const FileError&) {
-            if (attempt == kReadAttempts) throw;
-        }
-    }
-}
-
-void LogUnreadable(const std::string& path, const std::exception& error) {
-    Log::Error(fmt::format("[存档] 无法读取{}：{}", NameOf(path), error.what()));
-}
-
-void LogDamaged(const std::string& path) { Log::Error("[存档] 完整性校验失败：" + NameOf(path)); }
 
 SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
     try {
@@ -178,18 +62,6 @@ SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
 }
 
 bool IsSound(const std::string& path) { return TryRead(path, true).state.has_value(); }
-
-/// Whether the file gives back exactly the text of a save just written to it. That text opens: it was sealed from a
-/// state, and Save has already refused any that is not UTF-8, the one thing that could stop it from opening.
-bool ReadsBack(const std::string& path, std::string_view text) {
-    try {
-        if (Retried([&] { return Host::Get().ReadFile(path); }) == text) return true;
-        LogDamaged(path);
-    } catch (const FileError& error) {
-        LogUnreadable(path, error);
-    }
-    return false;
-}
 
 constexpr int kMostNumberedNames = 999;
 
@@ -305,8 +177,8 @@ SaveService::SaveService(std::string_view directory) {
     const std::string folder(IsBlank(directory) ? Host::Get().DataFolder() : directory);
     Host::Get().CreateFolder(folder);
     mainPath = fmt::format("{}/{}", folder, FileName);
-    writer =
-        std::make_unique<Writer>(Writer::Paths{mainPath, TempPath(), SpareTempPath(), BackupPath(), BackupLinkPath()});
+    writer = std::make_unique<SaveWriter>(
+        SaveWriter::Paths{mainPath, TempPath(), SpareTempPath(), BackupPath(), BackupLinkPath()});
 }
 
 SaveService::~SaveService() { Flush(); }
@@ -726,141 +598,6 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
     Tell(message, true);
     newerGamesSave.clear();
     return true;
-}
-
-WriteOutcome SaveService::Writer::WriteState(const GameState& state) {
-    WriteOutcome outcome;
-    std::string& reason = outcome.reason;
-    try {
-        if (soundPath == tempPath && PromoteTemporaryFile(reason) == Written::No) return outcome;
-        const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
-        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!text) {
-            reason = "存档含有无法识别的文字";
-            Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
-            return outcome;
-        }
-        if (!WriteTemporaryFile(*text, reason)) {
-            Refuse("[存档] 临时档写入失败，保留现有主档。");
-            return outcome;
-        }
-        if (!ReadsBack(tempPath, *text)) {
-            reason = "写入的存档无法完整读回";
-            Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
-            return outcome;
-        }
-        outcome.written = PromoteTemporaryFile(reason);
-    } catch (const std::bad_alloc&) {
-        // Told by the caller, with a reason that needs no memory.
-        try {
-            RestoreMissingMain();
-        } catch (const std::bad_alloc&) {
-        }
-        throw;
-    } catch (const std::exception& error) {
-        // Memory that runs out here too is told as above, by the caller.
-        Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
-        reason = ReasonFor(error);
-        RestoreMissingMain();
-    }
-    return outcome;
-}
-
-void SaveService::Writer::GoOnFrom(const std::string& path) {
-    soundPath = path;
-    tempPath = path == paths.spareTemp ? path : paths.temp;
-}
-
-void SaveService::Writer::FinishCutOffSave() {
-    Log::Info(fmt::format("[存档] 上次存档在就位前中断，现由{}完成。", NameOf(tempPath)));
-    std::string ignored;
-    PromoteTemporaryFile(ignored);
-}
-
-SaveEnvelope::SealLanes* SaveService::Writer::Lanes() {
-    if (!sealLanes && !sealedAlone) {
-        try {
-            sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
-        } catch (const std::system_error& error) {
-            // The state is sealed on the writing thread alone, as slowly as it was before there were lanes.
-            Log::Warning(fmt::format("[存档] 无法启动存档辅助线程，改为单线程写入：{}", error.what()));
-            sealedAlone = true;
-        }
-    }
-    return sealLanes.get();
-}
-
-/// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
-/// other temporary name is written instead.
-bool SaveService::Writer::WriteTemporaryFile(std::string_view text, std::string& reason) {
-    // Only a warning as yet: what stands in the way may be written around.
-    if (Write(tempPath, text, reason, Log::Warning)) return true;
-    try {
-        // A failed write takes what it wrote with it; what is removed here stood there before, such as a link to
-        // nowhere, and the next save is written in its place.
-        Host::Get().DeleteFile(tempPath);
-        return false;
-    } catch (const FileError& error) {
-        // A storage device mounted read-only refuses the other name as it refuses this one, whatever the write said.
-        if (error.problem == FileProblem::ReadOnly) {
-            reason = ReasonFor(error);
-            return false;
-        }
-        const std::string other = tempPath == paths.temp ? paths.spareTemp : paths.temp;
-        Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
-        tempPath = other;
-    }
-    return Write(tempPath, text, reason);
-}
-
-/// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
-/// the folder that holds their names has reached the storage device.
-Written SaveService::Writer::PromoteTemporaryFile(std::string& reason) {
-    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(reason)) {
-        Refuse("[存档] 旧主档备份失败，保留现有主档。");
-        return Written::No;
-    }
-    if (!Move(tempPath, paths.main, &reason)) {
-        Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
-        RestoreMissingMain();
-        return Written::No;
-    }
-    soundPath = paths.main;
-    const bool synced = Attempt(
-        "[存档] 新主档已就位，但存档文件夹未能同步到存储设备：", [this] { Host::Get().SyncFolder(paths.main); },
-        Log::Error, &reason);
-    return synced ? Written::Yes : Written::Unflushed;
-}
-
-/// The old main file is linked to the backup's name, which it then replaces, so that the main file stays in place
-/// until the new one replaces it too. Where the file system links no files, the main file is moved there instead, and
-/// for a moment there is none.
-bool SaveService::Writer::KeepMainAsBackup(std::string& reason) {
-    Host& host = Host::Get();
-    const bool linked = Attempt(
-        "[存档] 旧主档无法链接为备份，改为移动：",
-        [&] {
-            host.DeleteFile(paths.backupLink);
-            host.LinkFile(paths.main, paths.backupLink);
-            host.MoveFile(paths.backupLink, paths.backup);
-            // Where the backup is already the main file under another name, as after a save that could not put its
-            // file in place, the move leaves both names as they were.
-            host.DeleteFile(paths.backupLink);
-        },
-        Log::Info);
-    if (linked) return true;
-    Attempt(
-        "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
-    if (!Move(paths.main, paths.backup, &reason)) return false;
-    if (soundPath == paths.main) soundPath = paths.backup;
-    return true;
-}
-
-void SaveService::Writer::RestoreMissingMain() {
-    Attempt("[存档] 写入失败后的即时恢复也失败：", [this] {
-        if (!Exists(paths.main) && Exists(paths.backup)) Copy(paths.backup, paths.main, false);
-    });
 }
 
 std::optional<std::string> SaveService::BackupBeforeMigration() {

@@ -12,6 +12,7 @@ struct GameState;
 struct WriteOutcome;
 enum class Written;
 class SaveWorker;
+class SaveWriter;
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
 /// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new, and where
@@ -79,7 +80,6 @@ public:
 
 private:
     struct Candidate;
-    class Writer;
     struct Notice {
         std::string text;
         /// Kept on disk until seen.
@@ -136,7 +136,7 @@ private:
     bool savesAtOnce = false;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it
     /// only while the save's thread is idle. The worker, which may be using it, goes first.
-    std::unique_ptr<Writer> writer;
+    std::unique_ptr<SaveWriter> writer;
     /// Only ever runs the writer, which nothing else runs meanwhile.
     std::unique_ptr<SaveWorker> worker;
 };

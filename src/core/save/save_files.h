@@ -1,0 +1,70 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "base/host.h"
+#include "base/log.h"
+#include "base/text.h"
+
+/// The file operations that the save's service and its writer both run, and the words that their failures are logged
+/// and told in.
+namespace SaveFiles {
+
+constexpr int kReadAttempts = 3;
+
+constexpr std::string_view kDeviceFault = "存储设备读写出错";
+constexpr std::string_view kFolderGone = "存档文件夹已被移除";
+
+std::string NameOf(const std::string& path);
+
+bool Exists(const std::string& path);
+
+/// The player's words for why a save was not written.
+std::string ReasonFor(const std::exception& error);
+
+/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
+/// given, then says why in the player's words.
+bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error,
+             std::string* reason = nullptr) {
+    try {
+        operation();
+        return true;
+    } catch (const FileError& error) {
+        log(fmt::format("{}{}", failure, error.what()));
+        if (reason) *reason = ReasonFor(error);
+        return false;
+    }
+}
+
+bool Write(const std::string& path, std::string_view text, std::string& reason,
+           void (*log)(std::string_view) = Log::Error);
+
+bool Move(const std::string& from, const std::string& to, std::string* reason = nullptr);
+
+bool Copy(const std::string& from, const std::string& to, bool overwrite);
+
+bool Refuse(std::string_view error);
+
+/// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
+/// fault is thrown on.
+auto Retried(auto read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const FileError&) {
+            if (attempt == kReadAttempts) throw;
+        }
+    }
+}
+
+void LogUnreadable(const std::string& path, const std::exception& error);
+
+void LogDamaged(const std::string& path);
+
+/// Whether the file gives back exactly the text of a save just written to it. That text opens: it was sealed from a
+/// state, and Save has already refused any that is not UTF-8, the one thing that could stop it from opening.
+bool ReadsBack(const std::string& path, std::string_view text);
+
+}  // namespace SaveFiles

@@ -1,0 +1,147 @@
+#include "core/save/save_writer.h"
+
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "base/host.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "core/save/save_files.h"
+
+using namespace SaveFiles;
+
+WriteOutcome SaveWriter::WriteState(const GameState& state) {
+    WriteOutcome outcome;
+    std::string& reason = outcome.reason;
+    try {
+        if (soundPath == tempPath && PromoteTemporaryFile(reason) == Written::No) return outcome;
+        const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
+        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
+        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
+        if (!text) {
+            reason = "存档含有无法识别的文字";
+            Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
+            return outcome;
+        }
+        if (!WriteTemporaryFile(*text, reason)) {
+            Refuse("[存档] 临时档写入失败，保留现有主档。");
+            return outcome;
+        }
+        if (!ReadsBack(tempPath, *text)) {
+            reason = "写入的存档无法完整读回";
+            Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
+            return outcome;
+        }
+        outcome.written = PromoteTemporaryFile(reason);
+    } catch (const std::bad_alloc&) {
+        // Told by the caller, with a reason that needs no memory.
+        try {
+            RestoreMissingMain();
+        } catch (const std::bad_alloc&) {
+        }
+        throw;
+    } catch (const std::exception& error) {
+        // Memory that runs out here too is told as above, by the caller.
+        Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
+        reason = ReasonFor(error);
+        RestoreMissingMain();
+    }
+    return outcome;
+}
+
+void SaveWriter::GoOnFrom(const std::string& path) {
+    soundPath = path;
+    tempPath = path == paths.spareTemp ? path : paths.temp;
+}
+
+void SaveWriter::FinishCutOffSave() {
+    Log::Info(fmt::format("[存档] 上次存档在就位前中断，现由{}完成。", NameOf(tempPath)));
+    std::string ignored;
+    PromoteTemporaryFile(ignored);
+}
+
+SaveEnvelope::SealLanes* SaveWriter::Lanes() {
+    if (!sealLanes && !sealedAlone) {
+        try {
+            sealLanes = std::make_unique<SaveEnvelope::SealLanes>();
+        } catch (const std::system_error& error) {
+            // The state is sealed on the writing thread alone, as slowly as it was before there were lanes.
+            Log::Warning(fmt::format("[存档] 无法启动存档辅助线程，改为单线程写入：{}", error.what()));
+            sealedAlone = true;
+        }
+    }
+    return sealLanes.get();
+}
+
+/// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
+/// other temporary name is written instead.
+bool SaveWriter::WriteTemporaryFile(std::string_view text, std::string& reason) {
+    // Only a warning as yet: what stands in the way may be written around.
+    if (Write(tempPath, text, reason, Log::Warning)) return true;
+    try {
+        // A failed write takes what it wrote with it; what is removed here stood there before, such as a link to
+        // nowhere, and the next save is written in its place.
+        Host::Get().DeleteFile(tempPath);
+        return false;
+    } catch (const FileError& error) {
+        // A storage device mounted read-only refuses the other name as it refuses this one, whatever the write said.
+        if (error.problem == FileProblem::ReadOnly) {
+            reason = ReasonFor(error);
+            return false;
+        }
+        const std::string other = tempPath == paths.temp ? paths.spareTemp : paths.temp;
+        Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
+        tempPath = other;
+    }
+    return Write(tempPath, text, reason);
+}
+
+/// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
+/// the folder that holds their names has reached the storage device.
+Written SaveWriter::PromoteTemporaryFile(std::string& reason) {
+    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(reason)) {
+        Refuse("[存档] 旧主档备份失败，保留现有主档。");
+        return Written::No;
+    }
+    if (!Move(tempPath, paths.main, &reason)) {
+        Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
+        RestoreMissingMain();
+        return Written::No;
+    }
+    soundPath = paths.main;
+    const bool synced = Attempt(
+        "[存档] 新主档已就位，但存档文件夹未能同步到存储设备：", [this] { Host::Get().SyncFolder(paths.main); },
+        Log::Error, &reason);
+    return synced ? Written::Yes : Written::Unflushed;
+}
+
+/// The old main file is linked to the backup's name, which it then replaces, so that the main file stays in place
+/// until the new one replaces it too. Where the file system links no files, the main file is moved there instead, and
+/// for a moment there is none.
+bool SaveWriter::KeepMainAsBackup(std::string& reason) {
+    Host& host = Host::Get();
+    const bool linked = Attempt(
+        "[存档] 旧主档无法链接为备份，改为移动：",
+        [&] {
+            host.DeleteFile(paths.backupLink);
+            host.LinkFile(paths.main, paths.backupLink);
+            host.MoveFile(paths.backupLink, paths.backup);
+            // Where the backup is already the main file under another name, as after a save that could not put its
+            // file in place, the move leaves both names as they were.
+            host.DeleteFile(paths.backupLink);
+        },
+        Log::Info);
+    if (linked) return true;
+    Attempt(
+        "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
+    if (!Move(paths.main, paths.backup, &reason)) return false;
+    if (soundPath == paths.main) soundPath = paths.backup;
+    return true;
+}
+
+void SaveWriter::RestoreMissingMain() {
+    Attempt("[存档] 写入失败后的即时恢复也失败：", [this] {
+        if (!Exists(paths.main) && Exists(paths.backup)) Copy(paths.backup, paths.main, false);
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/save/save_envelope.h"
+#include "core/save/save_worker.h"
+#include "core/state/game_state.h"
+
+/// Writes a state into the files: to a temporary file, read back, then put in place with the old main file kept as the
+/// backup. It holds everything that a write touches and tells the player nothing, so that it can run on the save's
+/// own thread while the service goes on on the main thread.
+class SaveWriter {
+public:
+    struct Paths {
+        std::string main, temp, spareTemp, backup, backupLink;
+    };
+
+    explicit SaveWriter(Paths paths)
+        : paths(std::move(paths)), tempPath(this->paths.temp), soundPath(this->paths.main) {}
+
+    WriteOutcome WriteState(const GameState& state);
+    /// Goes on from the sound copy at `path` that a load found: from a temporary one, the next write first puts it in
+    /// place.
+    void GoOnFrom(const std::string& path);
+    /// Puts in place a sound temporary file that a save cut off before it could.
+    void FinishCutOffSave();
+    const std::string& SoundPath() const { return soundPath; }
+
+private:
+    bool WriteTemporaryFile(std::string_view text, std::string& reason);
+    Written PromoteTemporaryFile(std::string& reason);
+    bool KeepMainAsBackup(std::string& reason);
+    void RestoreMissingMain();
+    /// The lanes that help seal the state, made by the first write; none where they cannot be started.
+    SaveEnvelope::SealLanes* Lanes();
+
+    const Paths paths;
+    /// The temporary name, or the spare one while that is blocked.
+    std::string tempPath;
+    /// The file that holds the last sound state. Nothing may overwrite it before a newer one is in place.
+    std::string soundPath;
+    /// Their threads are not in a process forked from this one, so a service that has written is not to be used in
+    /// such a child.
+    std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
+    /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
+    bool sealedAlone = false;
+};
