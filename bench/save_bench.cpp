@@ -91,8 +91,9 @@ void SaveParts(benchmark::State& run) {
 BENCHMARK(SaveParts)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// One save of the full ring, as the window makes it: the state repaired and copied on the main thread, then written on
-/// the save's own thread. Beside it, in the same run, a bare write of the same bytes, read back and renamed into place,
-/// and the save written at once, as `drive` and the tests make it. `synced` waits for the disk, as the game does.
+/// the save's own thread. Beside it, in the same run, a bare write of the same bytes, read back, renamed into place and
+/// its folder flushed, and the save written at once, as `drive` and the tests make it. `synced` waits for the disk, as
+/// the game does.
 void SaveRing(benchmark::State& run, bool synced) {
     auto state = RingState();
     if (!state) return run.SkipWithError("AMBREVAST_RING_SAVE names no save folder");

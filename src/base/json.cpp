@@ -3,7 +3,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <variant>
 
 #include <rapidjson/document.h>
@@ -17,6 +19,32 @@
 #include "base/text.h"
 
 namespace {
+
+/// The library's own allocator leaves a buffer pointing at nothing when its growth is refused, and the next byte
+/// written there ends the game. This one throws instead, as the rest of the game's allocations do, so that a save
+/// whose text cannot grow fails as out of memory and keeps the buffer that it had.
+struct ThrowingAllocator {
+    static constexpr bool kNeedFree = true;
+
+    void* Malloc(size_t size) {
+        if (size == 0) return nullptr;
+        if (void* memory = std::malloc(size)) return memory;
+        throw std::bad_alloc();
+    }
+    void* Realloc(void* original, size_t, size_t size) {
+        if (size == 0) {
+            std::free(original);
+            return nullptr;
+        }
+        if (void* memory = std::realloc(original, size)) return memory;
+        throw std::bad_alloc();
+    }
+    static void Free(void* memory) { std::free(memory); }
+};
+
+using TextBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
+using CompactWriter = rapidjson::Writer<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+using PrettyWriter = rapidjson::PrettyWriter<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 
 constexpr int kDeepestNesting = 64;
 constexpr unsigned kIndent = 2;
@@ -85,7 +113,7 @@ enum class Quoted : bool { No, Yes };
 /// each kind is made apart and written out in its one caller: called from two places, it was no longer, and the
 /// state's printing took a tenth longer.
 template <Quoted quoted>
-void AppendEscaped(rapidjson::StringBuffer& buffer, std::string_view text) {
+void AppendEscaped(TextBuffer& buffer, std::string_view text) {
     constexpr size_t kSlack = sizeof(Escaped::text);
     constexpr size_t quotes = quoted == Quoted::Yes ? 2 : 0;
     const size_t room = 6 * text.size() + quotes + kSlack;
@@ -179,8 +207,8 @@ std::optional<std::string_view> JsonValue::AsString() const {
 }
 
 std::string JsonValue::Text() const {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
+    TextBuffer buffer;
+    CompactWriter writer(buffer);
     Node(node).Accept(writer);
     return {buffer.GetString(), buffer.GetSize()};
 }
@@ -214,8 +242,8 @@ void JsonDocument::Replace(std::string_view path, JsonValue value) {
 }
 
 struct JsonWriter::Output {
-    using Compact = rapidjson::Writer<rapidjson::StringBuffer>;
-    using Pretty = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+    using Compact = CompactWriter;
+    using Pretty = PrettyWriter;
 
     explicit Output(JsonLayout layout) {
         if (layout == JsonLayout::Pretty) writer.emplace<Pretty>(buffer).SetIndent(' ', kIndent);
@@ -240,7 +268,7 @@ struct JsonWriter::Output {
         buffer.Clear();
     }
 
-    rapidjson::StringBuffer buffer;
+    TextBuffer buffer;
     std::variant<Compact, Pretty> writer{std::in_place_type<Compact>, buffer};
     std::function<void(std::string_view)> take;
     size_t handOffBytes = 0;

@@ -1,6 +1,11 @@
 #include "base/json.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <new>
 
 #include "base/crypto.h"
 #include "base/text.h"
@@ -131,6 +136,32 @@ TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
             EXPECT_THAT(pieces, testing::Contains(testing::HasSubstr(ToJson(well.keeper))));
         }
     }
+}
+
+/// Writes a string that needs far more room than the process may still take, and ends by what came of it: 3 when
+/// the writer threw std::bad_alloc, 0 when it wrote.
+[[noreturn]] void WriteBeyondTheMemoryLeft() {
+    const std::string text(16 << 20, 'x');
+    JsonWriter writer;
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (32 << 20), .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        writer.String(text);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    // A large save's text grows its buffer to six times the string it escapes; where that growth is refused, the save
+    // fails as out of memory, as it does on any other allocation.
+    EXPECT_EXIT(WriteBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
 }
 
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {
