@@ -160,4 +160,20 @@ TEST_F(SavedGame, ASaveNoticeWaitsForTheQuestionThatIsOpen) {
     Play("grant ore:1 \n waitfor 存档已恢复正常写入 1 \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
 }
 
+TEST_F(SavedGame, AClosingSaveThatTheDeviceStillDoesNotConfirmAsks) {
+    Play("enter");
+    Machine().fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Sync ? FileFault::Fail : FileFault::None;
+    };
+    Play("grant ore:1 \n waitfor 存档已写入，但存储设备未能确认保存 1 \n logged 存档文件夹未能同步 \n tap 知道了");
+    Play(
+        "close \n see 存档未能确认 \n see "
+        "存档已写入，但存储设备仍未确认保存。现在关闭游戏，若随后断电，可能回到之前的进度。");
+    Play("logged 存档文件夹未能同步 \n audit \n tap 留在游戏");
+    ASSERT_TRUE(driver.Session().Running());
+    Machine().fileFault = nullptr;
+    Play("close");
+    EXPECT_FALSE(driver.Session().Running());
+}
+
 }  // namespace
