@@ -21,11 +21,9 @@ public:
     }
 
     /// The first text on the object or below it, as it stands, markup and spaces included.
-    std::string TextOf(std::string_view path) const {
-        const Text* text = At(path).FirstBelow<Text>();
-        if (!text) throw std::runtime_error("no text at: " + std::string(path));
-        return text->GetText();
-    }
+    std::string TextOf(std::string_view path) const { return FirstText(path).GetText(); }
+    /// The same as a player reads it: without its markup, spaces included.
+    std::string ReadOf(std::string_view path) const { return FirstText(path).PlainText(); }
     std::string LabelOf(std::string_view path) const { return Need<Button>(path).Label()->GetText(); }
     bool Pressable(std::string_view path) const { return Need<Button>(path).Interactable(); }
     /// It and every parent up to the screen's root are active.
@@ -42,6 +40,12 @@ public:
     }
 
 private:
+    const Text& FirstText(std::string_view path) const {
+        const Text* text = At(path).FirstBelow<Text>();
+        if (!text) throw std::runtime_error("no text at: " + std::string(path));
+        return *text;
+    }
+
     template <class T>
     T& Need(std::string_view path) const {
         T* found = At(path).Get<T>();
