@@ -165,16 +165,35 @@ TEST_F(Root, ANoticeThatAStartCouldNotShowWaitsForTheNext) {
 
 TEST_F(Root, ClosingSavesOnceMoreAndSaysWhetherItWorked) {
     game.Wait(Seconds(30));
-    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
     EXPECT_EQ(Saved().lastExitUtcTicks, game.host.utc);
     game.host.fileFault = [](FileOperation, const std::string&) { return FileFault::DiskFull; };
     game.Root().Change([](GameState& state) { ++state.ore; });
-    EXPECT_FALSE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::No);
     game.host.fileFault = nullptr;
-    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
     EXPECT_EQ(Saved().ore, game.State().ore);
     // A root that never started has nothing to lose.
-    EXPECT_TRUE(GameBootstrap().SaveBeforeClose());
+    EXPECT_EQ(GameBootstrap().SaveBeforeClose(), Written::Yes);
+}
+
+TEST_F(Root, AClosingSaveThatTheDeviceDoesNotConfirmIsTriedOnceMore) {
+    // The folder's flush fails that many times, then works.
+    for (const auto& [failedSyncs, closed] : {std::pair(1, Written::Yes), std::pair(2, Written::Unflushed)}) {
+        SCOPED_TRACE(failedSyncs);
+        int left = failedSyncs;
+        game.host.fileFault = [&left](FileOperation operation, const std::string&) {
+            if (operation != FileOperation::Sync || left == 0) return FileFault::None;
+            --left;
+            return FileFault::Fail;
+        };
+        game.State().herbs += 1;
+        EXPECT_EQ(game.Root().SaveBeforeClose(), closed);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(Saved().herbs, game.State().herbs);
+        game.host.fileFault = nullptr;
+        EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
+    }
 }
 
 TEST_F(Root, PaysWholeCyclesWithOrWithoutAnUptime) {

@@ -234,10 +234,10 @@ void GameBootstrap::OnResume() {
 
 void GameBootstrap::OnQuit() { PersistExit(); }
 
-bool GameBootstrap::SaveBeforeClose() {
-    if (!initialized) return true;
+Written GameBootstrap::SaveBeforeClose() {
+    if (!initialized) return Written::Yes;
     state.lastExitUtcTicks = TrustedUtcNow();
-    return SaveNow();
+    return saves->SaveConfirmed(state);
 }
 
 void GameBootstrap::PersistExit() {

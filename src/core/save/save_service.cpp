@@ -264,7 +264,7 @@ void SaveService::Restore(Candidate& copy) {
         Tell(lastRecoveryMessage, true);
         Save(copy.state);
     } else if (cutOff) {
-        writer->FinishCutOffSave();
+        TellOutcome(writer->FinishCutOffSave());
     }
     DeleteStaleTemporaryFiles();
 }
@@ -422,7 +422,15 @@ void SaveService::WritePendingNotices() {
     noticesUnwritten = !written;
 }
 
-bool SaveService::Save(GameState& state) {
+bool SaveService::Save(GameState& state) { return SaveOnce(state) != Written::No; }
+
+Written SaveService::SaveConfirmed(GameState& state) {
+    const Written written = SaveOnce(state);
+    // A storage device that could not confirm the folder a moment ago may have been only slow.
+    return written == Written::Unflushed ? SaveOnce(state) : written;
+}
+
+Written SaveService::SaveOnce(GameState& state) {
     WriteOutcome outcome;
     try {
         // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
@@ -442,11 +450,11 @@ bool SaveService::Save(GameState& state) {
     } catch (const std::bad_alloc&) {
         LogOutOfMemory();
         TellOutcome({}, true);
-        return false;
+        return Written::No;
     }
-    const bool saved = outcome.written != Written::No;
+    const Written written = outcome.written;
     TellOutcome(std::move(outcome));
-    return saved;
+    return written;
 }
 
 void SaveService::SaveInBackground(GameState& state) {
@@ -517,9 +525,8 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
 }
 
 void SaveService::TellUntold() noexcept {
-    if (auto earlier = std::exchange(untold, std::nullopt)) {
-        TellOutcome({earlier->written, std::move(earlier->reason)}, earlier->outOfMemory);
-    }
+    if (auto earlier = std::exchange(untold, std::nullopt))
+        TellOutcome(std::move(earlier->outcome), earlier->outOfMemory);
 }
 
 void SaveService::Collect() {
@@ -549,14 +556,30 @@ void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
         TellUntold();
         untold.reset();
     }
-    const bool wasFailing = failing, wasUnflushed = toldUnflushed;
+    const bool wasFailing = failing, wasUnflushed = toldUnflushed, wasBackupBlocked = toldBackupBlocked;
     try {
+        NoteBackupBlocked(outcome);
         NoteOutcome(outcome.written, outOfMemory ? kOutOfMemory : std::string_view(outcome.reason));
     } catch (const std::bad_alloc&) {
         failing = wasFailing;
         toldUnflushed = wasUnflushed;
-        untold = Untold{outcome.written, std::move(outcome.reason), outOfMemory};
+        toldBackupBlocked = wasBackupBlocked;
+        untold = Untold{std::move(outcome), outOfMemory};
     }
+}
+
+void SaveService::NoteBackupBlocked(const WriteOutcome& outcome) {
+    // A save that kept a backup again ends it, and the next one blocked is told of.
+    if (outcome.backupBlocked.empty()) {
+        toldBackupBlocked &= outcome.written == Written::No;
+        return;
+    }
+    if (toldBackupBlocked) return;
+    const std::string notice =
+        fmt::format("{}，存档会照常保存，但在移走它之前不再保留上一份存档作为备份", outcome.backupBlocked);
+    Log::Warning(fmt::format("[存档] {}。", notice));
+    Tell(notice, false);
+    toldBackupBlocked = true;
 }
 
 void SaveService::NoteOutcome(Written written, std::string_view reason) {
