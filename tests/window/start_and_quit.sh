@@ -57,5 +57,5 @@ sleep 1
 touch "$work/before_quit"
 sleep 0.1
 kill -TERM "$pid" || fail "the game died"
-wait "$pid" || fail "the game ended with status $?"
+ended_by TERM
 [ "$work/data/veyrhold_save.json" -nt "$work/before_quit" ] || fail "quitting did not save"
