@@ -11,6 +11,7 @@
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "engine/desktop/desktop_window.h"
+#include "engine/desktop/end_requests.h"
 #include "engine/desktop/window_host.h"
 
 namespace {
@@ -45,7 +46,10 @@ int main(int argc, char** argv) try {
     options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();
     options.set_version_flag("--version", fmt::format("Ambrevast {}", BuildSettings::AppVersion()));
     CLI11_PARSE(options, argc, argv);
-    return Play(dataFolder);
+    const int exitCode = Play(dataFolder);
+    // Saved and closed, the game ends as the signal that asked it to would have.
+    EndRequests::EndAsSignalled();
+    return exitCode;
 } catch (const std::bad_alloc&) {
     RefuseStart("内存不足，游戏无法启动。");
     return 1;

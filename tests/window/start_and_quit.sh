@@ -86,5 +86,5 @@ await drawn "$window" || fail "the game did not draw its window again"
 touch "$work/before_quit"
 sleep 0.1
 kill -TERM "$pid" || fail "the game died"
-wait "$pid" || fail "the game ended with status $?"
+ended_by TERM
 [ "$work/data/veyrhold_save.json" -nt "$work/before_quit" ] || fail "quitting did not save"
