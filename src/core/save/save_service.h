@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct GameState;
@@ -87,6 +88,9 @@ public:
     const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front().text; }
     /// The player has seen the oldest notice.
     void NoticeShown();
+    /// A notice about another file of the save's folder, such as the settings: it waits on disk until it is seen, as
+    /// those about the save's own files do.
+    void TellOfFiles(std::string text) { Tell(std::move(text), true); }
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
