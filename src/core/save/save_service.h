@@ -128,8 +128,10 @@ private:
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
-    /// frame. `outOfMemory` stands for the reason.
-    void TellOutcome(WriteOutcome outcome, bool outOfMemory = false) noexcept;
+    /// frame.
+    void TellOutcome(WriteOutcome outcome) noexcept;
+    /// Logs and tells a save that memory ran out for.
+    void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     void NoteOutcome(Written written, std::string_view reason);
@@ -158,12 +160,8 @@ private:
     bool toldBackupBlocked = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
-    struct Untold {
-        WriteOutcome outcome;
-        bool outOfMemory;
-    };
     /// The last outcome, when there was no memory to tell it with.
-    std::optional<Untold> untold;
+    std::optional<WriteOutcome> untold;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it
