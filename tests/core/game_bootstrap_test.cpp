@@ -163,6 +163,24 @@ TEST_F(Root, ANoticeThatAStartCouldNotShowWaitsForTheNext) {
     EXPECT_THAT(game.notices, testing::SizeIs(1));
 }
 
+TEST_F(Root, ADamagedSettingsFileIsToldAsTheSavesFilesAre) {
+    constexpr std::string_view kDamaged =
+        "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery";
+    game.Kill();
+    game.host.WriteFile(game.host.DataFolder() + "/settings.json", "[1,2,3]");
+    game.noticesWait = true;
+    ASSERT_TRUE(game.Start());
+    game.Wait(Seconds(1));
+    // A start that could not show it leaves it to the next, as the file is sound by then.
+    game.Restart();
+    game.noticesWait = false;
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre(kDamaged));
+    game.Restart();
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre(kDamaged));
+}
+
 TEST_F(Root, ClosingSavesOnceMoreAndSaysWhetherItWorked) {
     game.Wait(Seconds(30));
     EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);

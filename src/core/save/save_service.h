@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct GameState;
@@ -87,6 +88,9 @@ public:
     const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front().text; }
     /// The player has seen the oldest notice.
     void NoticeShown();
+    /// A notice about another file of the save's folder, such as the settings: it waits on disk until it is seen, as
+    /// those about the save's own files do.
+    void TellOfFiles(std::string text) { Tell(std::move(text), true); }
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
@@ -124,8 +128,10 @@ private:
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
-    /// frame. `outOfMemory` stands for the reason.
-    void TellOutcome(WriteOutcome outcome, bool outOfMemory = false) noexcept;
+    /// frame.
+    void TellOutcome(WriteOutcome outcome) noexcept;
+    /// Logs and tells a save that memory ran out for.
+    void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     void NoteOutcome(Written written, std::string_view reason);
@@ -154,12 +160,8 @@ private:
     bool toldBackupBlocked = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
-    struct Untold {
-        WriteOutcome outcome;
-        bool outOfMemory;
-    };
     /// The last outcome, when there was no memory to tell it with.
-    std::optional<Untold> untold;
+    std::optional<WriteOutcome> untold;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it

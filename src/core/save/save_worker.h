@@ -20,8 +20,6 @@ class SaveWorker {
 public:
     struct Outcome {
         WriteOutcome write;
-        /// Memory ran out, which is the reason instead, as there was none to write it in.
-        bool outOfMemory = false;
         std::vector<std::pair<Log::Level, std::string>> log;
     };
     /// Writes the copy and says what became of it. Memory that runs out may be thrown as std::bad_alloc, which is a
