@@ -19,8 +19,9 @@ constexpr float kListTop = 0.85f;
 constexpr float kReplayPitch = 0.06f;
 
 std::string FormatHistoryEntry(const SectHistoryEntry& entry) {
+    // An entry may quote the sect's name as it was typed.
     return fmt::format("<b>【{}】</b>\n{}", IsBlank(entry.category) ? "宗门" : entry.category,
-                       NormalizePunctuation(entry.text));
+                       kit::Verbatim(NormalizePunctuation(entry.text)));
 }
 
 std::string DayLabel(const int* day, int entryCount) {
@@ -31,7 +32,7 @@ std::string DayLabel(const int* day, int entryCount) {
 std::string PageText(const std::vector<SectHistoryEntry>& entries, bool newest) {
     std::vector<std::string> parts;
     if (newest && !IsBlank(Sect().lastReport))
-        parts = {"<b>【上轮简报】</b>\n" + NormalizePunctuation(Sect().lastReport), "────────"};
+        parts = {"<b>【上轮简报】</b>\n" + kit::Verbatim(NormalizePunctuation(Sect().lastReport)), "────────"};
     for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(entry));
     if (entries.empty()) parts.emplace_back("近三日暂无宗门动态。");
     return Join(parts, "\n\n");
