@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "sect/rules/sect_progression_service.h"
+#include "sect/rules/sect_service.h"
 #include "sect/world/sect_society_service.h"
 #include "support/founded_sect.h"
 
@@ -13,6 +15,107 @@ using OverviewPage = FoundedSect;
 constexpr std::string_view kPolicyCards = "SectPolicyPopup/Card/PolicyScroll/Content/PolicyCard";
 
 std::string Policy(int card, std::string_view part) { return fmt::format("{}{}/{}", kPolicyCards, card, part); }
+
+TEST_F(OverviewPage, TheCardsCountTheSectsMembersAndLandAndCutTheNewsShort) {
+    const auto identity = [](int members, int nodes) {
+        const SectState& sect = Game::State().sect;
+        return fmt::format("{}（点按更名） · {}\n大殿 1级　门人 {}名\n控制节点 {}处　宗旨：清静无为", sect.name,
+                           SectProgressionService::CurrentSectTitle(sect, SectConfigs::Load()), members, nodes);
+    };
+    EXPECT_EQ(TextOf("Overview/Identity/Text"), identity(0, 1));
+    EXPECT_THAT(TextOf("IncomeCard/Text"), testing::MatchesRegex("下轮产出\n灵资 \\+[0-9]+  灵材 \\+[0-9]+  "
+                                                                 "声望 \\+[0-9]+  灵粮 \\+[0-9]+"));
+    EXPECT_EQ(TextOf("MilestoneCard/Text"), "当前目标\n" + SectService::NextMilestone(Game::State().sect));
+
+    Game::Change([](GameState& state) {
+        state.fellows.emplace_back(Game::Configs().Fellows.front().id, true);
+        state.sect.disciples.push_back({.id = "disciple_0090", .name = "林青"});
+        state.sect.Node("node_field")->ownerId = SectOwner::kPlayer;
+        state.sect.lastReport = "  灵田丰收  \r\n\n弟子下山\n山门扩建";
+        state.sect.historyEntries = {
+            {.turn = 1, .sequence = 1, .text = "旧事"},
+            {.turn = 1,
+             .sequence = 2,
+             .text = "一二三四五六七八九十\n一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三"}};
+    });
+    Play("wait 0.1");
+    EXPECT_EQ(TextOf("Overview/Identity/Text"), identity(2, 2)) << "the leader is not counted";
+    EXPECT_EQ(TextOf("HistoryCard/Report"), "上轮简报\n灵田丰收\n弟子下山");
+    EXPECT_EQ(TextOf("HistoryCard/History"),
+              "一二三四五六七八九十 一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一……");
+
+    Arrange([](SectState& sect) {
+        sect.lastReport = " \n ";
+        sect.historyEntries.clear();
+    });
+    EXPECT_EQ(TextOf("HistoryCard/Report"), "上轮简报\n暂无新的战报");
+    EXPECT_EQ(TextOf("HistoryCard/History"), "暂无记录");
+}
+
+TEST_F(OverviewPage, TheChroniclesDotShowsWhileADefenceIsUnread) {
+    const auto dot = [] { return Part("HistoryDetail/RedDot").IsActive(); };
+    Arrange([](SectState& sect) {
+        sect.defenseReports = {{.id = "defense_1", .nodeId = "node_home", .summary = "守住山门", .turn = 1}};
+    });
+    EXPECT_TRUE(dot());
+    Play("tap HistoryDetail \n wait 0.3");
+    EXPECT_THAT(TextOf("SectHistoryPopup/Card/HistoryScroll"), HasSubstr("【守城战报】</b>\n守住山门"));
+    EXPECT_TRUE(Game::State().sect.defenseReports[0].read);
+    Play("tap SectHistoryPopup/Card/Close");
+    EXPECT_FALSE(dot());
+}
+
+TEST_F(OverviewPage, TheSocietyPopupsTellTreatiesTheLastTournamentAndWhatIsStillLocked) {
+    const SectConfigs& configs = SectConfigs::Load();
+    const auto row = [](int i) {
+        return fmt::format("SectDiplomacyPopup/Card/DiplomacyScroll/Content/Faction{}/Info", i);
+    };
+    Play("tap DiplomacyEntry \n wait 0.3");
+    EXPECT_EQ(TextOf("SectDiplomacyPopup/Card/Summary"), "控制第2域至少一处疆域后开放宗门外交。");
+    EXPECT_EQ(TextOf("SectDiplomacyPopup/Card/ActionHint"), "控制第2域至少一处疆域后开放");
+    Arrange([](SectState& sect) {
+        sect.diplomacy.clear();
+        sect.diplomacy.push_back(
+            {.factionA = SectOwner::kPlayer, .factionB = "taixuan", .treaty = "alliance", .relation = 65});
+        sect.diplomacy.push_back(
+            {.factionA = "blackwater", .factionB = SectOwner::kPlayer, .treaty = "war", .relation = -40});
+        sect.Node("node_maple_post")->ownerId = SectOwner::kPlayer;
+    });
+    const auto faction = [&](const char* id) { return *configs.Faction(id); };
+    EXPECT_EQ(TextOf(row(0)),
+              fmt::format("{} · 盟约 · 关系 65\n{}", faction("taixuan").name, faction("taixuan").description));
+    EXPECT_EQ(TextOf(row(1)),
+              fmt::format("{} · 交战 · 关系 -40\n{}", faction("blackwater").name, faction("blackwater").description));
+    EXPECT_EQ(TextOf(row(2)),
+              fmt::format("{} · 中立 · 关系 0\n{}", faction("xingcha").name, faction("xingcha").description));
+    EXPECT_EQ(TextOf("SectDiplomacyPopup/Card/Summary"),
+              "关系达到60可缔结六回合盟约；敌对宗门会争夺边境，盟友可参与联合攻势。");
+    Play("tap SectDiplomacyPopup/Card/Close \n tap TournamentEntry \n wait 0.3");
+    EXPECT_EQ(TextOf("SectTournamentPopup/Card/ActionHint"), "点击操作可查看条件或执行。");
+
+    constexpr std::string_view kRules =
+        "\n\n以当前编队战力、宗门声望与控制疆域综合排名。\n每四回合一届，名次越高，宗门贡献越多。";
+    struct Case {
+        int resolved, rank;
+        bool registered;
+        std::string result;
+        const char* label;
+    };
+    for (const Case& wanted :
+         {Case{0, 3, false, "", "报名本届大比"}, Case{4, 0, true, "\n\n上届成绩：未报名", "已报名 · 等待结算"},
+          Case{4, 2, false, "\n\n上届成绩：第2名", "报名本届大比"}}) {
+        Arrange([&](SectState& sect) {
+            sect.tournament = {.season = 2,
+                               .nextTurn = 8,
+                               .lastResolvedTurn = wanted.resolved,
+                               .playerRank = wanted.rank,
+                               .registered = wanted.registered};
+        });
+        EXPECT_EQ(TextOf("SectTournamentPopup/Card/Summary"),
+                  fmt::format("第2届 · 第8回合结算{}{}", kRules, wanted.result));
+        EXPECT_EQ(TextOf("SectTournamentPopup/Card/Register"), wanted.label);
+    }
+}
 
 TEST_F(OverviewPage, APolicyShowsItsFiguresSignedAndOnceChosenTheChoiceIsGoneUntilTheNextTurn) {
     Play("tap ChoosePolicy \n wait 0.3");
@@ -62,6 +165,14 @@ TEST_F(OverviewPage, AShopItemIsSoldUntilItsSeasonsLimitAndForItsFullPrice) {
                               item.limit));
         EXPECT_EQ(Pressable("SectShopPopup/Card/ShopScroll/Content/Item0/Buy"), wanted.sold) << wanted.bought;
     }
+    // The third item waits for the third region.
+    const SectShopItem& later = SectSocietyService::ShopItems()[2];
+    ASSERT_EQ(later.unlockRegion, 2);
+    Arrange([&](SectState& sect) { sect.contribution = later.cost; });
+    EXPECT_FALSE(Pressable("SectShopPopup/Card/ShopScroll/Content/Item2/Buy"));
+    Arrange([&](SectState& sect) { sect.Node("node_reed_market")->ownerId = SectOwner::kPlayer; });
+    EXPECT_TRUE(Pressable("SectShopPopup/Card/ShopScroll/Content/Item2/Buy"));
+    Arrange([&](SectState& sect) { sect.contribution = item.cost - 1; });
     EXPECT_EQ(TextOf("SectShopPopup/Card/Contribution"),
               fmt::format("宗门贡献 {}　·　第{}届限购", item.cost - 1, Game::State().sect.tournament.season));
 }
