@@ -203,6 +203,30 @@ TEST_F(OverviewPage, TheLastReportIsToldOnTheNewestDayOnly) {
     EXPECT_FALSE(Pressable("HistoryOlder"));
 }
 
+TEST_F(OverviewPage, AnEmptyChronicleAndOneOfOldSavesWithoutTurnsSaySo) {
+    constexpr std::string_view kText = "SectHistoryPopup/Card/HistoryScroll";
+    Arrange([](SectState& sect) {
+        sect.historyEntries.clear();
+        sect.lastReport = "";
+    });
+    Play("tap HistoryDetail \n wait 0.3");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "最近三日 · 暂无动态");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryPager/HistoryPage"), "0 / 0");
+    EXPECT_EQ(TextOf(kText), "近三日暂无宗门动态。");
+    EXPECT_FALSE(Pressable("HistoryNewer"));
+    EXPECT_FALSE(Pressable("HistoryOlder"));
+
+    Play("tap SectHistoryPopup/Card/Close");
+    Arrange([](SectState& sect) {
+        sect.historyEntries = {{.turn = 0, .sequence = 1, .text = "旧档一"},
+                               {.turn = 0, .sequence = 2, .text = "旧档二"}};
+    });
+    Play("tap HistoryDetail \n wait 0.3");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "旧档记事");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryPager/HistoryPage"), "1 / 1");
+    EXPECT_EQ(TextOf(kText), "<b>【宗门】</b>\n旧档二\n\n<b>【宗门】</b>\n旧档一") << "the newest first";
+}
+
 TEST_F(OverviewPage, TheThreeNewestDefencesCanBeWatchedAgain) {
     Arrange([](SectState& sect) {
         sect.turnNumber = 6;
