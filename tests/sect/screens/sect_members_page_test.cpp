@@ -200,6 +200,20 @@ TEST_F(MembersPage, ACandidatesDetailTellsHisGrowthHisLoyaltyAndHisPrice) {
     EXPECT_FALSE(Shown("MemberDetailPopup/Card/Train"));
 }
 
+TEST_F(MembersPage, TheSelectorCountsItsPagesOfEight) {
+    Arrange([](SectState& sect) { Enrol(sect, 9); });
+    Play("tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait 0.3");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/2");
+    EXPECT_FALSE(Pressable("MemberSelector/Card/Pager/Previous"));
+    Play("tap MemberSelector/Card/Pager/Next");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "2/2");
+    EXPECT_TRUE(Shown("MemberSelector/Card/Card0"));
+    EXPECT_FALSE(Shown("MemberSelector/Card/Card1"));
+    EXPECT_FALSE(Pressable("MemberSelector/Card/Pager/Next"));
+    Play("tap MemberSelector/Card/Category1");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1") << "another category starts at its first page";
+}
+
 // The selector of building seats, missions and formations.
 TEST_F(MembersPage, TheSelectorListsOnlyTheFreeAndHealthyAndTheLeaderOnlyForAFormation) {
     Arrange([](SectState& sect) {
@@ -219,6 +233,7 @@ TEST_F(MembersPage, TheSelectorListsOnlyTheFreeAndHealthyAndTheLeaderOnlyForAFor
     Play("tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait 0.3");
     EXPECT_EQ(TextOf("MemberSelector/Card/TitlePlaque"), "选择驻阁门人");
     EXPECT_EQ(listed(), (Names{"弟子1", "弟子3"})) << "the injured one is left out, and so is the leader";
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1");
     Play("tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close");
 
     Play("tap 宗门底部导航/Tab4 \n tap 编队 \n wait 0.3 \n tap ExpeditionPopup/Card/Slot0 \n wait 0.3");
