@@ -7,6 +7,7 @@
 #include "app/start_refusal.h"
 #include "base/allocation.h"
 #include "base/build_settings.h"
+#include "base/desktop_host.h"
 #include "base/log.h"
 #include "base/process_wide.h"
 #include "base/text.h"
@@ -41,6 +42,7 @@ int Play(const std::string& dataFolder) {
 
 int main(int argc, char** argv) try {
     KeepFreedMemoryForReuse();
+    DesktopHost::FailWritesPastTheSizeLimit();
     CLI::App options("Ambrevast, an idle cultivation RPG.");
     std::string dataFolder = DesktopHost::DefaultDataFolder();
     options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();
