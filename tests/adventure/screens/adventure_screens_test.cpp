@@ -15,7 +15,7 @@ protected:
         return *found;
     }
     bool Pressable(std::string_view button) { return At(button).Get<Button>()->Interactable(); }
-    std::string Label(std::string_view button) { return At(button).Get<Button>()->Label()->GetText(); }
+    std::string Label(std::string_view button) { return At(button).Get<Button>()->Label()->PlainText(); }
     bool Dotted(std::string_view button) { return At(std::string(button) + "/RedDot").IsActive(); }
 
 private:
@@ -29,10 +29,10 @@ private:
 };
 
 TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
-    Play("enter");
+    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \"");
     EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
-    Play("set currentRegion 1");
+    Play("set currentRegion 1 \n see 落霞山 · 晚晴");
     EXPECT_TRUE(Pressable("游历/Previous"));
     Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
     EXPECT_TRUE(Pressable("游历/Previous"));
@@ -102,7 +102,11 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
     Play(R"(enter
             set dailyAdventureProgress 5
             tap 全局顶栏/Daily
+            see "第 1 日 · 初入山门"
+            see 今日签语：路远不怕，先把鞋穿好。
             see "静修日课 · 静坐吐纳12周天"
+            see 奖励：修为 200、灵草 4
+            see "今日活跃 30/100 · 完成日课可得30点，签到可得10点"
             see "进度 0 / 12"
             not "进度 0 / 12 · 已完成"
             see "进度 3 / 3 · 已完成"
@@ -114,14 +118,24 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
     Play("tap Task1/Claim");
     EXPECT_FALSE(Pressable("Task1/Claim"));
     EXPECT_EQ(Label("Task1/Claim"), "已领取");
+
+    // The chest for 30 points is ready, the one for 60 is not.
+    EXPECT_TRUE(Pressable("Chest0"));
+    EXPECT_EQ(Label("Chest0"), "30 活跃\n灵石 500\n契缘符 3");
+    EXPECT_FALSE(Pressable("Chest1"));
+    EXPECT_EQ(Label("Chest1"), "60 活跃\n灵草 10\n丹药 2");
+    Play("tap Chest0");
+    EXPECT_FALSE(Pressable("Chest0"));
+    EXPECT_EQ(Label("Chest0"), "已领取");
 }
 
 TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
     const struct {
         std::string_view tab, page, arrange, ready, unfinishedLabel;
     } groups[] = {
-        {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000", "本周吐纳一万二千周天。  12000/12000", "未完成"},
-        {"日课/Tab2", "AchievementPage", "set realmIndex 1", "踏入炼气境。  1/1", "未达成"},
+        {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000",
+         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成"},
+        {"日课/Tab2", "AchievementPage", "set realmIndex 1", "【修行】一缕入怀 \n see 踏入炼气境。  1/1", "未达成"},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.page);
@@ -142,6 +156,18 @@ TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
         EXPECT_FALSE(Dotted(ready));
         Play("tap 全局顶栏/Daily");
     }
+}
+
+TEST_F(AdventureScreens, TheWeeklyGoalsTurnThreeToAPage) {
+    Play("enter \n tap 全局顶栏/Daily \n tap 日课/Tab1 \n see 1 / 3");
+    EXPECT_FALSE(Pressable("WeeklyPage/Pager/Previous"));
+    EXPECT_TRUE(Pressable("WeeklyPage/Pager/Next"));
+    Play("tap WeeklyPage/Pager/Next \n tap WeeklyPage/Pager/Next \n see 3 / 3");
+    EXPECT_TRUE(Pressable("WeeklyPage/Pager/Previous"));
+    EXPECT_FALSE(Pressable("WeeklyPage/Pager/Next"));
+    // Eight goals: the last page shows two.
+    EXPECT_TRUE(At("WeeklyPage/Row1").IsActive());
+    EXPECT_FALSE(At("WeeklyPage/Row2").IsActive());
 }
 
 TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
