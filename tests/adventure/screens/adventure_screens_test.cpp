@@ -177,7 +177,9 @@ TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
                         set fieldLastCollectUtcTicks 0
                         set fateTokenLastCollectUtcTicks {}
                         see "灵脉收益：待收 0 / "
-                        see "契缘符待收：0 / 80 枚")",
+                        see "契缘符待收：0 / 80 枚"
+                        see "灵田待收：0 / "
+                        see "产出速度：每小时 ")",
                      now));
     EXPECT_FALSE(Pressable("Production/Collect"));
     Play(fmt::format("set fateTokenLastCollectUtcTicks {} \n see \"契缘符待收：5 / 80 枚\"", now - Minutes(30)));
@@ -187,18 +189,59 @@ TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
 TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStepsAreSpent) {
     Play(R"(enter
             set mainStageClears 50
+            set stamina 20
             tap MainMap/TreasureMap
-            see 探宝寻踪)");
+            see 探宝寻踪
+            see 樵夫的炭画　可以进入　真元 20/24
+            see 免费进入 樵夫的炭画)");
     EXPECT_FALSE(Pressable("Route/PreviousTier")) << "the first tier";
     EXPECT_TRUE(Pressable("Route/NextTier"));
-    Play("tap 下一图");
+    EXPECT_TRUE(Pressable("探宝窗口/ContentFrame/Enter"));
+    // The second tier asks for a realm; the third, the second first.
+    Play("tap 下一图 \n see 驼队的羊皮图　需要境界：金丹　真元 20/24");
     EXPECT_TRUE(Pressable("Route/PreviousTier"));
+    EXPECT_TRUE(Pressable("Route/NextTier"));
+    EXPECT_FALSE(Pressable("探宝窗口/ContentFrame/Enter"));
+    EXPECT_EQ(Label("探宝窗口/ContentFrame/Enter"), "需要境界：金丹");
+    Play("tap 下一图 \n see 珀中山河图　请先解锁上一图阶");
+    EXPECT_FALSE(Pressable("Route/NextTier")) << "the last tier";
+    EXPECT_FALSE(Pressable("探宝窗口/ContentFrame/Enter"));
+
     Play(R"(tap 上一图
+            tap 上一图
             tap 探宝窗口/ContentFrame/Enter
-            see 路线探索中　行动
+            see 凡·残图
+            see 行走与折返免费；开启宝匣、挑战凶兽、夺取核心消耗真元。先收集寻龙印，再前往顶端。
+            see 路线探索中　行动 14　真元 20/24
+            see "　护符 0　气血 "
             set treasureMapRun.stepsLeft 0
             see 行动力耗尽　行动 0　真元
             not 路线探索中)");
+    EXPECT_EQ(Label("探宝窗口/ContentFrame/Extract"), "携宝撤离并结算");
+}
+
+TEST_F(AdventureScreens, AFacilityIsUpgradedWhileItCanBePaidUntilItsTopLevel) {
+    Play(R"(enter
+            set spiritFieldLevel 24
+            set spiritStones 287999
+            set ore 24
+            tap 导航_洞府
+            tap Facility1/Detail
+            see 百草灵田详情
+            see 升级消耗：)");
+    EXPECT_FALSE(Pressable("FacilityDetailPopup/Card/Upgrade")) << "a stone short";
+    EXPECT_EQ(Label("FacilityDetailPopup/Card/Upgrade"), "升级");
+    Play("set spiritStones 288000");
+    EXPECT_TRUE(Pressable("FacilityDetailPopup/Card/Upgrade"));
+    Play(R"(tap FacilityDetailPopup/Card/Upgrade
+            see 百草灵田提升至 25阶
+            settle
+            see 升级消耗：已达满级
+            see 已达满级，无升级预览。
+            expect spiritStones 0
+            expect ore 0)");
+    EXPECT_FALSE(Pressable("FacilityDetailPopup/Card/Upgrade"));
+    EXPECT_EQ(Label("FacilityDetailPopup/Card/Upgrade"), "已达满级");
 }
 
 }  // namespace
