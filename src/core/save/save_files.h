@@ -31,27 +31,10 @@ bool Exists(const std::string& path);
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error);
 
-/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
-/// given, then says why in the player's words.
-bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error,
-             std::string* reason = nullptr) {
-    try {
-        operation();
-        return true;
-    } catch (const FileError& error) {
-        log(fmt::format("{}{}", failure, error.what()));
-        if (reason) *reason = ReasonFor(error);
-        return false;
-    }
-}
+/// Writes the file, or logs why not, `log` saying how loudly, and throws that on.
+void Write(const std::string& path, std::string_view text, void (*log)(std::string_view) = Log::Error);
 
-bool Write(const std::string& path, std::string_view text, std::string& reason,
-           void (*log)(std::string_view) = Log::Error);
-
-bool Move(const std::string& from, const std::string& to, std::string* reason = nullptr);
-
-bool Copy(const std::string& from, const std::string& to, bool overwrite);
-
+/// Logs the error and says that the save was refused.
 bool Refuse(std::string_view error);
 
 /// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
