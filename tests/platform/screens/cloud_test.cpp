@@ -172,6 +172,21 @@ TEST_F(Cloud, AConflictThatClearsBeforeTheSecondConfirmationAsksNoMore) {
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
+TEST_F(Cloud, ABoardThatCannotBeReadLeavesNoOtherBoardUnderItsHeading) {
+    LogIn();
+    server.board.entries = {{.rank = 2, .power = 800, .displayName = "山客", .isSelf = true}};
+    server.board.self = server.board.entries[0];
+    MiniGameCloudWindow::OpenGlobal(false);
+    Settle();
+    ASSERT_EQ(TextAt("Self"), "我的排名：第2名    阵容战力 800");
+    server.fault = Fault::Garbage;
+    Tap("境界榜", "排行榜读取失败，请稍后重试");
+    EXPECT_EQ(TextAt("Header/Score"), "境界");
+    EXPECT_EQ(TextAt("Self"), "");
+    EXPECT_EQ(RowsShown(), 0);
+    Play("see 榜单尚未送达 \n not 山客");
+}
+
 TEST_F(Cloud, NoFailureTouchesTheSaveOrLogsTheToken) {
     LogIn();
     Client().timeoutSeconds = 1;
@@ -223,12 +238,8 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     EXPECT_EQ(RowsShown(), 2);
     // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
     Play("settle \n shot ../gallery/platform_cloud_board.png");
-    // Until the other board comes, this one's own line is not shown under its heading.
-    Play("tap 境界榜");
+    Tap("境界榜", "第99境");
     EXPECT_EQ(TextAt("Header/Score"), "境界");
-    EXPECT_EQ(TextAt("Self"), "");
-    Settle();
-    Play("see 第99境");
     Tap("战力榜", "排行榜已从本机缓存读取");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/leaderboards", "GET /v1/leaderboards/power",
                                                    "PUT /v1/leaderboards", "GET /v1/leaderboards/realm"));
