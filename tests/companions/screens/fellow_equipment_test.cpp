@@ -149,4 +149,46 @@ TEST_F(FellowEquipment, TheTabsDotLightsWhileAnEmptySlotCouldBeFilled) {
     EXPECT_FALSE(lit()) << "every slot is full";
 }
 
+// A worn weapon reads its slot, its name in its quality's colour, the quality and its base figures; the selector for
+// the slot offers the unworn pieces of its kind, four to a page, and takes off the worn one.
+TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
+    std::string inventory = R"({"id":"eq_wood_sword","instanceId":"gear_1","amount":1})";
+    for (int i = 0; i < 9; ++i)
+        inventory += fmt::format(R"(,{{"id":"eq_wood_sword","instanceId":"gear_{}","amount":1}})", 30 + i);
+    Play(fmt::format(R"(
+        set inventory [{}]
+        set fellows.0.weaponInstanceId "gear_1"
+        set fellows.0.equippedWeaponId "eq_wood_sword"
+    )",
+                     inventory));
+    const auto text = [this](std::string_view path) {
+        return Window().GetNode().Find(path)->FirstBelow<Text>()->GetText();
+    };
+    const std::string worn = text("DetailPanel/Growth/Page3/WeaponSlot/Label");
+    EXPECT_TRUE(worn.starts_with("灵兵 · <color=#")) << worn;
+    EXPECT_TRUE(worn.ends_with(">桃木剑</color> · 凡品\n攻击 +6　防御 +0")) << worn;
+    EXPECT_EQ(text("DetailPanel/Growth/Page3/ArmorSlot/Label"), "护甲\n未穿戴 · 点击选择");
+
+    Play("tap Page3/WeaponSlot \n wait 0.3");
+    Node& panel = *Scene::Current().Find("主界面/契灵详情/EquipmentSelector/SelectorPanel");
+    const auto pressable = [&](std::string_view path) {
+        return panel.Find(path)->FirstBelow<Button>()->Interactable();
+    };
+    EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),
+              "仅显示未穿戴装备；上下滑动卡片查看详情，点击立即替换。");
+    EXPECT_EQ(panel.Find("Unequip")->FirstBelow<Text>()->GetText(), "卸下当前装备");
+    EXPECT_TRUE(pressable("Unequip"));
+    EXPECT_EQ(panel.Find("Pager/Page")->FirstBelow<Text>()->GetText(), "1 / 3");
+    EXPECT_FALSE(pressable("Pager/Previous"));
+    Play("tap SelectorPanel/Pager/Next \n tap SelectorPanel/Pager/Next");
+    EXPECT_FALSE(pressable("Pager/Next"));
+    EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());
+    EXPECT_FALSE(panel.Find("Cards/Item1")->IsActive()) << "the third page holds the ninth piece alone";
+
+    Play("tap SelectorPanel/Close \n tap Page3/ArmorSlot \n wait 0.3");
+    EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),
+              "暂无未穿戴的同类成品，可先卸下其他角色装备或前往炼器室打造。");
+    EXPECT_FALSE(pressable("Unequip"));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "companions/screens/recruitment_module.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
@@ -50,6 +51,26 @@ TEST_F(RecruitmentScreen, EachDrawOpensAtItsCostAndTheCollectionCountsEveryEnabl
     EXPECT_EQ(TextOf("SingleCost"), "契缘符 1");
     EXPECT_EQ(TextOf("TenCost"), "契缘符 9");
     EXPECT_EQ(TextOf("ThousandButtonCost"), "契缘符 900");
+}
+
+// Without the reveal a draw's fellows are listed at once, each behind its quality's tag, three blanks apart; a toast
+// says which draw was made.
+TEST_F(RecruitmentScreen, ADrawListsItsFellowsByTheirQualityTagsAtOnce) {
+    Play("enter \n set fateTokens 10 \n set summonFlipEnabled false");
+    Open();
+    Play("tap RecruitPage/Single \n see 契缘完成");
+    // What the player reads: the joiners that hold each entry together take no room.
+    const auto shown = [this] { return ReplaceAll(TextOf("ResultScroll"), "\u2060", ""); };
+    EXPECT_TRUE(shown().starts_with("【")) << shown();
+    EXPECT_FALSE(Contains(shown(), "   ")) << shown();
+    Play("settle \n tap RecruitPage/Ten \n waitfor 十次契缘完成 \n expect fateTokens 0");
+    const auto entries = Split(shown(), "   ");
+    EXPECT_EQ(entries.size(), 10u) << shown();
+    for (const auto& entry : entries) {
+        EXPECT_TRUE(entry.starts_with("【玄】") || entry.starts_with("【地】") || entry.starts_with("【天】") ||
+                    entry.starts_with("【仙】") || entry.starts_with("【神】"))
+            << entry;
+    }
 }
 
 }  // namespace

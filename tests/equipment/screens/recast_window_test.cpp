@@ -26,6 +26,7 @@ protected:
     Node& Window() { return The<EquipmentRecastWindow>().GetNode(); }
     std::string Affixes() { return Window().FindDeep("Affixes")->FirstBelow<Text>()->GetText(); }
     bool RecastPressable() { return Window().FindDeep("Payment")->FindDeep("Recast")->Get<Button>()->Interactable(); }
+    std::string TextOf(std::string_view name) { return Window().FindDeep(name)->FirstBelow<Text>()->GetText(); }
 };
 
 // Five recasts raise the rarity up to the fourth, 绝品; from there no recast counts toward another, and the count
@@ -50,6 +51,25 @@ TEST_F(RecastWindow, RecastOpensWithExactlyItsPrice) {
     EXPECT_FALSE(RecastPressable());
     Play(fmt::format("set ore {}\nset spiritStones {}", ore, stones - 1));
     EXPECT_FALSE(RecastPressable());
+}
+
+// The header names who wears the piece and its quality, and its base figures with its kind: 护具 for armour, 法宝
+// for an artifact, 灵兵 for the rest.
+TEST_F(RecastWindow, TheHeaderNamesTheWearerAndTheKind) {
+    Play(R"(enter
+            set inventory [{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"artifact_pagoda","instanceId":"gear_23","amount":1}]
+            set equippedArmorInstanceId "gear_2"
+            set equippedArmor "armor_cloth"
+            set equipmentRolls [{"instanceId":"gear_23","itemId":"artifact_pagoda","affix1":"sharp","affix2":"dodge","rarity":1},{"instanceId":"gear_2","itemId":"armor_cloth","affix1":"sharp","affix2":"dodge","rarity":1}]
+            tap 洞府
+            tap 洞府/Tab2
+            tap ForgeRoom/Detail/Inner/Recast
+            wait 0.3)");
+    EXPECT_THAT(TextOf("Owner"), testing::StartsWith("归属：未穿戴    品质："));
+    EXPECT_EQ(TextOf("Attributes"), "基础属性\n攻击 +0    防御 +0\n类型：法宝    品阶：6");
+    Play("tap Items/Item1");
+    EXPECT_THAT(TextOf("Owner"), testing::StartsWith("归属：主角    品质："));
+    EXPECT_EQ(TextOf("Attributes"), "基础属性\n攻击 +0    防御 +3\n类型：护具    品阶：1");
 }
 
 }  // namespace
