@@ -39,7 +39,7 @@ bool HoldsTheReport(const std::vector<SectHistoryEntry>& entries, std::string_vi
 std::string PageText(const std::vector<SectHistoryEntry>& entries, bool newest) {
     std::vector<std::string> parts;
     if (newest && !IsBlank(Sect().lastReport) && !HoldsTheReport(entries, Sect().lastReport))
-        parts = {"<b>【上轮简报】</b>\n" + NormalizePunctuation(Sect().lastReport), "────────"};
+        parts = {"<b>【上轮简报】</b>\n" + kit::Verbatim(NormalizePunctuation(Sect().lastReport)), "────────"};
     for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(entry));
     if (entries.empty()) parts.emplace_back("近三日暂无宗门动态。");
     return Join(parts, "\n\n");
