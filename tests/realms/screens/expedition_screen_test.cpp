@@ -24,6 +24,10 @@ protected:
 
 TEST_F(ExpeditionScreen, TheEntranceOffersEachRateOnlyForItsStamina) {
     Open(29);
+    EXPECT_EQ(Screen().TextOf("TitlePlaque"), "听雨竹海 · 青岚谷");
+    EXPECT_EQ(Screen().TextOf("Loss"), "战败风险：损失本轮临时战利品 25%。");
+    EXPECT_EQ(Screen().TextOf("Overview/Build"),
+              "隐藏撤离：探索过半且至少三层，持有2枚界钥\n首领机制：笛声一起，满林竹叶皆成飞刃；威胁越高，来势越急。");
     EXPECT_EQ(Screen().TextOf("Status"), "解锁进度：主线首次通关 30/3    入境消耗：真元 6");
     EXPECT_EQ(Screen().TextOf("Loot"), "尚未获得战利品。入境后的收获会暂存在这里。");
     EXPECT_EQ(Screen().LabelOf("Enter"), "进入秘境 · 消耗6真元");
