@@ -20,7 +20,8 @@ protected:
                 tap MainMap/SecretRealm
                 tap 秘境总览/ContentFrame/Tab3
                 tap Domain1/Card
-                tap 确认锁域)");
+                tap 确认锁域
+                settle)");
     }
 
     ScreenReading Screen() { return ScreenReading(The<WeeklyGuardModule>().GetNode()); }
@@ -77,6 +78,20 @@ TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
     EXPECT_EQ(Stage(4), "第4关　等待选择构筑");
 }
 
+TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {
+    Lock();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"set stamina 5", "真元不足，需要 6"},
+        {"set stamina 24 \n set formation [\"\",\"\",\"\",\"\",\"\"]", "当前没有上阵角色，请先设置阵容"},
+    };
+    for (const auto& [arrange, refusal] : refusals) {
+        Play(arrange);
+        Play(fmt::format("tap ContentFrame/Challenge \n see {}", refusal));
+        Play("settle \n expect weeklyGuardRun.awaitingBattle false");
+    }
+    Play("expect stamina 24 \n expect weeklyGuardRun.challengeSerial 0");
+}
+
 TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     Lock();
     Play("set weeklyGuardRun.lockedDomain -1");
@@ -88,6 +103,7 @@ TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
     EXPECT_FALSE(StagePressable(1));
     EXPECT_EQ(Stage(1), "第1关　尚未开启");
+    Play("tap ContentFrame/Challenge \n see 请先在秘境列表选择并锁定本周地域");
     Play("expect weeklyGuardRun.lockedDomain -1");
 }
 

@@ -100,7 +100,7 @@ TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     EXPECT_EQ(Screen().LabelOf("ClaimReward"), "领取今日结局奖励");
     EXPECT_TRUE(Screen().Pressable("ClaimReward"));
     EXPECT_THAT(Screen().TextOf("Verdict/Reward"), StartsWith("今日可领取："));
-    Play("tap 再次历练 \n see 再次点击确认 \n expect mortalJourneyRun.complete true");
+    Play("tap 再次历练 \n see 再次历练会替换尚未领取的本次结局；再次点击确认 \n expect mortalJourneyRun.complete true");
     Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
     EXPECT_TRUE(Screen().Shown("IdentityPanel"));
 
