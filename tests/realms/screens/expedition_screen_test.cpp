@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "modes/realms/rules/expedition_floors.h"
+#include "modes/realms/rules/expedition_party.h"
 #include "modes/realms/screens/secret_realm_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -70,6 +74,36 @@ TEST_F(ExpeditionScreen, ARunHidesTheEntranceAndExtractsOnlyAfterTheFirstFloor) 
     Play("set secretRealmRun.bossDefeated true");
     EXPECT_EQ(Screen().LabelOf("Extract"), "完成通关撤离");
     Play("expect secretRealmRun.rewardMultiplier 1");
+}
+
+TEST_F(ExpeditionScreen, EachLaneNamesItsKindAndRiskAndOpensOnlyWhenItCanBeTaken) {
+    const std::map<std::string, std::string, std::less<>> kinds = {
+        {"battle", "战斗"},         {"elite", "精英"}, {"boss", "首领"},     {"resource", "采集"},
+        {"story", "尘缘"},          {"rest", "调息"},  {"trap", "诅咒"},     {"curse", "诅咒"},
+        {"blessing", "祝福"},       {"key", "界钥"},   {"gate", "封锁宝库"}, {"artifact", "临时法宝"},
+        {"hidden_exit", "隐藏撤离"}};
+    Open(60);
+    Play("tap ContentFrame/Enter \n settle");
+    EXPECT_EQ(Screen().TextOf("Overview/Build"), SecretRealmService::BuildSummary(Game::State(), Game::Configs()));
+
+    // Floor by floor until one lane is closed, as a vault is to a party without its key.
+    bool closedSeen = false;
+    for (int depth = 0; depth < Game::State().secretRealmRun.maxDepth && !closedSeen; ++depth) {
+        Play(fmt::format("set secretRealmRun.depth {}", depth));
+        const auto nodes = SecretRealmService::Choices(Game::State(), Game::Configs());
+        for (int lane = 0; lane < static_cast<int>(nodes.size()); ++lane) {
+            const auto& node = nodes[lane];
+            const auto kind = kinds.find(node.type);
+            const std::string name = kind == kinds.end() ? "宝匣" : kind->second;
+            const std::string route = fmt::format("Route{}", lane);
+            EXPECT_EQ(Screen().TextOf(route + "/Kind"), fmt::format("{} · 风险 {}", name, node.risk)) << node.type;
+            EXPECT_EQ(Screen().TextOf(route + "/Title"), node.title);
+            EXPECT_EQ(Screen().Pressable(route), node.available) << depth << " " << lane;
+            closedSeen = closedSeen || !node.available;
+        }
+    }
+    EXPECT_TRUE(closedSeen) << "no lane of the run was closed";
+    Play("expect secretRealmRun.active true");
 }
 
 }  // namespace
