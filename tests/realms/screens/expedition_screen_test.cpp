@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "modes/realms/rules/expedition_floors.h"
+#include "modes/realms/rules/expedition_party.h"
 #include "modes/realms/screens/secret_realm_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -24,6 +28,10 @@ protected:
 
 TEST_F(ExpeditionScreen, TheEntranceOffersEachRateOnlyForItsStamina) {
     Open(29);
+    EXPECT_EQ(Screen().TextOf("TitlePlaque"), "听雨竹海 · 青岚谷");
+    EXPECT_EQ(Screen().TextOf("Loss"), "战败风险：损失本轮临时战利品 25%。");
+    EXPECT_EQ(Screen().TextOf("Overview/Build"),
+              "隐藏撤离：探索过半且至少三层，持有2枚界钥\n首领机制：笛声一起，满林竹叶皆成飞刃；威胁越高，来势越急。");
     EXPECT_EQ(Screen().TextOf("Status"), "解锁进度：主线首次通关 30/3    入境消耗：真元 6");
     EXPECT_EQ(Screen().TextOf("Loot"), "尚未获得战利品。入境后的收获会暂存在这里。");
     EXPECT_EQ(Screen().LabelOf("Enter"), "进入秘境 · 消耗6真元");
@@ -66,6 +74,36 @@ TEST_F(ExpeditionScreen, ARunHidesTheEntranceAndExtractsOnlyAfterTheFirstFloor) 
     Play("set secretRealmRun.bossDefeated true");
     EXPECT_EQ(Screen().LabelOf("Extract"), "完成通关撤离");
     Play("expect secretRealmRun.rewardMultiplier 1");
+}
+
+TEST_F(ExpeditionScreen, EachLaneNamesItsKindAndRiskAndOpensOnlyWhenItCanBeTaken) {
+    const std::map<std::string, std::string, std::less<>> kinds = {
+        {"battle", "战斗"},         {"elite", "精英"}, {"boss", "首领"},     {"resource", "采集"},
+        {"story", "尘缘"},          {"rest", "调息"},  {"trap", "诅咒"},     {"curse", "诅咒"},
+        {"blessing", "祝福"},       {"key", "界钥"},   {"gate", "封锁宝库"}, {"artifact", "临时法宝"},
+        {"hidden_exit", "隐藏撤离"}};
+    Open(60);
+    Play("tap ContentFrame/Enter \n settle");
+    EXPECT_EQ(Screen().TextOf("Overview/Build"), SecretRealmService::BuildSummary(Game::State(), Game::Configs()));
+
+    // Floor by floor until one lane is closed, as a vault is to a party without its key.
+    bool closedSeen = false;
+    for (int depth = 0; depth < Game::State().secretRealmRun.maxDepth && !closedSeen; ++depth) {
+        Play(fmt::format("set secretRealmRun.depth {}", depth));
+        const auto nodes = SecretRealmService::Choices(Game::State(), Game::Configs());
+        for (int lane = 0; lane < static_cast<int>(nodes.size()); ++lane) {
+            const auto& node = nodes[lane];
+            const auto kind = kinds.find(node.type);
+            const std::string name = kind == kinds.end() ? "宝匣" : kind->second;
+            const std::string route = fmt::format("Route{}", lane);
+            EXPECT_EQ(Screen().TextOf(route + "/Kind"), fmt::format("{} · 风险 {}", name, node.risk)) << node.type;
+            EXPECT_EQ(Screen().TextOf(route + "/Title"), node.title);
+            EXPECT_EQ(Screen().Pressable(route), node.available) << depth << " " << lane;
+            closedSeen = closedSeen || !node.available;
+        }
+    }
+    EXPECT_TRUE(closedSeen) << "no lane of the run was closed";
+    Play("expect secretRealmRun.active true");
 }
 
 }  // namespace

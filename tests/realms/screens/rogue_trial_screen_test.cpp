@@ -66,6 +66,8 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
     EXPECT_EQ(Screen().TextOf("Status"), "第5域　尚未锁定");
     EXPECT_EQ(Screen().TextOf("Build"), "临时构筑：尚未取得");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "锁定并挑战");
+    EXPECT_EQ(Screen().TextOf("Stage0/Label"), "第 1 关　当前可挑战");
+    EXPECT_EQ(Screen().TextOf("Stage9/Label"), "第 10 关　敌阵已生成");
 
     Play(R"(set secretRogueRun.selectedTier 4
             set secretRogueRun.active true

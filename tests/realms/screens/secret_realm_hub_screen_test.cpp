@@ -126,6 +126,10 @@ TEST_F(SecretRealmHub, TheWeeklyGuardTabHighlightsTheLockedDomainElseTheEndlessO
     EXPECT_TRUE(CardSelected(3)) << "the domain last shown in the endless tab";
     EXPECT_FALSE(CardSelected(0));
     EXPECT_EQ(Card(1), "第2域\n丹枫古观");
+    EXPECT_TRUE(CardPressable(4));
+    EXPECT_FALSE(CardPressable(5));
+    EXPECT_TRUE(Hub().Selected("Tab3"));
+    for (const char* other : {"Tab0", "Tab1", "Tab2"}) EXPECT_FALSE(Hub().Selected(other)) << other;
 
     Play("set weeklyGuardRun.lockedDomain 1 \n set weeklyGuardRun.active true \n set weeklyGuardRun.highestStage 4");
     EXPECT_EQ(Status(), "本周已锁定第2域，进度 4/30");

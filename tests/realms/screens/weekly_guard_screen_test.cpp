@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
+#include "base/text.h"
+#include "core/state/game_state.h"
+#include "modes/realms/rules/weekly_guard_stages.h"
 #include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -16,7 +20,8 @@ protected:
                 tap MainMap/SecretRealm
                 tap 秘境总览/ContentFrame/Tab3
                 tap Domain1/Card
-                tap 确认锁域)");
+                tap 确认锁域
+                settle)");
     }
 
     ScreenReading Screen() { return ScreenReading(The<WeeklyGuardModule>().GetNode()); }
@@ -36,6 +41,7 @@ TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
     EXPECT_FALSE(StageSelected(2));
     EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "挑战");
     EXPECT_TRUE(Screen().Pressable("ContentFrame/Reset"));
+    EXPECT_EQ(Screen().TextOf("Figures/Cost"), "真元（<color=#3b6d11>24</color>/6）");
 
     Play("set weeklyGuardRun.highestStage 3 \n set weeklyGuardRun.firstClearStages [1,3]");
     EXPECT_EQ(Screen().TextOf("Status"), "本周锁定第2域　进度 3/30　真元 24/24");
@@ -72,6 +78,20 @@ TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
     EXPECT_EQ(Stage(4), "第4关　等待选择构筑");
 }
 
+TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {
+    Lock();
+    const std::pair<const char*, const char*> refusals[] = {
+        {"set stamina 5", "真元不足，需要 6"},
+        {"set stamina 24 \n set formation [\"\",\"\",\"\",\"\",\"\"]", "当前没有上阵角色，请先设置阵容"},
+    };
+    for (const auto& [arrange, refusal] : refusals) {
+        Play(arrange);
+        Play(fmt::format("tap ContentFrame/Challenge \n see {}", refusal));
+        Play("settle \n expect weeklyGuardRun.awaitingBattle false");
+    }
+    Play("expect stamina 24 \n expect weeklyGuardRun.challengeSerial 0");
+}
+
 TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     Lock();
     Play("set weeklyGuardRun.lockedDomain -1");
@@ -79,10 +99,34 @@ TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     EXPECT_EQ(Screen().TextOf("Detail"), "选择十二域之一，确认后本周不可更换。");
     EXPECT_EQ(Screen().TextOf("Enemy"), "敌阵：锁定地域后生成\n道印：进入对应地域后可预览");
     EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "请先锁域");
+    EXPECT_TRUE(Screen().Pressable("ContentFrame/Challenge")) << "it says what is missing";
     EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
     EXPECT_FALSE(StagePressable(1));
     EXPECT_EQ(Stage(1), "第1关　尚未开启");
+    Play("tap ContentFrame/Challenge \n see 请先在秘境列表选择并锁定本周地域");
     Play("expect weeklyGuardRun.lockedDomain -1");
+}
+
+TEST_F(WeeklyGuardScreen, TheEnemyPreviewNamesTheLineUpAndItsSeals) {
+    Lock();
+    // The first stage whose line-up carries two seals or more.
+    const auto& run = Game::State().weeklyGuardRun;
+    int stage = 1;
+    std::vector<std::string> names;
+    std::vector<std::string> seals;
+    for (; stage <= 30; ++stage) {
+        names.clear();
+        seals.clear();
+        for (const auto& enemy : WeeklyGuardService::BuildEncounterSnapshot(run, Game::Configs(), stage)) {
+            names.push_back(enemy.name);
+            if (enemy.isFellow && !IsBlank(enemy.daoSealName)) AddUnique(seals, enemy.daoSealName);
+        }
+        if (seals.size() > 1) break;
+    }
+    ASSERT_LE(stage, 30);
+    Play(fmt::format("set weeklyGuardRun.highestStage {}", stage - 1));
+    EXPECT_EQ(Screen().TextOf("Enemy"), fmt::format("敌阵：{}\n道印：{}", Join(names, "、"), Join(seals, "、")));
+    Play(fmt::format("expect weeklyGuardRun.currentStage {}", stage));
 }
 
 }  // namespace

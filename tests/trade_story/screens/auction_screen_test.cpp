@@ -92,4 +92,37 @@ TEST_F(AuctionScreen, ALotReadsItsPremiumAndWhoLeads) {
     }
 }
 
+TEST_F(AuctionScreen, ASettledRoundClosesItsLotsAndShowsWhatItCameTo) {
+    Open(1);
+    EXPECT_FALSE(Screen().Shown("Result")) << "no round has been settled yet";
+    Play("away 1510 \n enter \n wait 1.5");
+    EXPECT_THAT(Screen().TextOf("Summary"), HasSubstr(" 轮 · 结算期   距阶段结束 "));
+    for (int card = 0; card < 3; ++card) {
+        const std::string lot = fmt::format("Lot{}", card);
+        EXPECT_EQ(Screen().LabelOf(lot + "/Actions/Bid"), "封槌");
+        EXPECT_EQ(Screen().LabelOf(lot + "/Actions/Entrust"), "结果");
+        EXPECT_EQ(Screen().TextOf(lot + "/Cost"), "本轮已经封槌");
+        EXPECT_FALSE(Screen().Pressable(lot + "/Actions/Bid"));
+        const auto* state = AuctionService::LotState(Game::State(), card);
+        ASSERT_TRUE(state && state->settled);
+        EXPECT_THAT(Screen().ReadOf(lot + "/Info"), testing::EndsWith("\n" + state->settlement));
+    }
+    EXPECT_TRUE(Screen().Shown("Result"));
+    EXPECT_EQ(Screen().TextOf("Result"), Game::State().auctionResult);
+    Play("expect auctionLots.2.settled true");
+}
+
+TEST_F(AuctionScreen, ABidNamesItsPriceAndTheEntrustedCeiling) {
+    Open(1);
+    Play("away 310 \n enter");
+    const auto* lot = AuctionService::LotState(Game::State(), 0);
+    const auto* definition = AuctionService::Definition(Game::Configs(), *lot);
+    const int64_t increment = AuctionService::ScaledIncrement(Game::State(), *definition);
+    const int cap = AuctionService::RecommendedBidCap(Game::State(), Game::Configs(), *definition, *lot);
+    EXPECT_EQ(Screen().TextOf("Lot0/Cost"),
+              fmt::format("灵石（<color=#a32d2d>500</color>/{}）   托管约 {}   建议止价 {}",
+                          lot->currentBid + increment, lot->currentBid + increment * 5, cap));
+    Play("expect auctionLots.0.settled false");
+}
+
 }  // namespace

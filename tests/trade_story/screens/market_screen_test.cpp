@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "modes/trade_story/rules/market_service.h"
 #include "modes/trade_story/screens/bounty_board.h"
 #include "modes/trade_story/screens/market_shelves.h"
 #include "support/played_game.h"
@@ -35,6 +38,37 @@ TEST_F(MarketScreen, AnOfferCanBeBoughtWithExactlyItsPriceAndOnlyOnce) {
     Play("expect marketPurchaseMask 1 \n expect spiritStones 100000");
 }
 
+TEST_F(MarketScreen, AnOfferBoughtUpToItsDailyLimitIsFull) {
+    Open(0);
+    const auto offers = MarketService::Offers(Game::State(), Game::Configs(), MarketService::kNormalShop);
+    ASSERT_FALSE(offers.empty());
+    const MarketOfferConfig& offer = *offers[0];
+    ASSERT_GT(offer.dailyLimit, 1);
+    Play("grant stone:100000");
+    const std::tuple<int, std::string, const char*, bool> counts[] = {
+        {0, fmt::format("限购 0/{}", offer.dailyLimit), "购买", true},
+        {offer.dailyLimit - 1, fmt::format("限购 {}/{}", offer.dailyLimit - 1, offer.dailyLimit), "购买", true},
+        {offer.dailyLimit, fmt::format("限购 {0}/{0} 已满", offer.dailyLimit), "已满", false},
+    };
+    for (const auto& [count, limit, label, pressable] : counts) {
+        Play(fmt::format(R"(set marketDailyPurchases [{{"offerId":"{}","count":{}}}])", offer.id, count));
+        EXPECT_EQ(Shop().TextOf("Offer0/Limit"), limit);
+        EXPECT_EQ(Shop().LabelOf("Offer0/Buy"), label);
+        EXPECT_EQ(Shop().Pressable("Offer0/Buy"), pressable) << count;
+    }
+    Play("tap Offer0/Buy \n expect marketPurchaseMask 0");
+}
+
+TEST_F(MarketScreen, TheShelfIsRefreshedOnlyWhenItsCostIsThere) {
+    Open(0);
+    EXPECT_EQ(Shop().TextOf("RefreshBar/Cost"), "灵石（<color=#3b6d11>500</color>/100）");
+    EXPECT_TRUE(Shop().Pressable("RefreshBar/Refresh"));
+    Play("set spiritStones 99");
+    EXPECT_EQ(Shop().TextOf("RefreshBar/Cost"), "灵石（<color=#a32d2d>99</color>/100）");
+    EXPECT_FALSE(Shop().Pressable("RefreshBar/Refresh"));
+    Play("expect marketRefreshCount 0");
+}
+
 TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
     Open(1);
     EXPECT_EQ(Bounties().TextOf("Summary"), "四海声望 0   尘缘线索 0   灵石 500\n今日悬赏 0/3   百宝阁刷新 0/500");
@@ -66,6 +100,14 @@ TEST_F(MarketScreen, TheGhostMarketShowsNothingBeforeItsRealm) {
     Play("set realmIndex 2");
     EXPECT_FALSE(Ghost().Shown("Lock"));
     EXPECT_TRUE(Ghost().Shown("GhostOffer0"));
+    const auto offers = MarketService::Offers(Game::State(), Game::Configs(), MarketService::kGhostShop);
+    ASSERT_FALSE(offers.empty());
+    const MarketOfferConfig& offer = *offers[0];
+    ASSERT_GT(offer.dailyLimit, 0);
+    EXPECT_EQ(Ghost().TextOf("GhostOffer0/Limit"), fmt::format("今日限购 0/{}", offer.dailyLimit));
+    Play(fmt::format(R"(set marketDailyPurchases [{{"offerId":"{}","count":{}}}])", offer.id, offer.dailyLimit));
+    EXPECT_EQ(Ghost().TextOf("GhostOffer0/Limit"), fmt::format("今日限购 {0}/{0}（已满）", offer.dailyLimit));
+    EXPECT_EQ(Ghost().LabelOf("GhostOffer0/Buy"), "已满");
     Play("expect marketPurchaseMask 0");
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
+#include "modes/trade_story/rules/mortal_journey_service.h"
 #include "modes/trade_story/screens/mortal_journey_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -44,14 +47,60 @@ TEST_F(MortalJourneyScreen, TheDayTellsWhatIsLeftToClaimUntilItIsFull) {
     Play("expect mortalJourneyRewardClaimsToday 3");
 }
 
+TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsItsEvent) {
+    Open();
+    const auto& offered = Game::State().mortalJourneyRun.offeredIdentities;
+    ASSERT_EQ(offered.size(), 3u);
+    const auto* who = Game::Configs().MortalIdentity(offered[1]);
+    ASSERT_TRUE(who);
+    Play("tap Identity1");
+    EXPECT_EQ(Screen().ReadOf("Identity1/Label"), who->name + "\n" + who->title);
+    EXPECT_TRUE(Screen().Selected("Identity1"));
+    EXPECT_FALSE(Screen().Selected("Identity0"));
+    EXPECT_EQ(Screen().ReadOf("IdentityPanel/Detail/Text"),
+              fmt::format("{} · {}\n{}\n初始：体魄 {}  才智 {}  声望 {}  家资 {}  善恶 {}  心境 {}  仙缘 {}", who->name,
+                          who->title, who->description, who->physique, who->wisdom, who->reputation, who->wealth,
+                          who->karma, who->mind, who->affinity));
+    EXPECT_TRUE(Screen().Pressable("IdentityPanel/Start"));
+
+    Play("tap 入世历练");
+    EXPECT_TRUE(Screen().Shown("EventPanel"));
+    EXPECT_EQ(Screen().TextOf("Life/Identity"), who->name + " · " + who->title);
+    EXPECT_EQ(Screen().TextOf("Life/Progress"), "凡尘进度  1/11");
+    EXPECT_EQ(Screen().TextOf("Echo/Text"), "每一次抉择都会改变后续事件与最终判词。");
+    const auto* event = Game::Configs().MortalEvent(Game::State().mortalJourneyRun.currentEventId);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(Screen().TextOf("Event/Plate/Title"), "「" + event->category + "」" + event->title);
+    Play("tap Choice0");
+    EXPECT_THAT(Screen().TextOf("Echo/Text"), StartsWith("本次结果 · "));
+    EXPECT_EQ(Screen().TextOf("Life/Progress"), "凡尘进度  2/11");
+    Play("expect mortalJourneyRun.step 2");
+
+    // The examination asks a wisdom of 6 for its first answer and wealth of 4 for its second.
+    Play(R"(set mortalJourneyRun.currentEventId "exam"
+            set mortalJourneyRun.wisdom 0
+            set mortalJourneyRun.wealth 0)");
+    const auto choices = MortalJourneyService::Choices(Game::State(), Game::Configs());
+    ASSERT_EQ(choices.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string button = fmt::format("Choices/Choice{}", i);
+        EXPECT_EQ(Screen().Pressable(button), i == 2) << i;
+        if (i < 2) {
+            EXPECT_EQ(Screen().LabelOf(button), choices[i].text + "\n需：" + choices[i].condition);
+        }
+    }
+    EXPECT_FALSE(choices[0].condition.empty());
+}
+
 TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     Open();
     Finish();
     EXPECT_TRUE(Screen().Shown("ResultPanel"));
+    EXPECT_EQ(Screen().TextOf("Verdict/Title"), "「普通」寻常一生");
     EXPECT_EQ(Screen().LabelOf("ClaimReward"), "领取今日结局奖励");
     EXPECT_TRUE(Screen().Pressable("ClaimReward"));
     EXPECT_THAT(Screen().TextOf("Verdict/Reward"), StartsWith("今日可领取："));
-    Play("tap 再次历练 \n see 再次点击确认 \n expect mortalJourneyRun.complete true");
+    Play("tap 再次历练 \n see 再次历练会替换尚未领取的本次结局；再次点击确认 \n expect mortalJourneyRun.complete true");
     Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
     EXPECT_TRUE(Screen().Shown("IdentityPanel"));
 
