@@ -59,6 +59,8 @@ TEST_F(MembersPage, TheRecruitButtonNamesWhatStandsInTheWayAndIsPressedOnlyWhenN
                   fmt::format("山门名册　弟子{}/{}　刷新消耗灵资100", Cap() - wanted.belowCap, Cap()));
         EXPECT_EQ(TextOf("Candidate1/Info"), "该席位暂无求道者");
         EXPECT_EQ(TextOf("Candidate1/Recruit"), "等待刷新");
+        EXPECT_TRUE(Shown("Candidate0/CandidateDetail"));
+        EXPECT_FALSE(Shown("Candidate1/CandidateDetail"));
         EXPECT_FALSE(Pressable("Candidate1/Recruit"));
     }
     // The last free place, paid to the last spirit stone.
@@ -285,6 +287,37 @@ TEST_F(DiscipleLife, AWarningCountsTheTurnsLeftToKeepTheDiscipleAndThenSaysTheyA
     }
     Play("tap DiscipleLifePopup/Card/Close");
     EXPECT_EQ(TextOf("MemberDetailPopup/Card/DiscipleLife"), "去意 · 待处理");
+}
+
+TEST_F(DiscipleLife, TheCardTellsLoyaltyAndTheLatestNewsOrThatThereIsNone) {
+    Open();
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Identity"), "弟子1\n忠诚 70 / 100");
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/Status"), testing::StartsWith("近况："));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), HasSubstr("最近成长</b>\n暂无成长记录。\n"));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"),
+                testing::EndsWith("最近记事</b>\n近日暂无新的记事。"));
+    Arrange([](SectState& sect) {
+        sect.disciples[0].loyalty = 41;
+        sect.disciples[0].recentGrowth = "修为精进";
+        sect.disciples[0].recentLifeEvent = "下山采药";
+    });
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Identity"), "弟子1\n忠诚 41 / 100");
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), HasSubstr("最近成长</b>\n修为精进\n"));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), testing::EndsWith("最近记事</b>\n下山采药"));
+}
+
+TEST_F(DiscipleLife, CareWaitsForAnOpenTurnAndForTheBattleToBeSettled) {
+    Arrange([](SectState& sect) { sect.disciples[0].departureWarningTurn = sect.turnNumber; });
+    Open();
+    Arrange([](SectState& sect) { sect.turnInProgress = false; });
+    EXPECT_TRUE(AllCare(false));
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Notice"), "开启宗门回合后可处理弟子近况。");
+    Arrange([](SectState& sect) {
+        sect.turnInProgress = true;
+        sect.sectBattleSession.postBattlePending = true;
+    });
+    EXPECT_TRUE(AllCare(false));
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Notice"), "请先完成当前战斗及战后处置。");
 }
 
 TEST_F(DiscipleLife, AGiftWaitsForItsFundsAndOneCareATurnClosesTheRest) {
