@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle_screen/battle_module.h"
+
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/world/sect_society_service.h"
@@ -263,6 +265,15 @@ TEST_F(OverviewPage, TheThreeNewestDefencesCanBeWatchedAgain) {
         EXPECT_EQ(TextOf(button), labels[i]);
     }
     EXPECT_EQ(Part("SectHistoryPopup/Card").Find("DefenseReplay3"), nullptr);
+
+    // A battle that waits for its disposition comes first; a record with nothing to play is refused.
+    Arrange([](SectState& sect) { sect.sectBattleSession.postBattlePending = true; });
+    Play(R"(tap SectDispositionPopup/Card/Close
+            tap SectHistoryPopup/Card/DefenseReplay0
+            see 请先完成当前战事，再查看回放。)");
+    Arrange([](SectState& sect) { sect.sectBattleSession.postBattlePending = false; });
+    Play("tap SectHistoryPopup/Card/DefenseReplay0 \n waitfor 当前无法播放战报，请稍后再试。 3");
+    EXPECT_FALSE(BattleModule::Find()->IsActive());
 
     Arrange([](SectState& sect) { sect.defenseReports.resize(1); });
     EXPECT_TRUE(Shown("SectHistoryPopup/Card/DefenseReplay0"));
