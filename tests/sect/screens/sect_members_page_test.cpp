@@ -82,8 +82,11 @@ TEST_F(MembersPage, TheRosterCountsItsPagesFromOneAndAnEmptyOneIsOnePage) {
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Previous"));
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Next"));
     EXPECT_FALSE(Shown("RosterCard0"));
+    EXPECT_TRUE(Shown("MemberRoster/Empty"));
+    EXPECT_EQ(TextOf("MemberRoster/Empty/Message"), "暂无门人");
 
     Arrange([](SectState& sect) { Enrol(sect, 9); });
+    EXPECT_FALSE(Shown("MemberRoster/Empty"));
     EXPECT_EQ(TextOf("MemberRoster/Pager/Page"), "门人 9名　1/2");
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Previous"));
     EXPECT_TRUE(Pressable("MemberRoster/Pager/Next"));
@@ -214,6 +217,22 @@ TEST_F(MembersPage, TheSelectorCountsItsPagesOfEight) {
     EXPECT_FALSE(Pressable("MemberSelector/Card/Pager/Next"));
     Play("tap MemberSelector/Card/Category1");
     EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1") << "another category starts at its first page";
+}
+
+TEST_F(MembersPage, AGarrisonsSelectorSaysHowToChooseOrThatNobodyIsFree) {
+    Arrange([](SectState& sect) { Enrol(sect, 1); });
+    Play(R"(tap 宗门底部导航/Tab4
+            tap Node_node_home
+            wait 0.3
+            tap GarrisonEntry
+            wait 0.3
+            tap ExpeditionPopup/Card/Slot0
+            wait 0.3)");
+    EXPECT_EQ(TextOf("MemberSelector/Card/TitlePlaque"), "选择驻守门人");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "点击门人即可完成选择");
+    Arrange([](SectState& sect) { sect.disciples[0].injured = true; });
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+    EXPECT_FALSE(Shown("MemberSelector/Card/Card0"));
 }
 
 // The selector of building seats, missions and formations.
