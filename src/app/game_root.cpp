@@ -47,14 +47,19 @@ void GameRoot::OnStart() {
 void GameRoot::OnUpdate() { game.Update(FrameClock::Delta()); }
 
 bool GameRoot::OnCloseRequested() {
-    if (game.SaveBeforeClose()) return true;
+    const Written written = game.SaveBeforeClose();
+    if (written == Written::Yes) return true;
     // Before the gate has first opened the player has done nothing that could be lost. Once it has, the player is
     // asked even while the gate stands again, as when the minor protection ends the day's play.
     CommonConfirmWindow* dialog = CommonConfirmWindow::Find();
     if (!dialog || !PlatformCompliance::HasBeenAdmitted()) return true;
-    dialog->ShowUrgent("存档未能保存",
-                       "存档仍然无法写入。现在关闭游戏，上次成功保存之后的进度将会丢失。\n\n"
-                       "留在游戏中，游戏会继续尝试保存；也可以先腾出存储空间或检查存档文件夹，再关闭游戏。",
+    const bool unconfirmed = written == Written::Unflushed;
+    dialog->ShowUrgent(unconfirmed ? "存档未能确认" : "存档未能保存",
+                       unconfirmed
+                           ? "存档已写入，但存储设备仍未确认保存。现在关闭游戏，若随后断电，可能回到之前的进度。\n\n"
+                             "留在游戏中，游戏会继续尝试保存；也可以先检查存储设备，再关闭游戏。"
+                           : "存档仍然无法写入。现在关闭游戏，上次成功保存之后的进度将会丢失。\n\n"
+                             "留在游戏中，游戏会继续尝试保存；也可以先腾出存储空间或检查存档文件夹，再关闭游戏。",
                        "仍然关闭", "留在游戏", [] { Host::Get().Quit(); });
     return false;
 }

@@ -22,7 +22,8 @@ namespace {
 
 /// The library's own allocator leaves a buffer pointing at nothing when its growth is refused, and the next byte
 /// written there ends the game. This one throws instead, as the rest of the game's allocations do, so that a save
-/// whose text cannot grow fails as out of memory and keeps the buffer that it had.
+/// whose text cannot grow fails as out of memory and keeps the buffer that it had, and a save too large to be read
+/// fails the start as out of memory.
 struct ThrowingAllocator {
     static constexpr bool kNeedFree = true;
 
@@ -45,20 +46,25 @@ struct ThrowingAllocator {
 using TextBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
 using CompactWriter = rapidjson::Writer<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 using PrettyWriter = rapidjson::PrettyWriter<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+/// A read tree's values, and the stack that its parse works on, are all taken through it too.
+using TreeAllocator = rapidjson::MemoryPoolAllocator<ThrowingAllocator>;
+using Value = rapidjson::GenericValue<rapidjson::UTF8<>, TreeAllocator>;
+using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, TreeAllocator, ThrowingAllocator>;
+using Pointer = rapidjson::GenericPointer<Value, ThrowingAllocator>;
 
 constexpr int kDeepestNesting = 64;
 constexpr unsigned kIndent = 2;
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
 
-const rapidjson::Value& Node(const void* node) {
-    static const rapidjson::Value null;
-    return node ? *static_cast<const rapidjson::Value*>(node) : null;
+const Value& Node(const void* node) {
+    static const Value null;
+    return node ? *static_cast<const Value*>(node) : null;
 }
 
-std::string_view StringOf(const rapidjson::Value& value) { return {value.GetString(), value.GetStringLength()}; }
+std::string_view StringOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
-bool NestsWithin(const rapidjson::Value& value, int depth) {
+bool NestsWithin(const Value& value, int depth) {
     if (depth < 0) return false;
     if (value.IsArray()) {
         for (const auto& element : value.GetArray()) {
@@ -142,8 +148,8 @@ void AppendEscaped(TextBuffer& buffer, std::string_view text) {
     buffer.Pop(room - static_cast<size_t>(out - start));
 }
 
-rapidjson::Pointer PointerTo(std::string_view path) {
-    return rapidjson::Pointer(path.empty() ? "" : ('/' + ReplaceAll(path, ".", "/")).c_str());
+Pointer PointerTo(std::string_view path) {
+    return Pointer(path.empty() ? "" : ('/' + ReplaceAll(path, ".", "/")).c_str());
 }
 
 }  // namespace
@@ -215,7 +221,7 @@ std::string JsonValue::Text() const {
 
 bool JsonValue::operator==(const JsonValue& other) const { return Node(node).operator==(Node(other.node)); }
 
-struct JsonDocument::Tree : rapidjson::Document {};
+struct JsonDocument::Tree : Document {};
 
 JsonDocument::JsonDocument(std::string_view text) : tree(std::make_unique<Tree>()) {
     if (tree->Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
@@ -227,11 +233,11 @@ JsonDocument::JsonDocument(std::string_view text) : tree(std::make_unique<Tree>(
 
 JsonDocument::~JsonDocument() = default;
 
-JsonValue JsonDocument::Root() const { return JsonValue(static_cast<const rapidjson::Value*>(tree.get())); }
+JsonValue JsonDocument::Root() const { return JsonValue(static_cast<const Value*>(tree.get())); }
 
 std::optional<JsonValue> JsonDocument::Find(std::string_view path) const {
     const auto pointer = PointerTo(path);
-    const rapidjson::Value* found = pointer.IsValid() ? pointer.Get(*tree) : nullptr;
+    const Value* found = pointer.IsValid() ? pointer.Get(*tree) : nullptr;
     if (!found) return std::nullopt;
     return JsonValue(found);
 }

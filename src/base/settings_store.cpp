@@ -1,19 +1,81 @@
 #include "base/settings_store.h"
 
+#include <new>
+
 #include "base/host.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
 
+namespace {
+
+constexpr int kMostCopies = 999;
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
 SettingsStore::SettingsStore(Host& host, std::string path) : host(host), path(std::move(path)) {
     if (!host.FileExists(this->path)) return;
+    // Keys whose value is neither text, a number nor a bool, or every key when the file does not read as an object.
+    int unreadable = 0;
+    bool whole = false;
     try {
         const JsonDocument document(host.ReadFile(this->path));
-        for (const auto& key : document.Root().Keys()) values[key] = document.Root()[key].AsString().value_or("");
+        const JsonValue root = document.Root();
+        if (!root.IsObject()) throw JsonError("the settings are not an object");
+        for (const auto& key : root.Keys()) {
+            const JsonValue value = root[key];
+            if (const auto text = value.AsString()) {
+                values[key] = *text;
+            } else if (value.AsBool() || value.AsNumber()) {
+                // As written by hand, or by an older game: a number or a bool is read as its text.
+                values[key] = value.Text();
+            } else {
+                Log::Warning(fmt::format("[设置] 设置项 {} 的值无法识别，已恢复默认值：{}", key, value.Text()));
+                ++unreadable;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("[设置] 无法读取设置，已恢复默认值：{}", error.what()));
+        Log::Warning(fmt::format("[设置] 设置文件无法读取：{}", error.what()));
+        values.clear();
+        whole = true;
     }
+    if (!whole && unreadable == 0) return;
+    unkeptDamaged = true;
+    const std::optional<std::string> copy = KeepDamaged();
+    const std::string what = whole ? std::string("设置文件已损坏，已恢复默认设置")
+                                   : fmt::format("设置文件中有 {} 项无法识别，已恢复为默认值", unreadable);
+    notice = copy ? fmt::format("{}，原文件已另存为 {}", what, *copy)
+                  : fmt::format("{}；原文件暂未能另存，在能另存之前本次的设置更改不会写入，以免覆盖它", what);
+    Log::Warning(fmt::format("[设置] {}。", *notice));
 }
+
+std::optional<std::string> SettingsStore::KeepDamaged() {
+    const std::string stem = path + ".invalid";
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const std::string name = number == 1 ? stem + ".recovery" : fmt::format("{}.{}.recovery", stem, number);
+        try {
+            if (host.FileExists(name)) {
+                if (host.ReadFile(name) != host.ReadFile(path)) continue;
+            } else {
+                host.CopyFile(path, name, false);
+                host.SyncFolder(name);
+            }
+            unkeptDamaged = false;
+            return NameOf(name);
+        } catch (const FileError& error) {
+            Log::Warning(fmt::format("[设置] 无法另存损坏的设置文件：{}", error.what()));
+            // A folder or the like at this name: the next is tried.
+            if (error.problem != FileProblem::InTheWay || error.path != name) return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SettingsStore::TakeNotice() { return std::exchange(notice, std::nullopt); }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.contains(key); }
 
@@ -38,6 +100,10 @@ void SettingsStore::DeleteKey(std::string_view key) { changed |= values.erase(st
 
 void SettingsStore::Save() {
     if (!changed) return;
+    if (unkeptDamaged && !KeepDamaged()) {
+        Log::Warning("[设置] 损坏的设置文件尚未另存，暂不覆盖它。");
+        return;
+    }
     JsonWriter writer;
     writer.BeginObject();
     for (const auto& [key, value] : values) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,8 @@ class Host;
 /// Small preferences that live outside the save. Changes reach the disk at Save.
 class SettingsStore {
 public:
-    /// Reads the file at `path`. A missing or damaged one gives an empty store.
+    /// Reads the file at `path`. A missing one gives an empty store. A damaged one is copied aside first, and what
+    /// could not be read of it starts from the defaults, which the player is to be told.
     SettingsStore(Host& host, std::string path);
 
     bool HasKey(std::string_view key) const;
@@ -20,12 +22,23 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
 
-    /// Replaces the file atomically if anything changed. A failure is logged and leaves the old file.
+    /// Replaces the file atomically if anything changed. A failure is logged and leaves the old file, as does a damaged
+    /// file that no copy could be made of yet.
     void Save();
 
+    /// What the player is to be told of a damaged file, once; nothing when there is nothing to tell.
+    std::optional<std::string> TakeNotice();
+
 private:
+    /// Copies the damaged file aside, unless a copy of it is there already, and says under what name; nothing when no
+    /// copy could be made.
+    std::optional<std::string> KeepDamaged();
+
     Host& host;
     std::string path;
     std::map<std::string, std::string, std::less<>> values;
     bool changed = false;
+    /// The file is damaged and no copy has yet been made of it, so it is not to be written over.
+    bool unkeptDamaged = false;
+    std::optional<std::string> notice;
 };

@@ -67,6 +67,10 @@ TEST_F(StartRefusal, AFolderThatCannotBeMadeOrOpenedIsToldForWhatItIs) {
     EXPECT_FALSE(fs::exists(root + "/nowhere"));
 }
 
+TEST_F(StartRefusal, AFolderWithoutANameIsRefusedForThat) {
+    EXPECT_EQ(Refused(""), "存档文件夹无法使用。\n文件夹的路径是空的，没有指明任何文件夹");
+}
+
 TEST_F(StartRefusal, ASecondCopySaysTheGameIsRunningAndLeavesItAlone) {
     TestHost running(root + "/game");
     ASSERT_TRUE(running.LockDataFolder());

@@ -164,6 +164,33 @@ TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
     EXPECT_EXIT(WriteBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
 }
 
+/// Reads a text whose tree needs far more room than the process may still take, and ends as `WriteBeyondTheMemoryLeft`
+/// does: 3 when the reader threw std::bad_alloc, 0 when it read.
+[[noreturn]] void ReadBeyondTheMemoryLeft() {
+    // Each short string of the text is a value of its own in the tree, several times the room that it takes here.
+    std::string text = "[";
+    for (int at = 0; at < 1 << 20; ++at) text += "\"灵泉\",";
+    text += "\"\"]";
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (8 << 20), .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        const JsonDocument document(text);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+TEST(Json, AReaderThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    // A save too large for the memory left fails the start as out of memory, and does not end it in a crash.
+    EXPECT_EXIT(ReadBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
+}
+
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {
     // The pieces may be cut anywhere, even inside a character or before a byte that is escaped.
     const std::string text = "灵\"泉\n\\守\x01者";

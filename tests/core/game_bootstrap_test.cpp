@@ -163,18 +163,55 @@ TEST_F(Root, ANoticeThatAStartCouldNotShowWaitsForTheNext) {
     EXPECT_THAT(game.notices, testing::SizeIs(1));
 }
 
+TEST_F(Root, ADamagedSettingsFileIsToldAsTheSavesFilesAre) {
+    constexpr std::string_view kDamaged =
+        "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery";
+    game.Kill();
+    game.host.WriteFile(game.host.DataFolder() + "/settings.json", "[1,2,3]");
+    game.noticesWait = true;
+    ASSERT_TRUE(game.Start());
+    game.Wait(Seconds(1));
+    // A start that could not show it leaves it to the next, as the file is sound by then.
+    game.Restart();
+    game.noticesWait = false;
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre(kDamaged));
+    game.Restart();
+    game.Wait(Seconds(1));
+    EXPECT_THAT(game.notices, ElementsAre(kDamaged));
+}
+
 TEST_F(Root, ClosingSavesOnceMoreAndSaysWhetherItWorked) {
     game.Wait(Seconds(30));
-    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
     EXPECT_EQ(Saved().lastExitUtcTicks, game.host.utc);
     game.host.fileFault = [](FileOperation, const std::string&) { return FileFault::DiskFull; };
     game.Root().Change([](GameState& state) { ++state.ore; });
-    EXPECT_FALSE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::No);
     game.host.fileFault = nullptr;
-    EXPECT_TRUE(game.Root().SaveBeforeClose());
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
     EXPECT_EQ(Saved().ore, game.State().ore);
     // A root that never started has nothing to lose.
-    EXPECT_TRUE(GameBootstrap().SaveBeforeClose());
+    EXPECT_EQ(GameBootstrap().SaveBeforeClose(), Written::Yes);
+}
+
+TEST_F(Root, AClosingSaveThatTheDeviceDoesNotConfirmIsTriedOnceMore) {
+    // The folder's flush fails that many times, then works.
+    for (const auto& [failedSyncs, closed] : {std::pair(1, Written::Yes), std::pair(2, Written::Unflushed)}) {
+        SCOPED_TRACE(failedSyncs);
+        int left = failedSyncs;
+        game.host.fileFault = [&left](FileOperation operation, const std::string&) {
+            if (operation != FileOperation::Sync || left == 0) return FileFault::None;
+            --left;
+            return FileFault::Fail;
+        };
+        game.State().herbs += 1;
+        EXPECT_EQ(game.Root().SaveBeforeClose(), closed);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(Saved().herbs, game.State().herbs);
+        game.host.fileFault = nullptr;
+        EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Yes);
+    }
 }
 
 TEST_F(Root, PaysWholeCyclesWithOrWithoutAnUptime) {

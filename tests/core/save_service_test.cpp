@@ -82,6 +82,31 @@ TEST_F(SaveFiles, ANewerTemporaryFileIsASaveCutOffThatTheStartFinishesUntold) {
     EXPECT_THAT(saves.LastRecoveryMessage(), testing::StartsWith("检测到主档异常，已从veyrhold_save.json.tmp自动恢复"));
 }
 
+TEST_F(SaveFiles, ACutOffSaveThatTheStartCannotFinishIsToldAsAnyOtherSave) {
+    const std::pair<FileOperation, std::string_view> faults[] = {
+        {FileOperation::Move, "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存"},
+        {FileOperation::Sync,
+         "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存"},
+    };
+    for (const auto& [failed, told] : faults) {
+        SCOPED_TRACE(told);
+        Put(main, 1, 1);
+        Put(saves.TempPath(), 2, 0);
+        host.fileFault = [failed](FileOperation operation, const std::string&) {
+            return operation == failed ? FileFault::Fail : FileFault::None;
+        };
+        EXPECT_EQ(saves.Load().spiritStones, 2);
+        host.fileFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(told));
+        // The copy that could not be put in place is the sound one, which the next save puts there first.
+        auto state = WithStones(3);
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(StonesIn(main), 3);
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+        host.DeleteFile(saves.BackupPath());
+    }
+}
+
 TEST_F(SaveFiles, OfCopiesWrittenAtOneTimeTheMainFileWins) {
     Put(main, 1, 0);
     Put(saves.BackupPath(), 2, 0);
@@ -351,50 +376,91 @@ TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
 }
 
-TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheNextSave) {
+TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheSave) {
     auto state = WithStones(1);
     ASSERT_TRUE(saves.Save(state));
-    // A link to nowhere, and one to itself: the write fails through either, and the save after it goes in its place.
+    // A link to nowhere, and one to itself: it is removed as a name, and the save goes in its place at once.
     for (const std::string& target : {host.DataFolder() + "/gone/save", saves.TempPath()}) {
         std::filesystem::create_symlink(target, saves.TempPath());
         state.spiritStones += 1;
-        EXPECT_FALSE(saves.Save(state));
         EXPECT_TRUE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
         EXPECT_EQ(StonesIn(main), state.spiritStones);
-        EXPECT_FALSE(std::filesystem::is_symlink(saves.TempPath()));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves.TempPath())));
+        EXPECT_FALSE(std::filesystem::exists(host.DataFolder() + "/gone"));
         EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
-        TakeNotices(saves);
     }
 }
 
-TEST_F(SaveFiles, APipeAtASaveNameIsInTheWayAndNeverWaitedOn) {
+TEST_F(SaveFiles, APipeAtASaveNameIsNeverWaitedOn) {
     const auto pipeAt = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
-    // At the temporary name it is written around, from the first save of a start on.
+    // At the temporary name, which the game writes, it is removed as a name, never opened, from the first save of a
+    // start on.
     pipeAt(saves.TempPath());
     auto state = saves.Load();
     state.spiritStones = 1;
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     EXPECT_EQ(StonesIn(main), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves.TempPath())));
 
-    // At the backup's name, or the main file's, nothing can be saved, and the player is told what stands there.
-    for (const std::string& path : {saves.BackupPath(), main}) {
-        SCOPED_TRACE(path);
-        if (path == main) std::filesystem::remove(main);
-        pipeAt(path);
+    // At the main file's name nothing can be saved, and the player is told what stands there.
+    std::filesystem::remove(main);
+    pipeAt(main);
+    state.spiritStones += 1;
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档写入失败：存档文件 veyrhold_save.json "
+                                                         "的位置被同名的管道、设备之类占用。当前进度尚未保存，游戏会"
+                                                         "继续尝试保存"));
+    EXPECT_TRUE(std::filesystem::is_fifo(main));
+    std::filesystem::remove(main);
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_EQ(saves.Load().spiritStones, state.spiritStones);
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SaveFiles, WhatStandsAtTheBackupsNameIsLeftAndTheSavesGoOnWithoutABackup) {
+    const std::pair<std::function<void()>, std::string_view> blockers[] = {
+        {[this] { std::filesystem::create_directories(saves.BackupPath() + "/kept"); }, "同名文件夹"},
+        {[this] { ASSERT_EQ(mkfifo(saves.BackupPath().c_str(), 0600), 0); }, "同名的管道、设备之类"},
+    };
+    auto state = WithStones(1);
+    for (const auto& [block, what] : blockers) {
+        SCOPED_TRACE(what);
         state.spiritStones += 1;
-        EXPECT_FALSE(saves.Save(state));
+        ASSERT_TRUE(saves.Save(state));
+        std::filesystem::remove(saves.BackupPath());
+        block();
+        const auto kind = std::filesystem::symlink_status(saves.BackupPath()).type();
+        for (int save = 1; save <= 2; ++save) {
+            const ino_t before = InodeOf(main);
+            state.spiritStones += 1;
+            EXPECT_TRUE(saves.Save(state));
+            EXPECT_EQ(StonesIn(main), state.spiritStones);
+            // Put in place by a rename, not written over where it stood.
+            EXPECT_NE(InodeOf(main), before);
+        }
+        // Told once, though every save goes without a backup.
         EXPECT_THAT(TakeNotices(saves),
-                    testing::ElementsAre(fmt::format("存档写入失败：存档文件 {} 的位置被同名的管道、设备之类占用。"
-                                                     "当前进度尚未保存，游戏会继续尝试保存",
-                                                     path.substr(path.rfind('/') + 1))));
-        EXPECT_TRUE(std::filesystem::is_fifo(path));
-        std::filesystem::remove(path);
-        EXPECT_TRUE(saves.Save(state));
+                    testing::ElementsAre(fmt::format("存档文件 veyrhold_save.json.bak 的位置被{}占用，存档会照常保存，"
+                                                     "但在移走它之前不再保留上一份存档作为备份",
+                                                     what)));
+        EXPECT_EQ(std::filesystem::symlink_status(saves.BackupPath()).type(), kind);
+        EXPECT_FALSE(std::filesystem::exists(saves.BackupLinkPath()));
+        EXPECT_FALSE(std::filesystem::exists(saves.TempPath()));
         EXPECT_EQ(saves.Load().spiritStones, state.spiritStones);
-        TakeNotices(saves);
+
+        // Once it is gone the old main file is the backup again.
+        std::filesystem::remove_all(saves.BackupPath());
+        state.spiritStones += 1;
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     }
-    EXPECT_TRUE(std::filesystem::is_fifo(saves.TempPath()));
 }
 
 TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {

@@ -52,6 +52,50 @@ TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
     }
 }
 
+TEST(DeviceTimeGuard, AWrongClockMovedFurtherIsStillWrong) {
+    // Each story opens an anomaly a minute after the anchor, then moves the clock to a minute past the right time plus
+    // the jump. Without a restart the uptime still tells the right time, so only the right time closes the anomaly.
+    const std::pair<const char*, Ticks> starts[] = {{"set back", -Days(1)}, {"set ahead", Days(365)}};
+    const std::pair<const char*, Ticks> jumps[] = {{"a minute", Minutes(1)}, {"a day", Days(1)}, {"a month", Days(30)}};
+    for (const auto& [start, wrong] : starts) {
+        for (const auto& [jump, by] : jumps) {
+            SCOPED_TRACE(std::string(start) + ", then ahead by " + jump);
+            const int opened = wrong < 0 ? -1 : 1;
+            const std::pair<const char*, std::vector<Look>> stories[] = {
+                {"running",
+                 {{Minutes(1) + wrong, kAnchorUptime + Minutes(1), Minutes(1), opened},
+                  {Minutes(2) + by, kAnchorUptime + Minutes(2), Minutes(2), 1},
+                  {Minutes(3), kAnchorUptime + Minutes(3), Minutes(3), 0}}},
+                // A restart says nothing of the time that passed: a clock from 10 seconds behind the last trusted
+                // instant to 180 days ahead of it is believed.
+                {"across a restart",
+                 {{Minutes(1) + wrong, kAnchorUptime + Minutes(1), Minutes(1), opened},
+                  {Minutes(1) + by, Seconds(30), Minutes(1) + by, 0}}},
+                {"across a restart, too far ahead",
+                 {{Minutes(1) + wrong, kAnchorUptime + Minutes(1), Minutes(1), opened},
+                  {Minutes(1) + Days(180) + by, Seconds(30), Minutes(1), opened},
+                  {Minutes(1) - Seconds(11), Seconds(20), Minutes(1), opened},
+                  {Minutes(2), Seconds(10), Minutes(2), 0}}},
+            };
+            for (const auto& [name, looks] : stories) {
+                SCOPED_TRACE(name);
+                GameState state;
+                DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
+                for (const auto& look : looks) {
+                    const bool wasOpen = state.timeAnomalyDetected;
+                    const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
+                                                                          look.uptime / kTicksPerMillisecond, true);
+                    EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
+                    EXPECT_EQ(state.lastTrustedUtcTicks - kAnchor, look.trusted);
+                    EXPECT_EQ(state.timeAnomalyDirection, look.anomaly);
+                    EXPECT_EQ(reading.anomalyRecovered, wasOpen && look.anomaly == 0);
+                }
+                EXPECT_EQ(state.timeAnomalyCount, 1);
+            }
+        }
+    }
+}
+
 TEST(DeviceTimeGuard, ManualTimeIsAnAnomalyFromTheFirstReading) {
     GameState state;
     const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor, 5, false);

@@ -128,11 +128,28 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"一二，三四五六七", {"一二，三", "四五六七"}},
         {"一二：三四五六", {"一二：三", "四五六"}},
         {"<i>一", {"<i>一"}},
+        // A label two blanks from its figure keeps it; the entries of a list part between them, and a long one
+        // breaks as a sentence does.
+        {"一，二  +1", {"一，", "二  +1"}},
+        {"得：甲  +1; 乙丙  +2", {"得：", "甲  +1; ", "乙丙  +2"}},
+        {"甲乙、丙丁戊、己", {"甲乙、", "丙丁戊、", "己"}},
+        {"伤：甲乙丙、丁", {"伤：", "甲乙丙、", "丁"}},
+        {"一二三四五六七八九十甲乙丙、丁", {"一二三四", "五六七八", "九十甲乙", "丙、丁"}},
     };
     Text& text = Box(root, {0, 0, 120, 500}).Add<Text>("", 30);
     for (const auto& [source, lines] : cases) EXPECT_EQ(LinesOf(text.SetText(source)), lines);
     EXPECT_GT(LinesOf(text.SetText("WWWWWWWWWWWW")).size(), 2u);
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
+}
+
+TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {
+    Text& text = Box(root, {0, 0, 500, 100}).Add<Text>("<\u2060b>剑<\u2060/color><b>宗</b>", 30);
+    EXPECT_EQ(text.PlainText(), "<b>剑</color>宗");
+    std::string bold;
+    for (const Letter& letter : text.Block().lines.at(0).letters) {
+        if (letter.bold) AppendCodePoint(bold, letter.codePoint);
+    }
+    EXPECT_EQ(bold, "宗");
 }
 
 TEST_F(Layout, AMarkThatEndsAFullLineHangsItsBlankHalfPastIt) {

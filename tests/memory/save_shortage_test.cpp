@@ -2,17 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <openssl/evp.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "base/lists.h"
+#include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
 #include "memory/failing_allocations.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
+#include "support/sealed_payload.h"
 
 using testing::ElementsAre;
 
@@ -225,4 +232,44 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
         EXPECT_FALSE(host.FileExists(main + ".invalid.recovery"));
         EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
     }
+}
+
+/// Starts on a save whose state is padded far beyond the memory left to the process, and ends by what came of it: 3
+/// when the start failed as out of memory and left the files as they were, 4 when it failed otherwise or touched them,
+/// 0 when it started.
+[[noreturn]] void StartBeyondTheMemoryLeft() {
+    TestHost host;
+    // Each figure of the padding is a value of its own in the tree that reads it, eight times the room it takes here.
+    const std::string padded = R"({"padding":[)" + Repeat("0,", 1 << 21) + "0]," + ToJson(NewState()).substr(1);
+    host.WriteFile(SaveService().MainPath(), SealedAround(padded, host.utc));
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(host.DataFolder()))
+            names.push_back(file.path().filename().string() + " " + std::to_string(file.file_size()));
+        std::ranges::sort(names);
+        return names;
+    };
+    const auto before = files();
+    GameBootstrap root;
+
+    // What the writing freed is given back first, so that the limit counts only what the start takes.
+    malloc_trim(0);
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (40 << 20), .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool started = root.Start(SmallConfigs);
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_AS, &limit);
+    if (started) std::_Exit(0);
+    std::_Exit(root.StartupError() == "内存不足" && files() == before ? 3 : 4);
+}
+
+TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    // In a process of its own: the memory that other threads of this one have set aside is not held to the limit.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
 }

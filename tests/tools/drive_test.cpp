@@ -79,6 +79,7 @@ TEST(Drive, PlaysThroughRealInput) {
         see 选了30
         drag Page/List 0 -3000
         see 第0行
+        see 下次恢复 04:57
         tap Content/Row2
         type "青 #云"
         see "青 #云"
@@ -101,6 +102,9 @@ TEST(Drive, SaysWhichCommandFailedAndWhy) {
         {"tap ow2", "nothing that is shown"},
         {"see 是否继续", "which shows: 尚未选择"},
         {"not 尚未", "it is on the screen"},
+        {"see 下次恢复04:57", "which shows: 尚未选择"},
+        {"see 下次恢复  04:57", "which shows: 尚未选择"},
+        {"not 下次恢复 04:57", "it is on the screen"},
         {"waitfor 选了 2", "not on the screen"},
         {"wait soon", "a number is expected"},
         {"drag 打开 5", "a number is expected"},

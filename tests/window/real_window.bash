@@ -24,6 +24,14 @@ await() {
     return 1
 }
 
+# `ended_by SIGNAL` waits for the game, $pid, to end, and fails unless it ended as that signal ends a process, which
+# the game does once it has saved on its way out, so that whoever sent it reads that it worked.
+ended_by() {
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 128 + $(kill -l "$1"))) || fail "SIG$1 ended the game with status $status"
+}
+
 saved() {
     python3 -c 'import json, sys; print(json.loads(json.load(open(sys.argv[1]))["payload"])[sys.argv[2]])' \
         "$work/data/veyrhold_save.json" "$1"

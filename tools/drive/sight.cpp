@@ -115,9 +115,9 @@ std::vector<SeenText> Sight::Texts() const {
 
 namespace {
 
-/// What a reader sees: blanks and the joiners that only keep a line from breaking are not there.
+/// What a reader sees: the joiners that only keep a line from breaking are not there. Spaces are, as they stand.
 std::string AsRead(std::string_view text) {
-    std::string read = RemoveWhiteSpace(text);
+    std::string read(text);
     for (size_t at; (at = read.find(kit::kWordJoiner)) != std::string::npos;) read.erase(at, kit::kWordJoiner.size());
     return read;
 }
@@ -125,8 +125,8 @@ std::string AsRead(std::string_view text) {
 }  // namespace
 
 bool Sight::Shows(std::string_view wanted) const {
-    const std::string bare = AsRead(wanted);
-    return AnyOf(Texts(), [&](const SeenText& seen) { return Contains(AsRead(seen.text->PlainText()), bare); });
+    const std::string read = AsRead(wanted);
+    return AnyOf(Texts(), [&](const SeenText& seen) { return Contains(AsRead(seen.text->PlainText()), read); });
 }
 
 std::vector<Vec2> SamplePoints(const Node& node) {

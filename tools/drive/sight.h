@@ -36,7 +36,7 @@ public:
     /// Back to front, from the topmost thing that covers the whole screen.
     std::span<const Placement> Foreground() const { return foreground; }
     std::vector<SeenText> Texts() const;
-    /// Whether a text on the screen contains `wanted`. White space is ignored, since labels are often letter-spaced.
+    /// Whether a text on the screen contains `wanted`, spaces and line breaks as they stand.
     bool Shows(std::string_view wanted) const;
     /// Whether something opaque is drawn over `placement` at that point.
     bool Covered(const Placement& placement, Vec2 point) const;

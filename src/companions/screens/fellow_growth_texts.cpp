@@ -13,12 +13,16 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "growth/rules/pill_service.h"
+#include "growth/rules/realm_progression_service.h"
 
 namespace FellowGrowthTexts {
 namespace {
 
 using namespace CompanionService;
 using ResourceCostFormatter::One;
+
+/// 圆满, the last of a realm's four phases.
+constexpr int kLastPhase = 3;
 
 std::string SoulStarLines(const FellowState& fellow) {
     if (!HasSoulStarEffects(fellow)) return "尚未洗炼额外命星词条";
@@ -59,10 +63,21 @@ std::string SkillCostText(const GameState& state, const GameConfigs& configs, co
     return One("契灵精魄", FellowProgressionService::SkillCost(fellow, skill), state.companionEssence);
 }
 
-/// At the cap there is no next level to show, only the way on: a breakthrough, a higher realm, or both.
-std::string CapNote(const GameState& state, const FellowState& fellow, int cap) {
-    if (cap < BreakthroughLevelCap(fellow)) return "已达上限，提升境界后可升级";
-    return CanBreakthroughByRealm(state, fellow) ? "已达上限，突破后可继续升级" : "已达上限，提升境界后可突破";
+/// The realm's cap on fellows rises with each phase of the player's realm, and last in the final phase of the last
+/// realm. Without a table of realms there is no last one to know of.
+bool RealmCapIsFinal(const GameState& state, const GameConfigs& configs) {
+    const int last = Count(configs.Realms) - 1;
+    return last >= 0 && state.realmIndex >= last &&
+           RealmProgressionService::MinorRealmIndex(state.realmIndex, state.realmStage) == kLastPhase;
+}
+
+/// At the cap there is no next level to show, only the way on: a breakthrough, a higher realm, or both; at the top of
+/// the last realm, none.
+std::string CapNote(const GameState& state, const GameConfigs& configs, const FellowState& fellow, int cap) {
+    const bool breaksThrough = cap >= BreakthroughLevelCap(fellow) && CanBreakthroughByRealm(state, fellow);
+    if (breaksThrough) return "已达上限，突破后可继续升级";
+    if (RealmCapIsFinal(state, configs)) return "已达最高等级";
+    return cap < BreakthroughLevelCap(fellow) ? "已达上限，提升境界后可升级" : "已达上限，提升境界后可突破";
 }
 
 /// Where there is no next step, the stats stand alone: an arrow to the same figure promises a change that never comes.
@@ -89,13 +104,13 @@ std::string LevelPreview(const GameState& state, const GameConfigs& configs, con
         const int pills = std::min(PillService::Amount(state, PillService::kBeastPillId),
                                    PillService::BeastFeedCountToNextLevel(configs, saved));
         if (feed) AddExperience(state, next, pills * feed->effectValue);
-        head = fmt::format(
-            "经验 {} / {}\n{}", saved.exp, ExperienceNeed(saved),
-            capped ? CapNote(state, saved, cap) : fmt::format("喂养后 {} / {}", next.exp, ExperienceNeed(next)));
+        head = fmt::format("经验 {} / {}\n{}", saved.exp, ExperienceNeed(saved),
+                           capped ? CapNote(state, configs, saved, cap)
+                                  : fmt::format("喂养后 {} / {}", next.exp, ExperienceNeed(next)));
     } else {
         if (!capped) ++next.level;
         head = fmt::format("等级 LV.{} / {}\n{}", saved.level, cap,
-                           capped ? CapNote(state, saved, cap) : fmt::format("下级 LV.{}", next.level));
+                           capped ? CapNote(state, configs, saved, cap) : fmt::format("下级 LV.{}", next.level));
     }
     return fmt::format("{}\n契灵上限 LV.{}\n\n{}", head, ReachableLevelCap(state, saved),
                        Stats(GrowthStats(config, saved), GrowthStats(config, next), !capped, " ", " → ", "\n"));

@@ -85,6 +85,8 @@ bool GameBootstrap::Start(const std::function<GameConfigs()>& loadConfigs) {
 
 void GameBootstrap::RunStartUp() {
     state = saves.emplace().Load();
+    // The settings beside the save are told of as its files are, once the gate has opened.
+    if (auto notice = Host::Get().Settings().TakeNotice()) saves->TellOfFiles(std::move(*notice));
     DeviceTimeGuardService::ForgetUptimeOfEarlierBoot(state);
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     // Before the first reading of the trusted time, which moves one of the clocks that this looks at.
@@ -234,10 +236,10 @@ void GameBootstrap::OnResume() {
 
 void GameBootstrap::OnQuit() { PersistExit(); }
 
-bool GameBootstrap::SaveBeforeClose() {
-    if (!initialized) return true;
+Written GameBootstrap::SaveBeforeClose() {
+    if (!initialized) return Written::Yes;
     state.lastExitUtcTicks = TrustedUtcNow();
-    return SaveNow();
+    return saves->SaveConfirmed(state);
 }
 
 void GameBootstrap::PersistExit() {

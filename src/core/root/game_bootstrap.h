@@ -61,9 +61,9 @@ public:
 
     /// Writes the state at once and says whether it was written.
     bool SaveNow();
-    /// The player is closing the game: records the exit and saves, and says whether that worked. True too when the
-    /// root never started, as nothing can be lost then.
-    bool SaveBeforeClose();
+    /// The player is closing the game: records the exit and saves, once more if the storage device did not confirm
+    /// the save, and says what that came to. Written::Yes too when the root never started, as nothing can be lost then.
+    Written SaveBeforeClose();
     /// Has the state written on the save's own thread, where the host allows one, so that a tap does not wait for the
     /// disk. SaveNow, and so a pause, quitting and an import, waits for that write first.
     void SaveSoon();

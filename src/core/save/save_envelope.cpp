@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <type_traits>
 
 #include "base/build_settings.h"
 #include "base/crypto.h"
@@ -19,7 +20,7 @@ constexpr int kFormatVersion = 2;
 /// that what is left for the end is soon done.
 constexpr size_t kPieceBytes = 64 * 1024;
 
-/// As it is read; Sealer writes the same fields, in this order.
+/// As it is read and written.
 struct Envelope {
     int formatVersion = 0;
     Ticks writtenUtcTicks = 0;
@@ -96,15 +97,16 @@ public:
 
     Sealed Write(const GameState& state) && {
         text.BeginObject();
-        text.Key("formatVersion");
-        WriteJson(text, fields.formatVersion);
-        text.Key("writtenUtcTicks");
-        WriteJson(text, fields.writtenUtcTicks);
-        text.Key("payload");
-        WritePayload(state);
-        fields.checksum = ToHex(checksum.Finish());
-        text.Key("checksum");
-        WriteJson(text, fields.checksum);
+        const auto field = [&](std::string_view key, auto& value) {
+            text.Key(key);
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
+                if (&value == &fields.payload) return WritePayload(state);
+                // The checksum comes after the payload, which it has taken in by now.
+                value = ToHex(checksum.Finish());
+            }
+            WriteJson(text, value);
+        };
+        Envelope::Fields(fields, field);
         text.EndObject();
         return {text.Text(), utf8};
     }

@@ -7,6 +7,7 @@
 #include "base/host.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "core/save/save_service.h"
 
 /// The file operations that the save's service and its writer both run, and the words that their failures are logged
 /// and told in.
@@ -16,6 +17,12 @@ constexpr int kReadAttempts = 3;
 
 constexpr std::string_view kDeviceFault = "存储设备读写出错";
 constexpr std::string_view kFolderGone = "存档文件夹已被移除";
+/// Short enough to be held without memory from the system, as a save that ran out of it is told with it.
+constexpr std::string_view kOutOfMemory = "内存不足";
+static_assert(kOutOfMemory.size() < sizeof(std::string), "held within the string itself");
+
+/// A save that memory ran out for. Takes no memory.
+inline WriteOutcome OutOfMemory() noexcept { return {.reason = std::string(kOutOfMemory)}; }
 
 std::string NameOf(const std::string& path);
 

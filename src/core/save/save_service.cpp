@@ -30,9 +30,6 @@ struct SaveService::Candidate {
 
 namespace {
 
-/// Needs no memory to be told, as a save that ran out of it is told with it.
-constexpr std::string_view kOutOfMemory = "内存不足";
-
 void LogOutOfMemory() noexcept {
     try {
         Log::Error("[存档] 内存不足，存档未能写入，保留现有档案。");
@@ -264,7 +261,7 @@ void SaveService::Restore(Candidate& copy) {
         Tell(lastRecoveryMessage, true);
         Save(copy.state);
     } else if (cutOff) {
-        writer->FinishCutOffSave();
+        TellOutcome(writer->FinishCutOffSave());
     }
     DeleteStaleTemporaryFiles();
 }
@@ -422,7 +419,15 @@ void SaveService::WritePendingNotices() {
     noticesUnwritten = !written;
 }
 
-bool SaveService::Save(GameState& state) {
+bool SaveService::Save(GameState& state) { return SaveOnce(state) != Written::No; }
+
+Written SaveService::SaveConfirmed(GameState& state) {
+    const Written written = SaveOnce(state);
+    // A storage device that could not confirm the folder a moment ago may have been only slow.
+    return written == Written::Unflushed ? SaveOnce(state) : written;
+}
+
+Written SaveService::SaveOnce(GameState& state) {
     WriteOutcome outcome;
     try {
         // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
@@ -440,13 +445,12 @@ bool SaveService::Save(GameState& state) {
             outcome = writer->WriteState(state);
         }
     } catch (const std::bad_alloc&) {
-        LogOutOfMemory();
-        TellOutcome({}, true);
-        return false;
+        TellOutOfMemory();
+        return Written::No;
     }
-    const bool saved = outcome.written != Written::No;
+    const Written written = outcome.written;
     TellOutcome(std::move(outcome));
-    return saved;
+    return written;
 }
 
 void SaveService::SaveInBackground(GameState& state) {
@@ -477,8 +481,7 @@ void SaveService::SaveInBackground(GameState& state) {
         state.Normalize();
         worker->Hand(state);
     } catch (const std::bad_alloc&) {
-        LogOutOfMemory();
-        TellOutcome({}, true);
+        TellOutOfMemory();
     }
 }
 
@@ -517,9 +520,12 @@ bool SaveService::RemakeGoneFolder(std::string& reason) {
 }
 
 void SaveService::TellUntold() noexcept {
-    if (auto earlier = std::exchange(untold, std::nullopt)) {
-        TellOutcome({earlier->written, std::move(earlier->reason)}, earlier->outOfMemory);
-    }
+    if (auto earlier = std::exchange(untold, std::nullopt)) TellOutcome(std::move(*earlier));
+}
+
+void SaveService::TellOutOfMemory() noexcept {
+    LogOutOfMemory();
+    TellOutcome(OutOfMemory());
 }
 
 void SaveService::Collect() {
@@ -538,58 +544,73 @@ void SaveService::TakeOutcomes(auto outcomes) {
         } catch (const std::bad_alloc&) {
             // The lines go; what the write came to is still told.
         }
-        if (outcome.outOfMemory) LogOutOfMemory();
-        TellOutcome(std::move(outcome.write), outcome.outOfMemory);
+        if (outcome.write.reason == kOutOfMemory) LogOutOfMemory();
+        TellOutcome(std::move(outcome.write));
     }
 }
 
-void SaveService::TellOutcome(WriteOutcome outcome, bool outOfMemory) noexcept {
+void SaveService::TellOutcome(WriteOutcome outcome) noexcept {
     // An outcome that could not be told comes first, or goes if it still cannot be, as this one is newer.
     if (untold) {
         TellUntold();
         untold.reset();
     }
-    const bool wasFailing = failing, wasUnflushed = toldUnflushed;
+    const bool wasFailing = failing, wasUnflushed = toldUnflushed, wasBackupBlocked = toldBackupBlocked;
     try {
-        NoteOutcome(outcome.written, outOfMemory ? kOutOfMemory : std::string_view(outcome.reason));
+        NoteBackupBlocked(outcome);
+        NoteOutcome(outcome.written, outcome.reason);
     } catch (const std::bad_alloc&) {
         failing = wasFailing;
         toldUnflushed = wasUnflushed;
-        untold = Untold{outcome.written, std::move(outcome.reason), outOfMemory};
+        toldBackupBlocked = wasBackupBlocked;
+        untold = std::move(outcome);
     }
+}
+
+void SaveService::NoteBackupBlocked(const WriteOutcome& outcome) {
+    // A save that kept a backup again ends it, and the next one blocked is told of.
+    if (outcome.backupBlocked.empty()) {
+        toldBackupBlocked &= outcome.written == Written::No;
+        return;
+    }
+    if (toldBackupBlocked) return;
+    const std::string notice =
+        fmt::format("{}，存档会照常保存，但在移走它之前不再保留上一份存档作为备份", outcome.backupBlocked);
+    Log::Warning(fmt::format("[存档] {}。", notice));
+    Tell(notice, false);
+    toldBackupBlocked = true;
 }
 
 void SaveService::NoteOutcome(Written written, std::string_view reason) {
     constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
     const bool saved = written == Written::Yes;
-    // The player was last told that the progress was written, though not yet confirmed: a save that is not written at
-    // all is told too.
+    // Told when the saves start or stop failing, and when one that was written, though not confirmed, is followed by
+    // one that is not written at all.
     const bool nowUnwritten = failing && toldUnflushed && written == Written::No;
     if (saved != failing && !nowUnwritten) return;
     failing = !saved;
     toldUnflushed = written == Written::Unflushed;
-    if (saved) {
-        Tell(std::string(kRecovered), false);
-        return;
-    }
     std::string notice =
-        written == Written::Unflushed
+        saved ? std::string(kRecovered)
+        : written == Written::Unflushed
             ? fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
                           reason)
             : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
-    // Saves that fail and work by turns while nothing can be shown do not pile notices up: a run of failures whose
-    // notice and end are both still waiting is told as going on again, and a notice that the save was written that
-    // still waits gives way to the one that it is not.
-    const auto count = notices.size();
-    if (nowUnwritten && count >= 1 && notices.back().text == failureNotice) {
-        notices.back().text = notice;
-    } else if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
-        notices.pop_back();
-        notices.back().text = notice;
-    } else {
-        Tell(notice, false);
+    if (!saved) {
+        // Saves that fail and work by turns while nothing can be shown do not pile notices up: the notice of the run
+        // that still waits, with its end if that waits too, gives way to the newest.
+        const auto count = notices.size();
+        if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
+            notices.pop_back();
+        }
+        const bool waiting = !notices.empty() && notices.back().text == failureNotice;
+        failureNotice = notice;
+        if (waiting) {
+            notices.back().text = std::move(notice);
+            return;
+        }
     }
-    failureNotice = std::move(notice);
+    Tell(std::move(notice), false);
 }
 
 bool SaveService::KeepNewerGamesSave(std::string& reason) {

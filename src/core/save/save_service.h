@@ -6,13 +6,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct GameState;
-struct WriteOutcome;
-enum class Written;
 class SaveWorker;
 class SaveWriter;
+
+/// What became of one write of the save.
+enum class Written {
+    /// The main file holds what it held before.
+    No,
+    /// The main file holds the state, and its name has reached the storage device.
+    Yes,
+    /// The main file holds the state, but the folder could not be flushed, so that after a power cut it may hold the
+    /// one before.
+    Unflushed,
+};
+
+struct WriteOutcome {
+    Written written = Written::No;
+    /// Why not, or why not for certain, in the player's words.
+    std::string reason;
+    /// What stands at the backup's name, in the player's words, when the old main file could not become the backup
+    /// for it and was replaced without one.
+    std::string backupBlocked;
+};
 
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
 /// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new, and where
@@ -42,6 +61,8 @@ public:
     /// dropped, as this state is newer. True when the main file now holds it, though its folder may not have reached
     /// the storage device, which is told as a failed save.
     bool Save(GameState& state);
+    /// Save, tried once more when its folder did not reach the storage device; says what the last try came to.
+    Written SaveConfirmed(GameState& state);
 
     /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it
     /// is Save. Only the newest copy waits while another is written. Whatever reads the files or saves at once waits
@@ -67,6 +88,9 @@ public:
     const std::string* PendingNotice() const { return notices.empty() ? nullptr : &notices.front().text; }
     /// The player has seen the oldest notice.
     void NoticeShown();
+    /// A notice about another file of the save's folder, such as the settings: it waits on disk until it is seen, as
+    /// those about the save's own files do.
+    void TellOfFiles(std::string text) { Tell(std::move(text), true); }
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
@@ -100,14 +124,20 @@ private:
     void ReadPendingNotices();
     void WritePendingNotices();
     void TakeOutcomes(auto outcomes);
+    Written SaveOnce(GameState& state);
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
-    /// frame. `outOfMemory` stands for the reason.
-    void TellOutcome(WriteOutcome outcome, bool outOfMemory = false) noexcept;
+    /// frame.
+    void TellOutcome(WriteOutcome outcome) noexcept;
+    /// Logs and tells a save that memory ran out for.
+    void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     void NoteOutcome(Written written, std::string_view reason);
+    /// Tells that the old main file was replaced without a backup, as something stands at the backup's name: once,
+    /// until a save keeps a backup again.
+    void NoteBackupBlocked(const WriteOutcome& outcome);
 
     std::string mainPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
@@ -126,15 +156,12 @@ private:
     bool failing = false;
     /// Whether the failure told last was of a save written whose folder could not be flushed.
     bool toldUnflushed = false;
+    /// Whether the player was told that something stands at the backup's name.
+    bool toldBackupBlocked = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
-    struct Untold {
-        Written written;
-        std::string reason;
-        bool outOfMemory;
-    };
     /// The last outcome, when there was no memory to tell it with.
-    std::optional<Untold> untold;
+    std::optional<WriteOutcome> untold;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/save/save_files.h"
+
 SaveWorker::SaveWorker(Write write) : write(std::move(write)), thread([this] { Run(); }) {}
 
 SaveWorker::~SaveWorker() {
@@ -78,7 +80,7 @@ SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
             // The lines go, and what the write came to stays.
         }
     } catch (const std::bad_alloc&) {
-        outcome = {.outOfMemory = true};
+        outcome = {.write = SaveFiles::OutOfMemory()};
     }
     return outcome;
 }

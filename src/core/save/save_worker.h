@@ -10,24 +10,8 @@
 #include <vector>
 
 #include "base/log.h"
+#include "core/save/save_service.h"
 #include "core/state/game_state.h"
-
-/// What became of one write of the save.
-enum class Written {
-    /// The main file holds what it held before.
-    No,
-    /// The main file holds the state, and its name has reached the storage device.
-    Yes,
-    /// The main file holds the state, but the folder could not be flushed, so that after a power cut it may hold the
-    /// one before.
-    Unflushed,
-};
-
-struct WriteOutcome {
-    Written written = Written::No;
-    /// Why not, or why not for certain, in the player's words.
-    std::string reason;
-};
 
 /// Writes copies of the state on a thread of its own, one at a time: a copy handed over while another is being
 /// written waits, and a newer one takes its place. Nothing else runs there, and what the writes log is held for the
@@ -36,8 +20,6 @@ class SaveWorker {
 public:
     struct Outcome {
         WriteOutcome write;
-        /// Memory ran out, which is the reason instead, as there was none to write it in.
-        bool outOfMemory = false;
         std::vector<std::pair<Log::Level, std::string>> log;
     };
     /// Writes the copy and says what became of it. Memory that runs out may be thrown as std::bad_alloc, which is a

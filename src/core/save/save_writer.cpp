@@ -15,7 +15,13 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
     WriteOutcome outcome;
     std::string& reason = outcome.reason;
     try {
-        if (soundPath == tempPath && PromoteTemporaryFile(reason) == Written::No) return outcome;
+        if (soundPath == tempPath) {
+            PromoteTemporaryFile(outcome);
+            if (outcome.written == Written::No) return outcome;
+            // What is told is what became of this state.
+            outcome.written = Written::No;
+            reason.clear();
+        }
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
         const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
         // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
@@ -33,7 +39,7 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
             Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
             return outcome;
         }
-        outcome.written = PromoteTemporaryFile(reason);
+        PromoteTemporaryFile(outcome);
     } catch (const std::bad_alloc&) {
         // Told by the caller, with a reason that needs no memory.
         try {
@@ -55,10 +61,11 @@ void SaveWriter::GoOnFrom(const std::string& path) {
     tempPath = path == paths.spareTemp ? path : paths.temp;
 }
 
-void SaveWriter::FinishCutOffSave() {
+WriteOutcome SaveWriter::FinishCutOffSave() {
     Log::Info(fmt::format("[存档] 上次存档在就位前中断，现由{}完成。", NameOf(tempPath)));
-    std::string ignored;
-    PromoteTemporaryFile(ignored);
+    WriteOutcome outcome;
+    PromoteTemporaryFile(outcome);
+    return outcome;
 }
 
 SaveEnvelope::SealLanes* SaveWriter::Lanes() {
@@ -99,43 +106,56 @@ bool SaveWriter::WriteTemporaryFile(std::string_view text, std::string& reason) 
 
 /// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
 /// the folder that holds their names has reached the storage device.
-Written SaveWriter::PromoteTemporaryFile(std::string& reason) {
-    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(reason)) {
+void SaveWriter::PromoteTemporaryFile(WriteOutcome& outcome) {
+    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(outcome)) {
         Refuse("[存档] 旧主档备份失败，保留现有主档。");
-        return Written::No;
+        return;
     }
-    if (!Move(tempPath, paths.main, &reason)) {
+    if (!Move(tempPath, paths.main, &outcome.reason)) {
         Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
         RestoreMissingMain();
-        return Written::No;
+        return;
     }
     soundPath = paths.main;
     const bool synced = Attempt(
         "[存档] 新主档已就位，但存档文件夹未能同步到存储设备：", [this] { Host::Get().SyncFolder(paths.main); },
-        Log::Error, &reason);
-    return synced ? Written::Yes : Written::Unflushed;
+        Log::Error, &outcome.reason);
+    outcome.written = synced ? Written::Yes : Written::Unflushed;
 }
 
 /// The old main file is linked to the backup's name, which it then replaces, so that the main file stays in place
 /// until the new one replaces it too. Where the file system links no files, the main file is moved there instead, and
-/// for a moment there is none.
-bool SaveWriter::KeepMainAsBackup(std::string& reason) {
+/// for a moment there is none. Where something that is not a file, such as a folder, stands at the backup's name, it
+/// is left as it is, and the main file is replaced without a backup.
+bool SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
     Host& host = Host::Get();
-    const bool linked = Attempt(
-        "[存档] 旧主档无法链接为备份，改为移动：",
-        [&] {
-            host.DeleteFile(paths.backupLink);
-            host.LinkFile(paths.main, paths.backupLink);
-            host.MoveFile(paths.backupLink, paths.backup);
-            // Where the backup is already the main file under another name, as after a save that could not put its
-            // file in place, the move leaves both names as they were.
-            host.DeleteFile(paths.backupLink);
-        },
-        Log::Info);
-    if (linked) return true;
-    Attempt(
-        "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
-    if (!Move(paths.main, paths.backup, &reason)) return false;
+    const auto blocked = [&](const FileError& error) {
+        if (error.problem != FileProblem::InTheWay || error.path != paths.backup) return false;
+        outcome.backupBlocked = ReasonFor(error);
+        return true;
+    };
+    try {
+        host.DeleteFile(paths.backupLink);
+        host.LinkFile(paths.main, paths.backupLink);
+        host.MoveFile(paths.backupLink, paths.backup);
+        // Where the backup is already the main file under another name, as after a save that could not put its
+        // file in place, the move leaves both names as they were.
+        host.DeleteFile(paths.backupLink);
+        return true;
+    } catch (const FileError& error) {
+        Attempt(
+            "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
+        if (blocked(error)) return true;
+        Log::Info(fmt::format("[存档] 旧主档无法链接为备份，改为移动：{}", error.what()));
+    }
+    try {
+        host.MoveFile(paths.main, paths.backup);
+    } catch (const FileError& error) {
+        if (blocked(error)) return true;
+        Log::Error(fmt::format("[存档] 文件移动失败：{}", error.what()));
+        outcome.reason = ReasonFor(error);
+        return false;
+    }
     if (soundPath == paths.main) soundPath = paths.backup;
     return true;
 }

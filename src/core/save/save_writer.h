@@ -26,13 +26,13 @@ public:
     /// place.
     void GoOnFrom(const std::string& path);
     /// Puts in place a sound temporary file that a save cut off before it could.
-    void FinishCutOffSave();
+    WriteOutcome FinishCutOffSave();
     const std::string& SoundPath() const { return soundPath; }
 
 private:
     bool WriteTemporaryFile(std::string_view text, std::string& reason);
-    Written PromoteTemporaryFile(std::string& reason);
-    bool KeepMainAsBackup(std::string& reason);
+    void PromoteTemporaryFile(WriteOutcome& outcome);
+    bool KeepMainAsBackup(WriteOutcome& outcome);
     void RestoreMissingMain();
     /// The lanes that help seal the state, made by the first write; none where they cannot be started.
     SaveEnvelope::SealLanes* Lanes();

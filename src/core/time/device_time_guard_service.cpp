@@ -40,13 +40,15 @@ Reading Trust(GameState& state, Ticks system) {
     return {.trustedUtc = std::max(state.lastTrustedUtcTicks, system), .anomalyRecovered = recovered};
 }
 
-/// Whether the device clock has moved in the direction that undoes the open anomaly, to a believable time.
+/// After a restart, where the uptime tells nothing of the time that passed: whether the device clock has moved in the
+/// direction that undoes the open anomaly, to a believable time.
 bool RecoveredAfterRestart(const GameState& state, Ticks system) {
     const Ticks seen = state.timeAnomalySystemUtcTicks;
     const Ticks ahead = system - state.lastTrustedUtcTicks;
     if (ahead < -kTolerance) return false;
     if (seen <= 0) return ahead <= kTolerance;
-    if (state.timeAnomalyDirection <= 0) return system - seen > kTolerance;
+    // A clock set back may come back past the right time, but no further than a restart may ever reach.
+    if (state.timeAnomalyDirection <= 0) return system - seen > kTolerance && ahead <= kLongestAbsence;
     return seen - system > kTolerance && ahead <= kLongestAbsence;
 }
 
@@ -59,9 +61,12 @@ Reading Judge(GameState& state, Ticks system, int64_t uptime, bool automaticTime
     const Ticks expected =
         restarted ? lastTrusted : EconomyValueService::Add(lastTrusted, Milliseconds(uptime - storedUptime));
     if (!automaticTime) return Distrust(state, system, expected);
-    if (state.timeAnomalyDetected && RecoveredAfterRestart(state, system)) return Trust(state, system);
-    if (state.timeAnomalyDetected && restarted) return {.trustedUtc = lastTrusted};
+    if (state.timeAnomalyDetected && restarted) {
+        return RecoveredAfterRestart(state, system) ? Trust(state, system) : Reading{.trustedUtc = lastTrusted};
+    }
 
+    // Without a restart the uptime says what the time is, so an open anomaly closes only when the device clock is back
+    // within the tolerance of it: a clock set back and then far ahead is still wrong.
     const Ticks ahead = system - expected;
     const bool believable = ahead >= -kTolerance && ahead <= (restarted ? kLongestAbsence : kTolerance);
     return believable ? Trust(state, system) : Distrust(state, system, expected);

@@ -35,6 +35,9 @@ struct OpenTags {
     }
 };
 
+/// After a "<", it keeps a tag from being read.
+constexpr std::string_view kNotATag = "\u2060";
+
 bool IsDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
 
 /// A blank that a line may hold, unlike a line feed, which ends it.
@@ -46,31 +49,64 @@ void BreakOnlyAsALastResort(Letter& letter) {
     letter.breakable = false;
 }
 
-/// Control characters, joiners and variation selectors.
-bool TakesNoRoom(char32_t codePoint) {
-    return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
-           (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
-}
-
 /// The longest label that is kept with its figure: a longer run of words is a sentence, which may break before its
 /// last few.
 constexpr size_t kLongestLabel = 6;
 
-/// A label and its figure ("灵粮 +4592", "仙阶 0.00%") stay on one line, as they are read as one. A run of blanks
-/// wider than one stands between entries rather than inside one, and may still end a line. Where the two do not fit
-/// on one line, they part rather than the figure.
+/// The widest gap that still joins a label to its figure, as the two blanks of "修为  +5760" do.
+constexpr size_t kWidestLabelGap = 2;
+
+/// A label and its figure ("灵粮 +4592", "仙阶 0.00%", "修为  +5760") stay on one line, as they are read as one. A
+/// run of blanks wider than two stands between entries rather than inside one, and may still end a line. Where the
+/// two do not fit on one line, they part rather than the figure.
 void KeepFiguresWithTheirLabels(std::vector<Letter>& letters) {
     for (size_t at = 1; at < letters.size(); ++at) {
         if (!StartsFigure(letters, at)) continue;
-        const bool spaced = IsSpace(letters[at - 1]);
-        const size_t end = spaced ? at - 1 : at;
+        size_t end = at;
+        while (end > 0 && at - end < kWidestLabelGap && IsSpace(letters[end - 1])) --end;
+        if (end > 0 && IsSpace(letters[end - 1])) continue;
         // A colon or slash leads only to the figure right after it; further back it ends a heading ("固守：防御 +10%").
         size_t start = end;
         if (start > 0 && !letters[start - 1].blank && LeadsToFigure(letters[start - 1].codePoint)) --start;
         while (start > 0 && end - start < kLongestLabel && IsLetterOrDigit(letters[start - 1].codePoint)) --start;
         if (start == end) continue;
         BreakOnlyAsALastResort(letters[at - 1]);
-        for (size_t i = start; i < at; ++i) letters[i].breakable = false;
+        for (size_t i = start; i + 1 < at; ++i) {
+            if (i >= end) BreakOnlyAsALastResort(letters[i]);
+            letters[i].breakable = false;
+        }
+    }
+}
+
+/// The marks that part the entries of a list: "灵石 +5、修为 +3", "修为  +5760; 灵石  +1600".
+bool PartsListEntries(char32_t codePoint) { return codePoint == U'、' || codePoint == U'；' || codePoint == ';'; }
+
+/// What ends an entry of a list on the side away from its neighbour: a clause, a heading or a line.
+bool BoundsListEntry(char32_t codePoint) {
+    return codePoint == '\n' || PartsListEntries(codePoint) || IsSeparator(codePoint) ||
+           std::u32string_view(U"，。！？：:").find(codePoint) != std::u32string_view::npos;
+}
+
+/// The most letters of an entry that is kept whole; a longer one is a clause, which may break as a sentence does.
+constexpr size_t kLongestListEntry = 12;
+
+/// The entries of a list ("已领取洞府收益：修为  +5760; 灵石  +1600", "伤势：青鸾、白泽。") are each read as one: a
+/// line wraps between them, and inside one only where it is longer than the line.
+void KeepListEntriesWhole(std::vector<Letter>& letters) {
+    const auto keepWhole = [&](size_t start, size_t end) {
+        while (start < end && IsSpace(letters[start])) ++start;
+        while (end > start && IsSpace(letters[end - 1])) --end;
+        if (start >= end || CountLetters(std::span(letters).subspan(start, end - start)) > kLongestListEntry) return;
+        for (size_t i = start; i + 1 < end; ++i) BreakOnlyAsALastResort(letters[i]);
+    };
+    size_t start = 0;
+    bool afterListMark = false;
+    for (size_t at = 0; at <= letters.size(); ++at) {
+        if (at < letters.size() && !BoundsListEntry(letters[at].codePoint)) continue;
+        const bool beforeListMark = at < letters.size() && PartsListEntries(letters[at].codePoint);
+        if (afterListMark || beforeListMark) keepWhole(start, at);
+        afterListMark = beforeListMark;
+        start = at + 1;
     }
 }
 
@@ -143,11 +179,17 @@ void MarkBreaks(std::vector<Letter>& letters) {
     BreakBeforeOpeningBrackets(letters);
     KeepSeparatorsOffLineEnds(letters);
     KeepEntriesBesideSeparatorsWhole(letters);
+    KeepListEntriesWhole(letters);
     KeepFiguresWithTheirLabels(letters);
     KeepMagnitudesWithTheirNumbers(letters);
 }
 
 }  // namespace
+
+bool TakesNoRoom(char32_t codePoint) {
+    return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
+           (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
+}
 
 bool StartsFigure(std::span<const Letter> letters, size_t at) {
     if (at >= letters.size()) return false;
@@ -196,6 +238,8 @@ std::vector<Letter> Shape(std::string_view text, bool markup, Font& font) {
         if (markup && rest.front() == '<' && tags.Consume(rest)) continue;
         Letter letter{.offset = text.size() - rest.size(), .bold = tags.bold > 0};
         letter.codePoint = PopCodePoint(rest);
+        // A word joiner right after "<" only says that no tag starts there, and is not a letter of the text.
+        if (markup && letter.codePoint == '<' && rest.starts_with(kNotATag)) rest.remove_prefix(kNotATag.size());
         if (letter.codePoint == '\t') letter.codePoint = U'\u3000';
         const bool takesNoRoom = TakesNoRoom(letter.codePoint);
         letter.advance = takesNoRoom ? 0 : font.Advance(letter.codePoint);

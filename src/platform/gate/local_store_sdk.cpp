@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/host.h"
 #include "base/text.h"
+#include "platform/gate/platform_compliance.h"
 #include "ui/kit/kit.h"
 #include "ui/shell/toast_ui.h"
 
@@ -62,7 +63,9 @@ void LocalStoreSdk::SwitchAccount() {
 
 void LocalStoreSdk::Confirm() {
     if (IsBlank(nameInput->GetText())) return Toast("请先输入道号");
-    Host::Get().Settings().SetString(kNameKey, Trim(nameInput->GetText()));
+    // Kept as the game will show it, so that the account is the name the player sees: typing that name again on
+    // another machine finds the same account. A name kept by an older build stays as it was, and so its account.
+    Host::Get().Settings().SetString(kNameKey, PlatformCompliance::NormalizeTapTapNickname(nameInput->GetText()));
     Host::Get().Settings().Save();
     SetActive(false);
     listeners.loggedIn(CurrentUser());

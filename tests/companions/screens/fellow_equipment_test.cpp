@@ -99,4 +99,54 @@ TEST_F(FellowEquipment, ACandidateSaysItsComparisonOnce) {
     }
 }
 
+// The artifact's slot is raised to level 20 through four breakthroughs, and only then tempered.
+TEST_F(FellowEquipment, TheArtifactSlotIsTemperedOnlyAtLevel20AfterFourBreakthroughs) {
+    const struct {
+        int level, breakthrough;
+        const char* label;
+    } cases[] = {{19, 4, "法宝养炼\n19/20"}, {20, 3, "法宝养炼\n20/20"}, {20, 4, "法宝淬灵\n7/100"}};
+    for (const auto& [level, breakthrough, label] : cases) {
+        Play(fmt::format(R"(
+            set fellows.0.artifactSlotLevel {}
+            set fellows.0.artifactSlotBreakthrough {}
+            set fellows.0.artifactSlotTemperLevel 7
+        )",
+                         level, breakthrough));
+        EXPECT_EQ(Window().GetNode().FindDeep("ArtifactGrowth")->FirstBelow<Button>()->Label()->GetText(), label);
+    }
+}
+
+// The equipment tab's dot lights while a slot is empty and a piece of its kind is owned, worn by another or not; a
+// full set of slots, or empty slots with nothing to fill them, leave it dark.
+TEST_F(FellowEquipment, TheTabsDotLightsWhileAnEmptySlotCouldBeFilled) {
+    const auto lit = [this] {
+        const Node* dot = Window().GetNode().FindDeep("GrowthTab3")->FindDeep("RedDot");
+        return dot && dot->IsActive();
+    };
+    Play(R"(
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1}]
+        set equippedWeaponInstanceId ""
+    )");
+    EXPECT_TRUE(lit()) << "the sword in the ring fits the empty weapon slot";
+    Play(R"(
+        set fellows.0.weaponInstanceId "gear_1"
+        set fellows.0.equippedWeaponId "eq_wood_sword"
+    )");
+    EXPECT_FALSE(lit()) << "the armour and artifact slots are empty, but nothing fits them";
+    Play(R"(
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1}]
+        set equippedArmorInstanceId "gear_2"
+    )");
+    EXPECT_TRUE(lit()) << "the player's armour would fit the empty armour slot";
+    Play(R"(
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"artifact_pagoda","instanceId":"gear_23","amount":1}]
+        set equippedArmorInstanceId ""
+        set fellows.0.armorInstanceId "gear_2"
+        set fellows.0.equippedArmorId "armor_cloth"
+        set fellows.0.artifactInstanceId "gear_23"
+        set fellows.0.equippedArtifactId "artifact_pagoda"
+    )");
+    EXPECT_FALSE(lit()) << "every slot is full";
+}
+
 }  // namespace

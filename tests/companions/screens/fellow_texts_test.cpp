@@ -130,6 +130,32 @@ TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
     }
 }
 
+// In the last realm the cap of 5 x 7 + 2 x 3 + 10 = 51 comes with its final phase; from there no realm and no
+// breakthrough opens another level, and the preview does not send the player looking for one.
+TEST(FellowGrowthTexts, AtTheTopOfTheLastRealmTheLevelPreviewPromisesNoMore) {
+    const struct {
+        int realmIndex, realmStage, breakthrough, level;
+        const char* next;
+    } cases[] = {{7, 30, 8, 50, "\n已达最高等级\n"},
+                 {7, 39, 9, 51, "\n已达最高等级\n"},
+                 {7, 30, 7, 45, "\n已达上限，突破后可继续升级\n"},
+                 {7, 29, 7, 45, "\n已达上限，提升境界后可突破\n"},
+                 {6, 39, 8, 46, "\n已达上限，提升境界后可升级\n"}};
+    GameConfigs configs;
+    configs.Realms.resize(8);
+    const FellowConfig config{.id = "fellow", .type = "器灵"};
+    for (const auto& [realmIndex, realmStage, breakthrough, level, next] : cases) {
+        GameState state;
+        state.realmIndex = realmIndex;
+        state.realmStage = realmStage;
+        FellowState fellow("fellow", true);
+        fellow.breakthrough = breakthrough;
+        fellow.level = level;
+        const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
+        EXPECT_TRUE(Contains(preview, next)) << preview;
+    }
+}
+
 // The realm's cap counts only as far as a breakthrough can reach, as it opens five levels at once: at realm 8 in its
 // second minor stage the realm allows 52, but the last breakthrough it allows stops at 50. At the cap the stats stand
 // without an arrow to the same figures.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
 #include "core/save/save_migration_service.h"
+#include "platform/gate/platform_compliance.h"
 #include "support/played_game.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
@@ -131,7 +132,61 @@ TEST_F(SaveTransfer, ASegmentOfAnotherCodeStartsTheCollectionOver) {
     Paste(segments[2], "已接收第 3 段，当前 2/3 段");
 }
 
+/// Logs in through the store's window with `name` typed as it stands.
+std::string LogInAs(std::string_view name) {
+    return fmt::format(R"(waitfor 健康游戏忠告
+                          tap Answers/Consent
+                          tap Buttons/Agree
+                          tap LoginPage/Login
+                          waitfor 本地模拟登录
+                          type "{}"
+                          tap 确认登录
+                          wait 0.1
+                          tap 跳过指引)",
+                       name);
+}
+
+TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped) {
+    const std::tuple<std::string, std::string> names[] = {
+        {Repeat("测", 20), Repeat("测", 16)},
+        {"青  岚", "青 岚"},
+        {"<剑>", "＜剑＞"},
+    };
+    for (const auto& [typed, shown] : names) {
+        std::vector<std::string> segments;
+        {
+            Driver old;
+            ASSERT_TRUE(old.Run(LogInAs(typed) + "\n tap 全局顶栏/Settings \n tap SaveMigration"));
+            ASSERT_TRUE(old.Run(fmt::format("tap CopyCode \n see 角色：{}", shown)));
+            // The copies go round the segments back to the first.
+            for (std::string copied = Host::Get().Clipboard(); segments.empty() || copied != segments.front();
+                 copied = Host::Get().Clipboard()) {
+                segments.push_back(copied);
+                ASSERT_TRUE(old.Run("tap CopyCode"));
+            }
+        }
+        Driver other;
+        ASSERT_TRUE(other.Run(LogInAs(shown) + "\n expect playerName \"" + shown + "\""));
+        ASSERT_TRUE(other.Run("tap 全局顶栏/Settings \n tap SaveMigration"));
+        for (const std::string& segment : segments) {
+            Host::Get().SetClipboard(segment);
+            ASSERT_TRUE(other.Run("tap PasteCode"));
+        }
+        const Outcome read = other.Run("tap ValidateCode \n see 迁移码校验通过");
+        EXPECT_TRUE(read) << typed << ": " << read.message;
+    }
+}
+
 using SavedGame = PlayedGame;
+
+TEST_F(SavedGame, ANameKeptByAnOlderBuildKeepsItsAccount) {
+    // Older builds kept the name as it was typed, and the account is made from what is kept.
+    const std::string typed = Repeat("测", 20);
+    Machine().Settings().SetString("Ambrevast.LocalLogin.Name", typed);
+    Play("enter \n expect playerName \"" + Repeat("测", 16) + "\"");
+    EXPECT_EQ(PlatformCompliance::TryGetSaveBindingId(),
+              PlatformCompliance::BuildSaveBindingId("local-" + ToHex(Sha256(typed))));
+}
 
 TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {
     Play("enter \n set spiritStones 777");
@@ -158,6 +213,22 @@ TEST_F(SavedGame, ASaveNoticeWaitsForTheQuestionThatIsOpen) {
     Play("waitfor 存档写入失败：存储空间不足 1 \n logged 临时档写入失败 \n tap 知道了");
     Machine().fileFault = nullptr;
     Play("grant ore:1 \n waitfor 存档已恢复正常写入 1 \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
+}
+
+TEST_F(SavedGame, AClosingSaveThatTheDeviceStillDoesNotConfirmAsks) {
+    Play("enter");
+    Machine().fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Sync ? FileFault::Fail : FileFault::None;
+    };
+    Play("grant ore:1 \n waitfor 存档已写入，但存储设备未能确认保存 1 \n logged 存档文件夹未能同步 \n tap 知道了");
+    Play(
+        "close \n see 存档未能确认 \n see "
+        "存档已写入，但存储设备仍未确认保存。现在关闭游戏，若随后断电，可能回到之前的进度。");
+    Play("logged 存档文件夹未能同步 \n audit \n tap 留在游戏");
+    ASSERT_TRUE(driver.Session().Running());
+    Machine().fileFault = nullptr;
+    Play("close");
+    EXPECT_FALSE(driver.Session().Running());
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     server.board.self = server.board.entries[1];
     MiniGameCloudWindow::OpenGlobal(false);
     Settle();
-    Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名 阵容战力 800 \n wait 0.3 \n audit");
+    Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名    阵容战力 800 \n wait 0.3 \n audit");
     // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
     Play("settle \n shot ../gallery/platform_cloud_board.png");
     Tap("境界榜", "第99境");

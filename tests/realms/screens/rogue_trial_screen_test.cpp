@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "modes/realms/screens/secret_rogue_module.h"
 #include "support/played_game.h"
+#include "support/screen_reading.h"
 
 using testing::HasSubstr;
 
@@ -22,6 +23,7 @@ protected:
     Node& Window() { return The<SecretRogueModule>().GetNode(); }
     bool Pressable(std::string_view button) { return Window().FindDeep(button)->Get<Button>()->Interactable(); }
     std::string Cost() { return Window().FindDeep("Cost")->Get<Text>()->GetText(); }
+    ScreenReading Screen() { return ScreenReading(Window()); }
 };
 
 TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
@@ -55,6 +57,44 @@ TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
             set secretRogueRun.completed true
             see 第 3 关　已领奖，可重打
             see 第 4 关　敌阵已生成)");
+}
+
+TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
+    Play("enter \n set mainStageClears 40 \n set stamina 0");
+    Open(4);
+    EXPECT_EQ(Screen().TextOf("Title"), "太初幻境·茧梦幻境");
+    EXPECT_EQ(Screen().TextOf("Status"), "第5域　尚未锁定");
+    EXPECT_EQ(Screen().TextOf("Build"), "临时构筑：尚未取得");
+    EXPECT_EQ(Screen().LabelOf("Challenge"), "锁定并挑战");
+
+    Play(R"(set secretRogueRun.selectedTier 4
+            set secretRogueRun.active true
+            set secretRogueRun.stage 1
+            set secretRogueRun.buffs ["rogue_anchor_stone"]
+            set secretRogueRun.awaitingChoice true
+            set secretRogueRun.offeredBuffs ["rogue_blood_jade"])");
+    EXPECT_EQ(Screen().ReadOf("Build"), "临时构筑：泰山石敢当");
+    EXPECT_EQ(Cost(), "选择构筑：无消耗");
+    EXPECT_EQ(Screen().LabelOf("Challenge"), "选择临时构筑");
+    EXPECT_TRUE(Pressable("Challenge")) << "a choice needs no stamina";
+    EXPECT_TRUE(Screen().Shown("Choice0"));
+    EXPECT_FALSE(Screen().Shown("Choice1"));
+
+    Play("tap Choice0");
+    EXPECT_THAT(Screen().ReadOf("Build"), testing::StartsWith("临时构筑：泰山石敢当、血沁古玉\n当前关针对："));
+    EXPECT_EQ(Screen().LabelOf("Challenge"), "挑战");
+    EXPECT_FALSE(Pressable("Challenge"));
+    EXPECT_FALSE(Screen().Shown("Choice0"));
+
+    Play("set secretRogueRun.completed true");
+    EXPECT_EQ(Screen().TextOf("Status"), "第5域　今日已通关");
+    EXPECT_EQ(Screen().ReadOf("Build"), "临时构筑：泰山石敢当、血沁古玉");
+    EXPECT_EQ(Cost(), "今日挑战已完成");
+    EXPECT_EQ(Screen().LabelOf("Challenge"), "今日已通关");
+    Play("set stamina 90");
+    EXPECT_FALSE(Pressable("Challenge"));
+    EXPECT_TRUE(Pressable("Reset"));
+    Play("expect secretRogueRun.buffs [\"rogue_anchor_stone\",\"rogue_blood_jade\"]");
 }
 
 }  // namespace

@@ -97,10 +97,8 @@ void EndlessSecretRealmModule::Refresh() {
     const auto& state = Game::State();
     const auto& configs = Game::Configs();
     const auto& run = Run();
-    // The locked domain goes on the second line, beside the stamina.
-    const std::string floors = Rules::Status(state);
-    const std::string domain = Rules::Status(state, configs).substr(floors.size());
-    view.statusText->SetText(fmt::format("{}\n真元 {}/{}{}", floors, state.stamina, state.maxStamina, domain));
+    view.statusText->SetText(
+        fmt::format("{}\n真元 {}/{}", Rules::Status(state, configs), state.stamina, state.maxStamina));
     view.floorText->SetText(fmt::format("第 {} 层", run.currentFloor));
     const int paidFloors = std::min(run.highestFloorToday, Rules::kLastRewardedFloor);
     view.progress.Show(paidFloors, Rules::kLastRewardedFloor,

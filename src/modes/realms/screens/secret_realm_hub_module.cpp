@@ -127,10 +127,8 @@ void SecretRealmHubModule::RefreshNormal() {
     const auto& state = Game::State();
     const auto& configs = Game::Configs();
     const int current = RealmDomains::Nearest(state.currentRegion);
-    const auto* here = configs.SecretRealm(current);
     Show(view, {.emblem = "Icons/secret_realm",
                 .title = "地域秘境",
-                .description = here ? here->description : "",
                 .action = "进入当前域秘境",
                 .canAct = RealmDomains::IsOpen(state, configs, current)});
     ShowCards(view, [&](int domain, const SecretRealmConfig* realm) {
@@ -148,12 +146,13 @@ void SecretRealmHubModule::RefreshRogue() {
     const bool locked = run.selectedTier >= 0;
     if (locked) selectedRogueTier = run.selectedTier;
     const auto* tier = configs.SecretRogueTier(selectedRogueTier);
-    Show(view, {.emblem = "Nodes/cloud_terrace",
-                .title = "太初幻境·" + (tier ? tier->name : kUnconfigured),
-                .description = tier ? tier->description : "",
-                .status = RogueStatus(run, tier),
-                .action = RogueAction(run),
-                .canAct = locked || SecretRogueService::IsTierUnlocked(state, configs, selectedRogueTier)});
+    Show(view,
+         {.emblem = "Nodes/cloud_terrace",
+          .title = "太初幻境·" + (tier ? tier->name : kUnconfigured),
+          .status = RogueStatus(run, tier),
+          .action = RogueAction(run),
+          // A finished day has nothing left to enter; its card still opens the record.
+          .canAct = run.active || (!locked && SecretRogueService::IsTierUnlocked(state, configs, selectedRogueTier))});
     ShowCards(view, [&](int domain, const SecretRealmConfig*) {
         const auto* row = configs.SecretRogueTier(domain);
         return Card{.name = row ? row->name : kUnconfigured,

@@ -36,11 +36,14 @@ AuctionView BuildAuctionPage(Node& page) {
         const Insets margins{kit::kMargin, 0, kit::kMargin, kCardsTop + i * (kCardHeight + 8)};
         view.cards.push_back(BuildLotCard(page.AddChild(fmt::format("Lot{}", i)).DockTop(kCardHeight, margins)));
     }
-    view.result = page.AddChild("Result").DockBottom(148, {kit::kMargin, 20, kit::kMargin, 0});
+    // The last settlement and the pager share the bottom band, which has room for only one of them.
+    constexpr float kPagerWidth = 420;
+    view.result =
+        page.AddChild("Result").DockBottom(148, {kit::kMargin, 20, kit::kMargin + kPagerWidth + kit::kGap, 0});
     view.resultText =
         kit::ScrollingBody(kit::DarkCard(*view.result).AddChild("Scroll").Fill(Insets::Symmetric(26, 16))).text;
     view.resultText->SetFontSize(28).SetColor(kit::kIvory);
-    view.pages = kit::Card(page.AddChild("Pages").PlaceAt(Anchor::Bottom, {0, 16}, {480, 72}));
+    view.pages = kit::Card(page.AddChild("Pages").PlaceAt(Anchor::BottomRight, {-kit::kMargin, 58}, {kPagerWidth, 72}));
     view.pager = kit::PagerRow(*view.pages);
     view.lock = page.AddChild("Lock");
     view.lockText = BuildMarketLock(*view.lock);

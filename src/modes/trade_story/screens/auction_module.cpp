@@ -130,7 +130,6 @@ void AuctionModule::Refresh() {
 
     const int pages = kit::PageCount(Count(state.auctionLots), Count(view.cards));
     pageIndex = Clamp(pageIndex, 0, pages - 1);
-    view.pages->SetActive(pages > 1);
     view.pager.Show(pageIndex, pages);
     view.pager.label->SetText(fmt::format("第 {} / {} 页", pageIndex + 1, pages));
 

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/test_host.h"
+#include "base/text.h"
+
+namespace {
+
+struct Settings : testing::Test {
+    /// Starts as a new process would, on `text`.
+    SettingsStore& StartOn(std::string_view text) {
+        host.WriteFile(path, text);
+        host.EndProcess();
+        return host.Settings();
+    }
+
+    TestHost host;
+    const std::string path = host.DataFolder() + "/settings.json";
+    const std::string copy = path + ".invalid.recovery";
+};
+
+constexpr std::string_view kLogin = R"({"name":"无名","veyr_hykb_authorized_v1":"1"})";
+
+TEST_F(Settings, ADamagedFileIsKeptAsideAndWhatCouldNotBeReadStartsFromTheDefaults) {
+    const struct {
+        std::string text;
+        std::string notice;
+        bool nameKept;
+    } cases[] = {
+        {"[1,2,3]", "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        {std::string(kLogin.substr(0, 20)),
+         "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        {"", "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        {R"({"name":"无名","veyr_hykb_authorized_v1":[1],"other":null})",
+         "设置文件中有 2 项无法识别，已恢复为默认值，原文件已另存为 settings.json.invalid.recovery", true},
+    };
+    for (const auto& [text, notice, nameKept] : cases) {
+        SCOPED_TRACE(text);
+        SettingsStore& settings = StartOn(text);
+        EXPECT_EQ(settings.TakeNotice(), notice);
+        EXPECT_EQ(settings.TakeNotice(), std::nullopt);
+        EXPECT_EQ(settings.GetString("name"), nameKept ? "无名" : "");
+        EXPECT_FALSE(settings.HasKey("veyr_hykb_authorized_v1"));
+        EXPECT_EQ(host.ReadFile(copy), text);
+
+        // Found again before anything was saved, it is the copy already kept.
+        EXPECT_EQ(StartOn(text).TakeNotice(), notice);
+        host.Settings().SetString("name", "新名");
+        host.Settings().Save();
+        EXPECT_EQ(host.ReadFile(copy), text);
+        EXPECT_FALSE(host.FileExists(path + ".invalid.2.recovery"));
+        host.EndProcess();
+        EXPECT_EQ(host.Settings().GetString("name"), "新名");
+        EXPECT_EQ(host.Settings().TakeNotice(), std::nullopt);
+        host.DeleteFile(copy);
+    }
+}
+
+TEST_F(Settings, EachDamagedFileKeepsACopyOfItsOwn) {
+    StartOn("[1]");
+    StartOn("[2]");
+    EXPECT_EQ(host.Settings().TakeNotice(),
+              "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.2.recovery");
+    EXPECT_EQ(host.ReadFile(copy), "[1]");
+    EXPECT_EQ(host.ReadFile(path + ".invalid.2.recovery"), "[2]");
+}
+
+TEST_F(Settings, ANumberOrABoolIsReadAsItsText) {
+    SettingsStore& settings = StartOn(R"({"veyr_hykb_authorized_v1":1,"shown":true,"scale":1.5,"name":"无名"})");
+    EXPECT_EQ(settings.GetInt("veyr_hykb_authorized_v1"), 1);
+    EXPECT_EQ(settings.GetString("shown"), "true");
+    EXPECT_EQ(settings.GetString("scale"), "1.5");
+    EXPECT_EQ(settings.GetString("name"), "无名");
+    EXPECT_EQ(settings.TakeNotice(), std::nullopt);
+    EXPECT_FALSE(host.FileExists(copy));
+}
+
+TEST_F(Settings, ADamagedFileThatCannotBeCopiedIsNotWrittenOverUntilItIs) {
+    host.fileFault = [this](FileOperation operation, const std::string& file) {
+        return operation == FileOperation::Write && file == copy ? FileFault::DiskFull : FileFault::None;
+    };
+    SettingsStore& settings = StartOn("[1,2,3]");
+    EXPECT_EQ(settings.TakeNotice(),
+              "设置文件已损坏，已恢复默认设置；原文件暂未能另存，在能另存之前本次的设置更改不会写入，以免覆盖它");
+    settings.SetString("name", "无名");
+    settings.Save();
+    EXPECT_EQ(host.ReadFile(path), "[1,2,3]");
+    host.fileFault = nullptr;
+    settings.Save();
+    EXPECT_EQ(host.ReadFile(copy), "[1,2,3]");
+    host.EndProcess();
+    EXPECT_EQ(host.Settings().GetString("name"), "无名");
+}
+
+TEST_F(Settings, ASoundFileIsReadWholeAndToldOfNothing) {
+    SettingsStore& settings = StartOn(kLogin);
+    EXPECT_EQ(settings.GetInt("veyr_hykb_authorized_v1"), 1);
+    EXPECT_EQ(settings.TakeNotice(), std::nullopt);
+    EXPECT_FALSE(host.FileExists(copy));
+}
+
+}  // namespace
