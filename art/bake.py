@@ -16,7 +16,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from studio.registry import ASSETS
+from studio.registry import ASSETS, Sound
 
 SOURCE_PACKAGES = ("pictures", "sounds")
 
@@ -62,7 +62,35 @@ def bake(job):
         borders.write_text("".join(" ".join(map(str, line)) + "\n" for line in lines))
     else:
         borders.unlink(missing_ok=True)
-    return rendered
+    return name, rendered
+
+
+class Progress:
+    """Says how far the baking has come: on one line that keeps changing where the output is a terminal, and where it is
+    a log, a line at each tenth."""
+
+    def __init__(self, total):
+        self.total = total
+        self.done = 0
+        self.rendered = 0
+        self.live = sys.stdout.isatty()
+        self.told = 0
+
+    def step(self, name, rendered):
+        self.done += 1
+        self.rendered += rendered
+        percent = self.done * 100 // self.total
+        line = f"Art: {self.done}/{self.total} files ({percent}%), {self.rendered} newly baked"
+        if self.live:
+            print(f"\r\033[K{line}: {name}", end="", flush=True)
+        elif percent >= self.told + 10 or self.done == self.total:
+            self.told = percent - percent % 10
+            print(f"{line}, last {name}", flush=True)
+
+    def finish(self):
+        if self.live:
+            print("\r\033[K", end="")
+        print(f"Art: {self.total} files, {self.rendered} newly baked")
 
 
 def main():
@@ -76,12 +104,17 @@ def main():
     names = [name for name in ASSETS if re.search(options.filter, name)]
     names.sort(key=lambda name: ASSETS[name].suffix != "ogg")  # Music takes longest, so it starts first.
     jobs = [(name, options.out_dir / "Veyrhold", cache) for name in names]
+    sounds = sum(isinstance(ASSETS[name], Sound) for name in names)
+    print(f"Art: {len(jobs) - sounds} pictures and {sounds} sounds, each made anew only when its source has changed: "
+          "the first build takes a few minutes", flush=True)
+    progress = Progress(len(jobs))
     with multiprocessing.get_context("fork").Pool() as pool:
         try:
-            rendered = sum(pool.imap_unordered(bake, jobs))
+            for name, rendered in pool.imap_unordered(bake, jobs):
+                progress.step(name, rendered)
         except RuntimeError as error:
             sys.exit(str(error))
-    print(f"Art: {len(jobs)} files, {rendered} newly baked")
+    progress.finish()
 
 
 if __name__ == "__main__":

@@ -7,10 +7,12 @@
 #include "app/start_refusal.h"
 #include "base/allocation.h"
 #include "base/build_settings.h"
+#include "base/desktop_host.h"
 #include "base/log.h"
 #include "base/process_wide.h"
 #include "base/text.h"
 #include "engine/desktop/desktop_window.h"
+#include "engine/desktop/end_requests.h"
 #include "engine/desktop/window_host.h"
 
 namespace {
@@ -40,12 +42,16 @@ int Play(const std::string& dataFolder) {
 
 int main(int argc, char** argv) try {
     KeepFreedMemoryForReuse();
+    DesktopHost::FailWritesPastTheSizeLimit();
     CLI::App options("Ambrevast, an idle cultivation RPG.");
     std::string dataFolder = DesktopHost::DefaultDataFolder();
     options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();
     options.set_version_flag("--version", fmt::format("Ambrevast {}", BuildSettings::AppVersion()));
     CLI11_PARSE(options, argc, argv);
-    return Play(dataFolder);
+    const int exitCode = Play(dataFolder);
+    // Saved and closed, the game ends as the signal that asked it to would have.
+    EndRequests::EndAsSignalled();
+    return exitCode;
 } catch (const std::bad_alloc&) {
     RefuseStart("内存不足，游戏无法启动。");
     return 1;

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <openssl/rand.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/log.h"
 #include "base/text.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +37,7 @@ FileProblem ProblemOf(int error) {
         case EISDIR:
         case ENOTDIR:
         case ENOTEMPTY: return FileProblem::InTheWay;
+        case EFBIG: return FileProblem::TooLarge;
         default: return FileProblem::Other;
     }
 }
@@ -55,8 +60,43 @@ std::string InWords(int error) {
         case ELOOP: return "路径中的链接层层相连、绕回了自身";
         case ENAMETOOLONG: return "路径太长";
         case EIO: return "存储设备读写出错";
-        default: return fmt::format("系统错误码 {}", error);
+        case EFBIG: return "文件超过了系统允许的大小";
+        case EOVERFLOW: return "文件太大，无法处理";
+        case EINVAL: return "文件系统不接受这个名字或这项操作";
+        case EEXIST: return "这里已有同名的文件或文件夹";
+        case ENOTEMPTY: return "这个文件夹里还有东西";
+        case EBUSY: return "正被系统或其他程序占用";
+        case ETXTBSY: return "正被运行中的程序占用";
+        case EMFILE:
+        case ENFILE: return "同时打开的文件太多";
+        case ENOMEM: return "内存不足";
+        case EXDEV: return "不能在两个存储设备之间移动";
+        case EMLINK: return "这里的链接或文件夹数目已达上限";
+        case ENXIO:
+        case ENODEV: return "设备不存在或未连接";
+        case ESTALE: return "网络存储上的这个文件已失效";
+        case ETIMEDOUT: return "存储设备响应超时";
+        case ENOTCONN:
+        case ECONNABORTED:
+        case ECONNRESET:
+        case EHOSTDOWN:
+        case EHOSTUNREACH:
+        case ENETDOWN:
+        case ENETUNREACH: return "网络存储已断开";
+        case EAGAIN: return "暂时无法完成，请稍后再试";
+        case EINTR: return "操作被中断";
+        case ENOTSUP: return "文件系统不支持这项操作";
+        case ENOSYS: return "系统不支持这项操作";
+        case ENOLCK: return "无法给文件加锁";
+        case EUCLEAN: return "文件系统已损坏，需要检查修复";
+        case EBADF: return "文件已被关闭，无法再读写";
+        default: return fmt::format("未知的系统错误（错误码 {}）", error);
     }
+}
+
+/// `words` of what is at `path`, after its name when there is one.
+std::string Of(const std::string& path, std::string_view words) {
+    return path.empty() ? std::string(words) : fmt::format("{}: {}", path, words);
 }
 
 /// Whether the folder that `path` is in is there, its links followed.
@@ -69,15 +109,14 @@ bool FolderOfIsThere(const std::string& path) {
     const int error = errno;
     // A folder removed from under the file is no fault of the storage device's.
     if (error == ENOENT && !FolderOfIsThere(path)) {
-        throw FileError(fmt::format("{}: 所在的文件夹已不存在", path), FileProblem::FolderGone, path);
+        throw FileError(Of(path, "所在的文件夹已不存在"), FileProblem::FolderGone, path);
     }
-    throw FileError(fmt::format("{}: {}", path, InWords(error)), ProblemOf(error), path);
+    throw FileError(Of(path, InWords(error)), ProblemOf(error), path);
 }
 
 [[noreturn]] void FailInTheWay(const std::string& path, bool folder) {
-    throw FileError(
-        fmt::format("{}: {}", path, folder ? "这是一个文件夹，不是文件" : "这不是普通文件，而是管道、设备之类"),
-        FileProblem::InTheWay, path, folder);
+    throw FileError(Of(path, folder ? "这是一个文件夹，不是文件" : "这不是普通文件，而是管道、设备之类"),
+                    FileProblem::InTheWay, path, folder);
 }
 
 /// What stands at `path`, its links followed: the type of a stat's mode, or 0 when nothing can be found there.
@@ -92,47 +131,162 @@ mode_t OwnTypeAt(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
-/// A file of the game's, or with O_DIRECTORY a folder, opened only if it is one. Anything else stands in the way and is
-/// left as it is: opening a pipe would wait for a reader or a writer for good, and a device is not the game's. It is
-/// looked at first, so that nothing else is opened at all, and opened without waiting and looked at again, in case it
-/// changed in between. Nothing is cut short before it is known to be a file.
-class OpenFile {
+/// An open file's descriptor, closed with whatever holds it: also with an object that was only partly made, as its
+/// constructor threw.
+class Descriptor {
 public:
-    OpenFile(const std::string& path, int flags) {
-        const mode_t wanted = (flags & O_DIRECTORY) != 0 ? S_IFDIR : S_IFREG;
-        if (const mode_t type = TypeAt(path); type != 0 && type != wanted) FailInTheWay(path, type == S_IFDIR);
-        descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
-        // A pipe with nobody reading it, or a socket, is refused so when it is opened for writing.
-        if (descriptor < 0 && errno == ENXIO) FailInTheWay(path, false);
-        if (descriptor < 0) Fail(path);
-        try {
-            struct stat status {};
-            if (fstat(descriptor, &status) != 0) Fail(path);
-            if ((status.st_mode & S_IFMT) != wanted) FailInTheWay(path, S_ISDIR(status.st_mode));
-        } catch (const FileError&) {
-            close(descriptor);
-            throw;
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) close(descriptor);
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
     }
 
+    int Number() const { return number; }
+    bool IsOpen() const { return number >= 0; }
     /// Lets the file go now, and gives what the system said of it: some file systems tell of a write that did not
     /// reach the storage device only then.
-    int Close() { return close(std::exchange(descriptor, -1)); }
+    int Close() { return close(std::exchange(number, -1)); }
 
-    int descriptor = -1;
+private:
+    int number;
 };
+
+/// A file of the game's, or with O_DIRECTORY a folder, opened only if it is one, to be read. Its links are followed,
+/// as a player may have made them on purpose. Anything else stands in the way and is left as it is: opening a pipe
+/// would wait for a writer for good, and a device is not the game's. It is looked at first, so that nothing else is
+/// opened at all, and opened without waiting and looked at again, in case it changed in between.
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(Open(path, flags)) {
+        if (!descriptor.IsOpen()) Fail(path);
+        struct stat status {};
+        if (fstat(descriptor.Number(), &status) != 0) Fail(path);
+        if ((status.st_mode & S_IFMT) != Wanted(flags)) FailInTheWay(path, S_ISDIR(status.st_mode));
+    }
+
+    Descriptor descriptor;
+
+private:
+    static mode_t Wanted(int flags) { return (flags & O_DIRECTORY) != 0 ? S_IFDIR : S_IFREG; }
+
+    static int Open(const std::string& path, int flags) {
+        if (const mode_t type = TypeAt(path); type != 0 && type != Wanted(flags)) FailInTheWay(path, type == S_IFDIR);
+        const int number = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        // A socket is refused so.
+        if (number < 0 && errno == ENXIO) FailInTheWay(path, false);
+        return number;
+    }
+};
+
+/// A regular file with one name, the game's own: anything else at a name that the game writes was put there by
+/// something else.
+bool IsOwnFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink <= 1; }
+
+/// What stands at `path`, which is not the game's own, for the log.
+std::string WhatStands(const std::string& path, const struct stat& status) {
+    switch (status.st_mode & S_IFMT) {
+        case S_IFLNK: {
+            std::error_code lookup;
+            return fmt::format("指向 {} 的链接", fs::read_symlink(path, lookup).string());
+        }
+        case S_IFREG: return fmt::format("一个另有 {} 个名字的文件", status.st_nlink - 1);
+        case S_IFIFO: return "一个管道";
+        case S_IFSOCK: return "一个套接字";
+        case S_IFCHR:
+        case S_IFBLK: return "一个设备";
+        default: return "一个不是普通文件的东西";
+    }
+}
+
+/// The file at `path` made new, for writing: never one that stood there before, nor what a link there leads to, so
+/// that nothing outside the game's folder is written through a name in it. What stands at that name is removed as a
+/// name, by `removeName` (unlink's answer), and never opened: a leftover of the game's without a word, anything else
+/// told in the log. A folder stands in the way. The new file is the player's alone, whatever the umask.
+Descriptor MakeNew(const std::string& path, auto removeName) {
+    for (int tries = 0; tries < 4; ++tries) {
+        Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
+        if (file.IsOpen()) {
+            struct stat status {};
+            if (fstat(file.Number(), &status) != 0) {
+                const int error = errno;
+                removeName(path);
+                errno = error;
+                Fail(path);
+            }
+            // Given a second name in the moment since it was made: that name keeps it, empty, and this one goes.
+            if (!IsOwnFile(status)) {
+                removeName(path);
+                FailInTheWay(path, false);
+            }
+            if ((status.st_mode & 07777) != 0600) fchmod(file.Number(), 0600);
+            return file;
+        }
+        if (errno != EEXIST) Fail(path);
+        struct stat standing {};
+        if (lstat(path.c_str(), &standing) != 0) {
+            if (errno == ENOENT) continue;
+            Fail(path);
+        }
+        if (S_ISDIR(standing.st_mode)) FailInTheWay(path, true);
+        if (!IsOwnFile(standing)) {
+            Log::Warning(fmt::format("[文件] {} 处原有{}，已移除这个名字，未经由它写入任何内容", path,
+                                     WhatStands(path, standing)));
+        }
+        if (removeName(path) != 0 && errno != ENOENT) Fail(path);
+    }
+    // Something puts it back as soon as it goes.
+    FailInTheWay(path, false);
+}
+
+/// Makes the folder at `path`, with the folders above it that are missing, each the player's alone whatever the umask.
+/// A folder that is there, or a link to one, is left as it is. `made` says whether the last was made. False, with
+/// errno, when one could not be.
+bool MakeFolders(const fs::path& path, bool& made) {
+    made = false;
+    struct stat status {};
+    if (path.empty() || (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) return true;
+    fs::path part;
+    for (const fs::path& name : path) {
+        if (name.empty()) continue;
+        part /= name;
+        made = mkdir(part.c_str(), 0700) == 0;
+        if (made) {
+            // The umask may have taken away some of what the owner needs.
+            chmod(part.c_str(), 0700);
+            continue;
+        }
+        if (errno != EEXIST || stat(part.c_str(), &status) != 0) return false;
+        if (!S_ISDIR(status.st_mode)) {
+            errno = EEXIST;
+            return false;
+        }
+    }
+    return true;
+}
+
+extern "C" void OverlookFileSize(int) {}
+
+/// The player's home folder: HOME, or where the system's account records put it. Empty when neither knows.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1 << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
 
 std::string ReadAll(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
     std::string contents;
     for (;;) {
         char chunk[65536];
-        const auto count = read(file.descriptor, chunk, sizeof chunk);
+        const auto count = read(file.descriptor.Number(), chunk, sizeof chunk);
         if (count == 0) return contents;
         if (count > 0) contents.append(chunk, count);
         if (count < 0 && errno != EINTR) Fail(path);
@@ -168,6 +322,7 @@ bool HasDefaultRoute() {
 // The part of the path that stands in the way is told of: the system calls a link to nothing, and a file where a folder
 // should be, "File exists". Every reason is in the player's words, as the player reads it in a box.
 std::string DesktopHost::WhyNoFolder(const std::string& folder, int error) {
+    if (folder.empty()) return "文件夹的路径是空的，没有指明任何文件夹";
     fs::path part;
     for (const fs::path& name : fs::path(folder)) {
         part /= name;
@@ -200,8 +355,19 @@ DesktopHost::~DesktopHost() {
 std::string DesktopHost::DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fmt::format("{}/ambrevast", data);
-    const char* home = std::getenv("HOME");
-    return fmt::format("{}/.local/share/ambrevast", home ? home : ".");
+    // Never the working folder, which differs from one start to the next.
+    const std::string home = HomeFolder();
+    return home.empty() ? "" : fmt::format("{}/.local/share/ambrevast", home);
+}
+
+void DesktopHost::FailWritesPastTheSizeLimit() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    // A handler that does nothing, not SIG_IGN, which a program that the game starts would inherit.
+    struct sigaction overlooked {};
+    overlooked.sa_handler = OverlookFileSize;
+    sigemptyset(&overlooked.sa_mask);
+    sigaction(SIGXFSZ, &overlooked, nullptr);
 }
 
 std::string DesktopHost::DefaultResourceFolder() {
@@ -244,41 +410,33 @@ int DesktopHost::System(SystemCall call, const std::string& path, auto run) {
 }
 
 void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
-    WriteUntilFull(path, contents, std::nullopt);
-}
-
-void DesktopHost::WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored) {
     if (const int refused = Refusal(SystemCall::Open, path)) {
         errno = refused;
         Fail(path);
     }
-    OpenFile file(path, O_WRONLY | O_CREAT);
-    // What could not be cut short is left whole.
-    if (ftruncate(file.descriptor, 0) != 0) Fail(path);
+    const auto removeName = [&](const std::string& name) {
+        return System(SystemCall::Unlink, name, [&] { return unlink(name.c_str()); });
+    };
+    Descriptor file = MakeNew(path, removeName);
     // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
     // failed either way.
-    const auto remove = [&] { System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }); };
     try {
-        for (auto rest = contents.substr(0, stored.value_or(contents.size())); !rest.empty();) {
+        for (auto rest = contents; !rest.empty();) {
             // A call writes at most a gigabyte, so that what it wrote fits the count.
             const int count = System(SystemCall::Write, path, [&] {
-                return static_cast<int>(write(file.descriptor, rest.data(), std::min(rest.size(), size_t{1} << 30)));
+                return static_cast<int>(write(file.Number(), rest.data(), std::min(rest.size(), size_t{1} << 30)));
             });
             if (count > 0) rest.remove_prefix(count);
             if (count < 0 && errno != EINTR) Fail(path);
         }
-        if (stored) {
-            errno = ENOSPC;
-            Fail(path);
-        }
-        if (durable && System(SystemCall::Sync, path, [&] { return fsync(file.descriptor); }) != 0) Fail(path);
-    } catch (const FileError&) {
-        remove();
+        if (durable && System(SystemCall::Sync, path, [&] { return fsync(file.Number()); }) != 0) Fail(path);
+    } catch (const std::exception&) {
+        removeName(path);
         throw;
     }
     if (System(SystemCall::Close, path, [&] { return file.Close(); }) != 0) {
         const int error = errno;
-        remove();
+        removeName(path);
         errno = error;
         Fail(path);
     }
@@ -311,9 +469,9 @@ void DesktopHost::SyncFolder(const std::string& path) {
         Fail(folder);
     }
     OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
-    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(opened.descriptor); });
+    const int synced = System(SystemCall::SyncFolder, folder, [&] { return fsync(opened.descriptor.Number()); });
     const int error = errno;
-    const int closed = System(SystemCall::CloseFolder, folder, [&] { return opened.Close(); });
+    const int closed = System(SystemCall::CloseFolder, folder, [&] { return opened.descriptor.Close(); });
     if (synced != 0) errno = error;
     if (synced != 0 || closed != 0) Fail(folder);
 }
@@ -333,11 +491,11 @@ Ticks DesktopHost::LastWriteTime(const std::string& path) {
 }
 
 bool DesktopHost::CreateFolder(const std::string& path) {
+    if (path.empty()) FailOnFolder(path, ENOENT);
     // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
     if (folderLock >= 0 && path == dataFolder && MakeClaimedDataFolder()) return true;
-    std::error_code error;
-    const bool made = fs::create_directories(path, error);
-    if (error) FailOnFolder(path, error.value());
+    bool made = false;
+    if (!MakeFolders(path, made)) FailOnFolder(path, errno);
     // Another made it first, or the file system cannot move a folder only where nothing stands: what is there is
     // claimed, if it still can be.
     if (made && folderLock >= 0 && path == dataFolder) {
@@ -359,9 +517,11 @@ bool DesktopHost::MakeClaimedDataFolder() {
     if (!name.has_filename()) name = name.parent_path();
     std::error_code lookup;
     if (fs::symlink_status(name, lookup).type() != fs::file_type::not_found) return false;
-    fs::create_directories(name.parent_path(), lookup);
+    bool madeAbove = false;
     const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
-    if (lookup || mkdir(unnamed.c_str(), 0777) != 0) return false;
+    if (!MakeFolders(name.parent_path(), madeAbove) || mkdir(unnamed.c_str(), 0700) != 0) return false;
+    // The player's alone before it takes its name, whatever the umask.
+    chmod(unnamed.c_str(), 0700);
     const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     // A file system without locks is no reason to refuse to play.
     if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);

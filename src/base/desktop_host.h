@@ -12,10 +12,16 @@ public:
     DesktopHost(std::string dataFolder, std::string resourceFolder);
     ~DesktopHost() override;
 
-    /// "ambrevast" under the XDG data home.
+    /// "ambrevast" under the XDG data home, or under the home folder that the system's account records give when there
+    /// is no HOME. Empty when no home folder is known at all.
     static std::string DefaultDataFolder();
     /// "resources" beside the running program.
     static std::string DefaultResourceFolder();
+
+    /// Has a write past the file-size limit that the system may set (`ulimit -f`) fail with EFBIG, as a full storage
+    /// device fails it, rather than end the process with SIGXFSZ. Called first thing by each program that runs the
+    /// game; a program that the game starts gets the signal's default action back.
+    static void FailWritesPastTheSizeLimit();
 
     /// Claims the data folder for as long as this host lives. False when another copy of the game has it.
     bool LockDataFolder();
@@ -46,10 +52,6 @@ public:
     DeviceFacts Device() override;
 
 protected:
-    /// As WriteFile, but where `stored` is given the storage device is full once that many bytes of the file are
-    /// written.
-    void WriteUntilFull(const std::string& path, std::string_view contents, std::optional<size_t> stored);
-
     /// Asked before each system call that writes, moves, links, removes or flushes `path`: an error number makes the
     /// call fail with it, as if the system had said so, and 0 lets it run.
     virtual int Refusal(SystemCall /*call*/, const std::string& /*path*/) { return 0; }

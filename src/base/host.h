@@ -26,6 +26,8 @@ enum class FileProblem {
     InTheWay,
     /// The folder that the file is in, or was to be made in, has gone.
     FolderGone,
+    /// The file would grow past the size that the system lets the game's files have.
+    TooLarge,
 };
 
 struct FileError : std::runtime_error {
@@ -72,12 +74,15 @@ public:
     /// The game's private folder, which exists.
     virtual const std::string& DataFolder() const = 0;
 
-    // File operations throw FileError. Only files are read, written, copied, moved or removed: a pipe, a device or
-    // anything else that is not a file, at a name or at the end of its link, stands in the way as a folder there does.
+    // File operations throw FileError. Only files are read, copied, moved or removed: a pipe, a device or anything else
+    // that is not a file, at a name or at the end of its link, stands in the way as a folder there does. A write goes
+    // around all that by making its file new (WriteFile).
     virtual bool FileExists(const std::string& path) = 0;
     virtual std::string ReadFile(const std::string& path) = 0;
-    /// Creates or truncates the file and flushes it through to the storage device. A write that fails part way leaves
-    /// no part of itself at `path`, as far as that can be removed; one that cannot open the file leaves what is there.
+    /// Makes the file new and flushes it through to the storage device. Nothing is ever written through what stood at
+    /// `path`: a file, a link, or a pipe or the like there is removed as a name first, never opened, so that the file
+    /// that another name or a link leads to stays as it was. A folder there stands in the way. A write that fails part
+    /// way leaves no part of itself at `path`, as far as that can be removed.
     virtual void WriteFile(const std::string& path, std::string_view contents) = 0;
     /// Atomic; replaces `to`. The new name lasts through a power cut once the folder is synced.
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;
@@ -89,7 +94,8 @@ public:
     /// A file that is not there is no failure.
     virtual void DeleteFile(const std::string& path) = 0;
     virtual Ticks LastWriteTime(const std::string& path) = 0;
-    /// With the folders above it; true when it was not there before.
+    /// With the folders above it, each made the player's alone, whatever the umask; a folder that is there is left as
+    /// it is. True when it was not there before.
     virtual bool CreateFolder(const std::string& path) = 0;
     /// A copy that fails leaves no part of itself at `to`, as far as that can be removed.
     void CopyFile(const std::string& from, const std::string& to, bool overwrite);

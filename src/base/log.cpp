@@ -9,8 +9,10 @@ Level echoedFrom = Level::Warning;
 
 thread_local Held* holding = nullptr;
 
+/// Never taken apart: what the game says as the process ends, after the C++ library has begun to take apart what was
+/// made late, still reaches its listeners.
 Event<Level, std::string_view>& Written() {
-    static Event<Level, std::string_view> written;
+    static auto& written = *new Event<Level, std::string_view>;
     return written;
 }
 

@@ -1,6 +1,7 @@
 #include "base/test_host.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +14,16 @@ namespace {
 /// The save's own thread writes files too (`Host::backgroundSaves`) while the main thread plays frames, so the write
 /// times are kept under this lock, and the wall clock that stamps them is read and moved as a whole.
 std::mutex writeTimesLock;
+
+/// The file whose write on this thread finds the storage device full as it closes the file, as some file systems tell.
+thread_local const std::string* fullAtClose = nullptr;
+
+struct FullAtClose {
+    explicit FullAtClose(const std::string& path) { fullAtClose = &path; }
+    FullAtClose(const FullAtClose&) = delete;
+    FullAtClose& operator=(const FullAtClose&) = delete;
+    ~FullAtClose() { fullAtClose = nullptr; }
+};
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "ambrevast-XXXXXX";
@@ -76,11 +87,20 @@ std::string TestHost::ReadFile(const std::string& path) {
 void TestHost::WriteFile(const std::string& path, std::string_view contents) {
     const auto fault = Check(FileOperation::Write, path);
     const size_t half = contents.size() / 2;
-    // The real write fails part way and throws, so that what follows such a failure is the real host's too.
-    if (fault == FileFault::DiskFull) WriteUntilFull(path, contents, half);
+    // The real write fails part way and throws, so that what follows such a failure is the real host's too: half of the
+    // file is written, and the system then says that the storage device is full.
+    if (fault == FileFault::DiskFull) {
+        const FullAtClose full(path);
+        DesktopHost::WriteFile(path, contents.substr(0, half));
+    }
     DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, half));
     const std::lock_guard lock(writeTimesLock);
     writeTimes[path] = std::atomic_ref(utc).load();
+}
+
+int TestHost::Refusal(SystemCall call, const std::string& path) {
+    if (call == SystemCall::Close && fullAtClose && *fullAtClose == path) return ENOSPC;
+    return systemFault ? systemFault(call, path) : 0;
 }
 
 void TestHost::MoveFile(const std::string& from, const std::string& to) {

@@ -73,7 +73,7 @@ public:
     DeviceFacts Device() override;
 
 protected:
-    int Refusal(SystemCall call, const std::string& path) override { return systemFault ? systemFault(call, path) : 0; }
+    int Refusal(SystemCall call, const std::string& path) override;
 
 private:
     FileFault Check(FileOperation operation, const std::string& path) const;

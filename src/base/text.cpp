@@ -93,6 +93,19 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+std::string_view WithoutClosingMarks(std::string_view text) {
+    static constexpr std::string_view kMarks[] = {"。", "！", "？", "，", "；"};
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const std::string_view mark : kMarks) {
+            if (!text.ends_with(mark)) continue;
+            text.remove_suffix(mark.size());
+            cut = true;
+        }
+    }
+    return text;
+}
+
 std::string_view TrimView(std::string_view text) {
     const char* first = nullptr;
     const char* last = nullptr;

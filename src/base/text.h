@@ -26,6 +26,9 @@ std::string Trim(std::string_view text);
 /// Trim without a copy; the result points into `text`.
 std::string_view TrimView(std::string_view text);
 std::string RemoveWhiteSpace(std::string_view text);
+/// A table's sentence without the marks that end it ("。", "！", "？", "，", "；"), for a text that goes on after it
+/// with marks of its own.
+std::string_view WithoutClosingMarks(std::string_view text);
 
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -98,8 +98,10 @@ std::string Status(const BattleAction& action) {
 }
 
 std::string Phase(const BattleAction& action) {
-    return action.revive ? fmt::format("{}引动后手：{}，重新返回战阵", action.actorName, action.skillName)
-                         : fmt::format("{}引动天地异象：{}，敌阵威压骤然攀升", action.actorName, action.skillName);
+    // A boss's mechanic comes from a table as a sentence with its own full stop, and the line goes on after it.
+    const std::string_view what = WithoutClosingMarks(action.skillName);
+    return action.revive ? fmt::format("{}引动后手：{}，重新返回战阵", action.actorName, what)
+                         : fmt::format("{}引动天地异象：{}，敌阵威压骤然攀升", action.actorName, what);
 }
 
 std::string Defeat(std::string_view targetName) {

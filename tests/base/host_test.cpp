@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,15 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/event.h"
 #include "base/test_host.h"
+#include "support/log_capture.h"
 
 TEST(Host, SettingsOutliveTheProcessOnlyOnceSaved) {
     TestHost host;
@@ -101,10 +105,34 @@ TEST(Host, AFolderThatTheSystemRefusesIsToldInThePlayersWords) {
         {EACCES, saves + ": 没有权限建立或打开这个文件夹"},
         {EIO, saves + ": 无法建立或打开这个文件夹：存储设备读写出错"},
         {ELOOP, saves + ": 无法建立或打开这个文件夹：路径中的链接层层相连、绕回了自身"},
+        {EBUSY, saves + ": 无法建立或打开这个文件夹：正被系统或其他程序占用"},
+        {EINVAL, saves + ": 无法建立或打开这个文件夹：文件系统不接受这个名字或这项操作"},
         // What the game has no words for is still told in the player's language, with the system's number for it.
-        {EBUSY, saves + ": 无法建立或打开这个文件夹：系统错误码 16"},
+        {EDOM, saves + ": 无法建立或打开这个文件夹：未知的系统错误（错误码 33）"},
     };
     for (const auto& [error, reason] : cases) EXPECT_EQ(DesktopHost::WhyNoFolder(saves, error), reason) << error;
+    // A folder without a name is refused by that, with no name before a colon.
+    EXPECT_EQ(DesktopHost::WhyNoFolder("", EINVAL), "文件夹的路径是空的，没有指明任何文件夹");
+    try {
+        DesktopHost host("", "");
+        ADD_FAILURE() << "made a folder without a name";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "文件夹的路径是空的，没有指明任何文件夹");
+    }
+}
+
+TEST(Host, EveryErrorOfTheSystemThatAPlayerCanMeetIsToldInWords) {
+    const TestHost folder;
+    for (const int error :
+         {EPERM,        ENOENT,  EIO,      ENXIO,       EBADF,        EAGAIN,     ENOMEM,   EACCES,    EBUSY,
+          EEXIST,       EXDEV,   ENODEV,   ENOTDIR,     EISDIR,       EINVAL,     ENFILE,   EMFILE,    ETXTBSY,
+          EFBIG,        ENOSPC,  EROFS,    EMLINK,      ENAMETOOLONG, ENOLCK,     ENOSYS,   ENOTEMPTY, ELOOP,
+          EOVERFLOW,    ENOTSUP, ENETDOWN, ENETUNREACH, ECONNABORTED, ECONNRESET, ENOTCONN, ETIMEDOUT, EHOSTDOWN,
+          EHOSTUNREACH, ESTALE,  EDQUOT,   EUCLEAN,     EINTR}) {
+        EXPECT_THAT(DesktopHost::WhyNoFolder(folder.DataFolder() + "/saves", error),
+                    testing::Not(testing::HasSubstr("错误码")))
+            << error;
+    }
 }
 
 TEST(Host, ADataFolderThatIsALinkToItselfIsToldInThePlayersWords) {
@@ -132,7 +160,7 @@ void WithoutWaiting(const std::string& pipe, const std::function<void()>& operat
     close(end);
 }
 
-TEST(Host, WhatIsNotAFileStandsInTheWayAndIsNeitherWaitedOnNorTouched) {
+TEST(Host, WhatIsNotAFileStandsInTheWayOfAReadAndIsNeitherWaitedOnNorTouched) {
     TestHost host;
     const std::string pipe = host.DataFolder() + "/pipe", file = host.DataFolder() + "/file",
                       other = host.DataFolder() + "/other";
@@ -146,9 +174,7 @@ TEST(Host, WhatIsNotAFileStandsInTheWayAndIsNeitherWaitedOnNorTouched) {
         SCOPED_TRACE(odd);
         const std::pair<const char*, std::function<void()>> operations[] = {
             {"read", [&] { host.ReadFile(odd); }},
-            {"write", [&] { host.WriteFile(odd, "new"); }},
             {"copy from", [&] { host.CopyFile(odd, other, true); }},
-            {"copy to", [&] { host.CopyFile(file, odd, true); }},
             {"move from", [&] { host.MoveFile(odd, other); }},
         };
         for (const auto& [name, operation] : operations) {
@@ -265,4 +291,238 @@ TEST(Event, AListenerCancelledDuringARaiseIsNotCalled) {
     event.Raise(2);
     event.Raise(3);
     EXPECT_EQ(sum, 5);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// What may stand at a name that the game writes, put there by something else: each leads outside the game's folder.
+enum class Planted { Link, DanglingLink, HardLink, Pipe, LinkToPipe };
+
+std::string NameOf(Planted planted) {
+    switch (planted) {
+        case Planted::Link: return "a link";
+        case Planted::DanglingLink: return "a link to nothing";
+        case Planted::HardLink: return "a hard link";
+        case Planted::Pipe: return "a pipe";
+        case Planted::LinkToPipe: return "a link to a pipe";
+    }
+    return "";
+}
+
+/// A folder outside the game's, with a file and a pipe in it whose bytes and kinds must stay as they are.
+struct Outside {
+    const TestHost folder;
+    const std::string file = folder.DataFolder() + "/outside", gone = folder.DataFolder() + "/gone",
+                      pipe = folder.DataFolder() + "/pipe";
+    const std::string bytes = "the player's own bytes, outside the game's folder\n";
+
+    Outside() {
+        std::ofstream(file, std::ios::binary) << bytes;
+        mkfifo(pipe.c_str(), 0600);
+    }
+    void Plant(Planted planted, const std::string& at) const {
+        switch (planted) {
+            case Planted::Link: fs::create_symlink(file, at); break;
+            case Planted::DanglingLink: fs::create_symlink(gone, at); break;
+            case Planted::HardLink: fs::create_hard_link(file, at); break;
+            case Planted::Pipe: mkfifo(at.c_str(), 0600); break;
+            case Planted::LinkToPipe: fs::create_symlink(pipe, at); break;
+        }
+    }
+    /// Each kind with what it leads to as it was.
+    void ExpectUntouched() const {
+        EXPECT_EQ(BytesOf(file), bytes);
+        EXPECT_EQ(fs::hard_link_count(file), 1);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(gone)));
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
+};
+
+/// A file of the game's own: regular, with this one name, and the player's alone.
+void ExpectOwnFile(const std::string& path, std::string_view bytes) {
+    const auto status = fs::symlink_status(path);
+    EXPECT_EQ(status.type(), fs::file_type::regular);
+    EXPECT_EQ(status.permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::hard_link_count(path), 1);
+    EXPECT_EQ(BytesOf(path), bytes);
+}
+
+constexpr Planted kEveryPlanted[] = {Planted::Link, Planted::DanglingLink, Planted::HardLink, Planted::Pipe,
+                                     Planted::LinkToPipe};
+
+}  // namespace
+
+TEST(Host, NothingIsWrittenThroughWhatStandsAtTheNameOfAWrite) {
+    for (const Planted planted : kEveryPlanted) {
+        SCOPED_TRACE(NameOf(planted));
+        const Outside outside;
+        TestHost host;
+        const std::string file = host.DataFolder() + "/file.tmp", copy = host.DataFolder() + "/copy";
+        host.WriteFile(host.DataFolder() + "/source", "copied");
+        const std::pair<std::string, std::function<void()>> writes[] = {
+            {file, [&] { host.WriteFile(file, "written"); }},
+            {copy, [&] { host.CopyFile(host.DataFolder() + "/source", copy, true); }},
+        };
+        for (const auto& [name, write] : writes) {
+            outside.Plant(planted, name);
+            const LogCapture log;
+            WithoutWaiting(outside.pipe, write);
+            ExpectOwnFile(name, name == file ? "written" : "copied");
+            // Told in the log, with what stood there.
+            ASSERT_EQ(log.warnings.size(), 1);
+            EXPECT_THAT(log.warnings[0], testing::HasSubstr(name + " 处原有"));
+            EXPECT_THAT(log.warnings[0], testing::HasSubstr("已移除这个名字"));
+        }
+        outside.ExpectUntouched();
+    }
+}
+
+TEST(Host, AWriteMakesItsFileNewAndALeftoverGoesWithoutAWord) {
+    const Outside outside;
+    TestHost host;
+    const std::string file = host.DataFolder() + "/file";
+    host.WriteFile(file, "a leftover, longer than what replaces it");
+    {
+        const LogCapture log;
+        host.WriteFile(file, "new");
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
+    }
+    ExpectOwnFile(file, "new");
+    // A file once written keeps no name that something else gave it meanwhile.
+    fs::create_hard_link(file, outside.folder.DataFolder() + "/kept");
+    host.WriteFile(file, "newer");
+    ExpectOwnFile(file, "newer");
+    EXPECT_EQ(BytesOf(outside.folder.DataFolder() + "/kept"), "new");
+}
+
+TEST(Host, AFolderAtTheNameOfAWriteStaysAndStandsInTheWay) {
+    TestHost host;
+    const std::string folder = host.DataFolder() + "/file";
+    fs::create_directories(folder + "/kept");
+    try {
+        host.WriteFile(folder, "new");
+        ADD_FAILURE();
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.problem, FileProblem::InTheWay);
+        EXPECT_TRUE(error.folder);
+    }
+    EXPECT_TRUE(fs::is_directory(folder + "/kept"));
+}
+
+TEST(Host, ReadsFollowTheLinksThatThePlayerMade) {
+    const Outside outside;
+    TestHost parent;
+    // A data folder that is a link to a folder on another disk, and a file in it that is a link too.
+    const std::string data = parent.DataFolder() + "/data";
+    fs::create_symlink(outside.folder.DataFolder(), data);
+    DesktopHost host(data, "");
+    EXPECT_FALSE(host.CreateFolder(data));
+    fs::create_symlink(outside.file, data + "/linked");
+    EXPECT_EQ(host.ReadFile(data + "/linked"), outside.bytes);
+    host.WriteFile(data + "/file.tmp", "new");
+    // A file moved over the link replaces the link, and writes nothing through it.
+    host.MoveFile(data + "/file.tmp", data + "/linked");
+    ExpectOwnFile(data + "/linked", "new");
+    outside.ExpectUntouched();
+    EXPECT_TRUE(fs::is_symlink(data));
+}
+
+TEST(Host, FoldersThatTheGameMakesAreThePlayersAloneWhateverTheUmask) {
+    constexpr auto kOwnersAlone = fs::perms::owner_all;
+    for (const mode_t mask : {0000, 0022, 0277}) {
+        SCOPED_TRACE(mask);
+        const TestHost parent;
+        const std::string root = parent.DataFolder();
+        fs::create_directory(root + "/there");
+        fs::permissions(root + "/there",
+                        fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec);
+        const auto there = fs::status(root + "/there").permissions();
+        const mode_t before = umask(mask);
+        {
+            // Made by the host, with the folders above it; and made again, claimed, once it has gone.
+            DesktopHost host(root + "/there/a/b/data", "");
+            host.WriteFile(root + "/there/a/b/data/file", "new");
+            ASSERT_TRUE(host.LockDataFolder());
+            fs::remove_all(root + "/there/a/b/data");
+            EXPECT_TRUE(host.CreateFolder(root + "/there/a/b/data"));
+            EXPECT_TRUE(host.CreateFolder(root + "/there/c/d"));
+            host.WriteFile(root + "/there/c/d/file", "new");
+        }
+        umask(before);
+        // Files stay the player's alone too.
+        ExpectOwnFile(root + "/there/c/d/file", "new");
+        for (const char* made : {"/there/a", "/there/a/b", "/there/a/b/data", "/there/c", "/there/c/d"}) {
+            EXPECT_EQ(fs::status(root + made).permissions(), kOwnersAlone) << made;
+        }
+        // A folder that was there is left as it was.
+        EXPECT_EQ(fs::status(root + "/there").permissions(), there);
+    }
+}
+
+TEST(Host, AWritePastTheFileSizeLimitFailsSayingSoAndLeavesNothingOfItself) {
+    DesktopHost::FailWritesPastTheSizeLimit();
+    TestHost host;
+    const std::string file = host.DataFolder() + "/file", kept = host.DataFolder() + "/kept";
+    host.WriteFile(kept, "kept");
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    try {
+        host.WriteFile(file, std::string(10000, 'x'));
+        ADD_FAILURE() << "written past the limit";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.problem, FileProblem::TooLarge);
+        EXPECT_EQ(error.what(), file + ": 文件超过了系统允许的大小");
+    }
+    // A smaller one is written as ever.
+    host.WriteFile(file + ".small", "small");
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(host.ReadFile(kept), "kept");
+    EXPECT_EQ(host.ReadFile(file + ".small"), "small");
+}
+
+TEST(Host, WithoutAHomeTheDataFolderIsInTheHomeOfTheSystemsAccountRecords) {
+    const auto kept = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto home = kept("HOME"), data = kept("XDG_DATA_HOME");
+    unsetenv("XDG_DATA_HOME");
+    std::vector<char> buffer(1 << 16);
+    passwd entry{};
+    passwd* found = nullptr;
+    ASSERT_EQ(getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found), 0);
+    ASSERT_NE(found, nullptr);
+    const std::string expected = std::string(found->pw_dir) + "/.local/share/ambrevast";
+    for (const char* without : {static_cast<const char*>(nullptr), "", "relative"}) {
+        if (without) {
+            setenv("HOME", without, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(DesktopHost::DefaultDataFolder(), expected) << (without ? without : "no HOME");
+    }
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(DesktopHost::DefaultDataFolder(), "/home/player/.local/share/ambrevast");
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DesktopHost::DefaultDataFolder(), "/data/ambrevast");
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    restore("HOME", home);
+    restore("XDG_DATA_HOME", data);
 }

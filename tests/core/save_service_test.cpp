@@ -376,31 +376,33 @@ TEST_F(SaveFiles, AFolderWhereTheTemporaryFileGoesIsWrittenAround) {
     EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
 }
 
-TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheNextSave) {
+TEST_F(SaveFiles, WhatStandsAtTheTemporaryNameAndCanBeRemovedMakesWayForTheSave) {
     auto state = WithStones(1);
     ASSERT_TRUE(saves.Save(state));
-    // A link to nowhere, and one to itself: the write fails through either, and the save after it goes in its place.
+    // A link to nowhere, and one to itself: it is removed as a name, and the save goes in its place at once.
     for (const std::string& target : {host.DataFolder() + "/gone/save", saves.TempPath()}) {
         std::filesystem::create_symlink(target, saves.TempPath());
         state.spiritStones += 1;
-        EXPECT_FALSE(saves.Save(state));
         EXPECT_TRUE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
         EXPECT_EQ(StonesIn(main), state.spiritStones);
-        EXPECT_FALSE(std::filesystem::is_symlink(saves.TempPath()));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves.TempPath())));
+        EXPECT_FALSE(std::filesystem::exists(host.DataFolder() + "/gone"));
         EXPECT_FALSE(host.FileExists(saves.SpareTempPath()));
-        TakeNotices(saves);
     }
 }
 
-TEST_F(SaveFiles, APipeAtASaveNameIsInTheWayAndNeverWaitedOn) {
+TEST_F(SaveFiles, APipeAtASaveNameIsNeverWaitedOn) {
     const auto pipeAt = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
-    // At the temporary name it is written around, from the first save of a start on.
+    // At the temporary name, which the game writes, it is removed as a name, never opened, from the first save of a
+    // start on.
     pipeAt(saves.TempPath());
     auto state = saves.Load();
     state.spiritStones = 1;
     EXPECT_TRUE(saves.Save(state));
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     EXPECT_EQ(StonesIn(main), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(saves.TempPath())));
 
     // At the main file's name nothing can be saved, and the player is told what stands there.
     std::filesystem::remove(main);
@@ -414,7 +416,6 @@ TEST_F(SaveFiles, APipeAtASaveNameIsInTheWayAndNeverWaitedOn) {
     std::filesystem::remove(main);
     EXPECT_TRUE(saves.Save(state));
     EXPECT_EQ(saves.Load().spiritStones, state.spiritStones);
-    EXPECT_TRUE(std::filesystem::is_fifo(saves.TempPath()));
 }
 
 ino_t InodeOf(const std::string& path) {

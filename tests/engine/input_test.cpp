@@ -172,6 +172,29 @@ TEST_F(Typing, EditsWholeCharactersAtTheCaretUpToTheLimit) {
     EXPECT_EQ(field.GetText(), "青山一二云");
 }
 
+TEST_F(Typing, WhatTheFontCannotDrawIsLeftOutWholeAndTold) {
+    constexpr std::string_view kFamily = "👨\u200d👩\u200d👧";
+    ASSERT_FALSE(scene.GetDevices().font.Has(U'👨'));
+    field.OnRefuse([&] { trace.push_back("refused"); });
+    input.Type(fmt::format("青{}岚", kFamily));
+    host.SetClipboard(fmt::format("{}云", kFamily));
+    input.Key(EditKey::Paste);
+    EXPECT_EQ(field.GetText(), "青岚云");
+    EXPECT_THAT(trace, ElementsAre("refused", "refused"));
+
+    // A composition is told once it is typed; a text the field is given, such as a pasted code, is never told.
+    input.Compose(fmt::format("山{}", kFamily));
+    EXPECT_EQ(shown.GetText(), "青岚云山");
+    input.Type("山");
+    field.SetText(fmt::format("{}峰", kFamily));
+    EXPECT_EQ(field.GetText(), "峰");
+    EXPECT_THAT(trace, ElementsAre("refused", "refused"));
+
+    // What the game shows in a field that cannot be edited is its own.
+    field.SetReadOnly().SetText(fmt::format("{}峰", kFamily));
+    EXPECT_EQ(field.GetText(), fmt::format("{}峰", kFamily));
+}
+
 TEST_F(Typing, TheCaretStandsClearOfTheLetterBeforeIt) {
     input.Type("青岚散人");
     const Node& caret = *box.Find("Text/Caret");

@@ -6,6 +6,7 @@
 #include <exception>
 #include <thread>
 
+#include "base/log.h"
 #include "engine/desktop/last_words.h"
 
 namespace {
@@ -113,6 +114,21 @@ TEST_F(LastWordsTest, AreSaidOnceWhenTheyThemselvesEndTheProcess) {
             std::exit(7);
         },
         testing::KilledBySignal(SIGABRT), HasSubstr("the game saved"));
+}
+
+TEST_F(LastWordsTest, FindWhatTheyUseWholeThoughItWasFirstUsedAfterThem) {
+    // What a process makes for the first time after the words are, the C++ library takes apart before the words at
+    // exit(), unless it is made to outlive them. The log, which the words write to, is first used here after them.
+    EXPECT_EXIT(
+        {
+            const LastWords words(Said);
+            const Subscription listening = Log::Listen([](Log::Level, std::string_view line) {
+                std::fprintf(stderr, "heard: %.*s\n", static_cast<int>(line.size()), line.data());
+            });
+            Log::Info("playing");
+            std::exit(7);
+        },
+        testing::ExitedWithCode(7), HasSubstr("heard: [引擎] 进程被意外结束"));
 }
 
 }  // namespace

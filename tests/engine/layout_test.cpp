@@ -142,6 +142,16 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
 }
 
+TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {
+    Text& text = Box(root, {0, 0, 500, 100}).Add<Text>("<\u2060b>剑<\u2060/color><b>宗</b>", 30);
+    EXPECT_EQ(text.PlainText(), "<b>剑</color>宗");
+    std::string bold;
+    for (const Letter& letter : text.Block().lines.at(0).letters) {
+        if (letter.bold) AppendCodePoint(bold, letter.codePoint);
+    }
+    EXPECT_EQ(bold, "宗");
+}
+
 TEST_F(Layout, AMarkThatEndsAFullLineHangsItsBlankHalfPastIt) {
     // Four and a half ems: "，" keeps its word on the line with half of it to spare, and the line is set no wider
     // than the box; "；", whose ink is in its middle, does not.

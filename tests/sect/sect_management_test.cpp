@@ -432,4 +432,19 @@ TEST_F(SectManagement, TheTutorialAdvancesAndGuardsTheEndOfTurn) {
     EXPECT_FALSE(Guide::EndTurnGuard(sect, configs).requiresConfirmation);
 }
 
+// A sect played on without the tutorial's taps, as an older save or a long run of turns, is not told to do what it
+// has long done: the first turn's steps are behind it once that turn has ended, and the world's once a battle is
+// settled.
+TEST_F(SectManagement, TheTutorialPassesOverWhatTheSectHasDoneWithoutIt) {
+    namespace Guide = SectGuideService;
+    sect.turnNumber = 2;
+    EXPECT_EQ(Guide::Prompt(state), "首回合已完成。首次进入天下页后，可按提示编队并开始侦察。");
+    Guide::Mark(state, Guide::kWorldOpened);
+    EXPECT_EQ(Guide::Prompt(state), "天下探索：先将探索队编满5人。");
+    sect.lastResolvedSectBattleId = "sect_battle_1";
+    EXPECT_EQ(Guide::Prompt(state), "");
+    sect.turnNumber = 1;
+    EXPECT_EQ(Guide::Prompt(state), "宗旨：剑行天下。首回合已开启，请先建设一项宗门建筑。");
+}
+
 }  // namespace

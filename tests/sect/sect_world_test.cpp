@@ -191,7 +191,7 @@ TEST_F(SectWorld, FortifyingCancelsOrWeakensARaid) {
     ++Row("a").power;
     ASSERT_TRUE(Answer("intent", Announce("raid", "a"), "fortify"));
     EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "黑水盟已对a发出袭扰预告。"));
-    EXPECT_THAT(Settle(), ElementsAre("节点事件结算：流寇。，a受到影响。"));
+    EXPECT_THAT(Settle(), ElementsAre("节点事件结算：流寇，a受到影响。"));
     EXPECT_EQ(std::tuple(sect.funds, sect.supplies, sect.materials), std::tuple(870, 870, 1000));
 }
 
@@ -284,7 +284,7 @@ TEST_F(SectWorld, APartialPatrolLowersTheSeverityAndRemovesTheLastDegree) {
     ASSERT_TRUE(Answer("event", "light", "patrol"));
     ASSERT_TRUE(Answer("event", "heavy", "patrol"));
     EXPECT_THAT(Settle(), ElementsAre("宗门应对部分生效，削弱了a的威胁。", "宗门应对部分生效，削弱了b的威胁。",
-                                      "节点事件结算：流寇。，b受到影响。"));
+                                      "节点事件结算：流寇，b受到影响。"));
     EXPECT_EQ(std::pair(sect.nodeEvents[0].status, sect.nodeEvents[1].severity),
               std::pair(std::string("cancelled"), 1));
 }

@@ -69,4 +69,4 @@ sleep 2
 kill -0 "$pid" 2>/dev/null || fail "the game closed although it could not save"
 kill -TERM "$pid"
 await bash -c "! kill -0 $pid 2>/dev/null" || fail "SIGTERM did not end the game"
-wait "$pid" || fail "the game ended with status $?"
+ended_by TERM

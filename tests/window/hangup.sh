@@ -1,6 +1,6 @@
 #!/bin/bash
 # Closes the terminal that started the game's real window, as SIGHUP, and checks that it saves what was played since its
-# last save and ends as on SIGTERM; and that a reader of its log that has gone does not end it.
+# last save and ends, as on SIGTERM, as the signal ends a process; and that a reader of its log that has gone does not end it.
 # Usage: hangup.sh GAME DRIVE
 set -euo pipefail
 
@@ -17,7 +17,7 @@ hangup=$(ticks_now)
 sleep 0.1
 kill -HUP "$pid" || fail "the game died"
 await bash -c "! kill -0 $pid 2>/dev/null" || fail "SIGHUP did not end the game"
-wait "$pid" || fail "the game ended with status $?"
+ended_by HUP
 [ "$save" -nt "$work/before_hangup" ] || fail "SIGHUP did not save"
 (($(saved breathingCycles) > cycles)) || fail "the save lost the play since the last one"
 (($(saved lastExitUtcTicks) >= hangup)) || fail "the save was not the one made on the way out"
@@ -32,5 +32,5 @@ sleep 1
 touch "$work/before_quit"
 sleep 0.1
 kill -TERM "$pid" || fail "a reader that had gone ended the game"
-wait "$pid" || fail "the game ended with status $?"
+ended_by TERM
 [ "$save" -nt "$work/before_quit" ] || fail "quitting did not save"

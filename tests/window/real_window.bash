@@ -5,10 +5,10 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 # The game sees no display of the session's own, and no sound device. The display's and the graphics driver's libraries
-# keep memory until the process ends.
+# keep memory until the process ends, and a test may load a library of its own into the game before all others.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 
 fail() {
     echo "$1" >&2
@@ -22,6 +22,14 @@ await() {
         sleep 0.1
     done
     return 1
+}
+
+# `ended_by SIGNAL` waits for the game, $pid, to end, and fails unless it ended as that signal ends a process, which
+# the game does once it has saved on its way out, so that whoever sent it reads that it worked.
+ended_by() {
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 128 + $(kill -l "$1"))) || fail "SIG$1 ended the game with status $status"
 }
 
 saved() {

@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "base/allocation.h"
+#include "base/desktop_host.h"
 #include "base/text.h"
 #include "drive/driver.h"
 
 int main(int argc, char** argv) try {
     KeepFreedMemoryForReuse();
+    DesktopHost::FailWritesPastTheSizeLimit();
     SessionOptions session;
     std::string utc, scriptFile;
     std::vector<int> size{session.width, session.height};

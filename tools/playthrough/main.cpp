@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "base/allocation.h"
+#include "base/desktop_host.h"
 #include "playthrough/player.h"
 #include "playthrough/report.h"
 
 int main(int argc, char** argv) try {
     KeepFreedMemoryForReuse();
+    DesktopHost::FailWritesPastTheSizeLimit();
     PlayerOptions playing;
     int days = 0;
     bool odds = false;

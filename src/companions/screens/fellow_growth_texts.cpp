@@ -67,8 +67,7 @@ std::string SkillCostText(const GameState& state, const GameConfigs& configs, co
 /// realm. Without a table of realms there is no last one to know of.
 bool RealmCapIsFinal(const GameState& state, const GameConfigs& configs) {
     const int last = Count(configs.Realms) - 1;
-    if (last < 0 || state.realmIndex < last) return false;
-    return state.realmIndex > last ||
+    return last >= 0 && state.realmIndex >= last &&
            RealmProgressionService::MinorRealmIndex(state.realmIndex, state.realmStage) == kLastPhase;
 }
 

@@ -21,6 +21,7 @@ std::string ReasonFor(const std::exception& error) {
             return fmt::format("存档文件 {} 的位置被{}占用", NameOf(fileError->path), what);
         }
         case FileProblem::FolderGone: return std::string(kFolderGone);
+        case FileProblem::TooLarge: return "存档文件超过了系统允许的文件大小";
         case FileProblem::Other: break;
     }
     return std::string(kDeviceFault);

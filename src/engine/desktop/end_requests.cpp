@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace EndRequests {
 namespace {
@@ -14,7 +16,26 @@ std::atomic<int> endingSignal{0};
 std::atomic<bool> displayLost{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
-extern "C" void NoteSignal(int signal) { endingSignal.store(signal); }
+/// The end that the signal asks for, which its handler no longer stands in the way of.
+void EndBy(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    // Raised on this thread, and let through here, it ends the process at once.
+    raise(signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+extern "C" void NoteSignal(int signal) {
+    int none = 0;
+    if (endingSignal.compare_exchange_strong(none, signal)) return;
+    // A terminal that closes may send its SIGHUP more than once, and none of those is a player who asks again.
+    if (signal == SIGINT || signal == SIGTERM) EndBy(signal);
+}
 extern "C" void Overlook(int) {}
 
 void Catch(int signal, void (*handler)(int)) {
@@ -66,5 +87,14 @@ void WatchDisplay(SDL_Window* window) {
 bool DisplayLost() { return displayLost.load(); }
 
 int Signal() { return endingSignal.load(); }
+
+void EndAsSignalled() {
+    const int signal = Signal();
+    if (signal == 0) return;
+    std::fflush(nullptr);
+    if (signal == SIGQUIT) std::_Exit(128 + signal);
+    EndBy(signal);
+    std::_Exit(128 + signal);
+}
 
 }  // namespace EndRequests

@@ -35,6 +35,9 @@ struct OpenTags {
     }
 };
 
+/// After a "<", it keeps a tag from being read.
+constexpr std::string_view kNotATag = "\u2060";
+
 bool IsDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
 
 /// A blank that a line may hold, unlike a line feed, which ends it.
@@ -44,12 +47,6 @@ bool IsSpace(const Letter& letter) { return letter.blank && letter.codePoint != 
 void BreakOnlyAsALastResort(Letter& letter) {
     letter.breakableAtLast = letter.breakableAtLast || letter.breakable;
     letter.breakable = false;
-}
-
-/// Control characters, joiners and variation selectors.
-bool TakesNoRoom(char32_t codePoint) {
-    return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
-           (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
 }
 
 /// The longest label that is kept with its figure: a longer run of words is a sentence, which may break before its
@@ -189,6 +186,11 @@ void MarkBreaks(std::vector<Letter>& letters) {
 
 }  // namespace
 
+bool TakesNoRoom(char32_t codePoint) {
+    return IsControl(codePoint) || (codePoint >= 0x200B && codePoint <= 0x200F) || codePoint == 0x2060 ||
+           (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || codePoint == 0xFEFF;
+}
+
 bool StartsFigure(std::span<const Letter> letters, size_t at) {
     if (at >= letters.size()) return false;
     constexpr std::u32string_view kSigns = U"+-−±×";
@@ -236,6 +238,8 @@ std::vector<Letter> Shape(std::string_view text, bool markup, Font& font) {
         if (markup && rest.front() == '<' && tags.Consume(rest)) continue;
         Letter letter{.offset = text.size() - rest.size(), .bold = tags.bold > 0};
         letter.codePoint = PopCodePoint(rest);
+        // A word joiner right after "<" only says that no tag starts there, and is not a letter of the text.
+        if (markup && letter.codePoint == '<' && rest.starts_with(kNotATag)) rest.remove_prefix(kNotATag.size());
         if (letter.codePoint == '\t') letter.codePoint = U'\u3000';
         const bool takesNoRoom = TakesNoRoom(letter.codePoint);
         letter.advance = takesNoRoom ? 0 : font.Advance(letter.codePoint);

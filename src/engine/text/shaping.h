@@ -27,9 +27,12 @@ struct Letter {
     bool blank = false;
 };
 
-/// With `markup`, `<b>` and `<color=#rrggbb>` and their closing tags style the letters; any other tag is plain text.
+/// With `markup`, `<b>` and `<color=#rrggbb>` and their closing tags style the letters; any other tag is plain text,
+/// and so is one whose "<" a word joiner (U+2060) follows, which is then no letter of its own.
 std::vector<Letter> Shape(std::string_view text, bool markup, Font& font);
 
+/// Control characters, joiners and variation selectors: they leave no ink and need no glyph.
+bool TakesNoRoom(char32_t codePoint);
 /// Whether a number starts at `at`, with its sign if it has one: "12", "+4592", "×3".
 bool StartsFigure(std::span<const Letter> letters, size_t at);
 /// A word, a number, or a colon or slash: what a figure after it is read with.

@@ -1,5 +1,7 @@
 #include "engine/widgets/input_field.h"
 
+#include <array>
+
 #include "base/host.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -47,8 +49,50 @@ size_t CharacterAfter(std::string_view text, size_t offset) {
     return offset + Graphemes(Slice(text, offset, offset + kLongestCharacterBytes)).front().size();
 }
 
+enum class Keeping { Kept, Dropped, Lacked };
+
+/// What a field does with a character typed into it: it drops control characters, and line feeds unless it has
+/// several lines, and it cannot keep what the font lacks.
+Keeping Keeps(char32_t codePoint, bool multiLine, Font& font) {
+    if (codePoint == '\n') return multiLine ? Keeping::Kept : Keeping::Dropped;
+    if (IsControl(codePoint)) return Keeping::Dropped;
+    return TakesNoRoom(codePoint) || font.Has(codePoint) ? Keeping::Kept : Keeping::Lacked;
+}
+
+/// Valid UTF-8 as `Keeps` has it: a character of which the font lacks a part, such as an emoji, is left out whole and
+/// counted in `lacked`.
+std::string Typeable(std::string_view text, bool multiLine, int& lacked) {
+    Font& font = Scene::Current().GetDevices().font;
+    std::string kept;
+    // A pasted code is long, and each of its letters is a character of its own, whose keeping is found once.
+    if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::array<std::optional<Keeping>, 0x80> known;
+        kept.reserve(text.size());
+        for (const char byte : text) {
+            std::optional<Keeping>& keeping = known[static_cast<unsigned char>(byte)];
+            if (!keeping) keeping = Keeps(static_cast<unsigned char>(byte), multiLine, font);
+            if (*keeping == Keeping::Kept) kept += byte;
+            lacked += *keeping == Keeping::Lacked;
+        }
+        return kept;
+    }
+    for (std::string_view character : Graphemes(text)) {
+        std::string drawn;
+        bool whole = true;
+        while (!character.empty()) {
+            const char32_t codePoint = PopCodePoint(character);
+            const Keeping keeping = Keeps(codePoint, multiLine, font);
+            if (keeping == Keeping::Kept) AppendCodePoint(drawn, codePoint);
+            whole = whole && keeping != Keeping::Lacked;
+        }
+        if (whole) kept += drawn;
+        lacked += !whole;
+    }
+    return kept;
+}
+
 /// Valid UTF-8 with no control characters, except the line feeds of a field with several lines.
-std::string Typeable(std::string_view text, bool multiLine) {
+std::string Shown(std::string_view text, bool multiLine) {
     std::string kept;
     while (!text.empty()) {
         const char32_t codePoint = PopCodePoint(text);
@@ -137,7 +181,10 @@ InputField::InputField(Text& display, Text* hint) : label(display), placeholder(
 }
 
 InputField& InputField::SetText(std::string_view text) {
-    value = Typeable(text, multiLine);
+    // What the game shows in a field that cannot be edited is left whole. Any other text may come from the player,
+    // as the clipboard pasted by a button does.
+    int lacked = 0;
+    value = readOnly ? Shown(text, multiLine) : Typeable(text, multiLine, lacked);
     if (limit > 0) value = Utf16Prefix(value, limit);
     windowStart = 0;
     composition.clear();
@@ -211,7 +258,9 @@ void InputField::OnType(std::string_view text) {
 
 void InputField::OnCompose(std::string_view text) {
     if (readOnly) return;
-    composition = Typeable(text, false);
+    // What it lacks is told once the character is typed.
+    int lacked = 0;
+    composition = Typeable(text, false, lacked);
     KeepCaretInView();
     ShowWindow();
 }
@@ -255,7 +304,8 @@ bool InputField::OnWheel(Vec2, Vec2 notches) {
 
 void InputField::Replace(size_t from, size_t to, std::string_view text) {
     if (readOnly) return;
-    std::string inserted = Typeable(text, multiLine);
+    int lacked = 0;
+    std::string inserted = Typeable(text, multiLine, lacked);
     if (limit > 0) {
         const int kept = Utf16Length(value) - Utf16Length(Slice(value, from, to));
         inserted = Utf16Prefix(inserted, std::max(limit - kept, 0));
@@ -265,6 +315,7 @@ void InputField::Replace(size_t from, size_t to, std::string_view text) {
     windowStart = std::min(windowStart, from);
     MoveCaret(from + inserted.size());
     if (differs) changed.Call(GetNode(), std::string(value));
+    if (lacked > 0) refused.Call(GetNode());
 }
 
 void InputField::MoveCaret(size_t offset) {

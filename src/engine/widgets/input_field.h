@@ -32,6 +32,8 @@ public:
     void EndEditing();
     bool Editing() const { return editing; }
     ListenerId OnChange(std::function<void(const std::string&)> listener) { return changed.Add(std::move(listener)); }
+    /// The player typed or pasted something that the font cannot draw, which was left out.
+    ListenerId OnRefuse(std::function<void()> listener) { return refused.Add(std::move(listener)); }
     /// Enter was pressed in a field of one line.
     ListenerId OnSubmit(std::function<void(const std::string&)> listener) { return submitted.Add(std::move(listener)); }
 
@@ -60,6 +62,7 @@ private:
     Ref<Node> caretNode;
     Listeners<const std::string&> changed;
     Listeners<const std::string&> submitted;
+    Listeners<> refused;
     std::string value;
     std::string composition;
     size_t caret = 0;

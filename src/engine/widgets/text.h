@@ -10,7 +10,7 @@ struct TextBlock;
 struct TextStyle;
 
 /// Text in the game's one font. It wraps at its node's width and drops the lines that do not fit its height, though
-/// never the first. `<b>` and `<color=#rrggbb>` markup is understood.
+/// never the first. `<b>` and `<color=#rrggbb>` markup is understood; a word joiner after "<" shows it as it stands.
 class Text final : public Graphic {
 public:
     explicit Text(std::string_view value = {}, int size = 30, Color ink = kBlack, Align alignment = Align::Center);

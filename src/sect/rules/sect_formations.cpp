@@ -53,7 +53,8 @@ Outcome CanTakeSeat(const SectState& sect, const SectMemberView& member, int slo
 }  // namespace
 
 const SectFormationState& Formation(const SectState& sect, int index) {
-    static const SectFormationState kUnformed{.members = SectSeats(kSectSeatCount)};
+    // Never taken apart, as a save that a library's exit() asks for may still read it.
+    static const auto& kUnformed = *new SectFormationState{.members = SectSeats(kSectSeatCount)};
     return sect.formations.empty() ? kUnformed : AtClamped(sect.formations, index);
 }
 

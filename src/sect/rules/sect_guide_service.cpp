@@ -47,12 +47,20 @@ void Mark(GameState& state, std::string_view action) {
 
 bool Has(const GameState& state, std::string_view action) { return ::Has(state.guideActions, action); }
 
+/// A step is behind the player once it is marked, or once the sect has gone past it by other ways than the tutorial's:
+/// the first turn's steps once that turn has ended, the world's once a sect battle has been settled.
+bool Behind(const GameState& state, std::string_view mark) {
+    if (::Has(state.guideActions, mark)) return true;
+    const bool firstTurnStep = mark == kBuilding || mark == kRecruit || mark == kMission || mark == kEndTurn;
+    return firstTurnStep ? state.sect.turnNumber > 1 : !state.sect.lastResolvedSectBattleId.empty();
+}
+
 std::string Prompt(const GameState& state) {
     if (!state.sect.founded || !::Has(state.guideActions, kStarted)) return "";
-    if (!::Has(state.guideActions, kBuilding))
+    if (!Behind(state, kBuilding))
         return fmt::format("宗旨：{}。首回合已开启，请先建设一项宗门建筑。", state.sect.tenet);
     for (const auto& [mark, hint] : kHints) {
-        if (!::Has(state.guideActions, mark)) return std::string(hint);
+        if (!Behind(state, mark)) return std::string(hint);
     }
     return "";
 }

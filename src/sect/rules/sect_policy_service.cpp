@@ -14,7 +14,9 @@ constexpr char kBalanced[] = "balanced";
 }  // namespace
 
 const SectPolicyConfig& CurrentPolicy(const SectState& sect, const SectConfigs& configs) {
-    static const SectPolicyConfig kBuiltIn{.id = kBalanced, .name = "均衡", .description = "各项维持基准水平。"};
+    // Never taken apart, as a save that a library's exit() asks for may still read it.
+    static const auto& kBuiltIn =
+        *new SectPolicyConfig{.id = kBalanced, .name = "均衡", .description = "各项维持基准水平。"};
     if (const auto* chosen = configs.Policy(sect.currentPolicyId)) return *chosen;
     const auto* balanced = configs.Policy(kBalanced);
     return balanced ? *balanced : kBuiltIn;

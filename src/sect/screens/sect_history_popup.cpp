@@ -19,8 +19,9 @@ constexpr float kListTop = 0.85f;
 constexpr float kReplayPitch = 0.06f;
 
 std::string FormatHistoryEntry(const SectHistoryEntry& entry) {
+    // An entry may quote the sect's name as it was typed.
     return fmt::format("<b>【{}】</b>\n{}", IsBlank(entry.category) ? "宗门" : entry.category,
-                       NormalizePunctuation(entry.text));
+                       kit::Verbatim(NormalizePunctuation(entry.text)));
 }
 
 std::string DayLabel(const int* day, int entryCount) {
@@ -28,9 +29,16 @@ std::string DayLabel(const int* day, int entryCount) {
     return *day <= 0 ? "旧档记事" : fmt::format("宗门第 {} 日 · {} 条动态", *day, entryCount);
 }
 
+/// The end of a turn writes its report into the chronicle too, as that day's entry "第N回合结算：" and the report.
+bool HoldsTheReport(const std::vector<SectHistoryEntry>& entries, std::string_view report) {
+    return AnyOf(entries,
+                 [&](const SectHistoryEntry& entry) { return entry.text.ends_with("：\n" + std::string(report)); });
+}
+
+/// The last report heads the newest day, unless that day already tells it as its own entry.
 std::string PageText(const std::vector<SectHistoryEntry>& entries, bool newest) {
     std::vector<std::string> parts;
-    if (newest && !IsBlank(Sect().lastReport))
+    if (newest && !IsBlank(Sect().lastReport) && !HoldsTheReport(entries, Sect().lastReport))
         parts = {"<b>【上轮简报】</b>\n" + NormalizePunctuation(Sect().lastReport), "────────"};
     for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(entry));
     if (entries.empty()) parts.emplace_back("近三日暂无宗门动态。");

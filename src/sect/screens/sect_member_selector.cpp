@@ -70,6 +70,7 @@ void SectMemberSelector::Refresh() {
     empty->SetActive(members.empty());
     emptyMessage->SetText(request.hint.empty() ? "暂无空闲门人" : "");
     pager.Show(page, pageCount);
+    pager.label->SetText(fmt::format("{}/{}", page + 1, pageCount));
     kit::SelectOnly(categories, category);
 }
 

@@ -139,7 +139,7 @@ void SectModeModule::Refresh() {
     // Rows and popups made since the last redraw get the same tints.
     SectReleaseArt::ApplyDisabledButtons(GetNode());
     const SectState& sect = Sect();
-    view.titleText->SetText(sect.founded ? sect.name : "宗门模式");
+    view.titleText->SetText(sect.founded ? kit::Verbatim(sect.name) : "宗门模式");
     for (int i = 1; i < Count(view.tabButtons); ++i) view.tabButtons[i]->SetInteractable(sect.founded);
     view.resourceText->SetText(ResourceText(sect));
     RefreshTurnHeader();
@@ -171,7 +171,9 @@ void SectModeModule::ShowPage(int index) {
     Refresh();
 }
 
-void SectModeModule::ShowMessage(std::string_view text) {
+void SectModeModule::ShowMessage(std::string_view message) {
+    // The rules' messages hold no markup of their own, but may quote the sect's name.
+    const std::string text = kit::Verbatim(message);
     view.ShowMessage(text);
     if (!text.empty()) view.ShowMessageBand(true);
     if (!text.empty()) Toast(text.substr(0, text.find('\n')));

@@ -109,16 +109,18 @@ void SectOverviewPage::BuildRewards(Node& root) {
 void SectOverviewPage::Refresh() {
     const SectState& sect = Sect();
     const auto fellows = std::ranges::count_if(Game::State().fellows, &FellowState::acquired);
-    overviewText->SetText(fmt::format("{}（点按更名） · {}\n大殿 {}级　门人 {}名\n控制节点 {}处　宗旨：{}", sect.name,
-                                      CurrentSectTitle(sect, Configs()), SectService::HallLevel(sect),
-                                      fellows + std::ssize(sect.disciples), SectService::OwnedNodeCount(sect),
-                                      sect.tenet));
+    overviewText->SetText(fmt::format("{}（点按更名） · {}\n大殿 {}级　门人 {}名\n控制节点 {}处　宗旨：{}",
+                                      kit::Verbatim(sect.name), CurrentSectTitle(sect, Configs()),
+                                      SectService::HallLevel(sect), fellows + std::ssize(sect.disciples),
+                                      SectService::OwnedNodeCount(sect), sect.tenet));
     incomeText->SetText("下轮产出\n" +
                         SectService::PreviewIncome(Game::State(), Game::Configs(), Configs()).ToString());
     milestoneText->SetText("当前目标\n" + SectService::NextMilestone(sect));
-    reportText->SetText("上轮简报\n" +
-                        CompactLines(SectHistoryService::NormalizePunctuation(sect.lastReport), 2, "暂无新的战报"));
-    historyText->SetText(CompactSingleLine(SectHistoryService::LatestText(sect), 42, "暂无记录"));
+    // The chronicle quotes the sect's name.
+    reportText->SetText(
+        "上轮简报\n" +
+        kit::Verbatim(CompactLines(SectHistoryService::NormalizePunctuation(sect.lastReport), 2, "暂无新的战报")));
+    historyText->SetText(kit::Verbatim(CompactSingleLine(SectHistoryService::LatestText(sect), 42, "暂无记录")));
     RedDotBadge::Attach(historyDetailButton->GetNode()).SetVisible(SectChronicle::HasUnreadReport(sect));
     RefreshPersonalRewards();
 }

@@ -238,14 +238,6 @@ int64_t EventTargetScore(const SectState& sect, const SectConfigs& configs, cons
            (node.supplyConnected ? 0 : 120);
 }
 
-std::string_view WithoutClosingMarks(std::string_view text) {
-    static constexpr std::string_view kMarks[] = {"。", "！", "？", "，", "；"};
-    while (const auto* mark = FindIf(kMarks, [&](auto each) { return text.ends_with(each); })) {
-        text.remove_suffix(mark->size());
-    }
-    return text;
-}
-
 void ForecastEvent(SectState& sect, const SectConfigs& configs, int turn, SectReport& report) {
     if (turn % std::max(1, configs.Setting("sectWorldConflictEventInterval", 2)) != 0 ||
         AnnouncedEventCount(sect) >= std::max(1, configs.Setting("sectWorldConflictMaxEvents", 6))) {

@@ -197,7 +197,8 @@ Verdict ResolveEvent(GameState& state, const GameConfigs& gameConfigs, const Sec
     if (!row || !place || !node) return Cancelled();
     if (row->IsPositive()) {
         SectService::ApplySectReward(sect, row->grantReward);
-        return Resolved(fmt::format("正向节点事件：{}，{}获得增益。", row->description, place->name));
+        return Resolved(
+            fmt::format("正向节点事件：{}，{}获得增益。", WithoutClosingMarks(row->description), place->name));
     }
     if (!node->PlayerOwned()) return Cancelled();
 
@@ -210,7 +211,7 @@ Verdict ResolveEvent(GameState& state, const GameConfigs& gameConfigs, const Sec
     RaiseTo(node->eventThreatSeverity, event.severity);
     RaiseTo(node->eventYieldPenaltyPercent, PercentOf(row->yieldPenaltyPercent, impact));
     RaiseTo(node->eventUntilTurn, SafeAdd(turn, row->duration - 1));
-    return Resolved(fmt::format("节点事件结算：{}，{}受到影响。", row->description, place->name));
+    return Resolved(fmt::format("节点事件结算：{}，{}受到影响。", WithoutClosingMarks(row->description), place->name));
 }
 
 bool RanOut(int untilTurn, int turn) { return untilTurn > 0 && untilTurn < turn; }

@@ -6,11 +6,14 @@
 #include "ui/kit/surfaces.h"
 #include "ui/kit/texts.h"
 #include "ui/shell/module_help_ui.h"
+#include "ui/shell/toast_ui.h"
 
 namespace kit {
 namespace {
 
 constexpr Color kPressed{0.88f, 0.88f, 0.88f, 1};
+/// Told when a field leaves out what the player typed.
+constexpr std::string_view kUndrawable = "表情符号等游戏字体无法显示的字符不能输入";
 /// How far a letter's box may reach into the rim that a button's face draws: the letter itself is drawn inside it.
 constexpr float kRimTouch = 4;
 
@@ -154,7 +157,9 @@ InputField& Input(Node& node, std::string_view hint) {
     node.Add<Image>(Picture("Kit/input"));
     Text& placeholder = Label(node.AddChild("Placeholder").Fill(kPadding), hint, kBodySize, kFadedInk, Align::Left);
     Text& value = node.AddChild("Text").Fill(kPadding).Add<Text>("", kBodySize, kInk, Align::Left);
-    return node.Add<InputField>(value, &placeholder);
+    InputField& field = node.Add<InputField>(value, &placeholder);
+    field.OnRefuse([] { Toast(kUndrawable); });
+    return field;
 }
 
 }  // namespace kit

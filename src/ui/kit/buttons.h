@@ -46,6 +46,7 @@ std::vector<Ref<Button>> TabRow(Node& parent, std::initializer_list<std::string_
 void SelectOnly(const std::vector<Ref<Button>>& buttons, int index);
 
 Toggle& Checkbox(Node& node, std::string_view label);
+/// Leaves out what the game cannot draw, such as an emoji, and says so.
 InputField& Input(Node& node, std::string_view hint);
 
 }  // namespace kit

@@ -39,6 +39,8 @@ std::string Unbroken(std::string_view text) {
     return joined;
 }
 
+std::string Verbatim(std::string_view typed) { return ReplaceAll(typed, "<", "<" + std::string(kWordJoiner)); }
+
 std::string HeadedParagraphs(std::string_view text) {
     constexpr int kLongestHeading = 14;
     constexpr std::string_view kJadeInkHex = "#2a6254";  // kJadeInk

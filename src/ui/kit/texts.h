@@ -33,6 +33,10 @@ inline constexpr std::string_view kWordJoiner = "\u2060";
 /// inside: a name in a list of names.
 std::string Unbroken(std::string_view text);
 
+/// What a player typed, such as a sect's name, for a label that reads markup: a joiner after each "<" keeps any
+/// tag in it from being read, so that it shows, and reads, as it was typed.
+std::string Verbatim(std::string_view typed);
+
 /// Long notes read as sections: the first line of each paragraph that goes on, when it is short enough to be a
 /// heading, is set in bold jade. Only for texts of our own, since a line that holds markup is left as it is.
 std::string HeadedParagraphs(std::string_view text);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/test_host.h"
+#include "base/text.h"
 #include "battle_screen/battle_narration.h"
 #include "battle_screen/battle_steps.h"
+#include "core/tables/csv_table.h"
 
 namespace {
 
@@ -43,6 +46,28 @@ TEST(Narration, AHealOnItselfReadsSelfAndPhasesAndFallsHaveTheirLines) {
     EXPECT_EQ(Phase(Named({.phase = true}, "血月当空")), "甲引动天地异象：血月当空，敌阵威压骤然攀升");
     EXPECT_EQ(Phase(Named({.phase = true, .revive = true}, "残魂归位")), "甲引动后手：残魂归位，重新返回战阵");
     EXPECT_EQ(Defeat("乙"), "；乙护体灵光破碎，气息溃散，退出战阵");
+}
+
+// A boss's mechanic is a table's sentence with its own full stop; the line that announces it goes on with its own
+// comma, and reads as one sentence. So it does for every boss of the shipped tables.
+TEST(Narration, ABossMechanicFromTheTablesReadsAsOneSentence) {
+    EXPECT_EQ(Phase(Named({.phase = true}, "守塔人两度复起，道势无穷，须倾尽全力。")),
+              "甲引动天地异象：守塔人两度复起，道势无穷，须倾尽全力，敌阵威压骤然攀升");
+    EXPECT_EQ(Phase(Named({.phase = true, .revive = true}, "残魂归位！")), "甲引动后手：残魂归位，重新返回战阵");
+    const TestHost host;
+    for (const char* table : {"tower_floors", "encounters", "secret_realms"}) {
+        int bosses = 0;
+        const CsvTable rows = CsvTable::Load(std::string("Veyrhold/Configs/") + table);
+        for (const CsvRow& row : rows.Rows()) {
+            const std::string mechanic = row.Str("bossMechanic");
+            if (mechanic.empty()) continue;
+            ++bosses;
+            const std::string line = Phase(Named({.phase = true}, mechanic));
+            for (const char* doubled : {"。，", "！，", "？，", "，，", "；，"})
+                EXPECT_FALSE(Contains(line, doubled)) << table << ": " << line;
+        }
+        EXPECT_GT(bosses, 0) << table;
+    }
 }
 
 TEST(Narration, AGroupCountsOnlyThoseItStrikes) {

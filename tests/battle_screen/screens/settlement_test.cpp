@@ -75,6 +75,36 @@ TEST(ResultCard, SetsRewardsInColumnsWhateverTheirColour) {
     EXPECT_EQ(FormatRewardText("收获\n灵石 +100　修为 +1　<color=#112233>木剑</color> +1\n玄铁 +2　灵草 +3"),
               "收获\n灵石 +100　修为 +1\n<color=#112233>木剑</color> +1　　玄铁 +2\n灵草 +3");
     EXPECT_EQ(ResultCard::OfSweep("", "", "甲　乙　丙\n丁", "", 1, 5).stats[2].value, "4");
+    // The column is three wider than the widest item that starts a row: 9 + 3 = 12, so an item 8 wide takes two
+    // ideographic spaces and one 9 wide takes one.
+    EXPECT_EQ(FormatRewardText("收获\n灵石 +100　玄铁 +2\n灵草 +30　修为 +1"),
+              "收获\n灵石 +100　玄铁 +2\n灵草 +30　　修为 +1");
+}
+
+TEST(ResultCard, ShortRewardsStayAsTheyAre) {
+    EXPECT_EQ(FormatRewardText("收获\n甲　乙　丙"), "收获\n甲　乙　丙");
+    EXPECT_EQ(FormatRewardText(" \n"), "暂无额外收获");
+}
+
+TEST(ResultCard, TheSummariesWithoutABattleFillTheirOwnFigures) {
+    const ResultCard sweep = ResultCard::OfSweep("", "灵狐 × 2", "", "", 2, 4);
+    EXPECT_EQ(sweep.title, "奖励结算");
+    EXPECT_EQ(sweep.rewardText, "本次获得\n暂无额外收获");
+    EXPECT_EQ(sweep.confirmLabel, "确定并继续");
+    const ResultCard treasure = ResultCard::OfTreasure("樵夫的炭画", "灵石 +5", "", -1, 1, 3, true);
+    EXPECT_EQ(treasure.title, "探宝结算");
+    EXPECT_EQ(treasure.tip, "奖励已经全部入账。");
+    EXPECT_EQ(treasure.confirmLabel, "确定");
+    const std::pair<const ResultCard&, std::vector<std::pair<std::string_view, std::string_view>>> cards[] = {
+        {sweep, {{"扫荡次数", "2"}, {"真元消耗", "4"}, {"奖励种类", "0"}, {"发放状态", "已入账"}}},
+        {treasure, {{"宝匣", "0"}, {"凶兽战利品", "1"}, {"残图碎片", "+3"}, {"核心宝藏", "已取得"}}},
+    };
+    for (const auto& [card, stats] : cards) {
+        for (size_t i = 0; i < stats.size(); ++i) {
+            EXPECT_EQ(card.stats[i].label, stats[i].first);
+            EXPECT_EQ(card.stats[i].value, stats[i].second);
+        }
+    }
 }
 
 TEST(ResultCard, BreaksLongSubtitles) {
@@ -83,6 +113,9 @@ TEST(ResultCard, BreaksLongSubtitles) {
     EXPECT_EQ(FormatSubtitle("", "一二三四五六七八九十一二三四五六七八九十"),
               "一二三四五六七八九十\n一二三四五六七八九十");
     EXPECT_EQ(FormatSubtitle("一二三四", "一二三四五六七八九十"), "一二三四\n一二三四五六七八九十");
+    // Sixteen characters fit on one line. Seventeen break in the middle, as no dot comes before it.
+    EXPECT_EQ(FormatSubtitle("一二三四五六七八九十一", "首领"), "一二三四五六七八九十一 · 首领");
+    EXPECT_EQ(FormatSubtitle("一二三四五六七八九十一二", "首领"), "一二三四五六七八\n九十一二 · 首领");
 }
 
 TEST(ResultCard, ADefeatSaysHowMuchOfTheEnemyIsLeft) {
@@ -99,6 +132,17 @@ TEST(ResultCard, AWinSaysOnceThatTheRewardsWerePaid) {
     EXPECT_EQ(ResultCard::OfBattle({}, won, {"", "以上奖励已经全部入账。"}, false).tip,
               "以上奖励已经全部入账。\n道心未乱，阵势运转顺畅。");
     EXPECT_EQ(ResultCard::OfBattle({}, won, {}, false).tip, "道心未乱，阵势运转顺畅。本场奖励已经实时入账。");
+}
+
+TEST(ResultCard, ABossIsToldAsSuchByItsMarkOrItsName) {
+    const AutoBattleResult won{.win = true};
+    const std::pair<EncounterConfig, std::string_view> cases[] = {
+        {{.id = "enc_05_wolf", .isBoss = 1}, "首领已伏诛，此域的重要因果已经推进。"},
+        {{.id = "enc_10_boss"}, "首领已伏诛，此域的重要因果已经推进。"},
+        {{.id = "enc_05_wolf"}, "道心未乱，阵势运转顺畅。本场奖励已经实时入账。"},
+        {{.id = "secret_3_boss", .isBoss = 1}, "继续深入会获得更好的战利品，也会提高战败损失。"},
+    };
+    for (const auto& [encounter, tip] : cases) EXPECT_EQ(ResultCard::OfBattle(encounter, won, {}, false).tip, tip);
 }
 
 TEST(LootPictures, ShowWhatARewardRowShowsAndPassOverUnknownWords) {

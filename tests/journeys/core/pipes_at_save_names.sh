@@ -1,7 +1,8 @@
 #!/bin/bash
-# Pipes stand at names the game opens before it starts. It never waits on one: the temporary name and the settings'
-# are written around as a folder there would be, and one at the main file's name keeps the save out and is told by
-# what it is. No pipe is touched.
+# Pipes stand at names the game opens before it starts. It never waits on one: at a name that it writes, the temporary
+# name and the settings', the pipe is removed as a name, never opened, and the file is made new in its place; one at
+# the notices' temporary name, which nothing writes here, is left alone. One at the main file's name, where the game
+# only moves files to, keeps the save out and is told by what it is. No pipe is opened.
 # Usage: pipes_at_save_names.sh DRIVE
 set -euo pipefail
 
@@ -19,7 +20,9 @@ wait 2
 not 存档提示
 expect ore 6
 SCRIPT
-for name in veyrhold_save.json.tmp veyrhold_save.json.notices.tmp settings.json.tmp; do test -p "$data/$name"; done
+for name in veyrhold_save.json.tmp settings.json.tmp; do test ! -e "$data/$name" && test ! -L "$data/$name"; done
+test -f "$data/settings.json"
+test -p "$data/veyrhold_save.json.notices.tmp"
 
 rm -f "$data"/veyrhold_save.json*
 mkfifo "$save"

@@ -13,7 +13,7 @@ tap 导航_灵契
 tap 阵容/Slot1
 wait 0.3
 settle
-see 已达上限
+see 已达最高等级
 not 下级 LV.50
 audit
 shot gallery/look_fellow_level_cap_late.png

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "sect/rules/sect_service.h"
 #include "support/founded_sect.h"
 
@@ -108,6 +110,110 @@ TEST_F(MembersPage, AMemberIsHurtForSomeTurnsOrNotAtAll) {
     EXPECT_THAT(TextOf(kStatus), HasSubstr("\n事务疲劳 30　战斗疲劳 0\n伤势 2回合　状态 正常"));
 }
 
+TEST_F(MembersPage, ACardShowsTheLevelAndTheStarsOfEachKindOfMember) {
+    Game::Change([](GameState& state) {
+        state.fellows.emplace_back(Game::Configs().Fellows[0].id, true).stars = 0;
+        state.fellows.emplace_back(Game::Configs().Fellows[1].id, true).stars = 3;
+        for (const char* quality : {"凡品", "良才", "英杰", "天骄"}) {
+            SectDiscipleState& disciple = state.sect.disciples.emplace_back();
+            disciple = {.id = fmt::format("disciple_{}", state.sect.disciples.size()),
+                        .name = quality,
+                        .quality = quality,
+                        .level = 0};
+            SectService::RecalculateDisciple(disciple);
+        }
+        state.sect.disciples.back().level = 7;
+    });
+    Play("wait 0.1");
+    const auto card = [](int i) {
+        const auto part = [i](std::string_view name) { return TextOf(fmt::format("RosterCard{}/{}", i, name)); };
+        return std::pair(part("Meta"), part("Status"));
+    };
+    using Card = std::pair<std::string, std::string>;
+    // Fellows first, then the disciples by their power, which grows with their quality.
+    EXPECT_EQ(std::set({card(0), card(1)}), std::set({Card("LV.1", "★1"), Card("LV.1", "★3")}));
+    EXPECT_EQ(TextOf("RosterCard2/Name"), "天骄");
+    EXPECT_EQ(card(2), Card("LV.7", "★4"));
+    EXPECT_EQ(card(3), Card("LV.1", "★3"));
+    EXPECT_EQ(card(4), Card("LV.1", "★2"));
+    EXPECT_EQ(card(5), Card("LV.1", "★1"));
+    EXPECT_TRUE(Part("MemberRoster/MemberCategory0/Selected").IsActive());
+    EXPECT_FALSE(Part("MemberRoster/MemberCategory2/Selected").IsActive());
+
+    // Dispatching shows the chances instead of the stars.
+    Play("tap 宗门底部导航/Tab3 \n tap Mission0/Dispatch \n wait 0.3");
+    EXPECT_THAT(TextOf("MemberSelector/Card/Card0/Meta"), testing::MatchesRegex("成功率[0-9]+%"));
+    EXPECT_EQ(TextOf("MemberSelector/Card/Card0/Status"), "");
+    Play("tap MemberSelector/Card/Category2");
+    EXPECT_TRUE(Part("MemberSelector/Card/Category2/Selected").IsActive());
+    EXPECT_FALSE(Part("MemberSelector/Card/Category0/Selected").IsActive());
+}
+
+TEST_F(MembersPage, TheDetailTellsADisciplesOfficesAndPathAndAFellowsOwnGrowth) {
+    Game::Change([](GameState& state) {
+        state.fellows.emplace_back(Game::Configs().Fellows[0].id, true);
+        state.sect.disciples.push_back({.id = "disciple_0090", .name = "林青", .level = 10});
+        state.sect.assignments.push_back({"hall", SectMemberKind::kDisciple, "disciple_0090", 0});
+    });
+    Play("tap MemberRoster/MemberCategory2 \n tap RosterCard0 \n wait 0.3");
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/PositionCard"), "<color=#D69B16>任职</color>　宗门大殿");
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/Train"), "选择道途") << "a tenth level waits for a path";
+    EXPECT_TRUE(Shown("MemberDetailPopup/Card/Train"));
+    Arrange([](SectState& sect) {
+        sect.assignments.clear();
+        sect.disciples[0].pathMarks = {"guardian"};
+    });
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/PositionCard"), "<color=#D69B16>所在</color>　山门待命");
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/Train"), "修行成长");
+    EXPECT_THAT(TextOf("MemberDetailPopup/Card/StatusCard"), testing::StartsWith("资质 60　潜力 1　经验 0/"));
+    EXPECT_THAT(TextOf("MemberDetailPopup/Card/StatusCard"), HasSubstr("\n专长 0　道途 守山\n"));
+
+    Play("tap MemberDetailPopup/Card/Close \n tap MemberRoster/MemberCategory1 \n tap RosterCard0 \n wait 0.3");
+    EXPECT_THAT(TextOf("MemberDetailPopup/Card/StatusCard"), testing::StartsWith("养成　沿用个人灵契\n事务疲劳 0"));
+    EXPECT_FALSE(Shown("MemberDetailPopup/Card/Train"));
+    EXPECT_FALSE(Shown("MemberDetailPopup/Card/DiscipleLife"));
+}
+
+TEST_F(MembersPage, ACandidatesDetailTellsHisGrowthHisLoyaltyAndHisPrice) {
+    Arrange([](SectState& sect) {
+        sect.recruitCandidates.resize(1);
+        SectDiscipleState& candidate = sect.recruitCandidates[0];
+        candidate = {.id = "candidate_a",
+                     .name = "闻人若谷",
+                     .quality = "良才",
+                     .spiritRoot = "土",
+                     .statusEffects = {"中毒", "心魔"},
+                     .aptitude = 72,
+                     .potential = 3,
+                     .loyalty = 64};
+        SectService::RecalculateDisciple(candidate);
+    });
+    Play("tap Candidate0/CandidateDetail \n wait 0.3");
+    const int power = Game::State().sect.recruitCandidates[0].power;
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/CombatCard"),
+              fmt::format("<color=#D69B16>战力　{}</color>\n资质　72\n潜力　3\n培养等级上限　30", power));
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/StatusCard"),
+              "忠诚　64\n状态　中毒、心魔\n新弟子战力最低1500，成长取决于资质、潜力与品质。");
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/PositionCard"), "灵资 800 / 灵粮 180　招募良才弟子需要山门达到1级。");
+    EXPECT_THAT(TextOf("MemberDetailPopup/Card/IdentityCard"),
+                HasSubstr(">闻人若谷</color>\n良才 · 土灵根 · Lv.1\n特长　勤勉"));
+    EXPECT_FALSE(Shown("MemberDetailPopup/Card/Train"));
+}
+
+TEST_F(MembersPage, TheSelectorCountsItsPagesOfEight) {
+    Arrange([](SectState& sect) { Enrol(sect, 9); });
+    Play("tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait 0.3");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/2");
+    EXPECT_FALSE(Pressable("MemberSelector/Card/Pager/Previous"));
+    Play("tap MemberSelector/Card/Pager/Next");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "2/2");
+    EXPECT_TRUE(Shown("MemberSelector/Card/Card0"));
+    EXPECT_FALSE(Shown("MemberSelector/Card/Card1"));
+    EXPECT_FALSE(Pressable("MemberSelector/Card/Pager/Next"));
+    Play("tap MemberSelector/Card/Category1");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1") << "another category starts at its first page";
+}
+
 // The selector of building seats, missions and formations.
 TEST_F(MembersPage, TheSelectorListsOnlyTheFreeAndHealthyAndTheLeaderOnlyForAFormation) {
     Arrange([](SectState& sect) {
@@ -127,6 +233,7 @@ TEST_F(MembersPage, TheSelectorListsOnlyTheFreeAndHealthyAndTheLeaderOnlyForAFor
     Play("tap 宗门底部导航/Tab1 \n tap Building0/Detail \n wait 0.3 \n tap StaffSlot1 \n wait 0.3");
     EXPECT_EQ(TextOf("MemberSelector/Card/TitlePlaque"), "选择驻阁门人");
     EXPECT_EQ(listed(), (Names{"弟子1", "弟子3"})) << "the injured one is left out, and so is the leader";
+    EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1");
     Play("tap MemberSelector/Card/Close \n tap BuildingDetailPopup/Card/Close");
 
     Play("tap 宗门底部导航/Tab4 \n tap 编队 \n wait 0.3 \n tap ExpeditionPopup/Card/Slot0 \n wait 0.3");

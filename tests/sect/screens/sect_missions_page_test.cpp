@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sect/rules/sect_service.h"
+#include "sect/rules/sect_training_service.h"
 #include "support/founded_sect.h"
 
 using testing::EndsWith;
@@ -106,6 +107,62 @@ TEST_F(TrainingPopup, APlanWaitsForARestedDiscipleBelowTheCapOfItsQuality) {
     });
     EXPECT_EQ(Plans(), none);
     EXPECT_THAT(TextOf("SectTrainingPopup/Card/Summary"), EndsWith("\n开启回合并完成战斗处置后可培养"));
+}
+
+TEST_F(TrainingPopup, APlanCardShowsItsTermsAndAsksForMaterialsOnlyWhenItNeedsThem) {
+    EXPECT_THAT(
+        TextOf("SectTrainingPopup/Card/Plan0"),
+        testing::HasSubstr(">传功</color>　1回合\n一回合由宗门传功，经验稳定，适合快速补足当前境界。\n预计经验 "));
+    EXPECT_THAT(TextOf("SectTrainingPopup/Card/Plan0"),
+                testing::MatchesRegex(".*（开始时锁定）\n灵资（<color=#2F8F45>100000</color>/"
+                                      "[0-9]+）　灵粮（<color=#2F8F45>100000</color>/[0-9]+）"));
+    EXPECT_THAT(TextOf("SectTrainingPopup/Card/Plan2"),
+                testing::MatchesRegex(
+                    ".*　灵粮（<color=#2F8F45>100000</color>/[0-9]+）　灵材（<color=#2F8F45>100000</color>/[0-9]+）"));
+}
+
+TEST_F(TrainingPopup, TheSummarySaysWhatTheDiscipleIsDoingAndABreakthroughAsksForAPath) {
+    const auto status = [] {
+        const std::string summary = TextOf("SectTrainingPopup/Card/Summary");
+        return summary.substr(summary.rfind('\n') + 1);
+    };
+    Arrange([](SectState& sect) {
+        sect.trainingPlans = {{.discipleId = "disciple_0090", .planId = "specialty", .remainingTurns = 2}};
+    });
+    EXPECT_EQ(status(), "专修中 · 剩余2回合");
+    Arrange([](SectState& sect) {
+        sect.trainingPlans.clear();
+        sect.formations[0].members[1] = {SectMemberKind::kDisciple, "disciple_0090"};
+    });
+    EXPECT_EQ(status(), "已上阵 · 集中修行需空闲");
+    EXPECT_EQ(Plans(), std::vector<bool>(3, false));
+
+    // At the tenth level the plans give way to two paths.
+    EXPECT_FALSE(Shown("SectTrainingPopup/Card/PathHint"));
+    EXPECT_FALSE(Shown("SectTrainingPopup/Card/Path0"));
+    Arrange([](SectState& sect) {
+        sect.formations[0].members[1] = {};
+        sect.disciples[0].level = 10;
+    });
+    EXPECT_EQ(status(), "待选道途，无需卸任；经验暂存");
+    EXPECT_TRUE(Shown("SectTrainingPopup/Card/PathHint"));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Shown(fmt::format("SectTrainingPopup/Card/Plan{}", i))) << i;
+    const auto offers = SectTrainingService::PathOffers(Game::State().sect.disciples[0]);
+    for (int i = 0; i < 2; ++i) {
+        const std::string path = fmt::format("SectTrainingPopup/Card/Path{}", i);
+        EXPECT_TRUE(Shown(path));
+        EXPECT_TRUE(Pressable(path));
+        EXPECT_EQ(TextOf(path),
+                  SectTrainingService::PathName(offers[i]) + "\n" + SectTrainingService::PathDescription(offers[i]));
+    }
+    Arrange([](SectState& sect) { sect.turnInProgress = false; });
+    EXPECT_FALSE(Pressable("SectTrainingPopup/Card/Path0"));
+    EXPECT_FALSE(Pressable("SectTrainingPopup/Card/Path1"));
+
+    // The disciple leaves the sect while the popup is open.
+    Arrange([](SectState& sect) { sect.disciples.clear(); });
+    ASSERT_TRUE(Shown("SectTrainingPopup"));
+    EXPECT_EQ(TextOf("SectTrainingPopup/Card/Summary"), "请选择一名宗门弟子。");
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "modes/realms/screens/weekly_guard_module.h"
+#include "support/played_game.h"
+#include "support/screen_reading.h"
+
+namespace {
+
+/// The second domain, locked for the week.
+class WeeklyGuardScreen : public PlayedGame {
+protected:
+    void Lock() {
+        Play(R"(enter
+                set mainStageClears 30
+                tap 游历
+                tap MainMap/SecretRealm
+                tap 秘境总览/ContentFrame/Tab3
+                tap Domain1/Card
+                tap 确认锁域)");
+    }
+
+    ScreenReading Screen() { return ScreenReading(The<WeeklyGuardModule>().GetNode()); }
+    std::string Stage(int stage) { return Screen().TextOf(fmt::format("Stage{}/Label", stage)); }
+    bool StagePressable(int stage) { return Screen().Pressable(fmt::format("Stage{}", stage)); }
+    bool StageSelected(int stage) { return Screen().Selected(fmt::format("Stage{}", stage)); }
+};
+
+TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
+    Lock();
+    EXPECT_EQ(Screen().TextOf("Status"), "本周锁定第2域　进度 0/30　真元 24/24");
+    EXPECT_EQ(Stage(1), "第1关　当前可挑战");
+    EXPECT_EQ(Stage(2), "第2关　尚未开启");
+    EXPECT_TRUE(StagePressable(1));
+    EXPECT_TRUE(StageSelected(1));
+    EXPECT_FALSE(StagePressable(2));
+    EXPECT_FALSE(StageSelected(2));
+    EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "挑战");
+    EXPECT_TRUE(Screen().Pressable("ContentFrame/Reset"));
+
+    Play("set weeklyGuardRun.highestStage 3 \n set weeklyGuardRun.firstClearStages [1,3]");
+    EXPECT_EQ(Screen().TextOf("Status"), "本周锁定第2域　进度 3/30　真元 24/24");
+    const std::pair<int, const char*> ladder[] = {
+        {1, "第1关　已通过·首通已领"}, {2, "第2关　已通过"},   {3, "第3关　已通过·首通已领"},
+        {4, "第4关　当前可挑战"},      {5, "第5关　尚未开启"},
+    };
+    for (const auto& [stage, label] : ladder) {
+        EXPECT_EQ(Stage(stage), label);
+        EXPECT_EQ(StagePressable(stage), stage == 4) << stage;
+        EXPECT_EQ(StageSelected(stage), stage == 4) << stage;
+    }
+    EXPECT_THAT(Screen().ReadOf("Detail"), testing::StartsWith("第4关　"));
+
+    Play("set weeklyGuardRun.highestStage 30");
+    EXPECT_EQ(Stage(30), "第30关　已通过");
+    for (const int stage : {1, 29, 30}) EXPECT_FALSE(StagePressable(stage)) << stage;
+    Play("expect weeklyGuardRun.currentStage 30");
+}
+
+TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
+    Lock();
+    const std::pair<const char*, const char*> cases[] = {
+        {"set weeklyGuardRun.awaitingBattle true", "恢复挑战"},
+        {"set weeklyGuardRun.awaitingBattle false \n set weeklyGuardRun.highestStage 3 \n "
+         "set weeklyGuardRun.awaitingChoice true \n set weeklyGuardRun.offeredBuilds [\"black_armor\"]",
+         "选择构筑"},
+    };
+    for (const auto& [arrange, label] : cases) {
+        Play(arrange);
+        EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), label);
+        EXPECT_TRUE(Screen().Pressable("ContentFrame/Challenge"));
+    }
+    EXPECT_EQ(Stage(4), "第4关　等待选择构筑");
+}
+
+TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
+    Lock();
+    Play("set weeklyGuardRun.lockedDomain -1");
+    EXPECT_EQ(Screen().TextOf("Status"), "本周尚未锁定地域　进度 0/30　真元 24/24");
+    EXPECT_EQ(Screen().TextOf("Detail"), "选择十二域之一，确认后本周不可更换。");
+    EXPECT_EQ(Screen().TextOf("Enemy"), "敌阵：锁定地域后生成\n道印：进入对应地域后可预览");
+    EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "请先锁域");
+    EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
+    EXPECT_FALSE(StagePressable(1));
+    EXPECT_EQ(Stage(1), "第1关　尚未开启");
+    Play("expect weeklyGuardRun.lockedDomain -1");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "modes/trade_story/screens/tianji_divination_module.h"
+#include "support/played_game.h"
+#include "support/screen_reading.h"
+
+using testing::StartsWith;
+
+namespace {
+
+constexpr const char* kEscaped = "卦灵成功遁去，却按末爻留下天机偿报。";
+
+class DivinationScreen : public PlayedGame {
+protected:
+    void Start() { Play("tap 全局顶栏/Tianji \n tap 开始起卦 \n wait 1.6"); }
+    /// Observes until the session ends; false if it had not after `rounds`.
+    bool ObserveToTheEnd(int rounds) {
+        for (int round = 0; round < rounds && !Ended(); ++round) Play("tap Actions/Observe \n wait 4");
+        return Ended();
+    }
+    bool Ended() { return Screen().Shown("Result"); }
+
+    ScreenReading Screen() { return ScreenReading(The<TianjiDivinationModule>().GetNode()); }
+    std::string Title() { return Screen().TextOf("Result/Card/TitlePlaque"); }
+    std::string Reward() { return Screen().TextOf("Result/Card/Inner/Reward"); }
+};
+
+TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
+    Play("enter \n grant stone:5000000");
+    Start();
+    Play("tap Actions/Attack \n wait 3");
+    ASSERT_TRUE(Ended());
+    EXPECT_THAT(Reward(), StartsWith("镇卦正中卦心，窃运卦灵无处遁形。\n"));
+    EXPECT_EQ(Title(), "镇卦功成");
+    EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Subtitle"), "天机卜卦 · 第 1 爻收卦");
+    EXPECT_THAT(Screen().TextOf("Result/Card/Inner/Stats"), StartsWith("历经爻数　1\n累计卦资　"));
+
+    // A spirit may slip away only after a few rounds of watching, and not every time.
+    bool escaped = false;
+    for (int session = 0; session < 8 && !escaped; ++session) {
+        Play("tap Result/Card/Inner/Confirm");
+        Start();
+        ASSERT_TRUE(ObserveToTheEnd(51));
+        escaped = Reward().starts_with(kEscaped);
+    }
+    ASSERT_TRUE(escaped) << "no spirit fled in eight sessions";
+    EXPECT_EQ(Title(), "遁卦留偿");
+
+    Play("tap Result/Card/Inner/Confirm \n set spiritStones 1");
+    Start();
+    ASSERT_TRUE(ObserveToTheEnd(1));
+    EXPECT_EQ(Reward(), "随身灵石已经被卦灵取尽，本次卦局就此闭合。\n卦灵遁去，已窃卦资不予追回。");
+    EXPECT_EQ(Title(), "卦灵遁去");
+    Play("expect spiritStones 0");
+}
+
+TEST_F(DivinationScreen, TheIntroductionCountsTheDaysUsesAndNamesWhatStopsAStart) {
+    Play("enter \n set tianjiUsesToday 3 \n tap 全局顶栏/Tianji");
+    EXPECT_EQ(Screen().TextOf("Remaining"), "今日卜卦：7/10 次");
+    const std::pair<const char*, const char*> cases[] = {
+        {"set spiritStones 1", "开始起卦"},
+        {"set spiritStones 0", "灵石不足"},
+        {"set tianjiUsesToday 10", "今日次数已用尽"},
+    };
+    for (const auto& [arrange, label] : cases) {
+        Play(arrange);
+        EXPECT_EQ(Screen().LabelOf("Intro/Start"), label) << arrange;
+        EXPECT_TRUE(Screen().Pressable("Intro/Start")) << "a refused start says why";
+    }
+    EXPECT_EQ(Screen().TextOf("Remaining"), "今日卜卦：0/10 次");
+    Play("tap Intro/Start \n see 今日天机卜卦次数已用尽 \n expect tianjiUsesToday 10");
+}
+
+}  // namespace
