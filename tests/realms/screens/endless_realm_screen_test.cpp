@@ -50,6 +50,22 @@ TEST_F(EndlessRealmScreen, ARouteTakesExactlyItsCost) {
     Play("expect endlessSecretRealmRun.bracket 3");
 }
 
+TEST_F(EndlessRealmScreen, ABattleCutOffBeforeItsEndCountsAsLostWhenTheWindowOpensAgain) {
+    Lock();
+    Play(R"(tap 天衍无尽境/ContentFrame/Close
+            set stamina 20
+            set endlessSecretRealmRun.awaitingBattle true
+            set endlessSecretRealmRun.selectedRoute 1
+            tap Domain3/Card)");
+    EXPECT_TRUE(Screen().Shown("Result"));
+    EXPECT_EQ(Screen().TextOf("Result/Label"),
+              "上次战斗已中断，按失败处理，不返还本次真元。\n第 1 层挑战失败，已扣除本次真元；可在第 1 层重试");
+    EXPECT_EQ(Screen().LabelOf("Route0/Action/Enter"), "进入");
+    Play(R"(expect endlessSecretRealmRun.failed true
+            expect endlessSecretRealmRun.awaitingBattle false
+            expect stamina 20)");
+}
+
 TEST_F(EndlessRealmScreen, TheRoutesNameTheirRisks) {
     Lock();
     const char* risks[] = {"稳路线\n风险较低\n", "险路线\n风险中等\n", "绝路线\n风险较高\n"};
