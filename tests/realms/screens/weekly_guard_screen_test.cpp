@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/state/game_state.h"
+#include "modes/realms/rules/weekly_guard_builds.h"
 #include "modes/realms/rules/weekly_guard_stages.h"
 #include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
@@ -76,6 +77,10 @@ TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
         EXPECT_TRUE(Screen().Pressable("ContentFrame/Challenge"));
     }
     EXPECT_EQ(Stage(4), "第4关　等待选择构筑");
+    const auto* build = WeeklyGuardService::GetBuildOption("black_armor");
+    ASSERT_TRUE(build);
+    EXPECT_EQ(Screen().ReadOf("Choice0/Label"), std::string(build->name) + "\n" + std::string(build->description));
+    EXPECT_FALSE(Screen().Shown("Choice1"));
 }
 
 TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {

@@ -101,10 +101,18 @@ TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     EXPECT_TRUE(Screen().Pressable("ClaimReward"));
     EXPECT_THAT(Screen().TextOf("Verdict/Reward"), StartsWith("今日可领取："));
     Play("tap 再次历练 \n see 再次历练会替换尚未领取的本次结局；再次点击确认 \n expect mortalJourneyRun.complete true");
+
     Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
     EXPECT_TRUE(Screen().Shown("IdentityPanel"));
 
     Finish();
+    Play("settle \n tap 领取今日结局奖励 \n see 领取「寻常一生」今日结局奖励（第1/3次）：灵石+");
+    EXPECT_EQ(Screen().TextOf("DailyStatus"), "今日尚可领取 2/3 次结局奖励；奖励领取前可继续尝试不同人生");
+    EXPECT_EQ(Screen().LabelOf("ClaimReward"), "今日奖励已领取");
+    Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
+
+    Finish();
+    Play("set mortalJourneyRewardedRun 0");
     ClaimedToday(3);
     EXPECT_EQ(Screen().LabelOf("ClaimReward"), "今日奖励已领取");
     EXPECT_FALSE(Screen().Pressable("ClaimReward"));
