@@ -66,6 +66,26 @@ TEST_F(EndlessRealmScreen, ABattleCutOffBeforeItsEndCountsAsLostWhenTheWindowOpe
             expect stamina 20)");
 }
 
+TEST_F(EndlessRealmScreen, TheDayIsLockedOnlyOnceThePlayerConfirms) {
+    Play(R"(enter
+            set mainStageClears 40
+            tap 游历
+            tap MainMap/SecretRealm
+            tap 秘境总览/ContentFrame/Tab2
+            tap Domain3/Card
+            see 入域确认
+            see 确认进入第4域？
+            see 今日锁定后不可更换其他域。
+            tap 取消
+            expect endlessSecretRealmRun.active false
+            see 请选择今日要挑战的域
+            tap Domain3/Card
+            tap 确认入域
+            expect endlessSecretRealmRun.active true
+            expect endlessSecretRealmRun.bracket 3)");
+    EXPECT_TRUE(The<EndlessSecretRealmModule>().GetNode().IsActive());
+}
+
 TEST_F(EndlessRealmScreen, TheRoutesNameTheirRisks) {
     Lock();
     const char* risks[] = {"稳路线\n风险较低\n", "险路线\n风险中等\n", "绝路线\n风险较高\n"};

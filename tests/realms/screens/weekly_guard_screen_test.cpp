@@ -21,6 +21,9 @@ protected:
                 tap MainMap/SecretRealm
                 tap 秘境总览/ContentFrame/Tab3
                 tap Domain1/Card
+                see 锁定镇脉地域
+                see 确认进入第2域？
+                see 确认后本周不可更换。
                 tap 确认锁域
                 settle)");
     }
@@ -61,6 +64,25 @@ TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
     EXPECT_EQ(Stage(30), "第30关　已通过");
     for (const int stage : {1, 29, 30}) EXPECT_FALSE(StagePressable(stage)) << stage;
     Play("expect weeklyGuardRun.currentStage 30");
+}
+
+TEST_F(WeeklyGuardScreen, AResetIsAskedFirstAndKeepsTheWeeksGains) {
+    Lock();
+    Play(R"(set weeklyGuardRun.highestStage 3
+            set weeklyGuardRun.firstClearStages [1,2,3]
+            tap ContentFrame/Reset
+            see 重置镇脉进度
+            see 确认从第1关重新挑战？
+            see 本周锁域、首通记录、已选构筑和永久道印都会保留。
+            tap 取消
+            expect weeklyGuardRun.highestStage 3
+            tap ContentFrame/Reset
+            tap 确认重置
+            expect weeklyGuardRun.highestStage 0
+            expect weeklyGuardRun.firstClearStages [1,2,3]
+            expect weeklyGuardRun.lockedDomain 1)");
+    EXPECT_EQ(Stage(1), "第1关　当前可挑战");
+    EXPECT_EQ(Stage(2), "第2关　尚未开启");
 }
 
 TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
