@@ -107,6 +107,26 @@ TEST_F(SaveFiles, ACutOffSaveThatTheStartCannotFinishIsToldAsAnyOtherSave) {
     }
 }
 
+TEST_F(SaveFiles, ASaveThatFirstPutsACutOffSaveInPlaceIsToldByWhatBecameOfItsOwnState) {
+    Put(main, 1, 1);
+    Put(saves.TempPath(), 2, 0);
+    host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Move ? FileFault::Fail : FileFault::None;
+    };
+    EXPECT_EQ(saves.Load().spiritStones, 2);
+    TakeNotices(saves);
+    // The sound copy goes in place, and the state's own file cannot be written.
+    host.fileFault = [](FileOperation operation, const std::string&) {
+        return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    auto state = WithStones(3);
+    EXPECT_FALSE(saves.Save(state));
+    EXPECT_EQ(StonesIn(main), 2);
+    host.fileFault = nullptr;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_EQ(StonesIn(main), 3);
+}
+
 TEST_F(SaveFiles, OfCopiesWrittenAtOneTimeTheMainFileWins) {
     Put(main, 1, 0);
     Put(saves.BackupPath(), 2, 0);
