@@ -1,6 +1,6 @@
 #!/bin/bash
 # A damaged settings file is copied aside before anything is written over it, and the player, back at the login, is
-# told once past it. A number written where text was keeps the login.
+# told once past it. A number written where text was keeps the login, and a folder at either of its names is left.
 # Usage: damaged_settings.sh DRIVE
 set -euo pipefail
 
@@ -39,3 +39,26 @@ see 洞府
 not 存档提示
 SCRIPT
 [ ! -e "$settings.invalid.recovery" ] || { echo "a sound file was copied aside" >&2; exit 1; }
+
+# A folder at the settings' temporary name is left as it stands, and the login is kept past it.
+rm "$settings"
+mkdir -p "$settings.tmp/kept"
+"$drive" --data "$data" <<'SCRIPT'
+login
+restart
+wait 2
+not 登录后将进行实名认证
+see 洞府
+SCRIPT
+[ -d "$settings.tmp/kept" ] || { echo "the folder at the settings' temporary name was not left" >&2; exit 1; }
+
+# A folder where the settings file goes is left too, and the player is told that no setting outlives the run.
+rm -r "$settings" "$settings.tmp"
+mkdir -p "$settings/kept"
+"$drive" --data "$data" <<'SCRIPT'
+login
+waitfor 设置文件 settings.json 的位置被同名文件夹占用，在移走它之前设置无法保存，登录等设置不会保留到下次启动
+audit
+tap 知道了
+SCRIPT
+[ -d "$settings/kept" ] || { echo "the folder at the settings' name was not left" >&2; exit 1; }
