@@ -1,5 +1,7 @@
 #include "app/startup_failure_layout.h"
 
+#include "app/start_refusal.h"
+
 #include "base/host.h"
 #include "ui/kit/kit.h"
 
@@ -17,7 +19,8 @@ void BuildStartupFailure(Node& root, std::string_view reason) {
     kit::Body(window.body->AddChild("Advice").DockTop(110),
               "游戏数据未能载入，存档没有被改动。\n请重新安装游戏后再试。", Align::Center);
     Node& well = kit::Well(window.body->AddChild("Reason").Fill({.bottom = 130, .top = 126}));
-    Text& text = kit::Body(well.AddChild("Text").Fill(Insets::All(kit::kMargin)), reason).SetMarkup(false);
+    Text& text =
+        kit::Body(well.AddChild("Text").Fill(Insets::All(kit::kMargin)), ShortenLongPaths(reason)).SetMarkup(false);
     const float wanted = std::max(kLeastWell, text.PreferredHeight(text.GetNode().Width()) + 2 * kit::kMargin);
     window.card->SetHeight(kWindowSize.y - std::max(0.f, well.Height() - wanted));
 

@@ -72,7 +72,8 @@ bool BattleModule::StartBattle(const EncounterConfig& encounter, AutoBattleResul
 }
 
 bool BattleModule::StartReplay(const EncounterConfig& encounter, const AutoBattleResult& result) {
-    return !result.allies.empty() && !result.enemies.empty() && Begin(encounter, result, {}, true);
+    return !result.allies.empty() && !result.enemies.empty() && !result.actions.empty() &&
+           Begin(encounter, result, {}, true);
 }
 
 bool BattleModule::Begin(const EncounterConfig& encounter, std::optional<AutoBattleResult> prepared, Callback complete,

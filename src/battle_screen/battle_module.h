@@ -32,7 +32,7 @@ public:
     bool StartBattle(const EncounterConfig* encounter, Callback complete);
     /// Shows a battle that the mode resolved itself.
     bool StartBattle(const EncounterConfig& encounter, AutoBattleResult prepared, Callback complete);
-    /// Shows a stored battle again. Nothing is settled.
+    /// Shows a stored battle again. Nothing is settled. A record without both sides or without a blow is refused.
     bool StartReplay(const EncounterConfig& encounter, const AutoBattleResult& result);
 
     /// From a start until its result is confirmed.

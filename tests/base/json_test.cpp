@@ -1,14 +1,14 @@
 #include "base/json.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <functional>
 #include <new>
 
 #include "base/crypto.h"
 #include "base/text.h"
+#include "support/memory_limit.h"
 
 namespace {
 
@@ -138,17 +138,12 @@ TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
     }
 }
 
-/// Writes a string that needs far more room than the process may still take, and ends by what came of it: 3 when
-/// the writer threw std::bad_alloc, 0 when it wrote.
-[[noreturn]] void WriteBeyondTheMemoryLeft() {
-    const std::string text(16 << 20, 'x');
-    JsonWriter writer;
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (32 << 20), .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &limit);
+/// Runs `step` with far less memory left than it needs, and ends by what came of it: 3 when it threw std::bad_alloc,
+/// 0 when it ran.
+[[noreturn]] void BeyondTheMemoryLeft(size_t left, const std::function<void()>& step) {
+    LeaveMemory(left);
     try {
-        writer.String(text);
+        step();
     } catch (const std::bad_alloc&) {
         std::_Exit(3);
     }
@@ -161,34 +156,22 @@ TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
 #endif
     // A large save's text grows its buffer to six times the string it escapes; where that growth is refused, the save
     // fails as out of memory, as it does on any other allocation.
-    EXPECT_EXIT(WriteBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
-}
-
-/// Reads a text whose tree needs far more room than the process may still take, and ends as `WriteBeyondTheMemoryLeft`
-/// does: 3 when the reader threw std::bad_alloc, 0 when it read.
-[[noreturn]] void ReadBeyondTheMemoryLeft() {
-    // Each short string of the text is a value of its own in the tree, several times the room that it takes here.
-    std::string text = "[";
-    for (int at = 0; at < 1 << 20; ++at) text += "\"灵泉\",";
-    text += "\"\"]";
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (8 << 20), .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &limit);
-    try {
-        const JsonDocument document(text);
-    } catch (const std::bad_alloc&) {
-        std::_Exit(3);
-    }
-    std::_Exit(0);
+    const std::string text(16 << 20, 'x');
+    JsonWriter writer;
+    EXPECT_EXIT(BeyondTheMemoryLeft(32 << 20, [&] { writer.String(text); }), testing::ExitedWithCode(3), "");
 }
 
 TEST(Json, AReaderThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
 #endif
-    // A save too large for the memory left fails the start as out of memory, and does not end it in a crash.
-    EXPECT_EXIT(ReadBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
+    // A save too large for the memory left fails the start as out of memory, and does not end it in a crash. Each
+    // short string of the text is a value of its own in the tree, several times the room that it takes here.
+    std::string text = "[";
+    for (int at = 0; at < 1 << 20; ++at) text += "\"灵泉\",";
+    text += "\"\"]";
+    EXPECT_EXIT(BeyondTheMemoryLeft(8 << 20, [&] { const JsonDocument document(text); }), testing::ExitedWithCode(3),
+                "");
 }
 
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {

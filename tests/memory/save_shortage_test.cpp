@@ -2,21 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <malloc.h>
 #include <openssl/evp.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
 #include "memory/failing_allocations.h"
+#include "support/memory_limit.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
 #include "support/sealed_payload.h"
@@ -252,15 +249,9 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     const auto before = files();
     GameBootstrap root;
 
-    // What the writing freed is given back first, so that the limit counts only what the start takes.
-    malloc_trim(0);
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (40 << 20), .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &limit);
+    LeaveMemory(40 << 20);
     const bool started = root.Start(SmallConfigs);
-    limit.rlim_cur = RLIM_INFINITY;
-    setrlimit(RLIMIT_AS, &limit);
+    LiftMemoryLimit();
     if (started) std::_Exit(0);
     std::_Exit(root.StartupError() == "内存不足" && files() == before ? 3 : 4);
 }
@@ -269,7 +260,6 @@ TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNoth
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
 #endif
-    // In a process of its own: the memory that other threads of this one have set aside is not held to the limit.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
 }

@@ -36,7 +36,7 @@ protected:
     /// The first text at or below the path, as it stands, markup included.
     static std::string TextOf(std::string_view path) { return Part(path).FirstBelow<Text>()->GetText(); }
 
-    /// Changes the state as a rule would, and lets the screens redraw.
+    /// Arranges the sect as a test needs it, and lets the screens redraw.
     void Arrange(const std::function<void(SectState&)>& change) {
         Game::Change([&](GameState& state) { change(state.sect); });
         Play("wait 0.1");

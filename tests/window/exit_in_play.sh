@@ -8,7 +8,6 @@ game=$1
 drive=$2
 exit_in_play=$3
 source "$(dirname "$0")/real_window.bash"
-export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 
 start_display
 "$drive" --data "$work/data" --utc "$(date -u +%FT%TZ)" <<<enter >/dev/null 2>&1

@@ -5,10 +5,10 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 # The game sees no display of the session's own, and no sound device. The display's and the graphics driver's libraries
-# keep memory until the process ends.
+# keep memory until the process ends, and a test may load a library of its own into the game before all others.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 
 fail() {
     echo "$1" >&2

@@ -9,7 +9,6 @@ game=$1
 drive=$2
 stuck_disk=$3
 source "$(dirname "$0")/real_window.bash"
-export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 # A game started in the background of a script that has no jobs of its own would ignore SIGINT, as under nohup.
 set -m
 

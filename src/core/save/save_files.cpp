@@ -27,23 +27,13 @@ std::string ReasonFor(const std::exception& error) {
     return std::string(kDeviceFault);
 }
 
-bool Write(const std::string& path, std::string_view text, std::string& reason, void (*log)(std::string_view)) {
-    return Attempt(
-        "[存档] 文件写入失败：", [&] { Host::Get().WriteFile(path, text); }, log, &reason);
-}
-
-bool Move(const std::string& from, const std::string& to, std::string* reason) {
-    return Attempt(
-        "[存档] 文件移动失败：", [&] { Host::Get().MoveFile(from, to); }, Log::Error, reason);
-}
-
-bool Copy(const std::string& from, const std::string& to, bool overwrite) {
-    return Attempt("[存档] 文件复制失败：", [&] { Host::Get().CopyFile(from, to, overwrite); });
-}
-
-bool Refuse(std::string_view error) {
-    Log::Error(error);
-    return false;
+void Write(const std::string& path, std::string_view text, void (*log)(std::string_view)) {
+    try {
+        Host::Get().WriteFile(path, text);
+    } catch (const FileError& error) {
+        log(fmt::format("[存档] 文件写入失败：{}", error.what()));
+        throw;
+    }
 }
 
 void LogUnreadable(const std::string& path, const std::exception& error) {

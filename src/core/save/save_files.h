@@ -19,7 +19,7 @@ constexpr std::string_view kDeviceFault = "存储设备读写出错";
 constexpr std::string_view kFolderGone = "存档文件夹已被移除";
 /// Short enough to be held without memory from the system, as a save that ran out of it is told with it.
 constexpr std::string_view kOutOfMemory = "内存不足";
-static_assert(kOutOfMemory.size() < sizeof(std::string), "held within the string itself");
+static_assert(kOutOfMemory.size() <= 15, "held within the string itself");
 
 /// A save that memory ran out for. Takes no memory.
 inline WriteOutcome OutOfMemory() noexcept { return {.reason = std::string(kOutOfMemory)}; }
@@ -31,28 +31,8 @@ bool Exists(const std::string& path);
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error);
 
-/// Runs a file operation and says whether it worked; `failure` begins the log line when it did not, and `reason`, if
-/// given, then says why in the player's words.
-bool Attempt(std::string_view failure, auto operation, void (*log)(std::string_view) = Log::Error,
-             std::string* reason = nullptr) {
-    try {
-        operation();
-        return true;
-    } catch (const FileError& error) {
-        log(fmt::format("{}{}", failure, error.what()));
-        if (reason) *reason = ReasonFor(error);
-        return false;
-    }
-}
-
-bool Write(const std::string& path, std::string_view text, std::string& reason,
-           void (*log)(std::string_view) = Log::Error);
-
-bool Move(const std::string& from, const std::string& to, std::string* reason = nullptr);
-
-bool Copy(const std::string& from, const std::string& to, bool overwrite);
-
-bool Refuse(std::string_view error);
+/// Writes the file, or logs why not, `log` saying how loudly, and throws that on.
+void Write(const std::string& path, std::string_view text, void (*log)(std::string_view) = Log::Error);
 
 /// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
 /// fault is thrown on.

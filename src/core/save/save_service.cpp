@@ -124,8 +124,11 @@ KeptCopy KeepCopy(std::string_view failurePrefix, const std::string& path, const
                 name, failure, [&] { Host::Get().MoveFile(path, name); }, reason);
             // The move stands either way; the next save's flush of the folder takes it to the storage device too.
             if (made == Made::Yes) {
-                Attempt(
-                    failure, [&] { Host::Get().SyncFolder(name); }, Log::Warning);
+                try {
+                    Host::Get().SyncFolder(name);
+                } catch (const FileError& error) {
+                    Log::Warning(fmt::format("{}{}", failure, error.what()));
+                }
             }
         }
         if (made == Made::Yes) return {Kept::Made, NameOf(name)};
@@ -270,8 +273,11 @@ void SaveService::DeleteStaleTemporaryFiles() {
     for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath()}) {
         // What is not a file, such as a folder, is not the game's to remove.
         if (path == writer->SoundPath() || !Exists(path)) continue;
-        Attempt(
-            "[存档] 清理过期临时档失败：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
+        try {
+            Host::Get().DeleteFile(path);
+        } catch (const FileError& error) {
+            Log::Warning(fmt::format("[存档] 清理过期临时档失败：{}", error.what()));
+        }
     }
 }
 
@@ -393,30 +399,27 @@ void SaveService::WritePendingNotices() {
         if (notice.lasting) lines.push_back(notice.text);
     }
     const std::string path = NoticesPath(), temporary = path + ".tmp";
-    std::string ignored;
-    bool written = false;
-    if (lines.empty()) {
-        written = !Exists(path) ||
-                  Attempt(
-                      "[存档] 无法删除已提示的存档消息：", [&] { Host::Get().DeleteFile(path); }, Log::Warning);
-    } else {
-        try {
+    noticesUnwritten = true;
+    try {
+        if (lines.empty()) {
+            Host::Get().DeleteFile(path);
+            noticesUnwritten = false;
+        } else {
             const std::string text = NoticesText(lines);
-            written = Write(temporary, text, ignored, Log::Warning) && ReadsBack(temporary, text) &&
-                      Attempt(
-                          "[存档] 待提示的存档消息移动失败：",
-                          [&] {
-                              Host::Get().MoveFile(temporary, path);
-                              Host::Get().SyncFolder(path);
-                          },
-                          Log::Warning);
-        } catch (const CryptoError& error) {
-            // As a failed write: the digest is taken again before the next save.
-            Log::Warning(fmt::format("[存档] 待提示的存档消息无法计算校验码：{}", error.what()));
+            Host::Get().WriteFile(temporary, text);
+            if (ReadsBack(temporary, text)) {
+                Host::Get().MoveFile(temporary, path);
+                Host::Get().SyncFolder(path);
+                noticesUnwritten = false;
+            }
         }
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[存档] 待提示的存档消息写入失败：{}", error.what()));
+    } catch (const CryptoError& error) {
+        // As a failed write: the digest is taken again before the next save.
+        Log::Warning(fmt::format("[存档] 待提示的存档消息无法计算校验码：{}", error.what()));
     }
-    if (!written) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
-    noticesUnwritten = !written;
+    if (noticesUnwritten) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
 }
 
 bool SaveService::Save(GameState& state) { return SaveOnce(state) != Written::No; }
@@ -438,9 +441,9 @@ Written SaveService::SaveOnce(GameState& state) {
         if (!RemakeGoneFolder(outcome.reason)) {
             // Told as it is.
         } else if (!unkeptDamaged.empty() && !KeepUnkeptDamagedFiles(outcome.reason)) {
-            Refuse("[存档] 异常档案尚未保留，保留现有文件。");
+            Log::Error("[存档] 异常档案尚未保留，保留现有文件。");
         } else if (!newerGamesSave.empty() && !KeepNewerGamesSave(outcome.reason)) {
-            Refuse("[存档] 新版本存档备份失败，保留现有主档。");
+            Log::Error("[存档] 新版本存档备份失败，保留现有主档。");
         } else {
             outcome = writer->WriteState(state);
         }
@@ -631,7 +634,9 @@ std::optional<std::string> SaveService::BackupBeforeMigration() {
     Flush();
     const std::string path = MigrationBackupPath();
     try {
-        if (IsSound(mainPath) && Copy(mainPath, path, true) && IsSound(path)) return NameOf(path);
+        if (!IsSound(mainPath)) return std::nullopt;
+        Host::Get().CopyFile(mainPath, path, true);
+        if (IsSound(path)) return NameOf(path);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档迁移] 覆盖前备份失败：{}", error.what()));
     }

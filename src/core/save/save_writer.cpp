@@ -17,7 +17,6 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
     try {
         if (soundPath == tempPath) {
             PromoteTemporaryFile(outcome);
-            if (outcome.written == Written::No) return outcome;
             // What is told is what became of this state.
             outcome.written = Written::No;
             reason.clear();
@@ -27,19 +26,19 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
         if (!text) {
             reason = "存档含有无法识别的文字";
-            Refuse("[存档] 存档含有无法识别的文字，保留现有主档。");
+            Log::Error("[存档] 存档含有无法识别的文字，保留现有主档。");
             return outcome;
         }
-        if (!WriteTemporaryFile(*text, reason)) {
-            Refuse("[存档] 临时档写入失败，保留现有主档。");
-            return outcome;
-        }
+        WriteTemporaryFile(*text);
         if (!ReadsBack(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
-            Refuse("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
+            Log::Error("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
             return outcome;
         }
         PromoteTemporaryFile(outcome);
+    } catch (const FileError& error) {
+        // The step that failed has said so.
+        reason = ReasonFor(error);
     } catch (const std::bad_alloc&) {
         // Told by the caller, with a reason that needs no memory.
         try {
@@ -64,7 +63,11 @@ void SaveWriter::GoOnFrom(const std::string& path) {
 WriteOutcome SaveWriter::FinishCutOffSave() {
     Log::Info(fmt::format("[存档] 上次存档在就位前中断，现由{}完成。", NameOf(tempPath)));
     WriteOutcome outcome;
-    PromoteTemporaryFile(outcome);
+    try {
+        PromoteTemporaryFile(outcome);
+    } catch (const FileError& error) {
+        outcome.reason = ReasonFor(error);
+    }
     return outcome;
 }
 
@@ -83,9 +86,24 @@ SaveEnvelope::SealLanes* SaveWriter::Lanes() {
 
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
-bool SaveWriter::WriteTemporaryFile(std::string_view text, std::string& reason) {
-    // Only a warning as yet: what stands in the way may be written around.
-    if (Write(tempPath, text, reason, Log::Warning)) return true;
+void SaveWriter::WriteTemporaryFile(std::string_view text) {
+    try {
+        try {
+            // Only a warning as yet: what stands in the way may be written around.
+            Write(tempPath, text, Log::Warning);
+        } catch (const FileError&) {
+            if (!TakeTheOtherTemporaryName()) throw;
+            Write(tempPath, text);
+        }
+    } catch (const FileError&) {
+        Log::Error("[存档] 临时档写入失败，保留现有主档。");
+        throw;
+    }
+}
+
+/// After a write to the temporary name failed: whether what stands there cannot be removed, so that the other name is
+/// now the one written.
+bool SaveWriter::TakeTheOtherTemporaryName() {
     try {
         // A failed write takes what it wrote with it; what is removed here stood there before, such as a link to
         // nowhere, and the next save is written in its place.
@@ -93,41 +111,42 @@ bool SaveWriter::WriteTemporaryFile(std::string_view text, std::string& reason) 
         return false;
     } catch (const FileError& error) {
         // A storage device mounted read-only refuses the other name as it refuses this one, whatever the write said.
-        if (error.problem == FileProblem::ReadOnly) {
-            reason = ReasonFor(error);
-            return false;
-        }
+        if (error.problem == FileProblem::ReadOnly) throw;
         const std::string other = tempPath == paths.temp ? paths.spareTemp : paths.temp;
         Log::Warning(fmt::format("[存档] 临时档位置无法清理，改写{}：{}", NameOf(other), error.what()));
         tempPath = other;
+        return true;
     }
-    return Write(tempPath, text, reason);
 }
 
 /// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
 /// the folder that holds their names has reached the storage device.
 void SaveWriter::PromoteTemporaryFile(WriteOutcome& outcome) {
-    if (Exists(paths.main) && soundPath != paths.backup && !KeepMainAsBackup(outcome)) {
-        Refuse("[存档] 旧主档备份失败，保留现有主档。");
-        return;
-    }
-    if (!Move(tempPath, paths.main, &outcome.reason)) {
+    if (Exists(paths.main) && soundPath != paths.backup) KeepMainAsBackup(outcome);
+    try {
+        Host::Get().MoveFile(tempPath, paths.main);
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[存档] 文件移动失败：{}", error.what()));
         Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
         RestoreMissingMain();
-        return;
+        throw;
     }
     soundPath = paths.main;
-    const bool synced = Attempt(
-        "[存档] 新主档已就位，但存档文件夹未能同步到存储设备：", [this] { Host::Get().SyncFolder(paths.main); },
-        Log::Error, &outcome.reason);
-    outcome.written = synced ? Written::Yes : Written::Unflushed;
+    try {
+        Host::Get().SyncFolder(paths.main);
+        outcome.written = Written::Yes;
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[存档] 新主档已就位，但存档文件夹未能同步到存储设备：{}", error.what()));
+        outcome.reason = ReasonFor(error);
+        outcome.written = Written::Unflushed;
+    }
 }
 
 /// The old main file is linked to the backup's name, which it then replaces, so that the main file stays in place
 /// until the new one replaces it too. Where the file system links no files, the main file is moved there instead, and
 /// for a moment there is none. Where something that is not a file, such as a folder, stands at the backup's name, it
 /// is left as it is, and the main file is replaced without a backup.
-bool SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
+void SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
     Host& host = Host::Get();
     const auto blocked = [&](const FileError& error) {
         if (error.problem != FileProblem::InTheWay || error.path != paths.backup) return false;
@@ -141,27 +160,32 @@ bool SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
         // Where the backup is already the main file under another name, as after a save that could not put its
         // file in place, the move leaves both names as they were.
         host.DeleteFile(paths.backupLink);
-        return true;
+        return;
     } catch (const FileError& error) {
-        Attempt(
-            "[存档] 清理备份链接失败：", [&] { host.DeleteFile(paths.backupLink); }, Log::Warning);
-        if (blocked(error)) return true;
+        try {
+            host.DeleteFile(paths.backupLink);
+        } catch (const FileError& stale) {
+            Log::Warning(fmt::format("[存档] 清理备份链接失败：{}", stale.what()));
+        }
+        if (blocked(error)) return;
         Log::Info(fmt::format("[存档] 旧主档无法链接为备份，改为移动：{}", error.what()));
     }
     try {
         host.MoveFile(paths.main, paths.backup);
     } catch (const FileError& error) {
-        if (blocked(error)) return true;
+        if (blocked(error)) return;
         Log::Error(fmt::format("[存档] 文件移动失败：{}", error.what()));
-        outcome.reason = ReasonFor(error);
-        return false;
+        Log::Error("[存档] 旧主档备份失败，保留现有主档。");
+        throw;
     }
     if (soundPath == paths.main) soundPath = paths.backup;
-    return true;
 }
 
 void SaveWriter::RestoreMissingMain() {
-    Attempt("[存档] 写入失败后的即时恢复也失败：", [this] {
-        if (!Exists(paths.main) && Exists(paths.backup)) Copy(paths.backup, paths.main, false);
-    });
+    if (Exists(paths.main) || !Exists(paths.backup)) return;
+    try {
+        Host::Get().CopyFile(paths.backup, paths.main, false);
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[存档] 写入失败后的即时恢复也失败：{}", error.what()));
+    }
 }

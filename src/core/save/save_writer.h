@@ -30,9 +30,11 @@ public:
     const std::string& SoundPath() const { return soundPath; }
 
 private:
-    bool WriteTemporaryFile(std::string_view text, std::string& reason);
+    // The steps of a write: each logs its own failure and throws it on as a FileError.
+    void WriteTemporaryFile(std::string_view text);
+    bool TakeTheOtherTemporaryName();
     void PromoteTemporaryFile(WriteOutcome& outcome);
-    bool KeepMainAsBackup(WriteOutcome& outcome);
+    void KeepMainAsBackup(WriteOutcome& outcome);
     void RestoreMissingMain();
     /// The lanes that help seal the state, made by the first write; none where they cannot be started.
     SaveEnvelope::SealLanes* Lanes();

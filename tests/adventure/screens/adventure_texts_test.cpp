@@ -37,3 +37,23 @@ TEST(CaveTexts, APreviewShowsTheNextLevelUntilTheCap) {
     EXPECT_EQ(CaveTexts::FormatInterval(360), "6分");
     EXPECT_EQ(CaveTexts::FormatInterval(450), "450秒");
 }
+
+TEST(CaveTexts, TheSummaryTellsTheTokenRateAfterTheNextStepUntilTheCap) {
+    const struct {
+        int cave, field, furnace, array;
+        std::string_view rate;
+    } cases[] = {
+        {1, 1, 1, 1, "\n契缘符 10枚/时 → 升阶后 11枚/时\n"},
+        {25, 25, 2, 1, "\n契缘符 59枚/时 → 升阶后 60枚/时\n"},
+        {25, 25, 2, 2, "\n契缘符 60枚/时（已达产量上限）\n"},
+        {25, 25, 25, 25, "\n契缘符 60枚/时（已达产量上限）\n"},
+    };
+    for (const auto& [cave, field, furnace, array, rate] : cases) {
+        GameState state;
+        state.caveLevel = cave;
+        state.spiritFieldLevel = field;
+        state.furnaceLevel = furnace;
+        state.arrayLevel = array;
+        EXPECT_NE(CaveTexts::Summary(state).find(rate), std::string::npos) << CaveTexts::Summary(state);
+    }
+}

@@ -186,7 +186,10 @@ TEST_F(BattleScreen, ADefeatThatCostNothingSaysSoInAShortCard) {
 }
 
 TEST_F(BattleScreen, AReplayKeepsNothing) {
-    ASSERT_TRUE(battle->StartReplay(encounter, Skirmish()));
+    AutoBattleResult fought = Skirmish();
+    EXPECT_FALSE(battle->StartReplay(encounter, fought)) << "nothing was done in it";
+    fought.actions = {Blow(true, 0)};
+    ASSERT_TRUE(battle->StartReplay(encounter, fought));
     Run("see 战报回放 · 试炼 \n tap BattleTop/Speed \n see 2倍 \n expect battleSpeedPreference 1");
     Run("waitfor 回放 · 守城胜利 \n wait 0.3 \n see 不会重复发放奖励 \n audit \n tap 关闭回放");
     EXPECT_EQ(closed, 1);

@@ -81,6 +81,32 @@ TEST(ResultCard, SetsRewardsInColumnsWhateverTheirColour) {
               "收获\n灵石 +100　玄铁 +2\n灵草 +30　　修为 +1");
 }
 
+TEST(ResultCard, ShortRewardsStayAsTheyAre) {
+    EXPECT_EQ(FormatRewardText("收获\n甲　乙　丙"), "收获\n甲　乙　丙");
+    EXPECT_EQ(FormatRewardText(" \n"), "暂无额外收获");
+}
+
+TEST(ResultCard, TheSummariesWithoutABattleFillTheirOwnFigures) {
+    const ResultCard sweep = ResultCard::OfSweep("", "灵狐 × 2", "", "", 2, 4);
+    EXPECT_EQ(sweep.title, "奖励结算");
+    EXPECT_EQ(sweep.rewardText, "本次获得\n暂无额外收获");
+    EXPECT_EQ(sweep.confirmLabel, "确定并继续");
+    const ResultCard treasure = ResultCard::OfTreasure("樵夫的炭画", "灵石 +5", "", -1, 1, 3, true);
+    EXPECT_EQ(treasure.title, "探宝结算");
+    EXPECT_EQ(treasure.tip, "奖励已经全部入账。");
+    EXPECT_EQ(treasure.confirmLabel, "确定");
+    const std::pair<const ResultCard&, std::vector<std::pair<std::string_view, std::string_view>>> cards[] = {
+        {sweep, {{"扫荡次数", "2"}, {"真元消耗", "4"}, {"奖励种类", "0"}, {"发放状态", "已入账"}}},
+        {treasure, {{"宝匣", "0"}, {"凶兽战利品", "1"}, {"残图碎片", "+3"}, {"核心宝藏", "已取得"}}},
+    };
+    for (const auto& [card, stats] : cards) {
+        for (size_t i = 0; i < stats.size(); ++i) {
+            EXPECT_EQ(card.stats[i].label, stats[i].first);
+            EXPECT_EQ(card.stats[i].value, stats[i].second);
+        }
+    }
+}
+
 TEST(ResultCard, BreaksLongSubtitles) {
     EXPECT_EQ(FormatSubtitle(" 灵狐 ", ""), "灵狐 · 普通");
     EXPECT_EQ(FormatSubtitle("青竹·灵狐", "首领"), "青竹 · 灵狐\n首领");

@@ -36,4 +36,20 @@ TEST_F(FellowCardScreen, TellsHowTheFellowFaresInTheSecretRealmOnlyWhileARunIsOn
     EXPECT_FALSE(Tag().IsActive());
 }
 
+// A card reads the fellow's kind as the player knows it, its element and level, and eight stars, lit up to its own.
+TEST_F(FellowCardScreen, ReadsItsKindElementLevelAndEightStars) {
+    Play(R"(enter
+            set fellows [{"id":"fellow_luqingya","acquired":true,"level":3,"stars":3}]
+            tap 导航_灵契)");
+    const auto text = [this](std::string_view part) { return Card().FindDeep(part)->FirstBelow<Text>()->GetText(); };
+    EXPECT_EQ(text("Meta"), "异人·金   Lv.3");
+    EXPECT_EQ(text("Stars"), "★★★☆☆☆☆☆");
+    Play("set fellows.0.stars 10 \n set fellows.0.level 41");
+    EXPECT_EQ(text("Meta"), "异人·金   Lv.41");
+    EXPECT_EQ(text("Stars"), "★★★★★★★★");
+    Play(R"(set fellows [{"id":"fellow_zhujiu","acquired":true,"level":7,"stars":1}])");
+    EXPECT_EQ(text("Meta"), "灵兽·火   Lv.7");
+    EXPECT_EQ(text("Stars"), "★☆☆☆☆☆☆☆");
+}
+
 }  // namespace

@@ -99,20 +99,27 @@ TEST_F(FellowEquipment, ACandidateSaysItsComparisonOnce) {
     }
 }
 
-// The artifact's slot is raised to level 20 through four breakthroughs, and only then tempered.
-TEST_F(FellowEquipment, TheArtifactSlotIsTemperedOnlyAtLevel20AfterFourBreakthroughs) {
+// The weapon and armour slots are refined up to the cap of the fellow's quality, 60 for 陆青崖 of 地阶; the artifact's
+// slot is raised to level 20 through four breakthroughs, and only then tempered.
+TEST_F(FellowEquipment, TheGrowthButtonsCountToTheirCapsAndTheArtifactIsTemperedLast) {
+    const auto label = [this](std::string_view growth) {
+        return Window().GetNode().FindDeep(growth)->FirstBelow<Button>()->Label()->GetText();
+    };
+    Play("set fellows.0.weaponSlotRefineLevel 12");
+    EXPECT_EQ(label("WeaponGrowth"), "灵兵精炼\n12/60");
+    EXPECT_EQ(label("ArmorGrowth"), "护甲精炼\n0/60");
     const struct {
         int level, breakthrough;
-        const char* label;
+        const char* expected;
     } cases[] = {{19, 4, "法宝养炼\n19/20"}, {20, 3, "法宝养炼\n20/20"}, {20, 4, "法宝淬灵\n7/100"}};
-    for (const auto& [level, breakthrough, label] : cases) {
+    for (const auto& [level, breakthrough, expected] : cases) {
         Play(fmt::format(R"(
             set fellows.0.artifactSlotLevel {}
             set fellows.0.artifactSlotBreakthrough {}
             set fellows.0.artifactSlotTemperLevel 7
         )",
                          level, breakthrough));
-        EXPECT_EQ(Window().GetNode().FindDeep("ArtifactGrowth")->FirstBelow<Button>()->Label()->GetText(), label);
+        EXPECT_EQ(label("ArtifactGrowth"), expected);
     }
 }
 
@@ -147,6 +154,48 @@ TEST_F(FellowEquipment, TheTabsDotLightsWhileAnEmptySlotCouldBeFilled) {
         set fellows.0.equippedArtifactId "artifact_pagoda"
     )");
     EXPECT_FALSE(lit()) << "every slot is full";
+}
+
+// A worn weapon reads its slot, its name in its quality's colour, the quality and its base figures; the selector for
+// the slot offers the unworn pieces of its kind, four to a page, and takes off the worn one.
+TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
+    std::string inventory = R"({"id":"eq_wood_sword","instanceId":"gear_1","amount":1})";
+    for (int i = 0; i < 9; ++i)
+        inventory += fmt::format(R"(,{{"id":"eq_wood_sword","instanceId":"gear_{}","amount":1}})", 30 + i);
+    Play(fmt::format(R"(
+        set inventory [{}]
+        set fellows.0.weaponInstanceId "gear_1"
+        set fellows.0.equippedWeaponId "eq_wood_sword"
+    )",
+                     inventory));
+    const auto text = [this](std::string_view path) {
+        return Window().GetNode().Find(path)->FirstBelow<Text>()->GetText();
+    };
+    const std::string worn = text("DetailPanel/Growth/Page3/WeaponSlot/Label");
+    EXPECT_TRUE(worn.starts_with("灵兵 · <color=#")) << worn;
+    EXPECT_TRUE(worn.ends_with(">桃木剑</color> · 凡品\n攻击 +6　防御 +0")) << worn;
+    EXPECT_EQ(text("DetailPanel/Growth/Page3/ArmorSlot/Label"), "护甲\n未穿戴 · 点击选择");
+
+    Play("tap Page3/WeaponSlot \n wait 0.3");
+    Node& panel = *Scene::Current().Find("主界面/契灵详情/EquipmentSelector/SelectorPanel");
+    const auto pressable = [&](std::string_view path) {
+        return panel.Find(path)->FirstBelow<Button>()->Interactable();
+    };
+    EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),
+              "仅显示未穿戴装备；上下滑动卡片查看详情，点击立即替换。");
+    EXPECT_EQ(panel.Find("Unequip")->FirstBelow<Text>()->GetText(), "卸下当前装备");
+    EXPECT_TRUE(pressable("Unequip"));
+    EXPECT_EQ(panel.Find("Pager/Page")->FirstBelow<Text>()->GetText(), "1 / 3");
+    EXPECT_FALSE(pressable("Pager/Previous"));
+    Play("tap SelectorPanel/Pager/Next \n tap SelectorPanel/Pager/Next");
+    EXPECT_FALSE(pressable("Pager/Next"));
+    EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());
+    EXPECT_FALSE(panel.Find("Cards/Item1")->IsActive()) << "the third page holds the ninth piece alone";
+
+    Play("tap SelectorPanel/Close \n tap Page3/ArmorSlot \n wait 0.3");
+    EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),
+              "暂无未穿戴的同类成品，可先卸下其他角色装备或前往炼器室打造。");
+    EXPECT_FALSE(pressable("Unequip"));
 }
 
 }  // namespace

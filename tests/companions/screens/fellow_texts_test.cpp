@@ -108,35 +108,18 @@ TEST(FellowGrowthTexts, CountOpenDestiniesAndHalfPercents) {
     EXPECT_TRUE(FellowGrowthTexts::TransmutationPreview(fellow).ends_with("+4%"));
 }
 
-// At its cap a fellow has no next level; the preview says what opens one instead.
+// At its cap a fellow has no next level; the preview says what opens one instead. In the last of the eight realms the
+// cap of 5 x 7 + 2 x 3 + 10 = 51 comes with its final phase; from there no realm and no breakthrough opens another
+// level, and the preview does not send the player looking for one.
 TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
-    const struct {
-        int realmIndex, breakthrough, level;
-        const char* next;
-    } cases[] = {{0, 0, 9, "\n下级 LV.10\n"},
-                 {1, 0, 10, "\n已达上限，突破后可继续升级\n"},
-                 {0, 0, 10, "\n已达上限，提升境界后可突破\n"},
-                 {0, 1, 10, "\n已达上限，提升境界后可升级\n"}};
-    const GameConfigs configs;
-    const FellowConfig config{.id = "fellow", .type = "器灵"};
-    for (const auto& [realmIndex, breakthrough, level, next] : cases) {
-        GameState state;
-        state.realmIndex = realmIndex;
-        FellowState fellow("fellow", true);
-        fellow.breakthrough = breakthrough;
-        fellow.level = level;
-        const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
-        EXPECT_TRUE(Contains(preview, next)) << preview;
-    }
-}
-
-// In the last realm the cap of 5 x 7 + 2 x 3 + 10 = 51 comes with its final phase; from there no realm and no
-// breakthrough opens another level, and the preview does not send the player looking for one.
-TEST(FellowGrowthTexts, AtTheTopOfTheLastRealmTheLevelPreviewPromisesNoMore) {
     const struct {
         int realmIndex, realmStage, breakthrough, level;
         const char* next;
-    } cases[] = {{7, 30, 8, 50, "\n已达最高等级\n"},
+    } cases[] = {{0, 0, 0, 9, "\n下级 LV.10\n"},
+                 {1, 0, 0, 10, "\n已达上限，突破后可继续升级\n"},
+                 {0, 0, 0, 10, "\n已达上限，提升境界后可突破\n"},
+                 {0, 0, 1, 10, "\n已达上限，提升境界后可升级\n"},
+                 {7, 30, 8, 50, "\n已达最高等级\n"},
                  {7, 39, 9, 51, "\n已达最高等级\n"},
                  {7, 30, 7, 45, "\n已达上限，突破后可继续升级\n"},
                  {7, 29, 7, 45, "\n已达上限，提升境界后可突破\n"},

@@ -35,6 +35,14 @@ struct Segments {
     std::vector<std::string> segments = CopySegmentsElsewhere();
 };
 
+/// What the transfer window's preview says.
+std::string PreviewText() {
+    return Scene::Current().Find("主界面")->FindDeep("存档迁移窗口")->FindDeep("Preview")->Get<Text>()->GetText();
+}
+bool ConfirmPressable() {
+    return Scene::Current().Find("主界面")->FindDeep("ConfirmImport")->Get<Button>()->Interactable();
+}
+
 class SaveTransfer : protected Segments, public PlayedGame {
 protected:
     void Paste(std::string_view text, std::string_view answer) {
@@ -60,7 +68,16 @@ TEST_F(SaveTransfer, ShuffledSegmentsCarryTheSaveToAnotherInstallation) {
     Paste(segments[1], "迁移码已收齐：3/3 段");
     Play("tap ConfirmImport \n expect spiritStones 500");
 
-    Play("tap ValidateCode \n see 即将导入的存档 \n see 生成时间：2026-01-05 12:00 \n tap ConfirmImport");
+    Play("tap ValidateCode \n see 即将导入的存档");
+    EXPECT_THAT(PreviewText(),
+                testing::MatchesRegex("即将导入的存档\n角色：无名    境界：[^ ]+ · [^ ]+\n战力：[0-9]+    "
+                                      "生成时间：2026-01-05 12:00\n校验编号：[0-9A-F]{8}\n"
+                                      "确认后将覆盖当前进度，原存档会先自动备份。"));
+    EXPECT_TRUE(ConfirmPressable());
+    // Reopened, the window asks for the check again.
+    Play("tap 取消 \n tap SaveMigration \n see 尚未校验迁移码");
+    EXPECT_FALSE(ConfirmPressable());
+    Play("tap ValidateCode \n see 即将导入的存档 \n tap ConfirmImport");
     Play("wait 0.1 \n enter \n not 存档迁移 \n expect spiritStones 4321");
     EXPECT_TRUE(Machine().FileExists(Game::Root().Saves().MigrationBackupPath()));
     // The reloaded scene is whole.
@@ -95,7 +112,7 @@ TEST_F(SaveTransfer, ADamagedSegmentIsToldApartFromAMissingOne) {
     // The preview no longer counts the segments as if one were still to come.
     Play("see 已收集 3/3 段，但未能拼合成完整的迁移码 \n not 正在接收分段迁移码");
     Play("tap ValidateCode \n see 迁移码分段校验失败，可能有内容被截断或修改 \n not 尚未收齐 \n see 已收集 3/3 段");
-    Paste(segments[1], "全部 3 段已收齐并通过完整性校验");
+    Paste(segments[1], "全部 3 段已收齐并通过完整性校验，请点击“校验并预览”");
     Play("tap ValidateCode \n see 即将导入的存档");
 }
 
@@ -157,13 +174,16 @@ TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped)
         {
             Driver old;
             ASSERT_TRUE(old.Run(LogInAs(typed) + "\n tap 全局顶栏/Settings \n tap SaveMigration"));
-            ASSERT_TRUE(old.Run(fmt::format("tap CopyCode \n see 角色：{}", shown)));
+            ASSERT_TRUE(old.Run("tap CopyCode"));
             // The copies go round the segments back to the first.
             for (std::string copied = Host::Get().Clipboard(); segments.empty() || copied != segments.front();
                  copied = Host::Get().Clipboard()) {
                 segments.push_back(copied);
                 ASSERT_TRUE(old.Run("tap CopyCode"));
             }
+            EXPECT_EQ(PreviewText(), fmt::format("本机存档已生成分段迁移码\n角色：{}    共 {} 段\n"
+                                                 "各段可分开发送，接收端支持乱序粘贴。",
+                                                 shown, segments.size()));
         }
         Driver other;
         ASSERT_TRUE(other.Run(LogInAs(shown) + "\n expect playerName \"" + shown + "\""));

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "core/root/game_bootstrap.h"
 #include "engine/ui.h"
+#include "growth/rules/cultivation_growth_service.h"
 #include "growth/screens/cultivation_growth_window.h"
 #include "support/played_game.h"
 
@@ -61,6 +63,59 @@ TEST_F(GrowthWindow, AnActionsMessageOutlastsTheRedrawsAfterIt) {
 
     Play("tap Categories/Category1");
     EXPECT_EQ(Result(), "");
+}
+
+// Each category is titled by its name, offers its own action, and says what the step costs and, when it cannot be
+// taken, why; the power line sets the figures before and after apart.
+TEST_F(GrowthWindow, EachCategoryIsTitledPricedAndCompared) {
+    Open("enter \n set spiritStones 100000 \n set cultivation 100000000");
+    const struct {
+        int index;
+        const char* title;
+        const char* action;
+    } cases[] = {{0, "灵根修行", "淬炼灵根"},
+                 {1, "肉身修行", "锻体筑基"},
+                 {2, "经脉修行", "贯通经脉"},
+                 {3, "神魂修行", "蕴养神识"},
+                 {4, "道心修行", "红尘炼心"}};
+    for (const auto& [index, title, action] : cases) {
+        Play(fmt::format("tap Categories/Category{}", index));
+        EXPECT_EQ(Window().FindDeep("Stage")->FindDeep("Title")->FirstBelow<Text>()->GetText(), title);
+        for (int other = 0; other < 6; ++other) {
+            const Node* marker = Window().FindDeep(fmt::format("Category{}", other))->FindDeep("Selected");
+            EXPECT_EQ(marker && marker->IsActive(), other == index) << title << " " << other;
+        }
+        const auto preview =
+            CultivationGrowthService::Preview(Game::State(), Game::Configs(), CultivationGrowthService::Types[index]);
+        // A step that is blocked, as the body at the first realm's cap, says why under its price.
+        if (preview.canApply) {
+            EXPECT_EQ(TextOf("Apply"), action) << title;
+            EXPECT_EQ(TextOf("Cost"), "本次消耗\n" + preview.cost);
+        } else {
+            EXPECT_EQ(TextOf("Cost"), "本次消耗\n" + preview.cost + "\n" + preview.blockedReason);
+        }
+        EXPECT_EQ(TextOf("Power"), fmt::format("主角战力    {}  →  {}", preview.beforePower, preview.afterPower));
+    }
+    Play("set spiritStones 0 \n tap Categories/Category0");
+    const auto refused =
+        CultivationGrowthService::Preview(Game::State(), Game::Configs(), CultivationGrowthService::Types[0]);
+    EXPECT_TRUE(Contains(refused.blockedReason, "灵石不足")) << refused.blockedReason;
+    EXPECT_EQ(TextOf("Cost"), "本次消耗\n" + refused.cost + "\n" + refused.blockedReason);
+    EXPECT_EQ(TextOf("Apply"), "灵石不足");
+}
+
+// A dot marks each category whose step can be taken now, and the apply button while the chosen one can.
+TEST_F(GrowthWindow, DotsMarkTheStepsThatCanBeTakenNow) {
+    const auto lit = [this](std::string_view name) {
+        const Node* dot = Window().FindDeep(name)->FindDeep("RedDot");
+        return dot && dot->IsActive();
+    };
+    Open("enter \n set spiritStones 0 \n set cultivation 0");
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(lit(fmt::format("Category{}", i))) << i;
+    EXPECT_FALSE(lit("Apply"));
+    Play("set spiritStones 100000 \n set cultivation 100000000");
+    EXPECT_TRUE(lit("Category0"));
+    EXPECT_TRUE(lit("Apply"));
 }
 
 }  // namespace

@@ -49,6 +49,22 @@ protected:
         Play(fmt::format("waitfor {} 5", answer));
     }
 
+    static Node& Board() { return *Scene::Current().Find("主界面")->FindDeep("LeaderboardPage"); }
+    static std::string TextAt(std::string_view path) { return Board().Find(path)->Get<Text>()->GetText(); }
+    static std::string ConfirmLabel() {
+        return Scene::Current()
+            .Find("主界面")
+            ->FindDeep("通用确认弹框")
+            ->FindDeep("Confirm")
+            ->FirstBelow<Text>()
+            ->GetText();
+    }
+    static int RowsShown() {
+        int shown = 0;
+        for (const Node* row; (row = Board().FindDeep(fmt::format("Row{}", shown))) && row->IsActive();) ++shown;
+        return shown;
+    }
+
     /// Lets cooldowns and caches run out.
     void PassAMinute() { Scene::Current().RunFrame(61); }
 
@@ -113,6 +129,8 @@ TEST_F(Cloud, AfterAConflictTheDownloadIsTheOtherDevicesSave) {
     Tap("上传本地存档", "发现其他设备的云存档");
     Play("wait 1.5 \n audit");
     Tap("下载云端（推荐）", "云端时间：1970-01-02 08:00");
+    Play("see 下载后将以云端进度继续，本机当前存档会先自动备份。");
+    EXPECT_EQ(ConfirmLabel(), "下载云端");
     Play("wait 0.3 \n audit \n expect spiritStones 500");
     Tap("Actions/Confirm", "云存档已恢复");
     Play("restart \n expect spiritStones 9000");
@@ -126,12 +144,47 @@ TEST_F(Cloud, OverwritingTakesTwoConfirmations) {
     MiniGameCloudWindow::OpenGlobal(true);
     Play("see 云档版本冲突");
     Tap("用本地进度覆盖云端", "发现云存档冲突");
+    Play("see 建议优先下载云端进度。只有确定本机进度正确时才继续覆盖。");
+    EXPECT_EQ(ConfirmLabel(), "继续覆盖");
     Tap("Actions/Confirm", "最后确认覆盖云端");
+    Play("see 确认后，云端当前进度会被本机进度替换。该操作不能通过普通按钮撤销。 \n see 返回");
+    EXPECT_EQ(ConfirmLabel(), "确认覆盖云端");
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
     Tap("Actions/Confirm", "云端进度已替换");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/cloud-save/overwrite"));
     EXPECT_THAT(server.save.payload, HasSubstr(R"("spiritStones":500,)"));
     EXPECT_FALSE(Client().HasConflict());
+}
+
+TEST_F(Cloud, AConflictThatClearsBeforeTheSecondConfirmationAsksNoMore) {
+    UploadFromAnotherDevice(9000);
+    LogIn();
+    Client().UploadNow();
+    Settle();
+    MiniGameCloudWindow::OpenGlobal(true);
+    Tap("用本地进度覆盖云端", "发现云存档冲突");
+    // The other way out, taken meanwhile.
+    Client().ForceOverwriteNow();
+    Settle();
+    ASSERT_FALSE(Client().HasConflict());
+    server.TakeRequests();
+    Play("tap Actions/Confirm \n wait 0.3 \n not 最后确认覆盖云端 \n see 上传本地存档 \n see 下载云端存档");
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
+TEST_F(Cloud, ABoardThatCannotBeReadLeavesNoOtherBoardUnderItsHeading) {
+    LogIn();
+    server.board.entries = {{.rank = 2, .power = 800, .displayName = "山客", .isSelf = true}};
+    server.board.self = server.board.entries[0];
+    MiniGameCloudWindow::OpenGlobal(false);
+    Settle();
+    ASSERT_EQ(TextAt("Self"), "我的排名：第2名    阵容战力 800");
+    server.fault = Fault::Garbage;
+    Tap("境界榜", "排行榜读取失败，请稍后重试");
+    EXPECT_EQ(TextAt("Header/Score"), "境界");
+    EXPECT_EQ(TextAt("Self"), "");
+    EXPECT_EQ(RowsShown(), 0);
+    Play("see 榜单尚未送达 \n not 山客");
 }
 
 TEST_F(Cloud, NoFailureTouchesTheSaveOrLogsTheToken) {
@@ -180,12 +233,22 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     MiniGameCloudWindow::OpenGlobal(false);
     Settle();
     Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名    阵容战力 800 \n wait 0.3 \n audit");
+    EXPECT_EQ(TextAt("Self"), "我的排名：第2名    阵容战力 800");
+    EXPECT_EQ(TextAt("Header/Score"), "阵容战力");
+    EXPECT_EQ(RowsShown(), 2);
     // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
     Play("settle \n shot ../gallery/platform_cloud_board.png");
     Tap("境界榜", "第99境");
+    EXPECT_EQ(TextAt("Header/Score"), "境界");
     Tap("战力榜", "排行榜已从本机缓存读取");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/leaderboards", "GET /v1/leaderboards/power",
                                                    "PUT /v1/leaderboards", "GET /v1/leaderboards/realm"));
+
+    // A board that comes late, for the tab that was left, is not shown under this one.
+    Client().LeaderboardReceived.Raise({.ok = true,
+                                        .kind = std::string(MiniGameCloudClient::kRealmBoard),
+                                        .entries = {{.rank = 1, .realmIndex = 3, .displayName = "迟来者"}}});
+    Play("not 迟来者 \n see <b>山客 \n see 9100");
 
     PassAMinute();
     server.fault = Fault::Garbage;
@@ -194,6 +257,7 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     server.board = {.ok = true};
     Tap("Refresh", "当前暂无符合条件的玩家");
     Play("not 山客 \n see 暂未上榜");
+    EXPECT_EQ(RowsShown(), 1);
 }
 
 }  // namespace

@@ -143,6 +143,13 @@ TEST_F(BuildingsPage, ASeatNamesItsMemberAndIsEmptiedOnlyWhileATurnIsOpen) {
     EXPECT_THAT(TextOf("StaffSlot1/Label"),
                 HasSubstr(fmt::format(">林青</color>\n<color=#D69B16>战力 {}</color>", power)));
     EXPECT_EQ(TextOf("StaffSlot2/Label"), "协理2\n点击派遣");
+    // An empty seat's picture is faint.
+    const auto alpha = [](int seat) {
+        return Part(fmt::format("StaffSlot{}/Portrait", seat)).Get<Image>()->GetColor().a;
+    };
+    EXPECT_FLOAT_EQ(alpha(1), 1);
+    EXPECT_FLOAT_EQ(alpha(0), 0.38f);
+    EXPECT_FLOAT_EQ(alpha(2), 0.38f);
     EXPECT_TRUE(Shown("StaffSlot2/Unassign")) << "so that the stale office can be removed";
     for (const char* seat : {"StaffSlot1/Unassign", "StaffSlot2/Unassign"}) EXPECT_TRUE(Pressable(seat)) << seat;
 

@@ -59,6 +59,8 @@ TEST_F(MembersPage, TheRecruitButtonNamesWhatStandsInTheWayAndIsPressedOnlyWhenN
                   fmt::format("山门名册　弟子{}/{}　刷新消耗灵资100", Cap() - wanted.belowCap, Cap()));
         EXPECT_EQ(TextOf("Candidate1/Info"), "该席位暂无求道者");
         EXPECT_EQ(TextOf("Candidate1/Recruit"), "等待刷新");
+        EXPECT_TRUE(Shown("Candidate0/CandidateDetail"));
+        EXPECT_FALSE(Shown("Candidate1/CandidateDetail"));
         EXPECT_FALSE(Pressable("Candidate1/Recruit"));
     }
     // The last free place, paid to the last spirit stone.
@@ -80,8 +82,11 @@ TEST_F(MembersPage, TheRosterCountsItsPagesFromOneAndAnEmptyOneIsOnePage) {
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Previous"));
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Next"));
     EXPECT_FALSE(Shown("RosterCard0"));
+    EXPECT_TRUE(Shown("MemberRoster/Empty"));
+    EXPECT_EQ(TextOf("MemberRoster/Empty/Message"), "暂无门人");
 
     Arrange([](SectState& sect) { Enrol(sect, 9); });
+    EXPECT_FALSE(Shown("MemberRoster/Empty"));
     EXPECT_EQ(TextOf("MemberRoster/Pager/Page"), "门人 9名　1/2");
     EXPECT_FALSE(Pressable("MemberRoster/Pager/Previous"));
     EXPECT_TRUE(Pressable("MemberRoster/Pager/Next"));
@@ -214,6 +219,22 @@ TEST_F(MembersPage, TheSelectorCountsItsPagesOfEight) {
     EXPECT_EQ(TextOf("MemberSelector/Card/Pager/Page"), "1/1") << "another category starts at its first page";
 }
 
+TEST_F(MembersPage, AGarrisonsSelectorSaysHowToChooseOrThatNobodyIsFree) {
+    Arrange([](SectState& sect) { Enrol(sect, 1); });
+    Play(R"(tap 宗门底部导航/Tab4
+            tap Node_node_home
+            wait 0.3
+            tap GarrisonEntry
+            wait 0.3
+            tap ExpeditionPopup/Card/Slot0
+            wait 0.3)");
+    EXPECT_EQ(TextOf("MemberSelector/Card/TitlePlaque"), "选择驻守门人");
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "点击门人即可完成选择");
+    Arrange([](SectState& sect) { sect.disciples[0].injured = true; });
+    EXPECT_EQ(TextOf("MemberSelector/Card/Hint"), "暂无可派遣的空闲健康门人");
+    EXPECT_FALSE(Shown("MemberSelector/Card/Card0"));
+}
+
 // The selector of building seats, missions and formations.
 TEST_F(MembersPage, TheSelectorListsOnlyTheFreeAndHealthyAndTheLeaderOnlyForAFormation) {
     Arrange([](SectState& sect) {
@@ -285,6 +306,37 @@ TEST_F(DiscipleLife, AWarningCountsTheTurnsLeftToKeepTheDiscipleAndThenSaysTheyA
     }
     Play("tap DiscipleLifePopup/Card/Close");
     EXPECT_EQ(TextOf("MemberDetailPopup/Card/DiscipleLife"), "去意 · 待处理");
+}
+
+TEST_F(DiscipleLife, TheCardTellsLoyaltyAndTheLatestNewsOrThatThereIsNone) {
+    Open();
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Identity"), "弟子1\n忠诚 70 / 100");
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/Status"), testing::StartsWith("近况："));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), HasSubstr("最近成长</b>\n暂无成长记录。\n"));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"),
+                testing::EndsWith("最近记事</b>\n近日暂无新的记事。"));
+    Arrange([](SectState& sect) {
+        sect.disciples[0].loyalty = 41;
+        sect.disciples[0].recentGrowth = "修为精进";
+        sect.disciples[0].recentLifeEvent = "下山采药";
+    });
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Identity"), "弟子1\n忠诚 41 / 100");
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), HasSubstr("最近成长</b>\n修为精进\n"));
+    EXPECT_THAT(TextOf("DiscipleLifePopup/Card/RecentCard/Recent"), testing::EndsWith("最近记事</b>\n下山采药"));
+}
+
+TEST_F(DiscipleLife, CareWaitsForAnOpenTurnAndForTheBattleToBeSettled) {
+    Arrange([](SectState& sect) { sect.disciples[0].departureWarningTurn = sect.turnNumber; });
+    Open();
+    Arrange([](SectState& sect) { sect.turnInProgress = false; });
+    EXPECT_TRUE(AllCare(false));
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Notice"), "开启宗门回合后可处理弟子近况。");
+    Arrange([](SectState& sect) {
+        sect.turnInProgress = true;
+        sect.sectBattleSession.postBattlePending = true;
+    });
+    EXPECT_TRUE(AllCare(false));
+    EXPECT_EQ(TextOf("DiscipleLifePopup/Card/Notice"), "请先完成当前战斗及战后处置。");
 }
 
 TEST_F(DiscipleLife, AGiftWaitsForItsFundsAndOneCareATurnClosesTheRest) {

@@ -94,6 +94,8 @@ TEST_F(TrainingPopup, APlanWaitsForARestedDiscipleBelowTheCapOfItsQuality) {
         EXPECT_THAT(TextOf("SectTrainingPopup/Card/Summary"),
                     testing::StartsWith(fmt::format("林青　Lv.{}/20　战力 ", wanted.level)));
     }
+    Arrange([](SectState& sect) { sect.disciples[0] = {.id = "disciple_0090", .name = "林青", .injuryTurns = 2}; });
+    EXPECT_EQ(Plans(), none) << "an injured disciple";
     // Every plan costs funds.
     Arrange([](SectState& sect) {
         sect.disciples[0] = {.id = "disciple_0090", .name = "林青"};

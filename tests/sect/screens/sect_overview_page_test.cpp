@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle_screen/battle_module.h"
+
 #include "sect/rules/sect_progression_service.h"
 #include "sect/rules/sect_service.h"
 #include "sect/world/sect_society_service.h"
@@ -90,6 +92,10 @@ TEST_F(OverviewPage, TheSocietyPopupsTellTreatiesTheLastTournamentAndWhatIsStill
               fmt::format("{} · 中立 · 关系 0\n{}", faction("xingcha").name, faction("xingcha").description));
     EXPECT_EQ(TextOf("SectDiplomacyPopup/Card/Summary"),
               "关系达到60可缔结六回合盟约；敌对宗门会争夺边境，盟友可参与联合攻势。");
+    // The popup covers the message line, so it tells a refusal itself.
+    Arrange([](SectState& sect) { sect.funds = 299; });
+    Play("tap SectDiplomacyPopup/Card/DiplomacyScroll/Content/Faction1/Gift \n wait 0.3");
+    EXPECT_EQ(TextOf("SectDiplomacyPopup/Card/ActionHint"), "示好需要灵资300、灵材120。");
     Play("tap SectDiplomacyPopup/Card/Close \n tap TournamentEntry \n wait 0.3");
     EXPECT_EQ(TextOf("SectTournamentPopup/Card/ActionHint"), "点击操作可查看条件或执行。");
 
@@ -165,6 +171,12 @@ TEST_F(OverviewPage, AShopItemIsSoldUntilItsSeasonsLimitAndForItsFullPrice) {
                               item.limit));
         EXPECT_EQ(Pressable("SectShopPopup/Card/ShopScroll/Content/Item0/Buy"), wanted.sold) << wanted.bought;
     }
+    // A purchase is told on the message line; the shop's hint stays as it was.
+    const std::string hint = TextOf("SectShopPopup/Card/ActionHint");
+    arrange(0, item.cost);
+    Play("tap SectShopPopup/Card/ShopScroll/Content/Item0/Buy \n wait 0.3");
+    EXPECT_EQ(SectSocietyService::BoughtThisSeason(Game::State().sect, item.id), 1);
+    EXPECT_EQ(TextOf("SectShopPopup/Card/ActionHint"), hint);
     // The third item waits for the third region.
     const SectShopItem& later = SectSocietyService::ShopItems()[2];
     ASSERT_EQ(later.unlockRegion, 2);
@@ -253,6 +265,15 @@ TEST_F(OverviewPage, TheThreeNewestDefencesCanBeWatchedAgain) {
         EXPECT_EQ(TextOf(button), labels[i]);
     }
     EXPECT_EQ(Part("SectHistoryPopup/Card").Find("DefenseReplay3"), nullptr);
+
+    // A battle that waits for its disposition comes first; a record with nothing to play is refused.
+    Arrange([](SectState& sect) { sect.sectBattleSession.postBattlePending = true; });
+    Play(R"(tap SectDispositionPopup/Card/Close
+            tap SectHistoryPopup/Card/DefenseReplay0
+            see 请先完成当前战事，再查看回放。)");
+    Arrange([](SectState& sect) { sect.sectBattleSession.postBattlePending = false; });
+    Play("tap SectHistoryPopup/Card/DefenseReplay0 \n waitfor 当前无法播放战报，请稍后再试。 3");
+    EXPECT_FALSE(BattleModule::Find()->IsActive());
 
     Arrange([](SectState& sect) { sect.defenseReports.resize(1); });
     EXPECT_TRUE(Shown("SectHistoryPopup/Card/DefenseReplay0"));

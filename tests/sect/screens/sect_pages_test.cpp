@@ -7,29 +7,12 @@
 #include "sect/rules/sect_disciples.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
-#include "support/played_game.h"
+#include "support/founded_sect.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
 
-class SectPages : public PlayedGame {
-protected:
-    void SetUp() override {
-        Play(R"(enter
-                set realmIndex 2
-                set mainStageClears 30
-                tap 宗门入口
-                tap Founding/Found
-                wait 2)");
-    }
-
-    static Node& Part(std::string_view path) { return *Scene::Current().Find("主界面/宗门模式")->Find(path); }
-    static bool Pressable(std::string_view path) {
-        const auto* button = Part(path).Get<Button>();
-        return button && button->Interactable();
-    }
-    static std::string TextOf(std::string_view path) { return Part(path).FirstBelow<Text>()->GetText(); }
-};
+using SectPages = FoundedSect;
 
 TEST_F(SectPages, PolicyCardsCanBeChosenOnlyWhileTheTurnAllowsAChoice) {
     constexpr std::string_view kCards = "SectPolicyPopup/Card/PolicyScroll/Content/PolicyCard";

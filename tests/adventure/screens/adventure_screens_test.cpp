@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "core/time/game_clock.h"
+#include "engine/ui.h"
+#include "support/played_game.h"
+
+namespace {
+
+class AdventureScreens : public PlayedGame {
+protected:
+    /// The first node below the root whose path ends in `path`.
+    Node& At(std::string_view path) {
+        Node* found = Below(driver.Session().GetScene().Root(), '/' + std::string(path));
+        if (!found) throw std::runtime_error(fmt::format("nothing at {}", path));
+        return *found;
+    }
+    bool Pressable(std::string_view button) { return At(button).Get<Button>()->Interactable(); }
+    std::string Label(std::string_view button) { return At(button).Get<Button>()->Label()->PlainText(); }
+    std::string StageLabel(int stage) {
+        return At(fmt::format("MainMap/Stage{}/Sign/Label", stage)).Get<Text>()->PlainText();
+    }
+    bool Dotted(std::string_view button) { return At(std::string(button) + "/RedDot").IsActive(); }
+
+private:
+    static Node* Below(Node& node, const std::string& path) {
+        for (Node* child : node.Children()) {
+            if (('/' + child->Path()).ends_with(path)) return child;
+            if (Node* found = Below(*child, path)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
+    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \"");
+    EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
+    EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
+    Play("set currentRegion 1 \n see 落霞山 · 晚晴");
+    EXPECT_TRUE(Pressable("游历/Previous"));
+    Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
+    EXPECT_TRUE(Pressable("游历/Previous"));
+    EXPECT_FALSE(Pressable("游历/Next")) << "the last region";
+}
+
+TEST_F(AdventureScreens, AClearedStageOffersItsSweepsAndSaysSoWhileStaminaLasts) {
+    Play("enter \n set stamina 20 \n see 敌方五行： \n not 已开放扫荡");
+    EXPECT_FALSE(Pressable("SweepOne"));
+    EXPECT_FALSE(Pressable("SweepFive"));
+
+    Play(R"(set completedEncounters ["enc_01_fox"]
+            see "主线进度 1/150 · 赤尾灵狐"
+            see " · 已开放扫荡")");
+    EXPECT_TRUE(Pressable("SweepOne"));
+    EXPECT_TRUE(Pressable("SweepFive"));
+    Play("set stamina 1");
+    EXPECT_FALSE(Pressable("SweepOne")) << "a sweep costs 2";
+    EXPECT_FALSE(Pressable("SweepFive"));
+    Play("set stamina 2");
+    EXPECT_TRUE(Pressable("SweepOne"));
+
+    // Five sweeps paid in full, then five asked for with stamina for one.
+    Play(R"(set stamina 10
+            tap SweepFive
+            waitfor "赤尾灵狐 × 5"
+            see 扫荡结算
+            not 仅完成
+            see 消耗真元 10，奖励已实时入账。今日扫荡 5 次，完整收益。
+            tap SweepResultPanel/Card/Confirm
+            set stamina 3
+            tap SweepFive
+            waitfor "赤尾灵狐 × 1"
+            see 扫荡结算 · 真元不足，仅完成1次
+            tap SweepResultPanel/Card/Confirm
+            expect stamina 1)");
+}
+
+TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
+    // The first stage of the eleventh region is cleared, and far beyond a new player.
+    Play(R"(enter
+            set completedEncounters ["enc_11_yaksha"]
+            set currentRegion 10
+            set stamina 20
+            see "主线进度 52/150 · 砗磲力士"
+            tap Stage0
+            see "主线进度 51/150 · 巡海夜叉"
+            see 挑战消耗：2 真元
+            tap 游历/Challenge
+            tap BattleTop/Skip
+            waitfor 战斗失败
+            tap BattleResultPanel/Card/Confirm
+            see "主线进度 51/150 · 巡海夜叉"
+            expect stamina 18)");
+    EXPECT_EQ(StageLabel(0), "第1关 · 巡海夜叉\n已通关");
+    EXPECT_EQ(StageLabel(1), "第2关 · 砗磲力士\n可挑战");
+    EXPECT_EQ(StageLabel(2), "第3关 · 泣珠鲛人\n未解锁");
+    EXPECT_TRUE(Pressable("MainMap/Stage1"));
+    EXPECT_FALSE(Pressable("MainMap/Stage2"));
+    // A lost first attempt gives one stamina back.
+    Play(R"(tap Stage1
+            tap 游历/Challenge
+            tap BattleTop/Skip
+            waitfor "首通战败，真元已返还 1"
+            tap BattleResultPanel/Card/Confirm
+            see "主线进度 52/150 · 砗磲力士"
+            expect stamina 17
+            tap Stage0)");
+
+    Play(R"(set attack 500000
+            set maxHp 5000000
+            set hp 5000000
+            tap 游历/Challenge
+            tap BattleTop/Skip
+            waitfor 战斗胜利
+            tap BattleResultPanel/Card/Confirm
+            see "主线进度 52/150 · 砗磲力士")");
+}
+
+TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
+    Play(R"(enter
+            set dailyAdventureProgress 5
+            tap 全局顶栏/Daily
+            see "第 1 日 · 初入山门"
+            see 今日签语：路远不怕，先把鞋穿好。
+            see "静修日课 · 静坐吐纳12周天"
+            see 奖励：修为 200、灵草 4
+            see "今日活跃 30/100 · 完成日课可得30点，签到可得10点"
+            see "进度 0 / 12"
+            not "进度 0 / 12 · 已完成"
+            see "进度 3 / 3 · 已完成"
+            not "进度 5 / 3")");
+    EXPECT_FALSE(Pressable("Task0/Claim"));
+    EXPECT_EQ(Label("Task0/Claim"), "进行中");
+    EXPECT_TRUE(Pressable("Task1/Claim"));
+    EXPECT_EQ(Label("Task1/Claim"), "领取");
+    Play("tap Task1/Claim");
+    EXPECT_FALSE(Pressable("Task1/Claim"));
+    EXPECT_EQ(Label("Task1/Claim"), "已领取");
+
+    // The chest for 30 points is ready, the one for 60 is not.
+    EXPECT_TRUE(Pressable("Chest0"));
+    EXPECT_EQ(Label("Chest0"), "30 活跃\n灵石 500\n契缘符 3");
+    EXPECT_FALSE(Pressable("Chest1"));
+    EXPECT_EQ(Label("Chest1"), "60 活跃\n灵草 10\n丹药 2");
+    Play("tap Chest0");
+    EXPECT_FALSE(Pressable("Chest0"));
+    EXPECT_EQ(Label("Chest0"), "已领取");
+}
+
+TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
+    const struct {
+        std::string_view tab, page, arrange, ready, unfinishedLabel;
+    } groups[] = {
+        {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000",
+         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成"},
+        {"日课/Tab2", "AchievementPage", "set realmIndex 1", "【修行】一缕入怀 \n see 踏入炼气境。  1/1", "未达成"},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.page);
+        Play(fmt::format("enter \n {} \n tap 全局顶栏/Daily \n tap {} \n see {}", group.arrange, group.tab,
+                         group.ready));
+        const std::string ready = fmt::format("{}/Row0/Claim", group.page);
+        const std::string unfinished = fmt::format("{}/Row1/Claim", group.page);
+        EXPECT_TRUE(Pressable(ready));
+        EXPECT_EQ(Label(ready), "领取");
+        EXPECT_TRUE(Dotted(ready));
+        EXPECT_FALSE(Pressable(unfinished));
+        EXPECT_EQ(Label(unfinished), group.unfinishedLabel);
+        EXPECT_FALSE(Dotted(unfinished));
+
+        // Claimed, it goes to the end of the list.
+        Play("tap " + ready);
+        EXPECT_EQ(Label(ready), group.unfinishedLabel);
+        EXPECT_FALSE(Dotted(ready));
+        Play("tap 全局顶栏/Daily");
+    }
+}
+
+TEST_F(AdventureScreens, TheWeeklyGoalsTurnThreeToAPage) {
+    Play("enter \n tap 全局顶栏/Daily \n tap 日课/Tab1 \n see 1 / 3");
+    EXPECT_FALSE(Pressable("WeeklyPage/Pager/Previous"));
+    EXPECT_TRUE(Pressable("WeeklyPage/Pager/Next"));
+    Play("tap WeeklyPage/Pager/Next \n tap WeeklyPage/Pager/Next \n see 3 / 3");
+    EXPECT_TRUE(Pressable("WeeklyPage/Pager/Previous"));
+    EXPECT_FALSE(Pressable("WeeklyPage/Pager/Next"));
+    // Eight goals: the last page shows two.
+    EXPECT_TRUE(At("WeeklyPage/Row1").IsActive());
+    EXPECT_FALSE(At("WeeklyPage/Row2").IsActive());
+}
+
+TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
+    Play("enter \n tap 导航_洞府 \n see 等级 1阶");
+    const Ticks now = GameClock::CurrentUtc();
+    Play(fmt::format(R"(set stoneLastCollectUtcTicks 0
+                        set fieldLastCollectUtcTicks 0
+                        set fateTokenLastCollectUtcTicks {}
+                        see "灵脉收益：待收 0 / "
+                        see "契缘符待收：0 / 80 枚"
+                        see "灵田待收：0 / "
+                        see "产出速度：每小时 ")",
+                     now));
+    EXPECT_FALSE(Pressable("Production/Collect"));
+    Play(fmt::format("set fateTokenLastCollectUtcTicks {} \n see \"契缘符待收：5 / 80 枚\"", now - Minutes(30)));
+    EXPECT_TRUE(Pressable("Production/Collect"));
+}
+
+TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStepsAreSpent) {
+    Play(R"(enter
+            set mainStageClears 50
+            set stamina 20
+            tap MainMap/TreasureMap
+            see 探宝寻踪
+            see 樵夫的炭画　可以进入　真元 20/24
+            see 免费进入 樵夫的炭画)");
+    EXPECT_FALSE(Pressable("Route/PreviousTier")) << "the first tier";
+    EXPECT_TRUE(Pressable("Route/NextTier"));
+    EXPECT_TRUE(Pressable("探宝窗口/ContentFrame/Enter"));
+    // The second tier asks for a realm; the third, the second first.
+    Play("tap 下一图 \n see 驼队的羊皮图　需要境界：金丹　真元 20/24");
+    EXPECT_TRUE(Pressable("Route/PreviousTier"));
+    EXPECT_TRUE(Pressable("Route/NextTier"));
+    EXPECT_FALSE(Pressable("探宝窗口/ContentFrame/Enter"));
+    EXPECT_EQ(Label("探宝窗口/ContentFrame/Enter"), "需要境界：金丹");
+    Play("tap 下一图 \n see 珀中山河图　请先解锁上一图阶");
+    EXPECT_FALSE(Pressable("Route/NextTier")) << "the last tier";
+    EXPECT_FALSE(Pressable("探宝窗口/ContentFrame/Enter"));
+
+    Play(R"(tap 上一图
+            tap 上一图
+            tap 探宝窗口/ContentFrame/Enter
+            see 凡·残图
+            see 行走与折返免费；开启宝匣、挑战凶兽、夺取核心消耗真元。先收集寻龙印，再前往顶端。
+            see 路线探索中　行动 14　真元 20/24
+            see "　护符 0　气血 "
+            set treasureMapRun.stepsLeft 0
+            see 行动力耗尽　行动 0　真元
+            not 路线探索中)");
+    EXPECT_EQ(Label("探宝窗口/ContentFrame/Extract"), "携宝撤离并结算");
+}
+
+TEST_F(AdventureScreens, AFacilityIsUpgradedWhileItCanBePaidUntilItsTopLevel) {
+    Play(R"(enter
+            set spiritFieldLevel 24
+            set spiritStones 287999
+            set ore 24
+            tap 导航_洞府
+            tap Facility1/Detail
+            see 百草灵田详情
+            see 升级消耗：)");
+    EXPECT_FALSE(Pressable("FacilityDetailPopup/Card/Upgrade")) << "a stone short";
+    EXPECT_EQ(Label("FacilityDetailPopup/Card/Upgrade"), "升级");
+    Play("set spiritStones 288000");
+    EXPECT_TRUE(Pressable("FacilityDetailPopup/Card/Upgrade"));
+    Play(R"(tap FacilityDetailPopup/Card/Upgrade
+            see 百草灵田提升至 25阶
+            settle
+            see 升级消耗：已达满级
+            see 已达满级，无升级预览。
+            expect spiritStones 0
+            expect ore 0)");
+    EXPECT_FALSE(Pressable("FacilityDetailPopup/Card/Upgrade"));
+    EXPECT_EQ(Label("FacilityDetailPopup/Card/Upgrade"), "已达满级");
+}
+
+}  // namespace

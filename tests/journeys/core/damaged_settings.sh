@@ -1,0 +1,41 @@
+#!/bin/bash
+# A damaged settings file is copied aside before anything is written over it, and the player, back at the login, is
+# told once past it. A number written where text was keeps the login.
+# Usage: damaged_settings.sh DRIVE
+set -euo pipefail
+
+source "$(dirname "$0")/save_folder.bash" "$1"
+settings=$data/settings.json
+
+"$drive" --data "$data" <<<enter
+cp "$settings" "$data/sound"
+for damage in '[1,2,3]' cut; do
+    if [ "$damage" = cut ]; then head -c 40 "$data/sound" >"$settings"; else printf '%s' "$damage" >"$settings"; fi
+    cp "$settings" "$data/damaged"
+    "$drive" --data "$data" <<'SCRIPT'
+wait 1
+see 登录
+not 存档提示
+login
+waitfor 设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery
+audit
+shot gallery/settings_damaged.png
+tap 知道了
+restart
+login
+wait 2
+not 存档提示
+SCRIPT
+    cmp "$data/damaged" "$settings.invalid.recovery"
+    rm "$settings.invalid.recovery"
+done
+
+sed 's/"veyr_hykb_authorized_v1":"1"/"veyr_hykb_authorized_v1":1/' "$data/sound" >"$settings"
+grep -q '"veyr_hykb_authorized_v1":1' "$settings"
+"$drive" --data "$data" <<'SCRIPT'
+wait 2
+not 隐私政策
+see 洞府
+not 存档提示
+SCRIPT
+[ ! -e "$settings.invalid.recovery" ] || { echo "a sound file was copied aside" >&2; exit 1; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <fstream>
+
+/// Lets the process take only `bytes` more of its address space from now on, as a machine short of memory would; what
+/// it has freed is given back first, so that only what it takes from now on counts. Raised again by `LiftMemoryLimit`.
+/// Threads started before this keep memory aside that the limit does not count, so a test of it has a process of its
+/// own.
+inline void LeaveMemory(size_t bytes) {
+    malloc_trim(0);
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + bytes, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+inline void LiftMemoryLimit() {
+    const rlimit limit{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+}
