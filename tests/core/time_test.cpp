@@ -19,6 +19,23 @@ struct Look {
     bool automatic = true;
 };
 
+/// Looks at the clocks of a state anchored at kAnchor, one look after another, and checks what each look gives.
+void Replay(const std::vector<Look>& looks) {
+    GameState state;
+    DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
+    for (const auto& look : looks) {
+        const bool wasOpen = state.timeAnomalyDetected;
+        const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
+                                                              look.uptime / kTicksPerMillisecond, look.automatic);
+        EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
+        EXPECT_EQ(state.lastTrustedUtcTicks - kAnchor, look.trusted);
+        EXPECT_EQ(state.timeAnomalyDirection, look.anomaly);
+        EXPECT_EQ(reading.anomalyStarted, !wasOpen && look.anomaly != 0);
+        EXPECT_EQ(reading.anomalyRecovered, wasOpen && look.anomaly == 0);
+    }
+    EXPECT_EQ(state.timeAnomalyCount, looks.front().anomaly != 0 ? 1 : 0);
+}
+
 TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
     const std::pair<const char*, std::vector<Look>> stories[] = {
         {"closed for hours", {{Hours(3) + Seconds(10), Hours(4), Hours(3) + Seconds(10), 0}}},
@@ -37,18 +54,7 @@ TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
     };
     for (const auto& [name, looks] : stories) {
         SCOPED_TRACE(name);
-        GameState state;
-        DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
-        for (const auto& look : looks) {
-            const bool wasOpen = state.timeAnomalyDetected;
-            const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
-                                                                  look.uptime / kTicksPerMillisecond, look.automatic);
-            EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
-            EXPECT_EQ(state.timeAnomalyDirection, look.anomaly);
-            EXPECT_EQ(reading.anomalyStarted, !wasOpen && look.anomaly != 0);
-            EXPECT_EQ(reading.anomalyRecovered, wasOpen && look.anomaly == 0);
-        }
-        EXPECT_EQ(state.timeAnomalyCount, looks.front().anomaly != 0 ? 1 : 0);
+        Replay(looks);
     }
 }
 
@@ -79,18 +85,7 @@ TEST(DeviceTimeGuard, AWrongClockMovedFurtherIsStillWrong) {
             };
             for (const auto& [name, looks] : stories) {
                 SCOPED_TRACE(name);
-                GameState state;
-                DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
-                for (const auto& look : looks) {
-                    const bool wasOpen = state.timeAnomalyDetected;
-                    const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
-                                                                          look.uptime / kTicksPerMillisecond, true);
-                    EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
-                    EXPECT_EQ(state.lastTrustedUtcTicks - kAnchor, look.trusted);
-                    EXPECT_EQ(state.timeAnomalyDirection, look.anomaly);
-                    EXPECT_EQ(reading.anomalyRecovered, wasOpen && look.anomaly == 0);
-                }
-                EXPECT_EQ(state.timeAnomalyCount, 1);
+                Replay(looks);
             }
         }
     }

@@ -36,11 +36,6 @@ void Write(const std::string& path, std::string_view text, void (*log)(std::stri
     }
 }
 
-bool Refuse(std::string_view error) {
-    Log::Error(error);
-    return false;
-}
-
 void LogUnreadable(const std::string& path, const std::exception& error) {
     Log::Error(fmt::format("[存档] 无法读取{}：{}", NameOf(path), error.what()));
 }

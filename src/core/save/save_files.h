@@ -19,7 +19,7 @@ constexpr std::string_view kDeviceFault = "存储设备读写出错";
 constexpr std::string_view kFolderGone = "存档文件夹已被移除";
 /// Short enough to be held without memory from the system, as a save that ran out of it is told with it.
 constexpr std::string_view kOutOfMemory = "内存不足";
-static_assert(kOutOfMemory.size() < sizeof(std::string), "held within the string itself");
+static_assert(kOutOfMemory.size() <= 15, "held within the string itself");
 
 /// A save that memory ran out for. Takes no memory.
 inline WriteOutcome OutOfMemory() noexcept { return {.reason = std::string(kOutOfMemory)}; }
@@ -33,9 +33,6 @@ std::string ReasonFor(const std::exception& error);
 
 /// Writes the file, or logs why not, `log` saying how loudly, and throws that on.
 void Write(const std::string& path, std::string_view text, void (*log)(std::string_view) = Log::Error);
-
-/// Logs the error and says that the save was refused.
-bool Refuse(std::string_view error);
 
 /// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
 /// fault is thrown on.

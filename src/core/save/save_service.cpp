@@ -441,9 +441,9 @@ Written SaveService::SaveOnce(GameState& state) {
         if (!RemakeGoneFolder(outcome.reason)) {
             // Told as it is.
         } else if (!unkeptDamaged.empty() && !KeepUnkeptDamagedFiles(outcome.reason)) {
-            Refuse("[存档] 异常档案尚未保留，保留现有文件。");
+            Log::Error("[存档] 异常档案尚未保留，保留现有文件。");
         } else if (!newerGamesSave.empty() && !KeepNewerGamesSave(outcome.reason)) {
-            Refuse("[存档] 新版本存档备份失败，保留现有主档。");
+            Log::Error("[存档] 新版本存档备份失败，保留现有主档。");
         } else {
             outcome = writer->WriteState(state);
         }

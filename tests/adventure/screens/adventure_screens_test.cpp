@@ -16,6 +16,9 @@ protected:
     }
     bool Pressable(std::string_view button) { return At(button).Get<Button>()->Interactable(); }
     std::string Label(std::string_view button) { return At(button).Get<Button>()->Label()->PlainText(); }
+    std::string StageLabel(int stage) {
+        return At(fmt::format("MainMap/Stage{}/Sign/Label", stage)).Get<Text>()->PlainText();
+    }
     bool Dotted(std::string_view button) { return At(std::string(button) + "/RedDot").IsActive(); }
 
 private:
@@ -58,14 +61,14 @@ TEST_F(AdventureScreens, AClearedStageOffersItsSweepsAndSaysSoWhileStaminaLasts)
     // Five sweeps paid in full, then five asked for with stamina for one.
     Play(R"(set stamina 10
             tap SweepFive
-            waitfor 赤尾灵狐 × 5
+            waitfor "赤尾灵狐 × 5"
             see 扫荡结算
             not 仅完成
             see 消耗真元 10，奖励已实时入账。今日扫荡 5 次，完整收益。
             tap SweepResultPanel/Card/Confirm
             set stamina 3
             tap SweepFive
-            waitfor 赤尾灵狐 × 1
+            waitfor "赤尾灵狐 × 1"
             see 扫荡结算 · 真元不足，仅完成1次
             tap SweepResultPanel/Card/Confirm
             expect stamina 1)");
@@ -87,6 +90,20 @@ TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
             tap BattleResultPanel/Card/Confirm
             see "主线进度 51/150 · 巡海夜叉"
             expect stamina 18)");
+    EXPECT_EQ(StageLabel(0), "第1关 · 巡海夜叉\n已通关");
+    EXPECT_EQ(StageLabel(1), "第2关 · 砗磲力士\n可挑战");
+    EXPECT_EQ(StageLabel(2), "第3关 · 泣珠鲛人\n未解锁");
+    EXPECT_TRUE(Pressable("MainMap/Stage1"));
+    EXPECT_FALSE(Pressable("MainMap/Stage2"));
+    // A lost first attempt gives one stamina back.
+    Play(R"(tap Stage1
+            tap 游历/Challenge
+            tap BattleTop/Skip
+            waitfor "首通战败，真元已返还 1"
+            tap BattleResultPanel/Card/Confirm
+            see "主线进度 52/150 · 砗磲力士"
+            expect stamina 17
+            tap Stage0)");
 
     Play(R"(set attack 500000
             set maxHp 5000000
@@ -171,7 +188,7 @@ TEST_F(AdventureScreens, TheWeeklyGoalsTurnThreeToAPage) {
 }
 
 TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
-    Play("enter \n tap 导航_洞府");
+    Play("enter \n tap 导航_洞府 \n see 等级 1阶");
     const Ticks now = GameClock::CurrentUtc();
     Play(fmt::format(R"(set stoneLastCollectUtcTicks 0
                         set fieldLastCollectUtcTicks 0

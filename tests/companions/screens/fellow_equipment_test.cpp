@@ -99,20 +99,27 @@ TEST_F(FellowEquipment, ACandidateSaysItsComparisonOnce) {
     }
 }
 
-// The artifact's slot is raised to level 20 through four breakthroughs, and only then tempered.
-TEST_F(FellowEquipment, TheArtifactSlotIsTemperedOnlyAtLevel20AfterFourBreakthroughs) {
+// The weapon and armour slots are refined up to the cap of the fellow's quality, 60 for 陆青崖 of 地阶; the artifact's
+// slot is raised to level 20 through four breakthroughs, and only then tempered.
+TEST_F(FellowEquipment, TheGrowthButtonsCountToTheirCapsAndTheArtifactIsTemperedLast) {
+    const auto label = [this](std::string_view growth) {
+        return Window().GetNode().FindDeep(growth)->FirstBelow<Button>()->Label()->GetText();
+    };
+    Play("set fellows.0.weaponSlotRefineLevel 12");
+    EXPECT_EQ(label("WeaponGrowth"), "灵兵精炼\n12/60");
+    EXPECT_EQ(label("ArmorGrowth"), "护甲精炼\n0/60");
     const struct {
         int level, breakthrough;
-        const char* label;
+        const char* expected;
     } cases[] = {{19, 4, "法宝养炼\n19/20"}, {20, 3, "法宝养炼\n20/20"}, {20, 4, "法宝淬灵\n7/100"}};
-    for (const auto& [level, breakthrough, label] : cases) {
+    for (const auto& [level, breakthrough, expected] : cases) {
         Play(fmt::format(R"(
             set fellows.0.artifactSlotLevel {}
             set fellows.0.artifactSlotBreakthrough {}
             set fellows.0.artifactSlotTemperLevel 7
         )",
                          level, breakthrough));
-        EXPECT_EQ(Window().GetNode().FindDeep("ArtifactGrowth")->FirstBelow<Button>()->Label()->GetText(), label);
+        EXPECT_EQ(label("ArtifactGrowth"), expected);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
 #include "base/text.h"
+#include "companions/rules/recruitment_service.h"
 #include "companions/screens/recruitment_module.h"
+#include "core/root/game_bootstrap.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
 
@@ -70,6 +73,42 @@ TEST_F(RecruitmentScreen, ADrawListsItsFellowsByTheirQualityTagsAtOnce) {
         EXPECT_TRUE(entry.starts_with("【玄】") || entry.starts_with("【地】") || entry.starts_with("【天】") ||
                     entry.starts_with("【仙】") || entry.starts_with("【神】"))
             << entry;
+    }
+}
+
+// The three fellows on show are tagged as the player knows them: one of today's six, one already bound, or one still
+// to be met. With every fellow bound but one that is not among today's, that one leads the show.
+TEST_F(RecruitmentScreen, TheFellowsOnShowAreTaggedAsThePlayerKnowsThem) {
+    Play("enter");
+    Open();
+    const GameConfigs& configs = Game::Configs();
+    const auto recommended = RecruitmentService::DailyRecommendations(Game::State(), configs);
+    const auto pool = RecruitmentService::Pool(Game::State(), configs);
+    const FellowConfig* const* stranger =
+        FindIf(pool, [&](const FellowConfig* each) { return !Has(recommended, each); });
+    ASSERT_NE(stranger, nullptr);
+    std::string bound;
+    for (const FellowConfig* each : pool) {
+        if (each == *stranger) continue;
+        bound += fmt::format(R"({}{{"id":"{}","acquired":true}})", bound.empty() ? "" : ",", each->id);
+    }
+    Play(fmt::format("set fellows [{}]", bound));
+
+    std::vector<std::string> tags;
+    for (int i = 0; i < 3; ++i) {
+        std::string name, tag;
+        for (const Text* text : Page().FindDeep(fmt::format("Featured{}", i))->AllBelow<Text>()) {
+            const std::string& shown = text->GetText();
+            if (shown == "今日六缘" || shown == "已结缘" || shown == "尚未结缘") tag = shown;
+            if (shown.starts_with("【")) name = shown;
+        }
+        const FellowConfig* const* config =
+            FindIf(pool, [&](const FellowConfig* each) { return name.ends_with("】" + each->name); });
+        ASSERT_NE(config, nullptr) << name;
+        EXPECT_EQ(tag, Has(recommended, *config) ? "今日六缘" : *config == *stranger ? "尚未结缘" : "已结缘") << name;
+        if (i == 0) {
+            EXPECT_EQ(*config, *stranger) << name;
+        }
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(RecastWindow, TheRecastCountShowsOnlyBelowTheTopRarity) {
 
 // The recast opens with exactly its price in stones and ore, and not with one short of either.
 TEST_F(RecastWindow, RecastOpensWithExactlyItsPrice) {
-    Open(1);
+    Open(3);  // the sword, first in the list
     const int stones = EquipmentBuildService::RecastStoneCost(Game::State(), "gear_1");
     const int ore = EquipmentBuildService::RecastOreCost(Game::State(), "gear_1");
     ASSERT_GT(ore, 0);
@@ -70,6 +70,51 @@ TEST_F(RecastWindow, TheHeaderNamesTheWearerAndTheKind) {
     Play("tap Items/Item1");
     EXPECT_THAT(TextOf("Owner"), testing::StartsWith("归属：主角    品质："));
     EXPECT_EQ(TextOf("Attributes"), "基础属性\n攻击 +0    防御 +3\n类型：护具    品阶：1");
+}
+
+// The lock that is set is marked, and a tap on another moves the mark and keeps that affix at the next recast.
+TEST_F(RecastWindow, TheLockThatIsSetIsMarked) {
+    Open(3);  // first in the list, above the plain armour
+    const auto marked = [this] {
+        std::vector<bool> shown;
+        for (const char* lock : {"NoLock", "FirstLock", "SecondLock"})
+            shown.push_back(Window().FindDeep("Locks")->FindDeep(lock)->FindDeep("Selected")->IsActive());
+        return shown;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+    Play("tap Locks/SecondLock \n expect equipmentRolls.0.lockedAffix 1");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
+    Play("set equipmentRolls.0.lockedAffix 0");
+    EXPECT_EQ(marked(), (std::vector<bool>{false, true, false}));
+}
+
+// Four pieces to a page: the next page selects its first piece, and the pager stops at either end.
+TEST_F(RecastWindow, TheNextPageSelectsItsFirstPiece) {
+    std::string inventory;
+    for (int i = 0; i < 5; ++i)
+        inventory += fmt::format(R"({}{{"id":"armor_cloth","instanceId":"gear_{}","amount":1}})", i ? "," : "", 40 + i);
+    Play(fmt::format(R"(enter
+                        set inventory [{}]
+                        tap 洞府
+                        tap 洞府/Tab2
+                        tap ForgeRoom/Detail/Inner/Recast
+                        wait 0.3)",
+                     inventory));
+    const auto page = [this] { return Window().FindDeep("Pager")->FindDeep("Page")->FirstBelow<Text>()->GetText(); };
+    const auto selected = [this](int cell) {
+        return Window().FindDeep("Items")->FindDeep(fmt::format("Item{}", cell))->FindDeep("Selected")->IsActive();
+    };
+    ASSERT_EQ(page(), "1 / 2");
+    EXPECT_TRUE(selected(0));
+    Play("tap Pager/Next");
+    EXPECT_EQ(page(), "2 / 2");
+    EXPECT_TRUE(Window().FindDeep("Items")->FindDeep("Item0")->IsActive());
+    EXPECT_TRUE(selected(0));
+    EXPECT_FALSE(Window().FindDeep("Items")->FindDeep("Item1")->IsActive());
+    EXPECT_FALSE(Window().FindDeep("Pager")->FindDeep("Next")->Get<Button>()->Interactable());
+    Play("tap Pager/Previous");
+    EXPECT_EQ(page(), "1 / 2");
+    EXPECT_TRUE(selected(0));
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST_F(GrowthWindow, EachCategoryIsTitledPricedAndCompared) {
     for (const auto& [index, title, action] : cases) {
         Play(fmt::format("tap Categories/Category{}", index));
         EXPECT_EQ(Window().FindDeep("Stage")->FindDeep("Title")->FirstBelow<Text>()->GetText(), title);
+        for (int other = 0; other < 6; ++other) {
+            const Node* marker = Window().FindDeep(fmt::format("Category{}", other))->FindDeep("Selected");
+            EXPECT_EQ(marker && marker->IsActive(), other == index) << title << " " << other;
+        }
         const auto preview =
             CultivationGrowthService::Preview(Game::State(), Game::Configs(), CultivationGrowthService::Types[index]);
         // A step that is blocked, as the body at the first realm's cap, says why under its price.

@@ -44,6 +44,8 @@ TEST_F(MarketScreen, AnOfferBoughtUpToItsDailyLimitIsFull) {
     ASSERT_FALSE(offers.empty());
     const MarketOfferConfig& offer = *offers[0];
     ASSERT_GT(offer.dailyLimit, 1);
+    EXPECT_EQ(Shop().ReadOf("Offer0/Name"), offer.name) << "the shelf names its wares and no more";
+    EXPECT_EQ(Shop().TextOf("Offer0/Description"), "");
     Play("grant stone:100000");
     const std::tuple<int, std::string, const char*, bool> counts[] = {
         {0, fmt::format("限购 0/{}", offer.dailyLimit), "购买", true},
@@ -105,6 +107,7 @@ TEST_F(MarketScreen, TheGhostMarketShowsNothingBeforeItsRealm) {
     const MarketOfferConfig& offer = *offers[0];
     ASSERT_GT(offer.dailyLimit, 0);
     EXPECT_EQ(Ghost().TextOf("GhostOffer0/Limit"), fmt::format("今日限购 0/{}", offer.dailyLimit));
+    EXPECT_EQ(Ghost().TextOf("GhostOffer0/Description"), offer.description);
     Play(fmt::format(R"(set marketDailyPurchases [{{"offerId":"{}","count":{}}}])", offer.id, offer.dailyLimit));
     EXPECT_EQ(Ghost().TextOf("GhostOffer0/Limit"), fmt::format("今日限购 {0}/{0}（已满）", offer.dailyLimit));
     EXPECT_EQ(Ghost().LabelOf("GhostOffer0/Buy"), "已满");

@@ -36,7 +36,7 @@ AuctionView BuildAuctionPage(Node& page) {
         const Insets margins{kit::kMargin, 0, kit::kMargin, kCardsTop + i * (kCardHeight + 8)};
         view.cards.push_back(BuildLotCard(page.AddChild(fmt::format("Lot{}", i)).DockTop(kCardHeight, margins)));
     }
-    // The last settlement and the pager share the bottom band, which has room for only one of them.
+    // The last settlement and the pager stand side by side in the bottom band, too low to stack them.
     constexpr float kPagerWidth = 420;
     view.result =
         page.AddChild("Result").DockBottom(148, {kit::kMargin, 20, kit::kMargin + kPagerWidth + kit::kGap, 0});

@@ -40,7 +40,8 @@ void ShowOffer(const OfferCardView& view, const MarketOfferConfig& offer, std::s
     view.slot.Show(ItemIconService::Item(offer.itemId.empty() ? offer.iconId : offer.itemId, "IconScroll"), quality);
     view.slot.node->SetAlpha(purchased ? 0.45f : 1);
     view.name->SetText(ItemQualityService::RichName(offer.name, quality));
-    view.description->SetText(offer.description);
+    // Only the ghost market tells what its wares are.
+    view.description->SetText(shop == kGhostShop ? offer.description : "");
     view.limit->SetText(LimitText(offer, shop, purchased, limited));
     view.currency->SetSprite(kit::RewardIcon(offer.currency == "reputation" ? "contribution" : offer.currency));
     view.price->SetText(fmt::format("{} {}", MarketService::CurrencyName(offer.currency), price));
