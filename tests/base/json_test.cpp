@@ -138,18 +138,6 @@ TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
     }
 }
 
-/// Runs `step` with far less memory left than it needs, and ends by what came of it: 3 when it threw std::bad_alloc,
-/// 0 when it ran.
-[[noreturn]] void BeyondTheMemoryLeft(size_t left, const std::function<void()>& step) {
-    LeaveMemory(left);
-    try {
-        step();
-    } catch (const std::bad_alloc&) {
-        std::_Exit(3);
-    }
-    std::_Exit(0);
-}
-
 TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
