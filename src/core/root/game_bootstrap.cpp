@@ -134,7 +134,7 @@ void GameBootstrap::FinishChange(bool save) {
     RepairAfterRules();
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     CultivationEconomy::ClampStoredCultivation(state, configs);
-    if (save) SaveSoon();
+    if (save) SaveInBackground();
     StateChanged.Raise();
 }
 
@@ -144,7 +144,7 @@ void GameBootstrap::Notify() {
 
 bool GameBootstrap::SaveNow() { return initialized && saves->Save(state); }
 
-void GameBootstrap::SaveSoon() {
+void GameBootstrap::SaveInBackground() {
     if (initialized) saves->SaveInBackground(state);
 }
 
@@ -194,7 +194,7 @@ void GameBootstrap::Update(float unscaledSeconds) {
     }
     ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
-    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveSoon();
+    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveInBackground();
     saves->Collect();
     ShowSaveNotices();
 }

@@ -9,14 +9,16 @@ namespace {
 /// The fourth domain, whose floors cost 4 stamina each.
 class EndlessRealmScreen : public PlayedGame {
 protected:
-    void Lock() {
+    void OpenTab() {
         Play(R"(enter
                 set mainStageClears 40
                 tap 游历
                 tap MainMap/SecretRealm
-                tap 秘境总览/ContentFrame/Tab2
-                tap Domain3/Card
-                tap 确认入域)");
+                tap 秘境总览/ContentFrame/Tab2)");
+    }
+    void Lock() {
+        OpenTab();
+        Play("tap Domain3/Card \n tap 确认入域");
     }
 
     ScreenReading Screen() { return ScreenReading(The<EndlessSecretRealmModule>().GetNode()); }
@@ -64,6 +66,22 @@ TEST_F(EndlessRealmScreen, ABattleCutOffBeforeItsEndCountsAsLostWhenTheWindowOpe
     Play(R"(expect endlessSecretRealmRun.failed true
             expect endlessSecretRealmRun.awaitingBattle false
             expect stamina 20)");
+}
+
+TEST_F(EndlessRealmScreen, TheDayIsLockedOnlyOnceThePlayerConfirms) {
+    OpenTab();
+    Play(R"(tap Domain3/Card
+            see 入域确认
+            see 确认进入第4域？
+            see 今日锁定后不可更换其他域。
+            tap 取消
+            expect endlessSecretRealmRun.active false
+            see 请选择今日要挑战的域
+            tap Domain3/Card
+            tap 确认入域
+            expect endlessSecretRealmRun.active true
+            expect endlessSecretRealmRun.bracket 3)");
+    EXPECT_TRUE(The<EndlessSecretRealmModule>().GetNode().IsActive());
 }
 
 TEST_F(EndlessRealmScreen, TheRoutesNameTheirRisks) {

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/tables/game_configs.h"
 #include "engine/ui.h"
 #include "modes/realms/screens/secret_rogue_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
+#include "ui/shell/game_screen.h"
 
 using testing::HasSubstr;
 
@@ -74,13 +76,18 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
             set secretRogueRun.stage 1
             set secretRogueRun.buffs ["rogue_anchor_stone"]
             set secretRogueRun.awaitingChoice true
-            set secretRogueRun.offeredBuffs ["rogue_blood_jade"])");
+            set secretRogueRun.offeredBuffs ["rogue_blood_jade","rogue_sunk_boats"])");
     EXPECT_EQ(Screen().ReadOf("Build"), "临时构筑：泰山石敢当");
     EXPECT_EQ(Cost(), "选择构筑：无消耗");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "选择临时构筑");
     EXPECT_TRUE(Pressable("Challenge")) << "a choice needs no stamina";
-    EXPECT_TRUE(Screen().Shown("Choice0"));
-    EXPECT_FALSE(Screen().Shown("Choice1"));
+    EXPECT_TRUE(Screen().Shown("Choice1"));
+    EXPECT_FALSE(Screen().Shown("Choice2"));
+    const auto& configs = Game::Configs();
+    EXPECT_EQ(Screen().ReadOf("Choice0/Label"),
+              "临时法宝·血沁古玉\n" + configs.SecretRogueBuff("rogue_blood_jade")->description);
+    EXPECT_EQ(Screen().ReadOf("Choice1/Label"),
+              "临时祝福·破釜\n" + configs.SecretRogueBuff("rogue_sunk_boats")->description);
 
     Play("tap Choice0");
     EXPECT_THAT(Screen().ReadOf("Build"), testing::StartsWith("临时构筑：泰山石敢当、血沁古玉\n当前关针对："));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
 
@@ -139,6 +140,12 @@ TEST_F(SecretRealmHub, TheWeeklyGuardTabHighlightsTheLockedDomainElseTheEndlessO
     EXPECT_EQ(Card(3), "第4域\n洗剑寒池\n本周已锁定");
     EXPECT_TRUE(CardPressable(1));
     EXPECT_FALSE(CardPressable(3));
+
+    // The action opens the week's own domain, whichever the endless tab showed last.
+    Play("tap 秘境总览/ContentFrame/Detail/Action");
+    const ScreenReading guard(The<WeeklyGuardModule>().GetNode());
+    EXPECT_TRUE(guard.Shown("Status"));
+    EXPECT_EQ(guard.TextOf("Status"), "本周锁定第2域　进度 4/30　真元 24/24");
     Play("expect weeklyGuardRun.lockedDomain 1");
 }
 

@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/state/game_state.h"
+#include "modes/realms/rules/weekly_guard_builds.h"
 #include "modes/realms/rules/weekly_guard_stages.h"
 #include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
@@ -20,6 +21,9 @@ protected:
                 tap MainMap/SecretRealm
                 tap 秘境总览/ContentFrame/Tab3
                 tap Domain1/Card
+                see 锁定镇脉地域
+                see 确认进入第2域？
+                see 确认后本周不可更换。
                 tap 确认锁域
                 settle)");
     }
@@ -62,6 +66,25 @@ TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
     Play("expect weeklyGuardRun.currentStage 30");
 }
 
+TEST_F(WeeklyGuardScreen, AResetIsAskedFirstAndKeepsTheWeeksGains) {
+    Lock();
+    Play(R"(set weeklyGuardRun.highestStage 3
+            set weeklyGuardRun.firstClearStages [1,2,3]
+            tap ContentFrame/Reset
+            see 重置镇脉进度
+            see 确认从第1关重新挑战？
+            see 本周锁域、首通记录、已选构筑和永久道印都会保留。
+            tap 取消
+            expect weeklyGuardRun.highestStage 3
+            tap ContentFrame/Reset
+            tap 确认重置
+            expect weeklyGuardRun.highestStage 0
+            expect weeklyGuardRun.firstClearStages [1,2,3]
+            expect weeklyGuardRun.lockedDomain 1)");
+    EXPECT_EQ(Stage(1), "第1关　当前可挑战");
+    EXPECT_EQ(Stage(2), "第2关　尚未开启");
+}
+
 TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
     Lock();
     const std::pair<const char*, const char*> cases[] = {
@@ -76,6 +99,10 @@ TEST_F(WeeklyGuardScreen, AChoiceOrAnAwaitedBattleNamesTheChallenge) {
         EXPECT_TRUE(Screen().Pressable("ContentFrame/Challenge"));
     }
     EXPECT_EQ(Stage(4), "第4关　等待选择构筑");
+    const auto* build = WeeklyGuardService::GetBuildOption("black_armor");
+    ASSERT_TRUE(build);
+    EXPECT_EQ(Screen().ReadOf("Choice0/Label"), std::string(build->name) + "\n" + std::string(build->description));
+    EXPECT_FALSE(Screen().Shown("Choice1"));
 }
 
 TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {

@@ -9,6 +9,12 @@ using testing::StartsWith;
 namespace {
 
 constexpr const char* kEscaped = "卦灵成功遁去，却按末爻留下天机偿报。";
+const std::vector<std::string> kRewardedVerses = {"星盘归正，卦落有声。\n今日所得，不止灵石。",
+                                                  "一诀镇卦，万象归心。\n失而复得，亦是机缘。",
+                                                  "卦灵伏形，天机留痕。\n此签宜藏，以证此刻。"};
+const std::vector<std::string> kEmptyVerses = {"卦影随风，来去无踪。\n得失一念，且待下签。",
+                                               "观象未尽，灵踪已远。\n今日留白，亦成一卦。",
+                                               "星光散尽，卦不留人。\n失去之数，权当问天。"};
 
 class DivinationScreen : public PlayedGame {
 protected:
@@ -32,6 +38,7 @@ TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
     ASSERT_TRUE(Ended());
     EXPECT_THAT(Reward(), StartsWith("镇卦正中卦心，窃运卦灵无处遁形。\n"));
     EXPECT_EQ(Title(), "镇卦功成");
+    EXPECT_THAT(kRewardedVerses, testing::Contains(Screen().TextOf("Result/Card/Inner/Verse")));
     EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Subtitle"), "天机卜卦 · 第 1 爻收卦");
     EXPECT_THAT(Screen().TextOf("Result/Card/Inner/Stats"), StartsWith("历经爻数　1\n累计卦资　"));
 
@@ -45,12 +52,14 @@ TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
     }
     ASSERT_TRUE(escaped) << "no spirit fled in eight sessions";
     EXPECT_EQ(Title(), "遁卦留偿");
+    EXPECT_THAT(kRewardedVerses, testing::Contains(Screen().TextOf("Result/Card/Inner/Verse")));
 
     Play("tap Result/Card/Inner/Confirm \n set spiritStones 1");
     Start();
     ASSERT_TRUE(ObserveToTheEnd(1));
     EXPECT_EQ(Reward(), "随身灵石已经被卦灵取尽，本次卦局就此闭合。\n卦灵遁去，已窃卦资不予追回。");
     EXPECT_EQ(Title(), "卦灵遁去");
+    EXPECT_THAT(kEmptyVerses, testing::Contains(Screen().TextOf("Result/Card/Inner/Verse")));
     Play("expect spiritStones 0");
 }
 

@@ -92,6 +92,24 @@ TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsIts
     EXPECT_FALSE(choices[0].condition.empty());
 }
 
+TEST_F(MortalJourneyScreen, AShorterOfferPullsTheSelectionBackAndAnEmptyOneCannotStart) {
+    Open();
+    const std::string first = Game::State().mortalJourneyRun.offeredIdentities.at(0);
+    Play(fmt::format("tap Identity2 \n set mortalJourneyRun.offeredIdentities [\"{}\"]", first));
+    EXPECT_TRUE(Screen().Shown("Identity0"));
+    EXPECT_TRUE(Screen().Selected("Identity0"));
+    for (const char* gone : {"Identity1", "Identity2"}) EXPECT_FALSE(Screen().Shown(gone)) << gone;
+    const auto* who = Game::Configs().MortalIdentity(first);
+    ASSERT_TRUE(who);
+    EXPECT_THAT(Screen().ReadOf("IdentityPanel/Detail/Text"), StartsWith(who->name + " · " + who->title + "\n"));
+    EXPECT_TRUE(Screen().Pressable("IdentityPanel/Start"));
+
+    Play("set mortalJourneyRun.offeredIdentities []");
+    EXPECT_EQ(Screen().TextOf("IdentityPanel/Detail/Text"), "暂无可用身份");
+    EXPECT_FALSE(Screen().Pressable("IdentityPanel/Start"));
+    Play("expect mortalJourneyRun.active false");
+}
+
 TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     Open();
     Finish();
@@ -101,10 +119,18 @@ TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     EXPECT_TRUE(Screen().Pressable("ClaimReward"));
     EXPECT_THAT(Screen().TextOf("Verdict/Reward"), StartsWith("今日可领取："));
     Play("tap 再次历练 \n see 再次历练会替换尚未领取的本次结局；再次点击确认 \n expect mortalJourneyRun.complete true");
+
     Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
     EXPECT_TRUE(Screen().Shown("IdentityPanel"));
 
     Finish();
+    Play("settle \n tap 领取今日结局奖励 \n see 领取「寻常一生」今日结局奖励（第1/3次）：灵石+");
+    EXPECT_EQ(Screen().TextOf("DailyStatus"), "今日尚可领取 2/3 次结局奖励；奖励领取前可继续尝试不同人生");
+    EXPECT_EQ(Screen().LabelOf("ClaimReward"), "今日奖励已领取");
+    Play("tap 再次历练 \n expect mortalJourneyRun.complete false");
+
+    Finish();
+    Play("set mortalJourneyRewardedRun 0");
     ClaimedToday(3);
     EXPECT_EQ(Screen().LabelOf("ClaimReward"), "今日奖励已领取");
     EXPECT_FALSE(Screen().Pressable("ClaimReward"));
