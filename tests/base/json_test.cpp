@@ -154,12 +154,16 @@ TEST(Json, AReaderThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
 #endif
     // A save too large for the memory left fails the start as out of memory, and does not end it in a crash. Each
-    // short string of the text is a value of its own in the tree, several times the room that it takes here.
-    std::string text = "[";
-    for (int at = 0; at < 1 << 20; ++at) text += "\"灵泉\",";
-    text += "\"\"]";
-    EXPECT_EXIT(BeyondTheMemoryLeft(8 << 20, [&] { const JsonDocument document(text); }), testing::ExitedWithCode(3),
-                "");
+    // short string of the text is a value of its own on the stack that the parse works on, several times the room that
+    // it takes here; a long string is copied into the tree's own store, where it is kept.
+    std::string shortOnes = "[";
+    for (int at = 0; at < 1 << 20; ++at) shortOnes += "\"灵泉\",";
+    shortOnes += "\"\"]";
+    const std::string longOnes = "[" + Join(std::vector(16, ToJson(std::string(1 << 20, 'x'))), ",") + "]";
+    for (const std::string& text : {std::cref(shortOnes), std::cref(longOnes)}) {
+        EXPECT_EXIT(BeyondTheMemoryLeft(8 << 20, [&] { const JsonDocument document(text); }),
+                    testing::ExitedWithCode(3), "");
+    }
 }
 
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {
