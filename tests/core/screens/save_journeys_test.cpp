@@ -168,6 +168,8 @@ TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped)
         {Repeat("测", 20), Repeat("测", 16)},
         {"青  岚", "青 岚"},
         {"<剑>", "＜剑＞"},
+        // The cut at the sixteenth character leaves a blank at the end, which the name shown does not keep.
+        {Repeat("测", 15) + " 测测", Repeat("测", 15)},
     };
     for (const auto& [typed, shown] : names) {
         std::vector<std::string> segments;
