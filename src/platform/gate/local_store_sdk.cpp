@@ -45,8 +45,9 @@ void LocalStoreSdk::Initialise(std::string_view, StoreListeners newListeners) {
 std::optional<StoreUser> LocalStoreSdk::CurrentUser() {
     const auto name = Host::Get().Settings().GetString(kNameKey);
     if (name.empty()) return std::nullopt;
-    // The same name gives the same account on every machine.
-    return StoreUser{.id = "local-" + ToHex(Sha256(name)), .nickname = name};
+    // The same name gives the same account on every machine. A name kept before the field refused what the font
+    // cannot draw still makes its account, and is shown without it.
+    return StoreUser{.id = "local-" + ToHex(Sha256(name)), .nickname = kit::Drawable(name)};
 }
 
 void LocalStoreSdk::OpenLogin() {
