@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/realms/screens/secret_rogue_module.h"
 #include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -89,6 +90,12 @@ TEST_F(SecretRealmHub, ARogueTierChosenTodayBarsTheOthersAndAFinishedDayHasNothi
     EXPECT_TRUE(CardPressable(1)) << "the day's own tier still opens";
     EXPECT_FALSE(CardPressable(0));
     Play("expect secretRogueRun.active false");
+
+    // The record is read on the trial's own screen, which the day's card opens.
+    Play("tap Domain1/Card");
+    const ScreenReading trial(The<SecretRogueModule>().GetNode());
+    EXPECT_EQ(trial.TextOf("Status"), "第2域　今日已通关");
+    EXPECT_EQ(trial.LabelOf("Challenge"), "今日已通关");
 }
 
 TEST_F(SecretRealmHub, AnEndlessDomainLockedTodayMarksEveryOther) {
