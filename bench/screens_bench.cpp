@@ -22,7 +22,8 @@
 /// Every screen opened, and the taps that change, save and redraw, on a late save. Budget: 16 ms each, from the tap to
 /// the end of the frame that shows it, before drawing. The taps are timed with their saves written on a thread of
 /// their own and waiting for the disk, as in the window (`TapSynced/`), the same without the wait (`Tap/`), and written
-/// at once without it, as in `drive` (`TapSavedAtOnce/`). `first_drawn_ms` adds
+/// at once without it, as in `drive` (`TapSavedAtOnce/`). `on_disk_ms` is the time from the tap until its save is in
+/// place, on average over the taps after the first, and `slowest_on_disk_ms` the longest. `first_drawn_ms` adds
 /// the drawing of the first one's frame by software at 540 x 960, with pictures decoded in the background as in the
 /// window. The save is made with
 ///
@@ -128,6 +129,9 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
     double first = -1;
     double firstDrawn = -1;
     double slowest = 0;
+    double onDisk = 0;
+    double slowestOnDisk = 0;
+    int taps = 0;
     for (auto _ : run) {
         Button* button = FindButton(Scene::Current().Root(), one.tap);
         if (!button) return run.SkipWithError((std::string("no button ") + one.tap).c_str());
@@ -143,6 +147,13 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
             firstDrawn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         slowest = std::max(slowest, seconds);
+        // Until what the tap handed to the save's thread is in place; the first is drawn meanwhile, and left out.
+        if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
+        if (++taps > 1) {
+            const double stored = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            onDisk += stored;
+            slowestOnDisk = std::max(slowestOnDisk, stored);
+        }
         if (const Outcome back = driver.Run(one.back); !back) return run.SkipWithError(back.message.c_str());
         // Taps come far enough apart for what the untimed step handed to the save's thread to be written first.
         if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
@@ -150,6 +161,8 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
     run.counters["first_ms"] = first * 1e3;
     run.counters["first_drawn_ms"] = firstDrawn * 1e3;
     run.counters["slowest_ms"] = slowest * 1e3;
+    run.counters["on_disk_ms"] = taps > 1 ? onDisk * 1e3 / (taps - 1) : 0;
+    run.counters["slowest_on_disk_ms"] = slowestOnDisk * 1e3;
 }
 
 // clang-format off

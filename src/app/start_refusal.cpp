@@ -105,7 +105,13 @@ std::string BoxText(std::string_view text) {
     }
     if (lines.size() > kBoxLines) {
         lines.resize(kBoxLines);
-        lines.back() += kLeftOut;
+        // The mark that says there is more takes the room of what it follows when the last line has none left.
+        std::vector<Character> last = Characters(lines.back());
+        const int mark = Characters(kLeftOut).front().Columns();
+        int columns = 0;
+        for (const Character& character : last) columns += character.Columns();
+        for (; !last.empty() && columns + mark > kBoxColumns; last.pop_back()) columns -= last.back().Columns();
+        lines.back() = Joined(last) + std::string(kLeftOut);
     }
     return Join(lines, "\n");
 }

@@ -241,6 +241,10 @@ Descriptor MakeNew(const std::string& path, auto removeName) {
     FailInTheWay(path, false);
 }
 
+/// The folder just made at `path` made the player's alone: never what a link leads to that something else put at its
+/// name in the moment since, whose rights would be changed instead.
+void OwnersAlone(const char* path) { fchmodat(AT_FDCWD, path, 0700, AT_SYMLINK_NOFOLLOW); }
+
 /// Makes the folder at `path`, with the folders above it that are missing, each the player's alone whatever the umask.
 /// A folder that is there, or a link to one, is left as it is. `made` says whether the last was made. False, with
 /// errno, when one could not be.
@@ -255,7 +259,7 @@ bool MakeFolders(const fs::path& path, bool& made) {
         made = mkdir(part.c_str(), 0700) == 0;
         if (made) {
             // The umask may have taken away some of what the owner needs.
-            chmod(part.c_str(), 0700);
+            OwnersAlone(part.c_str());
             continue;
         }
         if (errno != EEXIST || stat(part.c_str(), &status) != 0) return false;
@@ -521,7 +525,7 @@ bool DesktopHost::MakeClaimedDataFolder() {
     const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
     if (!MakeFolders(name.parent_path(), madeAbove) || mkdir(unnamed.c_str(), 0700) != 0) return false;
     // The player's alone before it takes its name, whatever the umask.
-    chmod(unnamed.c_str(), 0700);
+    OwnersAlone(unnamed.c_str());
     const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     // A file system without locks is no reason to refuse to play.
     if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);

@@ -12,7 +12,9 @@ struct GzipTooLarge : GzipError {
     using GzipError::GzipError;
 };
 
+/// Throws std::bad_alloc when memory runs out.
 std::string Gzip(std::string_view data);
 
-/// Throws GzipError on damaged data, and GzipTooLarge as soon as the output passes `limit` bytes.
+/// Throws GzipError on damaged data, GzipTooLarge as soon as the output passes `limit` bytes, and std::bad_alloc when
+/// memory runs out.
 std::string Gunzip(std::string_view data, size_t limit);

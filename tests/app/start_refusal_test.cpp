@@ -135,6 +135,8 @@ TEST(StartRefusalBox, WrapsAsABoxDoesAndStaysWithinTheScreen) {
         // A word longer than a line is cut where the line is full, and a box of many lines at the last it shows.
         {std::string(70, 'x'), std::string(60, 'x') + "\n" + std::string(10, 'x')},
         {many, Repeat("存档\n", 19) + "存档…"},
+        // The mark fits on the last line, though that line was full.
+        {Repeat(std::string(60, 'x') + "\n", 21), Repeat(std::string(60, 'x') + "\n", 19) + std::string(58, 'x') + "…"},
     };
     for (const auto& [text, box] : cases) {
         EXPECT_EQ(BoxText(text), box) << text;

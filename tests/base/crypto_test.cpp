@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+
 #include "base/gzip.h"
+#include "support/memory_limit.h"
 
 TEST(Crypto, MatchesPublishedVectors) {
     EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -40,4 +44,25 @@ TEST(Gzip, StopsAtDamageAndAtTheLimit) {
     EXPECT_EQ(Gunzip(packed, large.size()), large);
     EXPECT_THROW(Gunzip(packed, large.size() - 1), GzipTooLarge);
     EXPECT_THROW(Gunzip(packed.substr(0, packed.size() / 2), large.size()), GzipError);
+}
+
+TEST(Gzip, MemoryThatRunsOutIsToldAsSuchAndNotAsDamage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    // The packing and the unpacking each take their room as they start; a transfer code that cannot be made or read
+    // for want of it is not a damaged one. What the process had freed is taken first, so that none is left for them
+    // but pieces small enough for a message.
+    const std::string packed = Gzip("灵泉");
+    const auto withNothingLeft = [](const std::function<void()>& step) {
+        return [step] {
+            // Kept where the compiler must assume it is read, so that it takes each piece.
+            void* volatile taken = nullptr;
+            do taken = std::malloc(4096);
+            while (taken);
+            step();
+        };
+    };
+    EXPECT_EXIT(BeyondTheMemoryLeft(0, withNothingLeft([] { Gzip("灵泉"); })), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(BeyondTheMemoryLeft(0, withNothingLeft([&] { Gunzip(packed, 64); })), testing::ExitedWithCode(3), "");
 }

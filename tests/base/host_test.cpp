@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -464,6 +465,35 @@ TEST(Host, FoldersThatTheGameMakesAreThePlayersAloneWhateverTheUmask) {
         // A folder that was there is left as it was.
         EXPECT_EQ(fs::status(root + "/there").permissions(), there);
     }
+}
+
+TEST(Host, AFolderSwappedForALinkAsItIsMadeLeavesWhatTheLinkLeadsToAsItWas) {
+    const TestHost root;
+    const std::string outside = root.DataFolder() + "/outside", folder = root.DataFolder() + "/folder";
+    std::ofstream(outside) << "the player's own file";
+    fs::permissions(outside,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const auto before = fs::status(outside).permissions();
+    // Something else takes the name of each folder that the game has just made, with a link to the file outside.
+    std::atomic<bool> done = false;
+    std::thread swapping([&] {
+        while (!done) {
+            if (rmdir(folder.c_str()) == 0) symlink(outside.c_str(), folder.c_str());
+        }
+    });
+    DesktopHost host(root.DataFolder(), "");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < until && fs::status(outside).permissions() == before) {
+        try {
+            host.CreateFolder(folder);
+        } catch (const FileError&) {
+        }
+        unlink(folder.c_str());
+        rmdir(folder.c_str());
+    }
+    done = true;
+    swapping.join();
+    EXPECT_EQ(fs::status(outside).permissions(), before);
 }
 
 TEST(Host, AWritePastTheFileSizeLimitFailsSayingSoAndLeavesNothingOfItself) {

@@ -138,18 +138,6 @@ TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
     }
 }
 
-/// Runs `step` with far less memory left than it needs, and ends by what came of it: 3 when it threw std::bad_alloc,
-/// 0 when it ran.
-[[noreturn]] void BeyondTheMemoryLeft(size_t left, const std::function<void()>& step) {
-    LeaveMemory(left);
-    try {
-        step();
-    } catch (const std::bad_alloc&) {
-        std::_Exit(3);
-    }
-    std::_Exit(0);
-}
-
 TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
@@ -166,12 +154,16 @@ TEST(Json, AReaderThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
 #endif
     // A save too large for the memory left fails the start as out of memory, and does not end it in a crash. Each
-    // short string of the text is a value of its own in the tree, several times the room that it takes here.
-    std::string text = "[";
-    for (int at = 0; at < 1 << 20; ++at) text += "\"灵泉\",";
-    text += "\"\"]";
-    EXPECT_EXIT(BeyondTheMemoryLeft(8 << 20, [&] { const JsonDocument document(text); }), testing::ExitedWithCode(3),
-                "");
+    // short string of the text is a value of its own on the stack that the parse works on, several times the room that
+    // it takes here; a long string is copied into the tree's own store, where it is kept.
+    std::string shortOnes = "[";
+    for (int at = 0; at < 1 << 20; ++at) shortOnes += "\"灵泉\",";
+    shortOnes += "\"\"]";
+    const std::string longOnes = "[" + Join(std::vector(16, ToJson(std::string(1 << 20, 'x'))), ",") + "]";
+    for (const std::string& text : {std::cref(shortOnes), std::cref(longOnes)}) {
+        EXPECT_EXIT(BeyondTheMemoryLeft(8 << 20, [&] { const JsonDocument document(text); }),
+                    testing::ExitedWithCode(3), "");
+    }
 }
 
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {

@@ -190,6 +190,16 @@ TEST_F(Typing, WhatTheFontCannotDrawIsLeftOutWholeAndTold) {
     EXPECT_EQ(field.GetText(), "峰");
     EXPECT_THAT(trace, ElementsAre("refused", "refused"));
 
+    // What leaves no ink on its own is dropped unsaid; a joiner or selector within a character stays with it.
+    field.SetText("");
+    input.Type("\u200b青\u200d\u2060\u200b\ufeff岚\u8449\ufe00");
+    EXPECT_EQ(field.GetText(), "青\u200d岚\u8449\ufe00");
+    EXPECT_THAT(trace, ElementsAre("refused", "refused"));
+    // A field of several lines keeps its line feeds, which leave no ink either.
+    field.SetMultiLine().SetText("");
+    input.Type("青\n岚\r\n云");
+    EXPECT_EQ(field.GetText(), "青\n岚\n云");
+
     // What the game shows in a field that cannot be edited is its own.
     field.SetReadOnly().SetText(fmt::format("{}峰", kFamily));
     EXPECT_EQ(field.GetText(), fmt::format("{}峰", kFamily));

@@ -135,6 +135,11 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"甲乙、丙丁戊、己", {"甲乙、", "丙丁戊、", "己"}},
         {"伤：甲乙丙、丁", {"伤：", "甲乙丙、", "丁"}},
         {"一二三四五六七八九十甲乙丙、丁", {"一二三四", "五六七八", "九十甲乙", "丙、丁"}},
+        // A sentence that names a few things fills its lines, and so does an entry of a list that is a clause; a
+        // list on a line of its own keeps its entries.
+        {"甲乙丙，丁、戊己庚", {"甲乙丙，", "丁、戊", "己庚"}},
+        {"甲、一二三四五六七", {"甲、一二", "三四五", "六七"}},
+        {"甲，乙\n丙丁、戊己庚", {"甲，乙\n", "丙丁、", "戊己庚"}},
     };
     Text& text = Box(root, {0, 0, 120, 500}).Add<Text>("", 30);
     for (const auto& [source, lines] : cases) EXPECT_EQ(LinesOf(text.SetText(source)), lines);

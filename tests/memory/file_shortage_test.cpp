@@ -24,7 +24,7 @@ int64_t OpenDescriptors() { return std::distance(fs::directory_iterator("/proc/s
 
 }  // namespace
 
-TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpen) {
+TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpenAndNoPartOfOne) {
     DurableHost host;
     const std::string file = host.DataFolder() + "/file", written = file + ".tmp", outside = host.DataFolder() + "/o";
     host.WriteFile(file, "kept");
@@ -52,8 +52,10 @@ TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpen) {
         // Every allocation from one on refused, which also refuses what a failure's handling would allocate.
         for (int64_t first = 0;; ++first) {
             SCOPED_TRACE(first);
+            fs::remove(written);
             const int64_t before = OpenDescriptors();
             int64_t refused = 0;
+            bool failed = true;
             try {
                 const FailingAllocations running(first, int64_t{1} << 60);
                 try {
@@ -63,10 +65,15 @@ TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpen) {
                     throw;
                 }
                 refused = running.Refused();
+                failed = false;
             } catch (const std::bad_alloc&) {
             } catch (const FileError&) {
             }
             EXPECT_EQ(OpenDescriptors(), before);
+            // Nor any part of a file whose write the system failed, which would pass for the whole of it by its name.
+            if (failing && failed) {
+                EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(written)));
+            }
             if (refused == 0) break;
         }
         host.systemFault = nullptr;

@@ -26,7 +26,11 @@ struct SectWorld : SectTest {
         }
         configs.WorldEvents = {
             {.type = "bandit", .description = "流寇。", .resourceLossPercent = 20, .yieldPenaltyPercent = 10},
-            {.type = "harvest", .eventKind = "positive", .grantReward = "funds:50", .weight = 0}};
+            {.type = "harvest",
+             .description = "丰年。",
+             .eventKind = "positive",
+             .grantReward = "funds:50",
+             .weight = 0}};
         Give({"a", "b"});
         Give({"lair"}, "blackwater");
         sect.Faction("blackwater")->power = 10'000;
@@ -218,7 +222,7 @@ TEST_F(SectWorld, APatrolRemovesAThreatButNeverABlessing) {
                        {.eventId = "good", .nodeId = "b", .type = "harvest", .resolveTurn = 1}};
     EXPECT_REFUSED(state, Answer("event", "good", "patrol"), "此为吉兆，静候其成即可；派人巡查反会驱散福泽。");
     ASSERT_TRUE(Answer("event", "bad", "patrol"));
-    EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), StartsWith("正向节点事件：")));
+    EXPECT_THAT(Settle(), ElementsAre(HasSubstr("成功化解a"), "正向节点事件：丰年，b获得增益。"));
     EXPECT_EQ(sect.funds, 1050);
 }
 

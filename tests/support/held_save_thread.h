@@ -8,7 +8,8 @@
 #include "core/root/game_bootstrap.h"
 
 /// Saves on their own thread, as in the window, whose writes are held back for a few seconds while this lives, so
-/// that only a save made at once is on disk meanwhile. The held writes go on when it ends.
+/// that only a save written on the test's own thread is on disk meanwhile. The held writes go on when it ends or is
+/// released.
 class HeldSaveThread {
 public:
     explicit HeldSaveThread(TestHost& host) : host(host) {
@@ -22,10 +23,12 @@ public:
         };
     }
     ~HeldSaveThread() {
-        released = true;
+        Release();
         if (GameBootstrap* root = GameBootstrap::Instance()) root->Saves().Flush();
         host.fileFault = nullptr;
     }
+    /// Lets the held writes go on; from any thread.
+    void Release() { released = true; }
     HeldSaveThread(const HeldSaveThread&) = delete;
     HeldSaveThread& operator=(const HeldSaveThread&) = delete;
 

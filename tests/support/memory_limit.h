@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <new>
 
 /// Lets the process take only `bytes` more of its address space from now on, as a machine short of memory would; what
 /// it has freed is given back first, so that only what it takes from now on counts. Raised again by `LiftMemoryLimit`.
@@ -22,4 +25,16 @@ inline void LeaveMemory(size_t bytes) {
 inline void LiftMemoryLimit() {
     const rlimit limit{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
+}
+
+/// Runs `step` with far less memory left than it needs, and ends by what came of it: 3 when it threw std::bad_alloc,
+/// 0 when it ran.
+[[noreturn]] inline void BeyondTheMemoryLeft(size_t left, const std::function<void()>& step) {
+    LeaveMemory(left);
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        std::_Exit(3);
+    }
+    std::_Exit(0);
 }

@@ -22,9 +22,11 @@ give_up() {
 start_display
 for first in INT TERM; do
     for second in INT TERM; do
-        rm -rf "$work/data" "$work/stuck"
-        "$drive" --data "$work/data" --utc "$(date -u +%FT%TZ)" <<<enter >/dev/null 2>&1
+        rm -rf "$work/data" "$work/stuck" "$work/stuck.held"
+        # Half a minute of play, so that a save lost, and a new game in its place, would show.
+        "$drive" --data "$work/data" --utc "$(date -u -d '-1 min' +%FT%TZ)" <<<$'enter\nwait 30' >/dev/null 2>&1
         cycles=$(saved breathingCycles)
+        ((cycles > 0)) || fail "the play before held no breath of cultivation"
         STUCK_DISK=$work/stuck LD_PRELOAD=$stuck_disk AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
         pid=$!
         await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
@@ -32,7 +34,7 @@ for first in INT TERM; do
         touch "$work/stuck"
         kill -"$first" "$pid"
         await grep -q "收到 SIG$first，保存后退出" "$work/log" || give_up "the game did not take SIG$first"
-        sleep 1
+        await [ -e "$work/stuck.held" ] || give_up "the exit save that SIG$first asked for never reached the disk"
         kill -0 "$pid" 2>/dev/null || give_up "SIG$first ended the game although its exit save could not be written"
         kill -"$second" "$pid"
         for _ in $(seq 20); do

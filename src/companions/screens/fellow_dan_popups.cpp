@@ -50,7 +50,7 @@ void CoreSelectorPopup::Refresh() {
     view.hintText->SetText(cores.empty() ? "尚未参悟丹谱；先参悟，才可装入内丹"
                                          : "点击已参悟的丹谱装入；同一枚内丹不能同时装在两个丹窍");
     view.empty->SetActive(cores.empty());
-    view.pager.Show(page, pageCount);
+    view.pager.ShowUnspaced(page, pageCount);
     for (int i = 0; i < Count(view.cards); ++i) {
         const auto* core = At(cores, page * Count(view.cards) + i);
         core ? ShowCard(view.cards[i], **core, fellow->saved) : view.cards[i].button->SetActive(false);
@@ -94,7 +94,7 @@ void CoreRecipePopup::Select(int page, int index) {
 
 void CoreRecipePopup::Refresh() {
     const auto& cores = Game::Configs().InnerCores;
-    view.pager.Show(Page(), kit::PageCount(Count(cores), Count(view.cards)));
+    view.pager.ShowUnspaced(Page(), kit::PageCount(Count(cores), Count(view.cards)));
     for (int row = Page() * Count(view.cards); const DanCard& card : view.cards) {
         const InnerCoreConfig* core = At(cores, row);
         card.button->SetActive(core != nullptr);

@@ -134,7 +134,7 @@ void GameBootstrap::FinishChange(bool save) {
     RepairAfterRules();
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     CultivationEconomy::ClampStoredCultivation(state, configs);
-    if (save) SaveSoon();
+    if (save) SaveInBackground();
     StateChanged.Raise();
 }
 
@@ -144,7 +144,7 @@ void GameBootstrap::Notify() {
 
 bool GameBootstrap::SaveNow() { return initialized && saves->Save(state); }
 
-void GameBootstrap::SaveSoon() {
+void GameBootstrap::SaveInBackground() {
     if (initialized) saves->SaveInBackground(state);
 }
 
@@ -194,7 +194,7 @@ void GameBootstrap::Update(float unscaledSeconds) {
     }
     ShowPendingToast(clockWarningPending, "检测到设备时间异常，已忽略伪造时间差；请恢复自动日期与时间");
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
-    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveSoon();
+    if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveInBackground();
     saves->Collect();
     ShowSaveNotices();
 }
@@ -229,7 +229,9 @@ void GameBootstrap::OnResume() {
     const Ticks now = TrustedUtcNow();
     RefreshCalendarState(now);
     const bool added = SettleOfflineReward(now, start);
-    SaveNow();
+    // The pause saved the time of leaving, from which a start settles the same time away, so the frame that comes back
+    // need not wait for the disk.
+    SaveInBackground();
     StateChanged.Raise();
     if (added) OfflineRewardAvailable.Raise();
 }

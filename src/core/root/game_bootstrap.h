@@ -59,14 +59,17 @@ public:
     /// Raises StateChanged.
     void Notify();
 
-    /// Writes the state at once and says whether it was written.
+    /// Writes the state at once, after the write under way on the save's thread, and says whether it was written. For
+    /// what must find it on disk before it goes on: a pause, quitting, an import and a transfer code.
     bool SaveNow();
     /// The player is closing the game: records the exit and saves, once more if the storage device did not confirm
     /// the save, and says what that came to. Written::Yes too when the root never started, as nothing can be lost then.
     Written SaveBeforeClose();
-    /// Has the state written on the save's own thread, where the host allows one, so that a tap does not wait for the
-    /// disk. SaveNow, and so a pause, quitting and an import, waits for that write first.
-    void SaveSoon();
+    /// Saves the state without holding the frame for the disk: a copy is handed at once to the save's own thread, where
+    /// the host allows one, and is the next that it writes, after the write under way; otherwise it is written before
+    /// this returns. Every change saves so, and so do the steps that are saved at once. SaveNow, and so a pause,
+    /// quitting and an import, waits for that write first.
+    void SaveInBackground();
 
     /// Replaces the state by one from another device, after copying the current save aside. On any failure the
     /// current state stays. The message is for the player.
@@ -76,7 +79,7 @@ public:
     void Update(float unscaledSeconds);
     /// The game went to the background or lost the focus: records the exit and saves.
     void OnPause();
-    /// It came back: settles the time away, if OnPause came before.
+    /// It came back: settles the time away, if OnPause came before, and saves without waiting for the disk.
     void OnResume();
     void OnQuit();
 

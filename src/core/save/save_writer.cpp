@@ -105,8 +105,8 @@ void SaveWriter::WriteTemporaryFile(std::string_view text) {
 /// now the one written.
 bool SaveWriter::TakeTheOtherTemporaryName() {
     try {
-        // A failed write takes what it wrote with it; what is removed here stood there before, such as a link to
-        // nowhere, and the next save is written in its place.
+        // A failed write takes what it wrote with it, and what stood at the name, such as a link, went before the
+        // file was made: only what cannot be removed, such as a folder, is still there to be written around.
         Host::Get().DeleteFile(tempPath);
         return false;
     } catch (const FileError& error) {

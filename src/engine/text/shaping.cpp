@@ -87,11 +87,24 @@ bool BoundsListEntry(char32_t codePoint) {
            std::u32string_view(U"，。！？：:").find(codePoint) != std::u32string_view::npos;
 }
 
-/// The most letters of an entry that is kept whole; a longer one is a clause, which may break as a sentence does.
-constexpr size_t kLongestListEntry = 12;
+/// The most letters of an entry that is kept whole, as a name or a label with its figure; a longer one is a clause,
+/// which may break as a sentence does.
+constexpr size_t kLongestListEntry = kLongestLabel;
 
-/// The entries of a list ("已领取洞府收益：修为  +5760; 灵石  +1600", "伤势：青鸾、白泽。") are each read as one: a
-/// line wraps between them, and inside one only where it is longer than the line.
+/// A paragraph that is a list rather than a sentence: no clause mark inside it, and at most the one that ends it.
+bool IsListParagraph(std::span<const Letter> paragraph) {
+    size_t end = paragraph.size();
+    while (end > 0 && paragraph[end - 1].blank) --end;
+    if (end > 0 && std::u32string_view(U"。！？").find(paragraph[end - 1].codePoint) != std::u32string_view::npos)
+        --end;
+    return std::ranges::none_of(paragraph.first(end), [](const Letter& letter) {
+        return std::u32string_view(U"，。！？,").find(letter.codePoint) != std::u32string_view::npos;
+    });
+}
+
+/// The entries of a list ("已领取洞府收益：修为  +5760; 灵石  +1600", "尚缺：青鸾、白泽") are each read as one: a
+/// line wraps between them, and inside one only where it is longer than the line. A sentence that names a few things
+/// ("花几分钟，学会战斗、修炼与结缘。") fills its lines as any sentence does.
 void KeepListEntriesWhole(std::vector<Letter>& letters) {
     const auto keepWhole = [&](size_t start, size_t end) {
         while (start < end && IsSpace(letters[start])) ++start;
@@ -99,11 +112,16 @@ void KeepListEntriesWhole(std::vector<Letter>& letters) {
         if (start >= end || CountLetters(std::span(letters).subspan(start, end - start)) > kLongestListEntry) return;
         for (size_t i = start; i + 1 < end; ++i) BreakOnlyAsALastResort(letters[i]);
     };
-    size_t start = 0;
-    bool afterListMark = false;
+    size_t start = 0, paragraphEnd = 0;
+    bool afterListMark = false, inList = false;
     for (size_t at = 0; at <= letters.size(); ++at) {
+        if (at == paragraphEnd) {
+            while (paragraphEnd < letters.size() && letters[paragraphEnd].codePoint != '\n') ++paragraphEnd;
+            ++paragraphEnd;
+            inList = IsListParagraph(std::span(letters).subspan(at, std::min(paragraphEnd, letters.size()) - at));
+        }
         if (at < letters.size() && !BoundsListEntry(letters[at].codePoint)) continue;
-        const bool beforeListMark = at < letters.size() && PartsListEntries(letters[at].codePoint);
+        const bool beforeListMark = inList && at < letters.size() && PartsListEntries(letters[at].codePoint);
         if (afterListMark || beforeListMark) keepWhole(start, at);
         afterListMark = beforeListMark;
         start = at + 1;

@@ -60,7 +60,8 @@ Keeping Keeps(char32_t codePoint, bool multiLine, Font& font) {
 }
 
 /// Valid UTF-8 as `Keeps` has it: a character of which the font lacks a part, such as an emoji, is left out whole and
-/// counted in `lacked`.
+/// counted in `lacked`. A character that leaves no ink, such as a zero-width space on its own, is dropped: a name made
+/// of them would show as nothing.
 std::string Typeable(std::string_view text, bool multiLine, int& lacked) {
     Font& font = Scene::Current().GetDevices().font;
     std::string kept;
@@ -79,13 +80,15 @@ std::string Typeable(std::string_view text, bool multiLine, int& lacked) {
     for (std::string_view character : Graphemes(text)) {
         std::string drawn;
         bool whole = true;
+        bool inked = false;
         while (!character.empty()) {
             const char32_t codePoint = PopCodePoint(character);
             const Keeping keeping = Keeps(codePoint, multiLine, font);
             if (keeping == Keeping::Kept) AppendCodePoint(drawn, codePoint);
             whole = whole && keeping != Keeping::Lacked;
+            inked = inked || (keeping == Keeping::Kept && (codePoint == '\n' || !TakesNoRoom(codePoint)));
         }
-        if (whole) kept += drawn;
+        if (whole && inked) kept += drawn;
         lacked += !whole;
     }
     return kept;

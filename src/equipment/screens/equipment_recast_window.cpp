@@ -89,7 +89,7 @@ void EquipmentRecastWindow::Refresh() {
             view.cells[i].Hide();
     }
     view.emptyText->SetActive(!current);
-    view.pager.Show(page, kit::PageCount(Count(pieces), kPageSize));
+    view.pager.ShowUnspaced(page, kit::PageCount(Count(pieces), kPageSize));
     for (const auto& lock : view.lockButtons) lock->SetInteractable(current != nullptr);
     if (current)
         ShowDetail(*current->item, current->rank);

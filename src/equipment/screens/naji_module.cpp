@@ -85,7 +85,7 @@ void NajiModule::Refresh() {
 void NajiModule::ShowCells(const std::vector<NajiEntry>& entries) {
     const int pages = kit::PageCount(Count(entries), NajiView::PageSize);
     page = Clamp(page, 0, pages - 1);
-    view.pager.Show(page, pages);
+    view.pager.ShowUnspaced(page, pages);
     view.empty->SetActive(entries.empty());
     for (int i = 0; i < NajiView::PageSize; ++i) {
         const ItemCell& cell = view.slots[i];

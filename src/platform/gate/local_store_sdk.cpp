@@ -45,8 +45,9 @@ void LocalStoreSdk::Initialise(std::string_view, StoreListeners newListeners) {
 std::optional<StoreUser> LocalStoreSdk::CurrentUser() {
     const auto name = Host::Get().Settings().GetString(kNameKey);
     if (name.empty()) return std::nullopt;
-    // The same name gives the same account on every machine.
-    return StoreUser{.id = "local-" + ToHex(Sha256(name)), .nickname = name};
+    // The same name gives the same account on every machine. A name kept before the field refused what the font
+    // cannot draw still makes its account, and is shown without it.
+    return StoreUser{.id = "local-" + ToHex(Sha256(name)), .nickname = kit::Drawable(name)};
 }
 
 void LocalStoreSdk::OpenLogin() {
@@ -64,8 +65,9 @@ void LocalStoreSdk::SwitchAccount() {
 void LocalStoreSdk::Confirm() {
     if (IsBlank(nameInput->GetText())) return Toast("请先输入道号");
     // Kept as the game will show it, so that the account is the name the player sees: typing that name again on
-    // another machine finds the same account. A name kept by an older build stays as it was, and so its account.
-    Host::Get().Settings().SetString(kNameKey, PlatformCompliance::NormalizeTapTapNickname(nameInput->GetText()));
+    // another machine finds the same account. A name kept by an older build stays as it was, and so its account. The
+    // name shown is cleaned once more, which drops a blank that the cut to its length leaves at its end.
+    Host::Get().Settings().SetString(kNameKey, Trim(PlatformCompliance::NormalizeTapTapNickname(nameInput->GetText())));
     Host::Get().Settings().Save();
     SetActive(false);
     listeners.loggedIn(CurrentUser());

@@ -100,7 +100,7 @@ void SectHistoryPopup::ShowPage(int page) {
 
     bool marked = false;
     if (day) Game::Change([&](GameState& state) { marked = SectChronicle::MarkDayRead(state.sect, *day); }, false);
-    if (marked) Game::Root().SaveNow();
+    if (marked) Game::Root().SaveInBackground();
 }
 
 // The text is left alone here, so that a change of the state does not throw the reader back to the top.

@@ -69,8 +69,7 @@ void SectMemberSelector::Refresh() {
     // An empty list has a picture in its place; it says why only where the hint does not already.
     empty->SetActive(members.empty());
     emptyMessage->SetText(request.hint.empty() ? "暂无空闲门人" : "");
-    pager.Show(page, pageCount);
-    pager.label->SetText(fmt::format("{}/{}", page + 1, pageCount));
+    pager.ShowUnspaced(page, pageCount);
     kit::SelectOnly(categories, category);
 }
 

@@ -107,7 +107,7 @@ void SectModeModule::OnShow() {
     // the pages draw themselves. One out of step with the tables is brought in line, redrawn and then saved.
     if (SectState trial = Sect(); SectService::SynchronizeWorld(trial, Configs())) {
         Game::Change([](GameState& state) { SectService::SynchronizeWorld(state.sect, Configs()); }, false);
-        Game::Root().SaveNow();
+        Game::Root().SaveInBackground();
     }
 }
 

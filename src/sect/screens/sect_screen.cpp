@@ -18,7 +18,7 @@ bool Mutate(const Mutation& rule, std::string_view guideAction) {
             if (outcome && !guideAction.empty()) SectGuideService::Mark(state, guideAction);
         },
         false);
-    if (outcome) Game::Root().SaveNow();
+    if (outcome) Game::Root().SaveInBackground();
     ShowMessage(outcome.message);
     return outcome.ok;
 }

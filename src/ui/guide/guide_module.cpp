@@ -117,7 +117,7 @@ void GuideModule::PresentCurrent() {
     BringToFront();
     GameBootstrap& game = Game::Root();
     if (GuideActionService::PrepareStep(game.State(), game.Configs(), *step, GameClock::CurrentUtc())) {
-        game.SaveNow();
+        game.SaveInBackground();
         game.Notify();
     }
     Track(*step, "view");
@@ -246,7 +246,7 @@ void GuideModule::Complete(const GuideConfig& step, std::string_view source) {
     Track(step, fmt::format("complete_{}", source));
     Game::Change([](GameState& state) { ++state.guideStep; }, false);
     PassCompletedSteps();
-    Game::Root().SaveNow();
+    Game::Root().SaveInBackground();
     completing = false;
 
     if (Current()) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/scene/devices.h"
+#include "engine/scene/scene.h"
+#include "engine/text/font.h"
+#include "engine/text/shaping.h"
 
 namespace kit {
 
@@ -39,7 +43,23 @@ std::string Unbroken(std::string_view text) {
     return joined;
 }
 
-std::string Verbatim(std::string_view typed) { return ReplaceAll(typed, "<", "<" + std::string(kWordJoiner)); }
+std::string Drawable(std::string_view typed) {
+    Font& font = Scene::Current().GetDevices().font;
+    std::string kept;
+    for (const std::string_view character : Graphemes(typed)) {
+        bool whole = true;
+        for (std::string_view rest = character; whole && !rest.empty();) {
+            const char32_t codePoint = PopCodePoint(rest);
+            whole = TakesNoRoom(codePoint) || font.Has(codePoint);
+        }
+        if (whole) kept += character;
+    }
+    return kept;
+}
+
+std::string Verbatim(std::string_view typed) {
+    return ReplaceAll(Drawable(typed), "<", "<" + std::string(kWordJoiner));
+}
 
 std::string HeadedParagraphs(std::string_view text) {
     constexpr int kLongestHeading = 14;

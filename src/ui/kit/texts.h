@@ -33,8 +33,12 @@ inline constexpr std::string_view kWordJoiner = "\u2060";
 /// inside: a name in a list of names.
 std::string Unbroken(std::string_view text);
 
+/// What a player typed, less each character of which the game's font lacks a part, such as an emoji: the fields
+/// refuse them, but a name kept before they did may hold one.
+std::string Drawable(std::string_view typed);
+
 /// What a player typed, such as a sect's name, for a label that reads markup: a joiner after each "<" keeps any
-/// tag in it from being read, so that it shows, and reads, as it was typed.
+/// tag in it from being read, so that it shows, and reads, as it was typed. What the font cannot draw is left out.
 std::string Verbatim(std::string_view typed);
 
 /// Long notes read as sections: the first line of each paragraph that goes on, when it is short enough to be a

@@ -111,6 +111,11 @@ void Pager::Show(int page, int pageCount) const {
     next->SetInteractable(page + 1 < pageCount);
 }
 
+void Pager::ShowUnspaced(int page, int pageCount) const {
+    Show(page, pageCount);
+    label->SetText(fmt::format("{}/{}", page + 1, pageCount));
+}
+
 Pager PagerRow(Node& node, float labelWidth) {
     constexpr Vec2 kArrow{110, 72};
     node.SetMinSize({0, kArrow.y});

@@ -54,6 +54,8 @@ struct Pager {
 
     /// Writes "1 / 3" for page 0 of 3, and switches off the arrow at either end.
     void Show(int page, int pageCount) const;
+    /// The same, written "1/3", for the lists whose page reads without spaces.
+    void ShowUnspaced(int page, int pageCount) const;
 };
 /// The label is wide enough for "12 / 30"; a pager that writes more into it, such as a count before the page,
 /// asks for a wider one, and its arrows stand off to either side of it.

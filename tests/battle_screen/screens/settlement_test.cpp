@@ -134,6 +134,36 @@ TEST(ResultCard, AWinSaysOnceThatTheRewardsWerePaid) {
     EXPECT_EQ(ResultCard::OfBattle({}, won, {}, false).tip, "道心未乱，阵势运转顺畅。本场奖励已经实时入账。");
 }
 
+TEST(ResultCard, TheTitleTheRoundsAndTheButtonFollowTheOutcome) {
+    const struct {
+        AutoBattleResult result;
+        bool replay;
+        std::string_view title, rounds, confirm;
+    } cases[] = {
+        {{.win = true, .rounds = 3}, false, "战斗胜利", "3", "确认并继续"},
+        {{.roundLimitReached = true, .rounds = 30}, false, "战斗失败", "30（回合判定）", "返回整备"},
+        {{.win = true, .rounds = 4}, true, "回放 · 守城胜利", "4", "关闭回放"},
+        {{.rounds = 5}, true, "回放 · 守城失利", "5", "关闭回放"},
+    };
+    for (const auto& [result, replay, title, rounds, confirm] : cases) {
+        const ResultCard card = ResultCard::OfBattle({}, result, {}, replay);
+        EXPECT_EQ(card.title, title);
+        EXPECT_EQ(card.stats[0].label, "战斗回合");
+        EXPECT_EQ(card.stats[0].value, rounds);
+        EXPECT_EQ(card.confirmLabel, confirm);
+    }
+}
+
+TEST(ResultCard, ADefeatAdvisesAsItsModeAllows) {
+    const AutoBattleResult lost{.finalEnemies = {{.maxHp = 100, .hp = 50}}};
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"enc_01_fox", "敌方仍剩约 50% 生命。建议调整前后排、属性克制与契灵绝技，或提升等级、星级和装备后再战。"},
+        {"tribulation_core", "敌方仍剩约 50% 生命。渡劫失败不会扣除修为，可调整契灵、装备与功法后再次尝试。"},
+        {"secret_2", "敌方仍剩约 50% 生命。秘境只会按当前境界结算临时行囊损失，已有纳戒与养成不受影响。"},
+    };
+    for (const auto& [id, tip] : cases) EXPECT_EQ(ResultCard::OfBattle({.id = id}, lost, {}, false).tip, tip);
+}
+
 TEST(ResultCard, ABossIsToldAsSuchByItsMarkOrItsName) {
     const AutoBattleResult won{.win = true};
     const std::pair<EncounterConfig, std::string_view> cases[] = {

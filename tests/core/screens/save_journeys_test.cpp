@@ -168,6 +168,8 @@ TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped)
         {Repeat("测", 20), Repeat("测", 16)},
         {"青  岚", "青 岚"},
         {"<剑>", "＜剑＞"},
+        // The cut at the sixteenth character leaves a blank at the end, which the name shown does not keep.
+        {Repeat("测", 15) + " 测测", Repeat("测", 15)},
     };
     for (const auto& [typed, shown] : names) {
         std::vector<std::string> segments;
@@ -200,8 +202,8 @@ TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped)
 using SavedGame = PlayedGame;
 
 TEST_F(SavedGame, ANameKeptByAnOlderBuildKeepsItsAccount) {
-    // Older builds kept the name as it was typed, and the account is made from what is kept.
-    const std::string typed = Repeat("测", 20);
+    // Older builds kept the name as it was typed, emoji and all, and the account is made from what is kept.
+    const std::string typed = "👨" + Repeat("测", 20);
     Machine().Settings().SetString("Ambrevast.LocalLogin.Name", typed);
     Play("enter \n expect playerName \"" + Repeat("测", 16) + "\"");
     EXPECT_EQ(PlatformCompliance::TryGetSaveBindingId(),

@@ -104,16 +104,16 @@ TEST_F(RecastWindow, TheNextPageSelectsItsFirstPiece) {
     const auto selected = [this](int cell) {
         return Window().FindDeep("Items")->FindDeep(fmt::format("Item{}", cell))->FindDeep("Selected")->IsActive();
     };
-    ASSERT_EQ(page(), "1 / 2");
+    ASSERT_EQ(page(), "1/2");
     EXPECT_TRUE(selected(0));
     Play("tap Pager/Next");
-    EXPECT_EQ(page(), "2 / 2");
+    EXPECT_EQ(page(), "2/2");
     EXPECT_TRUE(Window().FindDeep("Items")->FindDeep("Item0")->IsActive());
     EXPECT_TRUE(selected(0));
     EXPECT_FALSE(Window().FindDeep("Items")->FindDeep("Item1")->IsActive());
     EXPECT_FALSE(Window().FindDeep("Pager")->FindDeep("Next")->Get<Button>()->Interactable());
     Play("tap Pager/Previous");
-    EXPECT_EQ(page(), "1 / 2");
+    EXPECT_EQ(page(), "1/2");
     EXPECT_TRUE(selected(0));
 }
 

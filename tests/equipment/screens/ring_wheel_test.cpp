@@ -33,25 +33,25 @@ TEST_F(RingWheel, ANotchTurnsAPageAndNotPastEitherEnd) {
     ASSERT_NE(shelves, nullptr);
     std::vector<std::string> pages;
     for (const float notches : {-1.f, -1.f, -1.f, 1.f, 0.5f, 0.5f, -5.f, 9.f}) pages.push_back(Turned(notches));
-    EXPECT_THAT(pages, testing::ElementsAre("2 / 3", "3 / 3", "3 / 3", "2 / 3", "2 / 3", "1 / 3", "3 / 3", "1 / 3"));
+    EXPECT_THAT(pages, testing::ElementsAre("2/3", "3/3", "3/3", "2/3", "2/3", "1/3", "3/3", "1/3"));
 }
 
 TEST_F(RingWheel, WhatScrollsInsideKeepsTheWheelEvenAtItsEnd) {
     ScrollView& scroll = kit::ScrollColumn(shelves->AddChild("Notes").PlaceAt(Anchor::Center, {}, {400, 300}));
     for (int i = 0; i < 10; ++i) kit::Well(scroll.Content().AddChild("Note").SetHeight(100));
     driver.Session().RunFrames(1);
-    EXPECT_EQ(Turned(-1, "Notes"), "1 / 3");
+    EXPECT_EQ(Turned(-1, "Notes"), "1/3");
     EXPECT_LT(scroll.NormalizedPosition().y, 1);
-    EXPECT_EQ(Turned(-50, "Notes"), "1 / 3");
+    EXPECT_EQ(Turned(-50, "Notes"), "1/3");
     EXPECT_EQ(scroll.NormalizedPosition().y, 0);
-    EXPECT_EQ(Turned(-1, "Notes"), "1 / 3");
+    EXPECT_EQ(Turned(-1, "Notes"), "1/3");
 }
 
 TEST_F(RingWheel, AScrollViewThatShowsAllItHoldsLeavesTheWheelToThePages) {
     ScrollView& scroll = kit::ScrollColumn(shelves->AddChild("Note").PlaceAt(Anchor::Center, {}, {400, 300}));
     kit::Well(scroll.Content().AddChild("Line").SetHeight(100));
     driver.Session().RunFrames(1);
-    EXPECT_EQ(Turned(-1, "Note"), "2 / 3");
+    EXPECT_EQ(Turned(-1, "Note"), "2/3");
 }
 
 }  // namespace

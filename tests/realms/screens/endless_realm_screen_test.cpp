@@ -9,14 +9,16 @@ namespace {
 /// The fourth domain, whose floors cost 4 stamina each.
 class EndlessRealmScreen : public PlayedGame {
 protected:
-    void Lock() {
+    void OpenTab() {
         Play(R"(enter
                 set mainStageClears 40
                 tap 游历
                 tap MainMap/SecretRealm
-                tap 秘境总览/ContentFrame/Tab2
-                tap Domain3/Card
-                tap 确认入域)");
+                tap 秘境总览/ContentFrame/Tab2)");
+    }
+    void Lock() {
+        OpenTab();
+        Play("tap Domain3/Card \n tap 确认入域");
     }
 
     ScreenReading Screen() { return ScreenReading(The<EndlessSecretRealmModule>().GetNode()); }
@@ -67,12 +69,8 @@ TEST_F(EndlessRealmScreen, ABattleCutOffBeforeItsEndCountsAsLostWhenTheWindowOpe
 }
 
 TEST_F(EndlessRealmScreen, TheDayIsLockedOnlyOnceThePlayerConfirms) {
-    Play(R"(enter
-            set mainStageClears 40
-            tap 游历
-            tap MainMap/SecretRealm
-            tap 秘境总览/ContentFrame/Tab2
-            tap Domain3/Card
+    OpenTab();
+    Play(R"(tap Domain3/Card
             see 入域确认
             see 确认进入第4域？
             see 今日锁定后不可更换其他域。

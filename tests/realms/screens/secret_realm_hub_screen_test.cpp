@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/realms/screens/secret_rogue_module.h"
+#include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
 
@@ -88,6 +90,12 @@ TEST_F(SecretRealmHub, ARogueTierChosenTodayBarsTheOthersAndAFinishedDayHasNothi
     EXPECT_TRUE(CardPressable(1)) << "the day's own tier still opens";
     EXPECT_FALSE(CardPressable(0));
     Play("expect secretRogueRun.active false");
+
+    // The record is read on the trial's own screen, which the day's card opens.
+    Play("tap Domain1/Card");
+    const ScreenReading trial(The<SecretRogueModule>().GetNode());
+    EXPECT_EQ(trial.TextOf("Status"), "第2域　今日已通关");
+    EXPECT_EQ(trial.LabelOf("Challenge"), "今日已通关");
 }
 
 TEST_F(SecretRealmHub, AnEndlessDomainLockedTodayMarksEveryOther) {
@@ -139,6 +147,12 @@ TEST_F(SecretRealmHub, TheWeeklyGuardTabHighlightsTheLockedDomainElseTheEndlessO
     EXPECT_EQ(Card(3), "第4域\n洗剑寒池\n本周已锁定");
     EXPECT_TRUE(CardPressable(1));
     EXPECT_FALSE(CardPressable(3));
+
+    // The action opens the week's own domain, whichever the endless tab showed last.
+    Play("tap 秘境总览/ContentFrame/Detail/Action");
+    const ScreenReading guard(The<WeeklyGuardModule>().GetNode());
+    EXPECT_TRUE(guard.Shown("Status"));
+    EXPECT_EQ(guard.TextOf("Status"), "本周锁定第2域　进度 4/30　真元 24/24");
     Play("expect weeklyGuardRun.lockedDomain 1");
 }
 

@@ -121,18 +121,19 @@ TEST_F(SectShell, EnteringMarksTheFirstVisitAndTheFirstVisitWhenFoundingIsOpen) 
     EXPECT_THAT(marks(), ElementsAre(kEntrySeen, kUnlockSeen));
 }
 
-TEST_F(SectShell, AManagementStepIsOnDiskWhenItsTapReturns) {
-    // In the window a change is written on the save's own thread; the sect screen's steps are written at once.
+TEST_F(SectShell, AManagementStepIsSavedAsItIsMadeWithoutWaitingForTheDisk) {
+    // In the window the sect screen's steps are handed to the save's own thread as they are made; the tap goes on.
     Play("enter \n set realmIndex 2 \n set mainStageClears 30 \n tap 宗门入口");
-    std::optional<GameState> saved;
+    const auto saved = [this] { return SaveEnvelope::Open(Machine().ReadFile(Game::Root().Saves().MainPath())).state; };
     {
         const HeldSaveThread held(Machine());
         Play("tap Founding/Found");
-        saved = SaveEnvelope::Open(Machine().ReadFile(Game::Root().Saves().MainPath())).state;
+        ASSERT_TRUE(Game::State().sect.founded);
+        ASSERT_TRUE(saved());
+        EXPECT_FALSE(saved()->sect.founded) << "the tap waited for the write";
     }
-    ASSERT_TRUE(Game::State().sect.founded);
-    ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->sect.founded);
+    ASSERT_TRUE(saved());
+    EXPECT_TRUE(saved()->sect.founded);
 }
 
 TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {

@@ -68,4 +68,29 @@ TEST(TypedSectName, ShowsAsItWasTypedWhereverItIsQuoted) {
     }
 }
 
+// A name kept before the field refused what the font cannot draw shows without it, wherever it is quoted.
+TEST(TypedSectName, KeptWithAnEmojiShowsWithoutIt) {
+    Driver game;
+    const Outcome played = game.Run(R"(enter
+                                       set realmIndex 2
+                                       set mainStageClears 30
+                                       tap 宗门入口
+                                       tap Founding/Found
+                                       set sect.name "<b>剑👨宗"
+                                       settle
+                                       see <b>剑宗（点按更名） · 新立山门
+                                       audit)");
+    ASSERT_TRUE(played) << played.message;
+    ExpectQuoted("<b>剑宗", {"/Title", "/Identity/Text"});
+
+    // The rename shows it so too, and confirming it unchanged is refused as no change.
+    const Outcome renamed = game.Run(R"(tap Identity
+                                        settle
+                                        audit
+                                        tap 确认更名
+                                        see 宗门名称没有变化。)");
+    ASSERT_TRUE(renamed) << renamed.message;
+    EXPECT_EQ(Game::State().sect.name, "<b>剑👨宗");
+}
+
 }  // namespace

@@ -92,6 +92,24 @@ TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsIts
     EXPECT_FALSE(choices[0].condition.empty());
 }
 
+TEST_F(MortalJourneyScreen, AShorterOfferPullsTheSelectionBackAndAnEmptyOneCannotStart) {
+    Open();
+    const std::string first = Game::State().mortalJourneyRun.offeredIdentities.at(0);
+    Play(fmt::format("tap Identity2 \n set mortalJourneyRun.offeredIdentities [\"{}\"]", first));
+    EXPECT_TRUE(Screen().Shown("Identity0"));
+    EXPECT_TRUE(Screen().Selected("Identity0"));
+    for (const char* gone : {"Identity1", "Identity2"}) EXPECT_FALSE(Screen().Shown(gone)) << gone;
+    const auto* who = Game::Configs().MortalIdentity(first);
+    ASSERT_TRUE(who);
+    EXPECT_THAT(Screen().ReadOf("IdentityPanel/Detail/Text"), StartsWith(who->name + " · " + who->title + "\n"));
+    EXPECT_TRUE(Screen().Pressable("IdentityPanel/Start"));
+
+    Play("set mortalJourneyRun.offeredIdentities []");
+    EXPECT_EQ(Screen().TextOf("IdentityPanel/Detail/Text"), "暂无可用身份");
+    EXPECT_FALSE(Screen().Pressable("IdentityPanel/Start"));
+    Play("expect mortalJourneyRun.active false");
+}
+
 TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     Open();
     Finish();

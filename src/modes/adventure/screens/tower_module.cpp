@@ -79,7 +79,7 @@ void TowerModule::Refresh() {
     const int top = TowerService::MaxFloor(configs);
     view.progressText->SetText(fmt::format("最高通关 第{}层 / {}层    当前阵力 {}", state.towerHighestFloor, top,
                                            CompanionService::FormationPower(state, configs)));
-    view.pager.Show(Page(), kit::PageCount(top, kTowerFloorsPerPage));
+    view.pager.ShowUnspaced(Page(), kit::PageCount(top, kTowerFloorsPerPage));
     RefreshFloors();
     RefreshDailyReward();
 

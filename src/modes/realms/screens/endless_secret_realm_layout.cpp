@@ -34,7 +34,7 @@ EndlessSecretRealmView BuildEndlessSecretRealm(Node& root) {
     const auto page = kit::Page(root, "天衍无尽境", "endless", "天衍无尽境");
     Node& frame = *page.card;
     EndlessSecretRealmView view{.closeButton = page.close};
-    view.statusText = kit::Banner(Band(frame, "Status", 128, 104));
+    view.statusText = kit::Banner(Band(frame, "Status", 128, 150));
     view.floorText = kit::SceneryLabel(Band(frame, "Floor", 380, 170), "", 120).SetBold().SetOutline(kit::kNight, 5);
     view.floorText->GetNode().Add<Bobbing>(6);
     kit::Banner(frame.AddChild("Motto").PlaceAt(Anchor::Top, {0, -566}, {560, 104}),

@@ -58,8 +58,7 @@ void MortalListPage::ShowPage(std::string_view summary, int count,
     const int pages = kit::PageCount(count, Count(view.entries));
     page = Clamp(page, 0, pages - 1);
     view.summary->SetText(summary);
-    view.pager.Show(page, pages);
-    view.pager.label->SetText(fmt::format("{}/{}", page + 1, pages));
+    view.pager.ShowUnspaced(page, pages);
     for (int row = page * Count(view.entries); const auto& entry : view.entries) {
         entry.card->SetActive(row < count);
         if (row < count) show(entry, row);
