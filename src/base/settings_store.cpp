@@ -15,8 +15,12 @@ std::string NameOf(const std::string& path) { return path.substr(path.rfind('/')
 
 }  // namespace
 
-SettingsStore::SettingsStore(Host& host, std::string path) : host(host), path(std::move(path)) {
-    if (!host.FileExists(this->path)) return;
+SettingsStore::SettingsStore(Host& host, std::string path)
+    : host(host), path(std::move(path)), temporary(this->path + ".tmp") {
+    if (!host.FileExists(this->path)) {
+        NoteWhatStandsInTheWay();
+        return;
+    }
     // Keys whose value is neither text, a number nor a bool, or every key when the file does not read as an object.
     int unreadable = 0;
     bool whole = false;
@@ -51,6 +55,18 @@ SettingsStore::SettingsStore(Host& host, std::string path) : host(host), path(st
     notice = copy ? fmt::format("{}，原文件已另存为 {}", what, *copy)
                   : fmt::format("{}；原文件暂未能另存，在能另存之前本次的设置更改不会写入，以免覆盖它", what);
     Log::Warning(fmt::format("[设置] {}。", *notice));
+}
+
+/// A folder or the like where the file goes is not the game's to remove, and no setting can be saved past it.
+void SettingsStore::NoteWhatStandsInTheWay() {
+    try {
+        host.ReadFile(path);
+    } catch (const FileError& error) {
+        if (error.problem != FileProblem::InTheWay) return;
+        notice = fmt::format("设置文件 {} 的位置被{}占用，在移走它之前设置无法保存，登录等设置不会保留到下次启动",
+                             NameOf(path), error.folder ? "同名文件夹" : "同名的管道、设备之类");
+        Log::Warning(fmt::format("[设置] {}：{}", *notice, error.what()));
+    }
 }
 
 std::optional<std::string> SettingsStore::KeepDamaged() {
@@ -112,11 +128,25 @@ void SettingsStore::Save() {
     }
     writer.EndObject();
     try {
-        host.WriteFile(path + ".tmp", writer.Text());
-        host.MoveFile(path + ".tmp", path);
+        WriteTemporaryFile(writer.Text());
+        host.MoveFile(temporary, path);
         host.SyncFolder(path);
         changed = false;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[设置] 无法保存设置：{}", error.what()));
+    }
+}
+
+/// Something that stands at the temporary name and cannot be removed, such as a folder, is left as it is, and the other
+/// temporary name is written from then on, as the save does.
+void SettingsStore::WriteTemporaryFile(std::string_view text) {
+    try {
+        host.WriteFile(temporary, text);
+    } catch (const FileError& error) {
+        const std::string other = temporary == path + ".tmp" ? path + ".2.tmp" : path + ".tmp";
+        if (error.problem != FileProblem::InTheWay || error.path != temporary) throw;
+        Log::Warning(fmt::format("[设置] 临时设置文件的位置被占用，改写 {}：{}", NameOf(other), error.what()));
+        temporary = other;
+        host.WriteFile(temporary, text);
     }
 }

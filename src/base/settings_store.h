@@ -11,7 +11,8 @@ class Host;
 class SettingsStore {
 public:
     /// Reads the file at `path`. A missing one gives an empty store. A damaged one is copied aside first, and what
-    /// could not be read of it starts from the defaults, which the player is to be told.
+    /// could not be read of it starts from the defaults, which the player is to be told, as of a folder or the like
+    /// that stands where it goes.
     SettingsStore(Host& host, std::string path);
 
     bool HasKey(std::string_view key) const;
@@ -33,9 +34,13 @@ private:
     /// Copies the damaged file aside, unless a copy of it is there already, and says under what name; nothing when no
     /// copy could be made.
     std::optional<std::string> KeepDamaged();
+    void WriteTemporaryFile(std::string_view text);
+    void NoteWhatStandsInTheWay();
 
     Host& host;
     std::string path;
+    /// The name the file is written under before it replaces the old one, or the spare one while that is blocked.
+    std::string temporary;
     std::map<std::string, std::string, std::less<>> values;
     bool changed = false;
     /// The file is damaged and no copy has yet been made of it, so it is not to be written over.

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "base/test_host.h"
 #include "base/text.h"
@@ -92,6 +95,42 @@ TEST_F(Settings, ADamagedFileThatCannotBeCopiedIsNotWrittenOverUntilItIs) {
     EXPECT_EQ(host.ReadFile(copy), "[1,2,3]");
     host.EndProcess();
     EXPECT_EQ(host.Settings().GetString("name"), "无名");
+}
+
+TEST_F(Settings, AFolderAtTheTemporaryNameIsLeftAndTheOtherNameWritten) {
+    std::filesystem::create_directories(path + ".tmp/kept");
+    for (const std::string_view name : {"无名", "新名"}) {
+        host.Settings().SetString("name", name);
+        host.Settings().Save();
+        host.EndProcess();
+        EXPECT_EQ(host.Settings().GetString("name"), name);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp/kept"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".2.tmp"));
+}
+
+TEST_F(Settings, WhatStandsWhereTheFileGoesIsLeftAndTold) {
+    const std::pair<std::function<void()>, std::string_view> blockers[] = {
+        {[this] { std::filesystem::create_directories(path + "/kept"); }, "同名文件夹"},
+        {[this] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "同名的管道、设备之类"},
+    };
+    for (const auto& [block, what] : blockers) {
+        SCOPED_TRACE(what);
+        block();
+        host.EndProcess();
+        SettingsStore& settings = host.Settings();
+        EXPECT_EQ(
+            settings.TakeNotice(),
+            fmt::format("设置文件 settings.json 的位置被{}占用，在移走它之前设置无法保存，登录等设置不会保留到下次启动",
+                        what));
+        settings.SetString("name", "无名");
+        settings.Save();
+        EXPECT_FALSE(host.FileExists(path));
+        std::filesystem::remove_all(path);
+    }
+    // Nothing at all is no fault.
+    host.EndProcess();
+    EXPECT_EQ(host.Settings().TakeNotice(), std::nullopt);
 }
 
 TEST_F(Settings, ASoundFileIsReadWholeAndToldOfNothing) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/save/save_envelope.h"
+#include "support/held_save_thread.h"
 #include "support/log_capture.h"
 #include "support/running_game.h"
 
@@ -172,6 +173,24 @@ TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
     const auto saved = SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->ore, game.State().ore);
+}
+
+TEST(BackgroundSaveAtOnce, APauseIsOnDiskWhenItReturnsAndTheResumeIsHandedToTheThread) {
+    RunningGame game(SmallConfigs());
+    const auto saved = [&] { return SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state; };
+    const Ticks paused = game.host.utc;
+    {
+        const HeldSaveThread held(game.host);
+        game.Root().OnPause();
+        ASSERT_TRUE(saved());
+        EXPECT_EQ(saved()->lastExitUtcTicks, paused);
+        game.host.Advance(Hours(1));
+        game.Root().OnResume();
+        ASSERT_TRUE(saved());
+        EXPECT_EQ(saved()->lastExitUtcTicks, paused) << "the resume waited for the write";
+    }
+    ASSERT_TRUE(saved());
+    EXPECT_EQ(saved()->lastExitUtcTicks, game.host.utc);
 }
 
 /// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore

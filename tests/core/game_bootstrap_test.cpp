@@ -214,6 +214,22 @@ TEST_F(Root, AClosingSaveThatTheDeviceDoesNotConfirmIsTriedOnceMore) {
     }
 }
 
+TEST_F(Root, AClosingSaveWrittenButNotConfirmedStaysWrittenWhenItsSecondTryFails) {
+    // The first try's folder is not flushed, and the second cannot write its file at all.
+    bool synced = false;
+    game.host.fileFault = [&synced](FileOperation operation, const std::string&) {
+        if (operation == FileOperation::Sync && !synced) {
+            synced = true;
+            return FileFault::Fail;
+        }
+        return synced && operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+    };
+    game.State().herbs += 1;
+    EXPECT_EQ(game.Root().SaveBeforeClose(), Written::Unflushed);
+    game.host.fileFault = nullptr;
+    EXPECT_EQ(Saved().herbs, game.State().herbs);
+}
+
 TEST_F(Root, PaysWholeCyclesWithOrWithoutAnUptime) {
     for (const bool hasUptime : {true, false}) {
         const int before = game.State().breathingCycles;

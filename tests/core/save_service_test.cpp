@@ -449,6 +449,16 @@ TEST_F(SaveFiles, WhatStandsAtTheBackupsNameIsLeftAndTheSavesGoOnWithoutABackup)
                     testing::ElementsAre(fmt::format("存档文件 veyrhold_save.json.bak 的位置被{}占用，存档会照常保存，"
                                                      "但在移走它之前不再保留上一份存档作为备份",
                                                      what)));
+        // A save that fails in between is no save that kept a backup: it is not told again.
+        host.fileFault = [](FileOperation operation, const std::string&) {
+            return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
+        };
+        EXPECT_FALSE(saves.Save(state));
+        host.fileFault = nullptr;
+        state.spiritStones += 1;
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(testing::StartsWith("存档写入失败：存储空间不足"),
+                                                             "存档已恢复正常写入，当前进度已保存"));
         EXPECT_EQ(std::filesystem::symlink_status(saves.BackupPath()).type(), kind);
         EXPECT_FALSE(std::filesystem::exists(saves.BackupLinkPath()));
         EXPECT_FALSE(std::filesystem::exists(saves.TempPath()));
@@ -461,6 +471,17 @@ TEST_F(SaveFiles, WhatStandsAtTheBackupsNameIsLeftAndTheSavesGoOnWithoutABackup)
         EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
         EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
     }
+}
+
+TEST_F(SaveFiles, AFolderAtTheBackupLinksNameStillLeavesABackup) {
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state));
+    std::filesystem::create_directories(saves.BackupLinkPath() + "/kept");
+    state.spiritStones = 2;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_EQ(StonesIn(main), 2);
+    EXPECT_EQ(StonesIn(saves.BackupPath()), 1);
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
 }
 
 TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {

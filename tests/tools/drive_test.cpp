@@ -77,6 +77,7 @@ TEST(Drive, PlaysThroughRealInput) {
         not 第30行   # scrolled out of view
         tap 第30行
         see 选了30
+        waitfor "选了30" 0.5
         drag Page/List 0 -3000
         see 第0行
         see 下次恢复 04:57
@@ -106,6 +107,8 @@ TEST(Drive, SaysWhichCommandFailedAndWhy) {
         {"see 下次恢复  04:57", "which shows: 尚未选择"},
         {"not 下次恢复 04:57", "it is on the screen"},
         {"waitfor 选了 2", "not on the screen"},
+        // A number after a quoted text is the wait, and the text is compared as it stands.
+        {"tap 第30行\nwaitfor \"选了 30\" 0.5", "line 2: waitfor \"选了 30\" 0.5: it is not on the screen"},
         {"wait soon", "a number is expected"},
         {"drag 打开 5", "a number is expected"},
         {"fly", "no such command"},

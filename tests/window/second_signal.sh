@@ -23,8 +23,10 @@ start_display
 for first in INT TERM; do
     for second in INT TERM; do
         rm -rf "$work/data" "$work/stuck" "$work/stuck.held"
-        "$drive" --data "$work/data" --utc "$(date -u +%FT%TZ)" <<<enter >/dev/null 2>&1
+        # Half a minute of play, so that a save lost, and a new game in its place, would show.
+        "$drive" --data "$work/data" --utc "$(date -u -d '-1 min' +%FT%TZ)" <<<$'enter\nwait 30' >/dev/null 2>&1
         cycles=$(saved breathingCycles)
+        ((cycles > 0)) || fail "the play before held no breath of cultivation"
         STUCK_DISK=$work/stuck LD_PRELOAD=$stuck_disk AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
         pid=$!
         await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"

@@ -229,7 +229,9 @@ void GameBootstrap::OnResume() {
     const Ticks now = TrustedUtcNow();
     RefreshCalendarState(now);
     const bool added = SettleOfflineReward(now, start);
-    SaveNow();
+    // The pause saved the time of leaving, from which a start settles the same time away, so the frame that comes back
+    // need not wait for the disk.
+    SaveInBackground();
     StateChanged.Raise();
     if (added) OfflineRewardAvailable.Raise();
 }

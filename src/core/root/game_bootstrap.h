@@ -79,7 +79,7 @@ public:
     void Update(float unscaledSeconds);
     /// The game went to the background or lost the focus: records the exit and saves.
     void OnPause();
-    /// It came back: settles the time away, if OnPause came before.
+    /// It came back: settles the time away, if OnPause came before, and saves without waiting for the disk.
     void OnResume();
     void OnQuit();
 

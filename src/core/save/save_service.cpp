@@ -426,8 +426,11 @@ bool SaveService::Save(GameState& state) { return SaveOnce(state) != Written::No
 
 Written SaveService::SaveConfirmed(GameState& state) {
     const Written written = SaveOnce(state);
-    // A storage device that could not confirm the folder a moment ago may have been only slow.
-    return written == Written::Unflushed ? SaveOnce(state) : written;
+    if (written != Written::Unflushed) return written;
+    // A storage device that could not confirm the folder a moment ago may have been only slow. A second try that is
+    // not written leaves the first one's file in place, still unconfirmed.
+    const Written again = SaveOnce(state);
+    return again == Written::No ? Written::Unflushed : again;
 }
 
 Written SaveService::SaveOnce(GameState& state) {

@@ -61,7 +61,7 @@ public:
     /// dropped, as this state is newer. True when the main file now holds it, though its folder may not have reached
     /// the storage device, which is told as a failed save.
     bool Save(GameState& state);
-    /// Save, tried once more when its folder did not reach the storage device; says what the last try came to.
+    /// Save, tried once more when its folder did not reach the storage device; says what the file on disk came to.
     Written SaveConfirmed(GameState& state);
 
     /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it

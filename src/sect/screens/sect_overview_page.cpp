@@ -43,7 +43,9 @@ SectOverviewPage& SectOverviewPage::Build(Node& overview, Node& sectRoot) {
     Node& identity = overview.AddChild("Identity").Place(0.03f, 0.835f, 0.97f, 0.99f);
     self.overviewText = IllustratedCard(identity, "Art/SectRelease/building_hall");
     identity.Add<Button>([&self] {
-        self.renameInput->SetText(Sect().name);
+        // A name kept before the fields refused emoji shows without them; confirming it unchanged still changes
+        // nothing.
+        self.renameInput->SetText(kit::Drawable(Sect().name));
         kit::Open(*self.renamePopup);
     });
     self.incomeText =
@@ -80,7 +82,9 @@ void SectOverviewPage::BuildRename(Node& root) {
             [&](GameState& state) { renameInput->SetText(SectService::RandomSectName(state.sect, Configs())); }, false);
     });
     kit::PrimaryButton(card.AddChild("Confirm").Place(0.28f, 0.13f, 0.72f, 0.32f), "确认更名").OnClick([this] {
-        if (Mutate([&](GameState& state) { return SectService::Rename(state.sect, renameInput->GetText()); }))
+        const std::string chosen = renameInput->GetText();
+        const std::string name = chosen == kit::Drawable(Sect().name) ? Sect().name : chosen;
+        if (Mutate([&](GameState& state) { return SectService::Rename(state.sect, name); }))
             renamePopup->SetActive(false);
     });
     window.close->OnClick([this] { renamePopup->SetActive(false); });

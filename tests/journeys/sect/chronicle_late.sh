@@ -53,7 +53,7 @@ end_turn "$control" 213
 # The sixth turn of the oldest alliance ends now; the others run to 213 as they were.
 end_turn "$data" 210 'settle
 audit
-shot gallery/sect_chronicle_late.png
+shot gallery/sect_chronicle_renewal_day.png
 expect sect.diplomacy.2.treaty "alliance"
 expect sect.diplomacy.2.treatyUntilTurn 216
 expect sect.diplomacy.2.lastChangedTurn 210'

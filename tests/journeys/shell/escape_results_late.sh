@@ -64,7 +64,7 @@ wheel SectHistoryPopup/Card/DayLabel 1
 see "29 / 30"
 settle
 audit
-shot gallery/sect_chronicle_late.png
+shot gallery/sect_chronicle_paged_back.png
 key escape
 not "29 / 30"
 expect stamina 16

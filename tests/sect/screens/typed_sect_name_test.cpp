@@ -82,6 +82,15 @@ TEST(TypedSectName, KeptWithAnEmojiShowsWithoutIt) {
                                        audit)");
     ASSERT_TRUE(played) << played.message;
     ExpectQuoted("<b>剑宗", {"/Title", "/Identity/Text"});
+
+    // The rename shows it so too, and confirming it unchanged is refused as no change.
+    const Outcome renamed = game.Run(R"(tap Identity
+                                        settle
+                                        audit
+                                        tap 确认更名
+                                        see 宗门名称没有变化。)");
+    ASSERT_TRUE(renamed) << renamed.message;
+    EXPECT_EQ(Game::State().sect.name, "<b>剑👨宗");
 }
 
 }  // namespace
