@@ -23,8 +23,10 @@ struct Look {
 void Replay(const std::vector<Look>& looks) {
     GameState state;
     DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
+    int openings = 0;
     for (const auto& look : looks) {
         const bool wasOpen = state.timeAnomalyDetected;
+        openings += !wasOpen && look.anomaly != 0;
         const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor + look.device,
                                                               look.uptime / kTicksPerMillisecond, look.automatic);
         EXPECT_EQ(reading.trustedUtc - kAnchor, look.trusted);
@@ -33,7 +35,7 @@ void Replay(const std::vector<Look>& looks) {
         EXPECT_EQ(reading.anomalyStarted, !wasOpen && look.anomaly != 0);
         EXPECT_EQ(reading.anomalyRecovered, wasOpen && look.anomaly == 0);
     }
-    EXPECT_EQ(state.timeAnomalyCount, looks.front().anomaly != 0 ? 1 : 0);
+    EXPECT_EQ(state.timeAnomalyCount, openings);
 }
 
 TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
@@ -88,6 +90,43 @@ TEST(DeviceTimeGuard, AWrongClockMovedFurtherIsStillWrong) {
                 Replay(looks);
             }
         }
+    }
+}
+
+TEST(DeviceTimeGuard, AClockWrongAtAStartIsBelievedOnceItIsRight) {
+    // A start that holds the trusted time at the last trusted instant leaves it behind the real time by the time the
+    // device was off. In each story the device starts again at three hours after the anchor, real time.
+    const std::pair<const char*, std::vector<Look>> stories[] = {
+        {"behind at a start, then set right",
+         {{-Hours(2), Minutes(1), 0, -1},
+          {-Hours(2) + Minutes(1), Minutes(2), Minutes(1), -1},
+          {Hours(3) + Minutes(2), Minutes(3), Hours(3) + Minutes(2), 0},
+          {Days(1) + Hours(3), Minutes(1), Days(1) + Hours(3), 0}}},
+        {"far ahead at a start, then set right",
+         {{Days(365), Minutes(1), 0, 1}, {Hours(3) + Minutes(1), Minutes(2), Hours(3) + Minutes(1), 0}}},
+        {"manual time at a start, then automatic",
+         {{Hours(3), Minutes(1), 0, 1, false}, {Hours(3) + Minutes(1), Minutes(2), Hours(3) + Minutes(1), 0}}},
+        // The restart holds the time, as a clock that was set ahead has not come back; the next look believes it.
+        {"set ahead a day, then restarted two days on with the clock right",
+         {{Days(1) + Minutes(1), kAnchorUptime + Minutes(1), Minutes(1), 1},
+          {Days(2), Minutes(1), Minutes(1), 1},
+          {Days(2) + Seconds(1), Minutes(1) + Seconds(1), Days(2) + Seconds(1), 0}}},
+        {"set back, restarted with the clock still back, then set right",
+         {{Minutes(1) - Days(1), kAnchorUptime + Minutes(1), Minutes(1), -1},
+          {Hours(3) - Days(1), Minutes(1), Minutes(1), -1},
+          {Hours(3) + Minutes(1), Minutes(2), Hours(3) + Minutes(1), 0}}},
+        // Believed no further than a restart would believe it, and only once.
+        {"behind at a start, then too far either way",
+         {{-Hours(2), Minutes(1), 0, -1},
+          {Minutes(1) - Seconds(11), Minutes(2), Minutes(1), -1},
+          {Minutes(2) + Days(180) + Seconds(1), Minutes(3), Minutes(2), 1},
+          {Minutes(3) + Days(180), Minutes(4), Minutes(3) + Days(180), 0},
+          {Minutes(4), Minutes(5), Minutes(4) + Days(180), -1},
+          {Minutes(5) + Days(210), Minutes(6), Minutes(5) + Days(180), 1}}},
+    };
+    for (const auto& [name, looks] : stories) {
+        SCOPED_TRACE(name);
+        Replay(looks);
     }
 }
 

@@ -44,6 +44,8 @@ struct GameState {
     int64_t lastTrustedUtcTicks = 0;
     int64_t timeGuardUptimeMilliseconds = 0;  ///< The uptime paired with `lastTrustedUtcTicks`.
     bool timeAnomalyDetected = false;
+    /// The open anomaly held the trusted time at a start, so that it lags the real time by the time the device was off.
+    bool timeAnomalyHeldAtStart = false;
     int timeAnomalyDirection = 0;  ///< -1 when the device clock is behind, 1 when ahead.
     int64_t timeAnomalySystemUtcTicks = 0;
     int timeAnomalyCount = 0;
@@ -288,6 +290,7 @@ struct GameState {
         field("lastTrustedUtcTicks", self.lastTrustedUtcTicks);
         field("timeGuardUptimeMilliseconds", self.timeGuardUptimeMilliseconds);
         field("timeAnomalyDetected", self.timeAnomalyDetected);
+        field("timeAnomalyHeldAtStart", self.timeAnomalyHeldAtStart);
         field("timeAnomalyDirection", self.timeAnomalyDirection);
         field("timeAnomalySystemUtcTicks", self.timeAnomalySystemUtcTicks);
         field("timeAnomalyCount", self.timeAnomalyCount);

@@ -19,14 +19,17 @@ void SetAnchor(GameState& state, Ticks trusted, int64_t uptimeMilliseconds) {
 
 void ClearAnomaly(GameState& state) {
     state.timeAnomalyDetected = false;
+    state.timeAnomalyHeldAtStart = false;
     state.timeAnomalyDirection = 0;
     state.timeAnomalySystemUtcTicks = 0;
 }
 
-/// Serves `trusted` in place of the device clock, opening an anomaly or continuing the open one.
-Reading Distrust(GameState& state, Ticks system, Ticks trusted) {
+/// Serves `trusted` in place of the device clock, opening an anomaly or continuing the open one. `heldAtStart` says
+/// that `trusted` is the last trusted instant, held across a restart.
+Reading Distrust(GameState& state, Ticks system, Ticks trusted, bool heldAtStart) {
     const bool started = !state.timeAnomalyDetected;
     if (started) state.timeAnomalyCount = EconomyValueService::Add(state.timeAnomalyCount, 1);
+    state.timeAnomalyHeldAtStart = heldAtStart || (!started && state.timeAnomalyHeldAtStart);
     state.timeAnomalyDetected = true;
     state.timeAnomalyDirection = system >= trusted ? 1 : -1;
     state.timeAnomalySystemUtcTicks = system;
@@ -54,22 +57,27 @@ bool RecoveredAfterRestart(const GameState& state, Ticks system) {
 
 Reading Judge(GameState& state, Ticks system, int64_t uptime, bool automaticTime) {
     const Ticks lastTrusted = state.lastTrustedUtcTicks;
-    if (lastTrusted <= 0) return automaticTime ? Reading{.trustedUtc = system} : Distrust(state, system, system);
+    if (lastTrusted <= 0) return automaticTime ? Reading{.trustedUtc = system} : Distrust(state, system, system, false);
 
     const int64_t storedUptime = state.timeGuardUptimeMilliseconds;
     const bool restarted = storedUptime <= 0 || storedUptime > uptime;
     const Ticks expected =
         restarted ? lastTrusted : EconomyValueService::Add(lastTrusted, Milliseconds(uptime - storedUptime));
-    if (!automaticTime) return Distrust(state, system, expected);
+    if (!automaticTime) return Distrust(state, system, expected, restarted);
     if (state.timeAnomalyDetected && restarted) {
-        return RecoveredAfterRestart(state, system) ? Trust(state, system) : Reading{.trustedUtc = lastTrusted};
+        if (RecoveredAfterRestart(state, system)) return Trust(state, system);
+        state.timeAnomalyHeldAtStart = true;
+        return {.trustedUtc = lastTrusted};
     }
 
     // Without a restart the uptime says what the time is, so an open anomaly closes only when the device clock is back
-    // within the tolerance of it: a clock set back and then far ahead is still wrong.
+    // within the tolerance of it: a clock set back and then far ahead is still wrong. Once a start has held the trusted
+    // time, though, it lags the real time by however long the device was off, which the uptime cannot tell: until the
+    // anomaly closes, the clock is believed as far as it would be at a restart.
     const Ticks ahead = system - expected;
-    const bool believable = ahead >= -kTolerance && ahead <= (restarted ? kLongestAbsence : kTolerance);
-    return believable ? Trust(state, system) : Distrust(state, system, expected);
+    const bool asAtRestart = restarted || (state.timeAnomalyDetected && state.timeAnomalyHeldAtStart);
+    const bool believable = ahead >= -kTolerance && ahead <= (asAtRestart ? kLongestAbsence : kTolerance);
+    return believable ? Trust(state, system) : Distrust(state, system, expected, restarted);
 }
 
 }  // namespace
