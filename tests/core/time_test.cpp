@@ -130,6 +130,22 @@ TEST(DeviceTimeGuard, AClockWrongAtAStartIsBelievedOnceItIsRight) {
     }
 }
 
+TEST(DeviceTimeGuard, AnImportForgetsAnAnomalyHeldAtAStart) {
+    // An imported save may bring an anomaly that a start held. Anchored anew, it has no lag left to make up: a clock a
+    // month ahead of the new anchor is a wrong clock, as on any save played here.
+    GameState state;
+    DeviceTimeGuardService::Evaluate(state, kAnchor, kAnchorUptime / kTicksPerMillisecond, true);
+    DeviceTimeGuardService::Evaluate(state, kAnchor - Days(1), Minutes(1) / kTicksPerMillisecond, true);
+    ASSERT_TRUE(state.timeAnomalyHeldAtStart);
+
+    DeviceTimeGuardService::ResetForImportedDevice(state, kAnchor + Hours(1), Minutes(2) / kTicksPerMillisecond);
+    const auto ahead =
+        DeviceTimeGuardService::Evaluate(state, kAnchor + Hours(1) + Days(30), Minutes(3) / kTicksPerMillisecond, true);
+    EXPECT_EQ(ahead.trustedUtc, kAnchor + Hours(1) + Minutes(1));
+    EXPECT_TRUE(ahead.anomalyStarted);
+    EXPECT_EQ(state.timeAnomalyCount, 2);
+}
+
 TEST(DeviceTimeGuard, ManualTimeIsAnAnomalyFromTheFirstReading) {
     GameState state;
     const auto reading = DeviceTimeGuardService::Evaluate(state, kAnchor, 5, false);

@@ -24,10 +24,13 @@ expect_trusted_near() {
 "$drive" --data "$data" --utc 2027-03-01T04:00:00Z <<<'enter
 wait 1' >/dev/null
 
-# Three hours later the machine starts with its clock at 02:00, then sets it right.
+# Three hours later the machine starts with its clock at 02:00; the game is started again, and the clock set right.
 trusted=$("$drive" --data "$data" --utc 2027-03-01T02:00:00Z <<'SCRIPT'
 enter
 expect timeAnomalyDetected true
+expect timeAnomalyHeldAtStart true
+# Quit and start again before the clock is set right: the same boot, but the hold is kept with the save.
+restart 10
 expect timeAnomalyHeldAtStart true
 clock 18000
 waitfor 设备时间已恢复正常
