@@ -21,7 +21,7 @@ bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, Fe
     };
     if (!savedAtOnce) return Game::Act(onFellow);
     const Outcome outcome = Game::Root().Change(onFellow, false);
-    if (outcome) Game::Root().SaveInBackground();
+    if (outcome) Game::Root().SaveNow();
     Toast(outcome.message);
     return outcome.ok;
 }

@@ -19,7 +19,7 @@ struct ShownFellow {
 /// Nothing unless both exist.
 std::optional<ShownFellow> FindShownFellow(std::string_view id);
 
-/// `Game::Act` with a rule about one fellow. Does nothing when there is no such record. `savedAtOnce`: only a change
-/// that the rule made is saved, handed to the save's own thread at once; a refusal saves nothing.
+/// `Game::Act` with a rule about one fellow. Does nothing when there is no such record. `savedAtOnce`: a change is on
+/// disk when this returns, rather than handed to the save's own thread.
 bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule,
                  bool savedAtOnce = false);

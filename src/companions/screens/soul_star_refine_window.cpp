@@ -9,8 +9,8 @@
 
 namespace {
 
-/// A roll, and the choice after it, are saved as they are made, on the save's thread, which quitting waits for: one
-/// that quitting could undo would be drawn again and again.
+/// A roll, and the choice after it, are on disk before the player sees them: one that quitting could undo would be
+/// drawn again and again.
 constexpr bool kSavedAtOnce = true;
 
 std::string Describe(const std::vector<FellowSoulStarEffect>& effects, std::string_view whenEmpty) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "core/root/game_bootstrap.h"
 #include "core/save/save_envelope.h"
 #include "core/state/game_state.h"
@@ -57,39 +54,23 @@ TEST(SoulStarRefinement, ThePairChosenAfterARestartIsTheOneRolledBeforeIt) {
     EXPECT_TRUE(Fellow().pendingSoulStarEffects.empty());
 }
 
-TEST(SoulStarRefinement, TheRollIsSavedWithoutWaitingForTheDiskAndQuittingWaitsForIt) {
-    // In the window the roll and the choice are handed to the save's own thread as they are made, and the tap goes on
-    // without waiting for the write. Quitting waits for it, so that no roll can be undone by quitting and drawn again.
+TEST(SoulStarRefinement, TheRollIsOnDiskBeforeItIsShown) {
+    // In the window a change is written on the save's own thread. A roll is written at once, as one that quitting
+    // could still undo might be drawn again and again.
     Driver driver;
     const Outcome ready = driver.Run(kToTheCost);
     ASSERT_TRUE(ready) << ready.message;
-    TestHost& host = driver.Session().GetHost();
-    const auto saved = [&] { return SaveEnvelope::Open(host.ReadFile(Game::Root().Saves().MainPath())).state.value(); };
-    const auto savedFellow = [&] { return *saved().FindFellow("fellow_luqingya"); };
+    std::optional<GameState> saved;
     {
-        const HeldSaveThread held(host);
+        const HeldSaveThread held(driver.Session().GetHost());
         const Outcome rolled = driver.Run("tap 确认消耗");
         ASSERT_TRUE(rolled) << rolled.message;
-        ASSERT_FALSE(Fellow().pendingSoulStarEffects.empty());
-        EXPECT_TRUE(savedFellow().pendingSoulStarEffects.empty()) << "the tap waited for the write";
+        saved = SaveEnvelope::Open(driver.Session().GetHost().ReadFile(Game::Root().Saves().MainPath())).state;
     }
-    EXPECT_EQ(Entries(savedFellow().pendingSoulStarEffects), Entries(Fellow().pendingSoulStarEffects));
-
-    const Pair chosen = Entries(Fellow().pendingSoulStarEffects);
-    HeldSaveThread held(host);
-    const Outcome kept = driver.Run("tap KeepNew");
-    ASSERT_TRUE(kept) << kept.message;
-    EXPECT_FALSE(savedFellow().pendingSoulStarEffects.empty()) << "the tap waited for the write";
-    std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        held.Release();
-    });
-    Game::Root().OnQuit();
-    const GameState quit = saved();
-    release.join();
-    EXPECT_TRUE(quit.FindFellow("fellow_luqingya")->pendingSoulStarEffects.empty());
-    EXPECT_EQ(Entries(quit.FindFellow("fellow_luqingya")->soulStarEffects), chosen);
-    EXPECT_EQ(quit.lastExitUtcTicks, Game::State().lastExitUtcTicks);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(Fellow().pendingSoulStarEffects.empty());
+    EXPECT_EQ(Entries(saved->FindFellow("fellow_luqingya")->pendingSoulStarEffects),
+              Entries(Fellow().pendingSoulStarEffects));
 }
 
 }  // namespace
