@@ -81,6 +81,14 @@ struct Ground {
         EXPECT_EQ(fs::hard_link_count(At(name)), 1) << name;
         EXPECT_NE(BytesOf(At(name)), bytes) << name;
     }
+    /// At a copy's name, a link that the copy passed over is kept as it was; anything else was made over.
+    void ExpectKeptOrMadeOver(const std::string& name, bool passedOver) {
+        if (passedOver) {
+            kept = name;
+        } else {
+            ExpectMadeOver(name);
+        }
+    }
     int64_t StonesIn(std::string_view name) const {
         return SaveEnvelope::Open(BytesOf(At(name))).state.value().spiritStones;
     }
@@ -198,11 +206,7 @@ TEST(SaveLinks, ADamagedMainIsKeptAsideAndToldWithNothingWrittenThroughANameOfIt
             state.spiritStones = 42;
             EXPECT_TRUE(saves.Save(state));
             EXPECT_EQ(ground.StonesIn("veyrhold_save.json"), 42);
-            if (skipped) {
-                ground.kept = name;
-            } else {
-                ground.ExpectMadeOver(name);
-            }
+            ground.ExpectKeptOrMadeOver(name, skipped);
             ground.ExpectUntouched();
         }
     }
@@ -229,11 +233,7 @@ TEST(SaveLinks, NothingIsWrittenThroughANewerGamesCopy) {
         EXPECT_THAT(notices, testing::Contains(HasSubstr("原存档已另存为 " + copy)));
         EXPECT_THAT(FailuresIn(notices), testing::IsEmpty());
         EXPECT_EQ(ground.StonesIn("veyrhold_save.json"), 42);
-        if (skipped) {
-            ground.kept = name;
-        } else {
-            ground.ExpectMadeOver(name);
-        }
+        ground.ExpectKeptOrMadeOver(name, skipped);
         ground.ExpectUntouched();
     }
 }
