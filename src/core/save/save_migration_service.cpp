@@ -149,17 +149,22 @@ Result<std::string> TryCreate(const GameState& state, std::string_view ownerBind
     }
 }
 
-Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding) {
+Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding) {
     if (!ValidBinding(ownerBinding)) return Refusal{fmt::format("请先完成{}认证", ChannelAccountDisplayName())};
     const std::string normalized = RemoveWhiteSpace(code);
     if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
     const auto bytes = FromBase64Url(normalized.substr(kCodePrefix.size()));
     if (!bytes) return Unreadable("not valid base64");
     if (Count(*bytes) < kFewestBytes || bytes->front() != kFormat) return Refusal{"迁移码版本不受支持"};
-    const auto compressed = Unseal(*bytes, ownerBinding);
+    std::string_view binding = ownerBinding;
+    auto compressed = Unseal(*bytes, binding);
+    // The same account's codes that were made for its binding of before.
+    if (!compressed && formerBinding != ownerBinding && ValidBinding(formerBinding)) {
+        compressed = Unseal(*bytes, binding = formerBinding);
+    }
     if (!compressed) return Refusal{"迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName()};
 
-    auto preview = TryReadPayload(*compressed, ownerBinding);
+    auto preview = TryReadPayload(*compressed, binding);
     if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
     return preview;
 }

@@ -49,8 +49,8 @@ struct SegmentInfo {
 /// A new code; no two are alike.
 Result<std::string> TryCreate(const GameState& state, std::string_view ownerBinding);
 
-/// Reads a code made for the same binding, ignoring any white space in it.
-Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding);
+/// Reads a code made for the same binding, or for `formerBinding` where it is given, ignoring any white space in it.
+Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding = "");
 
 /// The part of TryRead that follows decryption: inflates, parses and validates.
 Result<Preview> TryReadPayload(std::string_view compressed, std::string_view ownerBinding);

@@ -13,6 +13,7 @@
 #include "ui/shell/toast_ui.h"
 
 using PlatformCompliance::ChannelAccountDisplayName;
+using PlatformCompliance::FormerSaveBindingId;
 using PlatformCompliance::TryGetSaveBindingId;
 
 namespace {
@@ -161,7 +162,7 @@ void SaveMigrationWindow::ValidateCode() {
         if (received.segments.size() == received.total) return Assemble();
         return Show(SaveMigrationService::TryCombine(HeldSegments()).message);
     }
-    const auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding);
+    const auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding, FormerSaveBindingId());
     SetValidated(preview ? std::optional(preview.value->codeFingerprint) : std::nullopt);
     Show(preview.message);
     view.previewText->SetText(preview ? BuildPreview(*preview.value) : "迁移码校验失败，不会修改当前存档。");
@@ -171,7 +172,7 @@ void SaveMigrationWindow::ConfirmImport() {
     if (!validatedFingerprint) return;
     const auto binding = TryGetSaveBindingId();
     if (!binding) return Show(ChannelAccountDisplayName() + "登录状态已失效，请重新登录");
-    auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding);
+    auto preview = SaveMigrationService::TryRead(CodeForValidation(), *binding, FormerSaveBindingId());
     const bool unchanged = preview && preview.value->codeFingerprint == validatedFingerprint;
     SetValidated(std::nullopt);
     if (!unchanged) return Show(preview ? "迁移码发生变化，请重新校验" : preview.message);

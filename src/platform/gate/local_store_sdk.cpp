@@ -14,6 +14,14 @@ constexpr int kLongestName = 32;
 constexpr int kCancelled = 2002;
 constexpr int kUnavailable = 2001;
 
+/// The name as the game shows it, which is the name that the player types on another machine. The name shown is
+/// cleaned once more, which drops a blank that the cut to its length leaves at its end.
+std::string Shown(std::string_view name) {
+    return Trim(PlatformCompliance::NormalizeTapTapNickname(kit::Drawable(name)));
+}
+
+std::string AccountOf(std::string_view name) { return "local-" + ToHex(Sha256(name)); }
+
 }  // namespace
 
 LocalStoreSdk& LocalStoreSdk::Build(Node& parent) {
@@ -45,9 +53,11 @@ void LocalStoreSdk::Initialise(std::string_view, StoreListeners newListeners) {
 std::optional<StoreUser> LocalStoreSdk::CurrentUser() {
     const auto name = Host::Get().Settings().GetString(kNameKey);
     if (name.empty()) return std::nullopt;
-    // The same name gives the same account on every machine. A name kept before the field refused what the font
-    // cannot draw still makes its account, and is shown without it.
-    return StoreUser{.id = "local-" + ToHex(Sha256(name)), .nickname = kit::Drawable(name)};
+    // The same name gives the same account on every machine. A name kept by an older build as it was typed still makes
+    // its account, and is shown as it is cleaned now; its transfer codes go under the account of the name shown, which
+    // is the account that typing that name finds on a new machine.
+    const std::string shown = Shown(name);
+    return StoreUser{.id = AccountOf(name), .nickname = shown, .transferId = shown == name ? "" : AccountOf(shown)};
 }
 
 void LocalStoreSdk::OpenLogin() {
@@ -65,9 +75,8 @@ void LocalStoreSdk::SwitchAccount() {
 void LocalStoreSdk::Confirm() {
     if (IsBlank(nameInput->GetText())) return Toast("请先输入道号");
     // Kept as the game will show it, so that the account is the name the player sees: typing that name again on
-    // another machine finds the same account. A name kept by an older build stays as it was, and so its account. The
-    // name shown is cleaned once more, which drops a blank that the cut to its length leaves at its end.
-    Host::Get().Settings().SetString(kNameKey, Trim(PlatformCompliance::NormalizeTapTapNickname(nameInput->GetText())));
+    // another machine finds the same account. A name kept by an older build stays as it was, and so its account.
+    Host::Get().Settings().SetString(kNameKey, Shown(nameInput->GetText()));
     Host::Get().Settings().Save();
     SetActive(false);
     listeners.loggedIn(CurrentUser());

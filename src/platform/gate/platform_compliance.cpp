@@ -31,6 +31,10 @@ std::optional<std::string> TryGetSaveBindingId() {
     return TapTapComplianceManager::Instance()->SaveBindingId();
 }
 
+std::string FormerSaveBindingId() {
+    return IsAuthorized() ? TapTapComplianceManager::Instance()->FormerSaveBindingId() : "";
+}
+
 std::string BuildSaveBindingId(std::string_view rawAccountId) {
     if (IsBlank(rawAccountId)) return "";
     const auto digest = Sha256(fmt::format("{}{}|{}", kBindingDomain, ChannelId(), TrimView(rawAccountId)));

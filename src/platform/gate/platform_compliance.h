@@ -17,6 +17,9 @@ bool CanStartThirdPartySdks();
 
 /// What transfer codes are bound to; nothing until the player is logged in.
 std::optional<std::string> TryGetSaveBindingId();
+/// A second binding whose codes this account reads, where its codes were once made for another than they are now.
+/// Empty otherwise, and until the player is logged in.
+std::string FormerSaveBindingId();
 /// The same on every device, and not reversible. Empty for a blank id.
 std::string BuildSaveBindingId(std::string_view rawAccountId);
 

@@ -8,6 +8,9 @@
 struct StoreUser {
     std::string id;
     std::string nickname;
+    /// Set by a store that knows the account by a second id, the one it has on every other machine: transfer codes are
+    /// then made for that id, so that any machine of the account reads them, and those made for `id` are still read.
+    std::string transferId;
 };
 
 /// A store may call these from any thread.

@@ -211,7 +211,10 @@ void TapTapComplianceManager::HandleHykbLoginSuccess(const std::optional<StoreUs
     if (!user || IsBlank(user->id)) return HandleHykbFailure(kNoValidUser, "平台未返回有效用户信息");
     currentOpenId = user->id;
     currentTapTapNickname = PlatformCompliance::NormalizeTapTapNickname(user->nickname);
-    saveBindingId = PlatformCompliance::BuildSaveBindingId(currentOpenId);
+    saveBindingId =
+        PlatformCompliance::BuildSaveBindingId(IsBlank(user->transferId) ? currentOpenId : user->transferId);
+    const std::string own = PlatformCompliance::BuildSaveBindingId(currentOpenId);
+    formerSaveBindingId = own == saveBindingId ? "" : own;
     Settings().SetString(HykbNicknameKey, currentTapTapNickname);
     Admit();
     Log::Info("[好游快爆] 登录及平台防沉迷校验通过，用户标识已转换为本机摘要。");
@@ -268,7 +271,7 @@ void TapTapComplianceManager::HandleComplianceCallback(int code, std::string_vie
 void TapTapComplianceManager::RestartHykbAccount() {
     if (std::exchange(switchingAccount, true)) return;
     authenticating = authorized = false;
-    currentOpenId = currentTapTapNickname = saveBindingId = "";
+    currentOpenId = currentTapTapNickname = saveBindingId = formerSaveBindingId = "";
     Settings().DeleteKey(AuthorizationCompletedKey);
     Settings().DeleteKey(HykbNicknameKey);
     Settings().Save();

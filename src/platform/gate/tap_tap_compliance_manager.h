@@ -26,6 +26,9 @@ public:
     /// The gate has let the player in at least once in this run, though it may stand again since.
     bool HasAdmitted() const { return admitted; }
     const std::string& SaveBindingId() const { return saveBindingId; }
+    /// The binding of the account's own id, where the store has the account's codes made for another: codes made for
+    /// it before are still read. Empty otherwise.
+    const std::string& FormerSaveBindingId() const { return formerSaveBindingId; }
 
     /// For the results of a store that reports minor protection by code. The present store does not.
     void HandleComplianceCallback(int code, std::string_view extra);
@@ -71,6 +74,7 @@ private:
     std::string currentOpenId;
     std::string currentTapTapNickname;
     std::string saveBindingId;
+    std::string formerSaveBindingId;
     bool authorized = false;
     bool admitted = false;
     bool authenticating = false;

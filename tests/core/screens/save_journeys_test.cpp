@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/root/game_bootstrap.h"
 #include "core/save/save_migration_service.h"
+#include "platform/gate/local_store_sdk.h"
 #include "platform/gate/platform_compliance.h"
 #include "support/played_game.h"
 #include "ui/shell/common_confirm_window.h"
@@ -163,6 +164,31 @@ std::string LogInAs(std::string_view name) {
                        name);
 }
 
+/// Every segment of the code that the logged-in machine makes, from its transfer window, which is left open.
+std::vector<std::string> CopyEverySegment(Driver& machine) {
+    std::vector<std::string> segments;
+    EXPECT_TRUE(machine.Run("tap 全局顶栏/Settings \n tap SaveMigration \n tap CopyCode"));
+    // The copies go round the segments back to the first.
+    for (std::string copied = Host::Get().Clipboard(); segments.empty() || copied != segments.front();
+         copied = Host::Get().Clipboard()) {
+        segments.push_back(copied);
+        EXPECT_TRUE(machine.Run("tap CopyCode"));
+    }
+    return segments;
+}
+
+/// What the transfer window says of the code, given whole or as its segments. It is opened from the settings, and left
+/// open.
+std::string Validated(Driver& machine, const std::vector<std::string>& code) {
+    EXPECT_TRUE(machine.Run("tap SaveMigration"));
+    for (const std::string& part : code) {
+        Host::Get().SetClipboard(part);
+        EXPECT_TRUE(machine.Run("tap PasteCode"));
+    }
+    EXPECT_TRUE(machine.Run("tap ValidateCode"));
+    return Scene::Current().Find("主界面")->FindDeep("存档迁移窗口")->FindDeep("Status")->Get<Text>()->GetText();
+}
+
 TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped) {
     const std::tuple<std::string, std::string> names[] = {
         {Repeat("测", 20), Repeat("测", 16)},
@@ -175,39 +201,68 @@ TEST(SaveTransferAccount, TheNameShownAtTheLoginReadsACodeMadeUnderTheNameTyped)
         std::vector<std::string> segments;
         {
             Driver old;
-            ASSERT_TRUE(old.Run(LogInAs(typed) + "\n tap 全局顶栏/Settings \n tap SaveMigration"));
-            ASSERT_TRUE(old.Run("tap CopyCode"));
-            // The copies go round the segments back to the first.
-            for (std::string copied = Host::Get().Clipboard(); segments.empty() || copied != segments.front();
-                 copied = Host::Get().Clipboard()) {
-                segments.push_back(copied);
-                ASSERT_TRUE(old.Run("tap CopyCode"));
-            }
+            ASSERT_TRUE(old.Run(LogInAs(typed)));
+            segments = CopyEverySegment(old);
             EXPECT_EQ(PreviewText(), fmt::format("本机存档已生成分段迁移码\n角色：{}    共 {} 段\n"
                                                  "各段可分开发送，接收端支持乱序粘贴。",
                                                  shown, segments.size()));
         }
         Driver other;
-        ASSERT_TRUE(other.Run(LogInAs(shown) + "\n expect playerName \"" + shown + "\""));
-        ASSERT_TRUE(other.Run("tap 全局顶栏/Settings \n tap SaveMigration"));
-        for (const std::string& segment : segments) {
-            Host::Get().SetClipboard(segment);
-            ASSERT_TRUE(other.Run("tap PasteCode"));
+        ASSERT_TRUE(other.Run(LogInAs(shown) + "\n expect playerName \"" + shown + "\" \n tap 全局顶栏/Settings"));
+        EXPECT_EQ(Validated(other, segments), "迁移码校验通过") << typed;
+    }
+}
+
+std::string AccountBinding(std::string_view name) {
+    return PlatformCompliance::BuildSaveBindingId("local-" + ToHex(Sha256(name)));
+}
+
+TEST(SaveTransferAccount, ANameKeptAsTypedByAnOlderBuildSendsItsCodesToTheNameShownAndStillReadsItsOwn) {
+    const std::string foreign = "迁移码已损坏、被修改，或不属于当前好游快爆账号";
+    const std::tuple<std::string, std::string> names[] = {
+        {Repeat("测", 20), Repeat("测", 16)},
+        {"青  岚", "青 岚"},
+        {"<剑>", "＜剑＞"},
+    };
+    for (const auto& [kept, shown] : names) {
+        SCOPED_TRACE(kept);
+        std::vector<std::string> segments;
+        std::string another;
+        {
+            Driver old;
+            old.Session().GetHost().Settings().SetString("Ambrevast.LocalLogin.Name", kept);
+            ASSERT_TRUE(old.Run("enter \n expect playerName \"" + shown + "\""));
+            segments = CopyEverySegment(old);
+            ASSERT_TRUE(old.Run("tap 取消 \n set spiritStones 4321"));
+            // As the older build made them on this machine, for the account of the name as it was kept.
+            const std::string older =
+                SaveMigrationService::TryCreate(Game::State(), AccountBinding(kept)).value.value();
+            another = SaveMigrationService::TryCreate(Game::State(), AccountBinding("别人")).value.value();
+            ASSERT_TRUE(old.Run("set spiritStones 1"));
+            EXPECT_EQ(Validated(old, {another}), foreign);
+            ASSERT_TRUE(old.Run("tap 取消"));
+            EXPECT_EQ(Validated(old, {older}), "迁移码校验通过");
+            ASSERT_TRUE(old.Run("tap ConfirmImport \n wait 0.1 \n enter \n expect spiritStones 4321"));
         }
-        const Outcome read = other.Run("tap ValidateCode \n see 迁移码校验通过");
-        EXPECT_TRUE(read) << typed << ": " << read.message;
+        Driver other;
+        ASSERT_TRUE(other.Run(LogInAs(shown) + "\n tap 全局顶栏/Settings"));
+        EXPECT_EQ(Validated(other, {another}), foreign);
+        ASSERT_TRUE(other.Run("tap 取消"));
+        EXPECT_EQ(Validated(other, segments), "迁移码校验通过");
     }
 }
 
 using SavedGame = PlayedGame;
 
 TEST_F(SavedGame, ANameKeptByAnOlderBuildKeepsItsAccount) {
-    // Older builds kept the name as it was typed, emoji and all, and the account is made from what is kept.
+    // Older builds kept the name as it was typed, emoji and all, and the account is made from what is kept. Its
+    // transfer codes are made for the name shown, and those made for its own account are read too.
     const std::string typed = "👨" + Repeat("测", 20);
     Machine().Settings().SetString("Ambrevast.LocalLogin.Name", typed);
     Play("enter \n expect playerName \"" + Repeat("测", 16) + "\"");
-    EXPECT_EQ(PlatformCompliance::TryGetSaveBindingId(),
-              PlatformCompliance::BuildSaveBindingId("local-" + ToHex(Sha256(typed))));
+    EXPECT_EQ(The<LocalStoreSdk>().CurrentUser()->id, "local-" + ToHex(Sha256(typed)));
+    EXPECT_EQ(PlatformCompliance::FormerSaveBindingId(), AccountBinding(typed));
+    EXPECT_EQ(PlatformCompliance::TryGetSaveBindingId(), AccountBinding(Repeat("测", 16)));
 }
 
 TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {
