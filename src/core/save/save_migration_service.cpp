@@ -11,6 +11,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "core/save/save_files.h"
 #include "core/save/state_json.h"
 #include "core/save/store_channel.h"
 #include "core/time/game_clock.h"
@@ -76,6 +77,18 @@ Refusal Unreadable(std::string_view reason) {
     Log::Warning(fmt::format("[存档迁移] 读取失败：{}", reason));
     return {"迁移码无法读取"};
 }
+
+/// Memory that ran out says nothing of the code, and is told as a save that it ran out for is.
+Refusal ShortOfMemory(std::string_view failed, void (*log)(std::string_view), std::string_view logged) {
+    try {
+        log(fmt::format("[存档迁移] {}：{}", logged, SaveFiles::kOutOfMemory));
+    } catch (const std::bad_alloc&) {
+        // The line goes first, so that the player is still told.
+    }
+    return {fmt::format("{}：{}", failed, SaveFiles::kOutOfMemory)};
+}
+
+Refusal UnreadableForMemory() { return ShortOfMemory("迁移码无法读取", Log::Warning, "读取失败"); }
 
 bool IsHex(std::string_view text, size_t digits) {
     return text.size() == digits && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
@@ -143,13 +156,15 @@ Result<std::string> TryCreate(const GameState& state, std::string_view ownerBind
         const MigrationPayload payload{kFormat, GameClock::CurrentUtc(), std::string(ownerBinding), StateToJson(state)};
         const std::string code = std::string(kCodePrefix) + ToBase64Url(Seal(Gzip(ToJson(payload)), ownerBinding));
         return {code, fmt::format("迁移码已生成，共 {} 个字符", code.size())};
+    } catch (const std::bad_alloc&) {
+        return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败");
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
         return Refusal{"迁移码生成失败"};
     }
 }
 
-Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding) {
+Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding) try {
     if (!ValidBinding(ownerBinding)) return Refusal{fmt::format("请先完成{}认证", ChannelAccountDisplayName())};
     const std::string normalized = RemoveWhiteSpace(code);
     if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
@@ -167,6 +182,8 @@ Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, st
     auto preview = TryReadPayload(*compressed, binding);
     if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
     return preview;
+} catch (const std::bad_alloc&) {
+    return UnreadableForMemory();
 }
 
 Result<Preview> TryReadPayload(std::string_view compressed, std::string_view ownerBinding) {
@@ -182,6 +199,8 @@ Result<Preview> TryReadPayload(std::string_view compressed, std::string_view own
         return {Preview{std::move(*state.value), created}, "迁移码校验通过"};
     } catch (const GzipTooLarge&) {
         return Unreadable("迁移码解压内容过大");
+    } catch (const std::bad_alloc&) {
+        return UnreadableForMemory();
     } catch (const std::exception& error) {
         return Unreadable(error.what());
     }
