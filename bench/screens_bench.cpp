@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "base/test_host.h"
+#include "base/text.h"
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
@@ -23,7 +24,9 @@
 /// the end of the frame that shows it, before drawing. The taps are timed with their saves written on a thread of
 /// their own and waiting for the disk, as in the window (`TapSynced/`), the same without the wait (`Tap/`), and written
 /// at once without it, as in `drive` (`TapSavedAtOnce/`). `on_disk_ms` is the time from the tap until its save is in
-/// place, on average over the taps after the first, and `slowest_on_disk_ms` the longest. `first_drawn_ms` adds
+/// place, on average over the taps after the first, and `slowest_on_disk_ms` the longest; for a tap whose result is
+/// shown only once it is on disk, `shown_ms` and `slowest_shown_ms` are the same until the frame that shows it has
+/// ended. `first_drawn_ms` adds
 /// the drawing of the first one's frame by software at 540 x 960, with pictures decoded in the background as in the
 /// window. The save is made with
 ///
@@ -39,6 +42,8 @@ struct Case {
     const char* tap;
     /// Run after each timed tap, to stand where `tap` can be made again.
     const char* back;
+    /// What the tap shows once its save is on disk; empty when it shows it at once.
+    const char* shown = "";
 };
 
 /// Whether the end of `node`'s path of names is `path`.
@@ -63,6 +68,37 @@ Button* FindButton(Node& node, std::string_view path) {
     }
     if (found) return found;
     return EndsWith(node, path) ? node.Get<Button>() : nullptr;
+}
+
+/// The live object at the end of `path` whose parents are all active.
+const Node* FindShown(const Node& node, std::string_view path) {
+    if (!node.IsActive()) return nullptr;
+    if (EndsWith(node, path)) return &node;
+    for (const Node* child : node.Children()) {
+        if (const Node* below = FindShown(*child, path)) return below;
+    }
+    return nullptr;
+}
+
+/// Plays frames until `path` is shown, for ten seconds at most, and says whether it was.
+bool PlayUntilShown(Driver& driver, std::string_view path) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!FindShown(Scene::Current().Root(), path)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        driver.Session().RunFrames(1);
+    }
+    return true;
+}
+
+/// Runs the steps of `script` one by one, each after what the one before handed to the save's thread is in place and
+/// shown, as a player's taps come far enough apart for it.
+Outcome RunApart(Driver& driver, std::string_view script) {
+    for (const std::string& line : Split(script, "\n")) {
+        if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
+        driver.Session().RunFrames(1);
+        if (const Outcome step = driver.Run(line); !step) return step;
+    }
+    return Success();
 }
 
 /// A copy of the late save, in a folder of this run's own, as another run of the benchmarks would refuse it or take it
@@ -131,6 +167,8 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
     double slowest = 0;
     double onDisk = 0;
     double slowestOnDisk = 0;
+    double shown = 0;
+    double slowestShown = 0;
     int taps = 0;
     for (auto _ : run) {
         Button* button = FindButton(Scene::Current().Root(), one.tap);
@@ -147,14 +185,24 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
             firstDrawn = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         slowest = std::max(slowest, seconds);
-        // Until what the tap handed to the save's thread is in place; the first is drawn meanwhile, and left out.
+        // Until what the tap handed to the save's thread is in place, and shown; the first is drawn meanwhile, and
+        // left out.
+        if (*one.shown) {
+            if (!PlayUntilShown(driver, one.shown))
+                return run.SkipWithError((std::string("never shown: ") + one.shown).c_str());
+            const double seen = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (taps > 0) {
+                shown += seen;
+                slowestShown = std::max(slowestShown, seen);
+            }
+        }
         if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
         if (++taps > 1) {
             const double stored = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             onDisk += stored;
             slowestOnDisk = std::max(slowestOnDisk, stored);
         }
-        if (const Outcome back = driver.Run(one.back); !back) return run.SkipWithError(back.message.c_str());
+        if (const Outcome back = RunApart(driver, one.back); !back) return run.SkipWithError(back.message.c_str());
         // Taps come far enough apart for what the untimed step handed to the save's thread to be written first.
         if (GameBootstrap* game = GameBootstrap::Instance()) game->Saves().Flush();
     }
@@ -163,6 +211,10 @@ void Time(benchmark::State& run, const Case& one, Saving saving) {
     run.counters["slowest_ms"] = slowest * 1e3;
     run.counters["on_disk_ms"] = taps > 1 ? onDisk * 1e3 / (taps - 1) : 0;
     run.counters["slowest_on_disk_ms"] = slowestOnDisk * 1e3;
+    if (*one.shown) {
+        run.counters["shown_ms"] = taps > 1 ? shown * 1e3 / (taps - 1) : 0;
+        run.counters["slowest_shown_ms"] = slowestShown * 1e3;
+    }
 }
 
 // clang-format off
@@ -210,13 +262,14 @@ constexpr Case kChanges[] = {
      "tap 宗门入口\n set sect.turnInProgress true\n set sect.buildings.1.level 7\n set sect.buildings.1.targetLevel 7\n"
      " tap 宗门底部导航/Tab1",
      "Building1/Upgrade", "set sect.buildings.1.targetLevel 7\n set sect.buildings.1.remainingTurns 0"},
-    // The first card of the 180-day save's roster is its thirtieth fellow. The roll is saved at once; keeping the
-    // old stars, untimed, is too.
+    // The first card of the 180-day save's roster is its thirtieth fellow. The roll is shown once it is on disk;
+    // keeping the old stars, untimed, closes the window then too.
     {"SoulStarRoll",
      "set fellows.29.shards 999999\n tap 导航_灵契\n tap RosterScroll/Content/Card0\n tap DetailPanel/GrowthTab1\n"
      " tap StarUpAction/StarUp\n tap 命星洗炼窗口/Card/Inner/Refine",
      "命星洗炼窗口/Card/Inner/Refine",
-     "tap 命星洗炼窗口/Card/Inner/KeepOld\n tap StarUpAction/StarUp\n tap 命星洗炼窗口/Card/Inner/Refine"},
+     "tap 命星洗炼窗口/Card/Inner/KeepOld\n tap StarUpAction/StarUp\n tap 命星洗炼窗口/Card/Inner/Refine",
+     "命星洗炼窗口/Card/Inner/Pairs/Candidate"},
 };
 // clang-format on
 

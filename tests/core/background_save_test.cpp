@@ -175,6 +175,40 @@ TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
     EXPECT_EQ(saved->ore, game.State().ore);
 }
 
+TEST(BackgroundSaveAtOnce, ASaveHandedOverEndsOnceItsWriteOrANewerOneHasEndedAndBeenTaken) {
+    RunningGame game(SmallConfigs());
+    SaveService& saves = game.Root().Saves();
+    const auto mine = [&] {
+        game.Root().Change([](GameState& state) { ++state.ore; }, false);
+        return game.Root().SaveInBackground();
+    };
+    {
+        HeldSaveThread held(game.host);
+        // The first is held at its write; the third takes the place of the second, which is never written.
+        const SaveNumber first = mine(), second = mine(), third = mine();
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, third);
+        game.Root().Update(0);
+        for (const SaveNumber save : {first, second, third}) EXPECT_FALSE(saves.Ended(save)) << save;
+        held.Release();
+        saves.Flush();
+        for (const SaveNumber save : {first, second, third}) EXPECT_TRUE(saves.Ended(save)) << save;
+    }
+    {
+        // A save at once writes the newest state, which holds what the copies handed over before it held.
+        HeldSaveThread held(game.host);
+        const SaveNumber written = mine(), dropped = mine();
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            held.Release();
+        });
+        EXPECT_TRUE(game.Root().SaveNow());
+        release.join();
+        EXPECT_TRUE(saves.Ended(written));
+        EXPECT_TRUE(saves.Ended(dropped));
+    }
+}
+
 TEST(BackgroundSaveAtOnce, APauseIsOnDiskWhenItReturnsAndTheResumeIsHandedToTheThread) {
     RunningGame game(SmallConfigs());
     const auto saved = [&] { return SaveEnvelope::Open(game.host.ReadFile(game.Root().Saves().MainPath())).state; };

@@ -1,10 +1,11 @@
 #include "companions/screens/shown_fellow.h"
 
+#include <string>
+
 #include "companions/rules/companion_service.h"
 #include "core/root/game_bootstrap.h"
 #include "core/tables/game_configs.h"
 #include "ui/shell/game_screen.h"
-#include "ui/shell/toast_ui.h"
 
 std::optional<ShownFellow> FindShownFellow(std::string_view id) {
     const FellowConfig* config = Game::Configs().Fellow(id);
@@ -13,15 +14,24 @@ std::optional<ShownFellow> FindShownFellow(std::string_view id) {
     return ShownFellow{*config, *saved};
 }
 
-bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule, bool savedAtOnce) {
-    if (!CompanionService::Saved(Game::State(), id)) return false;
-    const auto onFellow = [&](GameState& state) {
+namespace {
+
+std::function<Outcome(GameState&)> OnFellow(std::string_view id,
+                                            const std::function<Outcome(GameState&, FellowState&)>& rule) {
+    return [id = std::string(id), &rule](GameState& state) {
         FellowState* fellow = CompanionService::Saved(state, id);
         return fellow ? rule(state, *fellow) : Failure();
     };
-    if (!savedAtOnce) return Game::Act(onFellow);
-    const Outcome outcome = Game::Root().Change(onFellow, false);
-    if (outcome) Game::Root().SaveNow();
-    Toast(outcome.message);
-    return outcome.ok;
+}
+
+}  // namespace
+
+bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule) {
+    return CompanionService::Saved(Game::State(), id) && Game::Act(OnFellow(id, rule));
+}
+
+std::optional<Outcome> ChangeFellowUnsaved(std::string_view id,
+                                           const std::function<Outcome(GameState&, FellowState&)>& rule) {
+    if (!CompanionService::Saved(Game::State(), id)) return std::nullopt;
+    return Game::Root().Change(OnFellow(id, rule), false);
 }

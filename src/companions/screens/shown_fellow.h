@@ -19,7 +19,9 @@ struct ShownFellow {
 /// Nothing unless both exist.
 std::optional<ShownFellow> FindShownFellow(std::string_view id);
 
-/// `Game::Act` with a rule about one fellow. Does nothing when there is no such record. `savedAtOnce`: a change is on
-/// disk when this returns, rather than handed to the save's own thread.
-bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule,
-                 bool savedAtOnce = false);
+/// `Game::Act` with a rule about one fellow. Does nothing when there is no such record.
+bool ActOnFellow(std::string_view id, const std::function<Outcome(GameState&, FellowState&)>& rule);
+/// The same rule run in a change that is neither saved nor told, for a caller that does both itself. Nothing when
+/// there is no such record.
+std::optional<Outcome> ChangeFellowUnsaved(std::string_view id,
+                                           const std::function<Outcome(GameState&, FellowState&)>& rule);

@@ -4,14 +4,12 @@
 #include "companions/rules/soul_stars.h"
 #include "companions/screens/shown_fellow.h"
 #include "core/rewards/resource_cost_formatter.h"
+#include "core/root/game_bootstrap.h"
 #include "core/state/fellow_state.h"
 #include "core/tables/fellow_configs.h"
+#include "ui/shell/toast_ui.h"
 
 namespace {
-
-/// A roll, and the choice after it, are on disk before the player sees them: one that quitting could undo would be
-/// drawn again and again.
-constexpr bool kSavedAtOnce = true;
 
 std::string Describe(const std::vector<FellowSoulStarEffect>& effects, std::string_view whenEmpty) {
     std::vector<std::string> lines;
@@ -46,6 +44,15 @@ void SoulStarRefineWindow::Open(std::string_view id) {
 void SoulStarRefineWindow::Refresh() {
     const auto fellow = FindShownFellow(fellowId);
     if (!fellow) return SetActive(false);
+    if (settling) {
+        // What was drawn before the tap stays, and nothing can be pressed, until the change is on disk.
+        view.noticeText->SetText("正在保存洗炼结果");
+        for (const Ref<Button>& button :
+             {view.refineButton, view.keepOldButton, view.keepNewButton, view.window.close}) {
+            button->SetInteractable(false);
+        }
+        return;
+    }
     const auto& [config, saved] = *fellow;
     const bool pending = CompanionService::HasPendingSoulStarRefine(saved);
     const int need = CompanionService::SoulStarRefineCost(config);
@@ -64,26 +71,51 @@ void SoulStarRefineWindow::Refresh() {
     view.window.close->SetActive(!pending);
     view.keepOldButton->SetActive(pending);
     view.keepNewButton->SetActive(pending);
+    for (const Ref<Button>& button : {view.keepOldButton, view.keepNewButton, view.window.close}) {
+        button->SetInteractable(true);
+    }
 }
+
+void SoulStarRefineWindow::OnLateUpdate() { ShowIfSettled(); }
 
 void SoulStarRefineWindow::Refine() {
     const auto fellow = FindShownFellow(fellowId);
     if (!fellow) return;
     costConfirmed = !costConfirmed;
     if (costConfirmed) return Refresh();
-    ActOnFellow(
-        fellowId,
-        [&](GameState&, FellowState& saved) {
-            return CompanionService::RefineSoulStars(Game::Configs(), fellow->config, saved);
+    Settle(
+        [&config = fellow->config](GameState&, FellowState& saved) {
+            return CompanionService::RefineSoulStars(Game::Configs(), config, saved);
         },
-        kSavedAtOnce);
+        false);
 }
 
 void SoulStarRefineWindow::Resolve(bool keepNew) {
-    if (ActOnFellow(
-            fellowId,
-            [&](GameState&, FellowState& saved) { return CompanionService::ResolveSoulStarRefine(saved, keepNew); },
-            kSavedAtOnce)) {
-        SetActive(false);
+    Settle(
+        [keepNew](GameState&, FellowState& saved) { return CompanionService::ResolveSoulStarRefine(saved, keepNew); },
+        true);
+}
+
+void SoulStarRefineWindow::Settle(const std::function<Outcome(GameState&, FellowState&)>& rule, bool close) {
+    if (settling) return;
+    // Set first, so that the change's own redraw already keeps it out of sight.
+    settling = Settling{.close = close};
+    const std::optional<Outcome> outcome = ChangeFellowUnsaved(fellowId, rule);
+    if (!outcome || !*outcome) {
+        settling.reset();
+        if (outcome) Toast(outcome->message);
+        return Refresh();
     }
+    settling->message = outcome->message;
+    settling->save = Game::Root().SaveInBackground();
+    // Written at once, as where there is no save's thread, it shows in this frame.
+    ShowIfSettled();
+}
+
+void SoulStarRefineWindow::ShowIfSettled() {
+    if (!settling || !Game::Root().Saves().Ended(settling->save)) return;
+    const Settling settled = *std::exchange(settling, std::nullopt);
+    Toast(settled.message);
+    if (settled.close) return SetActive(false);
+    Refresh();
 }

@@ -144,9 +144,7 @@ void GameBootstrap::Notify() {
 
 bool GameBootstrap::SaveNow() { return initialized && saves->Save(state); }
 
-void GameBootstrap::SaveInBackground() {
-    if (initialized) saves->SaveInBackground(state);
-}
+SaveNumber GameBootstrap::SaveInBackground() { return initialized ? saves->SaveInBackground(state) : 0; }
 
 Outcome GameBootstrap::ImportMigratedState(GameState imported) {
     if (!initialized) return Failure("游戏存档系统尚未就绪");

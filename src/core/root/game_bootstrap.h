@@ -68,8 +68,9 @@ public:
     /// Saves the state without holding the frame for the disk: a copy is handed at once to the save's own thread, where
     /// the host allows one, and is the next that it writes, after the write under way; otherwise it is written before
     /// this returns. Every change saves so, and so do the steps that are saved at once. SaveNow, and so a pause,
-    /// quitting and an import, waits for that write first.
-    void SaveInBackground();
+    /// quitting and an import, waits for that write first. Returns the save's number, which `Saves().Ended` tells of;
+    /// 0, which has always ended, when the root has not started and nothing is saved.
+    SaveNumber SaveInBackground();
 
     /// Replaces the state by one from another device, after copying the current save aside. On any failure the
     /// current state stays. The message is for the player.

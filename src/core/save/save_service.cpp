@@ -1,5 +1,6 @@
 #include "core/save/save_service.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -434,6 +435,8 @@ Written SaveService::SaveConfirmed(GameState& state) {
 }
 
 Written SaveService::SaveOnce(GameState& state) {
+    // The state as it stands holds the changes of every save asked for before it.
+    const SaveNumber save = ++asked;
     WriteOutcome outcome;
     try {
         // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
@@ -452,25 +455,29 @@ Written SaveService::SaveOnce(GameState& state) {
         }
     } catch (const std::bad_alloc&) {
         TellOutOfMemory();
+        ended = std::max(ended, save);
         return Written::No;
     }
     const Written written = outcome.written;
     TellOutcome(std::move(outcome));
+    ended = std::max(ended, save);
     return written;
 }
 
-void SaveService::SaveInBackground(GameState& state) {
+SaveNumber SaveService::SaveInBackground(GameState& state) {
     // The first save over a newer game's file tells the player so, which only this thread may; and damaged files not
     // yet kept and notices not yet on disk are seen to here, before any write can replace the files. Notices that
     // still cannot be written do not stop Save, so they do not keep the state from its thread either.
     if (!Host::Get().backgroundSaves || savesAtOnce || !newerGamesSave.empty() || !unkeptDamaged.empty()) {
         Save(state);
-        return;
+        return asked;
     }
+    const SaveNumber save = ++asked;
     try {
         if (std::string reason; !RemakeGoneFolder(reason)) {
             TellOutcome({.reason = std::move(reason)});
-            return;
+            ended = std::max(ended, save);
+            return save;
         }
         if (noticesUnwritten) WritePendingNotices();
         if (!worker) {
@@ -481,14 +488,16 @@ void SaveService::SaveInBackground(GameState& state) {
                 Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
                 savesAtOnce = true;
                 Save(state);
-                return;
+                return asked;
             }
         }
         state.Normalize();
-        worker->Hand(state);
+        worker->Hand(state, save);
     } catch (const std::bad_alloc&) {
         TellOutOfMemory();
+        ended = std::max(ended, save);
     }
+    return save;
 }
 
 /// The folder may be removed while the game runs. It is made again before the next save, as the start makes it.
@@ -552,6 +561,7 @@ void SaveService::TakeOutcomes(auto outcomes) {
         }
         if (outcome.write.reason == kOutOfMemory) LogOutOfMemory();
         TellOutcome(std::move(outcome.write));
+        ended = std::max(ended, outcome.save);
     }
 }
 

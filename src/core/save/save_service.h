@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ enum class Written {
     /// one before.
     Unflushed,
 };
+
+/// Each save asked for, at once or of the save's thread, is numbered in turn, so that a later number is of a state that
+/// holds every change of an earlier one.
+using SaveNumber = std::uint64_t;
 
 struct WriteOutcome {
     Written written = Written::No;
@@ -66,10 +71,14 @@ public:
 
     /// Normalises the state and hands a copy of it to the save's own thread, where the host allows one; otherwise it
     /// is Save. Only the newest copy waits while another is written. Whatever reads the files or saves at once waits
-    /// for it first.
-    void SaveInBackground(GameState& state);
+    /// for it first. Returns the save's number, for Ended.
+    SaveNumber SaveInBackground(GameState& state);
     /// Takes what the writes on the save's thread came to, as Save would have, for those that have ended.
     void Collect();
+    /// Whether that save, or a later one, has ended and what it came to has been taken: the state is in place, or the
+    /// write failed and is told. A save handed to the save's thread ends in the Collect after its write, or in any
+    /// save at once after it; one written at once ends before it returns.
+    bool Ended(SaveNumber save) const { return save <= ended; }
     /// Waits for the save's thread to write what it was handed, and takes what that came to.
     void Flush();
 
@@ -164,6 +173,9 @@ private:
     std::optional<WriteOutcome> untold;
     /// Whether the save's thread could not be started, and every save is written at once.
     bool savesAtOnce = false;
+    /// The number of the last save asked for, and of the last that has ended.
+    SaveNumber asked = 0;
+    SaveNumber ended = 0;
     /// What writes the files, on the save's thread or at once, and all that a write touches. This thread touches it
     /// only while the save's thread is idle. The worker, which may be using it, goes first.
     std::unique_ptr<SaveWriter> writer;

@@ -15,11 +15,12 @@ SaveWorker::~SaveWorker() {
     thread.join();
 }
 
-void SaveWorker::Hand(GameState copy) {
+void SaveWorker::Hand(GameState copy, SaveNumber save) {
     std::optional<GameState> older;
     {
         const std::lock_guard lock(mutex);
         older = std::exchange(waiting, std::move(copy));
+        waitingNumber = save;
     }
     changed.notify_all();
     // The copy that was waiting goes once the lock is free, as the save's thread may be waiting for it.
@@ -55,9 +56,11 @@ void SaveWorker::Run() {
         changed.wait(lock, [this] { return waiting || stopping; });
         if (!waiting) return;
         std::optional<GameState> copy = std::exchange(waiting, std::nullopt);
+        const SaveNumber save = waitingNumber;
         writing = true;
         lock.unlock();
         Outcome outcome = WriteCopy(*copy);
+        outcome.save = save;
         lock.lock();
         writing = false;
         Keep(std::move(outcome));

@@ -21,6 +21,8 @@ public:
     struct Outcome {
         WriteOutcome write;
         std::vector<std::pair<Log::Level, std::string>> log;
+        /// The number that the copy was handed over with.
+        SaveNumber save = 0;
     };
     /// Writes the copy and says what became of it. Memory that runs out may be thrown as std::bad_alloc, which is a
     /// failed write too.
@@ -32,7 +34,8 @@ public:
     SaveWorker(const SaveWorker&) = delete;
     SaveWorker& operator=(const SaveWorker&) = delete;
 
-    void Hand(GameState copy);
+    /// `save` numbers the copy, for its outcome.
+    void Hand(GameState copy, SaveNumber save);
     /// The outcomes of the writes finished so far, in order, without waiting.
     std::vector<Outcome> Finished();
     /// Waits until everything handed over is written, and returns what Finished would.
@@ -52,6 +55,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<GameState> waiting;
+    SaveNumber waitingNumber = 0;
     bool writing = false;
     bool stopping = false;
     std::vector<Outcome> finished;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "core/root/game_bootstrap.h"
-#include "core/save/save_envelope.h"
+#include "core/save/save_service.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "support/held_save_thread.h"
+#include "support/screen_reading.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
@@ -30,10 +35,39 @@ constexpr std::string_view kToTheCost = R"(
 
 const FellowState& Fellow() { return *Game::State().FindFellow("fellow_luqingya"); }
 
+/// The refinement window as the player sees it, and the state that the next start would find on disk.
+struct RefineWindow {
+    explicit RefineWindow(Driver& driver) : driver(driver) {}
+
+    ScreenReading Screen() const { return ScreenReading(*Scene::Current().Root().FindDeep("命星洗炼窗口")); }
+    bool Open() const { return Screen().Shown("Card"); }
+    bool CandidatesShown() const { return Screen().Shown("Candidate"); }
+    std::string Notice() const { return Screen().ReadOf("Notice"); }
+    /// A fellow as the next start would load it: in a game killed now, nothing more is written.
+    FellowState NextStarts() const {
+        SaveService files(driver.Session().GetHost().DataFolder());
+        return *files.Peek().value().FindFellow("fellow_luqingya");
+    }
+    /// Plays frames until `shown` holds, as the window does while the save's thread writes.
+    void PlayUntil(const std::function<bool()>& shown) const {
+        for (int frame = 0; frame < 600 && !shown(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            driver.Session().RunFrames(1);
+        }
+    }
+
+    Driver& driver;
+};
+
 TEST(SoulStarRefinement, ThePairChosenAfterARestartIsTheOneRolledBeforeIt) {
     Driver driver;
-    const Outcome rolled = driver.Run(std::string(kToTheCost) + "tap 确认消耗");
-    ASSERT_TRUE(rolled) << rolled.message;
+    const RefineWindow window(driver);
+    const Outcome ready = driver.Run(kToTheCost);
+    ASSERT_TRUE(ready) << ready.message;
+    // Written at once, as by drive, the roll is shown by the tap itself, before another frame.
+    window.Screen().At("Refine").Get<Button>()->Click();
+    EXPECT_TRUE(window.CandidatesShown());
+    EXPECT_EQ(window.Notice(), "请选择整组保留原词条，或整组保留新词条。");
     const Pair candidates = Entries(Fellow().pendingSoulStarEffects);
     ASSERT_EQ(candidates.size(), 2);
 
@@ -55,22 +89,84 @@ TEST(SoulStarRefinement, ThePairChosenAfterARestartIsTheOneRolledBeforeIt) {
 }
 
 TEST(SoulStarRefinement, TheRollIsOnDiskBeforeItIsShown) {
-    // In the window a change is written on the save's own thread. A roll is written at once, as one that quitting
-    // could still undo might be drawn again and again.
+    // In the window the roll's save goes to the save's own thread, so that its tap does not wait for the disk. The
+    // roll is shown only once it is on disk: one that a killed game could still undo might be drawn again and again.
     Driver driver;
+    const RefineWindow window(driver);
     const Outcome ready = driver.Run(kToTheCost);
     ASSERT_TRUE(ready) << ready.message;
-    std::optional<GameState> saved;
+    Pair candidates;
     {
-        const HeldSaveThread held(driver.Session().GetHost());
+        HeldSaveThread held(driver.Session().GetHost());
         const Outcome rolled = driver.Run("tap 确认消耗");
         ASSERT_TRUE(rolled) << rolled.message;
-        saved = SaveEnvelope::Open(driver.Session().GetHost().ReadFile(Game::Root().Saves().MainPath())).state;
+        ASSERT_EQ(Fellow().soulStarRefineCount, 1);
+        EXPECT_FALSE(window.CandidatesShown());
+        EXPECT_EQ(window.Notice(), "正在保存洗炼结果");
+        for (const char* button : {"Refine", "Close"}) EXPECT_FALSE(window.Screen().Pressable(button)) << button;
+        EXPECT_EQ(window.NextStarts().shards, 500);
+        EXPECT_TRUE(window.NextStarts().pendingSoulStarEffects.empty());
+
+        // Neither a second roll nor a way out while it is being saved.
+        const Outcome again = driver.Run("tap 确认消耗 \n tap 命星洗炼窗口/Card/Close \n key escape");
+        ASSERT_TRUE(again) << again.message;
+        EXPECT_EQ(Fellow().soulStarRefineCount, 1);
+        EXPECT_TRUE(window.Open());
+        EXPECT_FALSE(window.CandidatesShown());
+
+        held.Release();
+        window.PlayUntil([&] { return window.CandidatesShown(); });
+        ASSERT_TRUE(window.CandidatesShown());
+        candidates = Entries(Fellow().pendingSoulStarEffects);
+        EXPECT_EQ(Entries(window.NextStarts().pendingSoulStarEffects), candidates);
+        EXPECT_EQ(window.Notice(), "请选择整组保留原词条，或整组保留新词条。");
+        for (const char* button : {"KeepOld", "KeepNew"}) EXPECT_TRUE(window.Screen().Pressable(button)) << button;
+        const Outcome told = driver.Run("see 命星洗炼完成，请选择保留原词条或保留新词条");
+        EXPECT_TRUE(told) << told.message;
     }
-    ASSERT_TRUE(saved);
-    EXPECT_FALSE(Fellow().pendingSoulStarEffects.empty());
-    EXPECT_EQ(Entries(saved->FindFellow("fellow_luqingya")->pendingSoulStarEffects),
-              Entries(Fellow().pendingSoulStarEffects));
+
+    // The choice, too, closes the window only once it is on disk.
+    {
+        HeldSaveThread held(driver.Session().GetHost());
+        const Outcome kept = driver.Run("tap 保留新词条 \n tap 保留原词条");
+        ASSERT_TRUE(kept) << kept.message;
+        EXPECT_EQ(Entries(Fellow().soulStarEffects), candidates);
+        EXPECT_TRUE(window.Open());
+        EXPECT_EQ(window.Notice(), "正在保存洗炼结果");
+        for (const char* button : {"KeepOld", "KeepNew"}) EXPECT_FALSE(window.Screen().Pressable(button)) << button;
+        EXPECT_EQ(Entries(window.NextStarts().pendingSoulStarEffects), candidates);
+
+        held.Release();
+        window.PlayUntil([&] { return !window.Open(); });
+        EXPECT_FALSE(window.Open());
+        EXPECT_EQ(Entries(window.NextStarts().soulStarEffects), candidates);
+        EXPECT_TRUE(window.NextStarts().pendingSoulStarEffects.empty());
+        const Outcome told = driver.Run("waitfor 已保留新命星词条");
+        EXPECT_TRUE(told) << told.message;
+    }
+}
+
+TEST(SoulStarRefinement, ARollWhoseSaveFailsIsShownAndTheFailureTold) {
+    Driver driver;
+    const RefineWindow window(driver);
+    const Outcome ready = driver.Run(kToTheCost);
+    ASSERT_TRUE(ready) << ready.message;
+    TestHost& host = driver.Session().GetHost();
+    host.backgroundSaves = true;
+    // Only the save's own thread finds the disk full.
+    host.fileFault = [game = std::this_thread::get_id()](FileOperation operation, const std::string&) {
+        const bool full = operation == FileOperation::Write && std::this_thread::get_id() != game;
+        return full ? FileFault::DiskFull : FileFault::None;
+    };
+    const Outcome rolled = driver.Run("tap 确认消耗");
+    ASSERT_TRUE(rolled) << rolled.message;
+    window.PlayUntil([&] { return window.CandidatesShown(); });
+    EXPECT_TRUE(window.CandidatesShown());
+    const Outcome told = driver.Run("waitfor 存档写入失败：存储空间不足。当前进度尚未保存，游戏会继续尝试保存");
+    EXPECT_TRUE(told) << told.message;
+    Game::Root().Saves().Flush();
+    host.fileFault = nullptr;
+    EXPECT_TRUE(window.NextStarts().pendingSoulStarEffects.empty());
 }
 
 }  // namespace
