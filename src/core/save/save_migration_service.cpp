@@ -88,6 +88,8 @@ Refusal ShortOfMemory(std::string_view failed, void (*log)(std::string_view), st
     return {fmt::format("{}：{}", failed, SaveFiles::kOutOfMemory)};
 }
 
+std::string Damaged() { return "迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName(); }
+
 Refusal UnreadableForMemory() { return ShortOfMemory("迁移码无法读取", Log::Warning, "读取失败"); }
 
 bool IsHex(std::string_view text, size_t digits) {
@@ -177,13 +179,17 @@ Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, st
     if (!compressed && formerBinding != ownerBinding && ValidBinding(formerBinding)) {
         compressed = Unseal(*bytes, binding = formerBinding);
     }
-    if (!compressed) return Refusal{"迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName()};
+    if (!compressed) return Refusal{Damaged()};
 
     auto preview = TryReadPayload(*compressed, binding);
     if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
     return preview;
 } catch (const std::bad_alloc&) {
     return UnreadableForMemory();
+} catch (const CryptoError& error) {
+    // The keys, the MAC or the cipher could not be had, so nothing of the code can be trusted.
+    Log::Warning(fmt::format("[存档迁移] 读取失败：{}", error.what()));
+    return Refusal{Damaged()};
 }
 
 Result<Preview> TryReadPayload(std::string_view compressed, std::string_view ownerBinding) {

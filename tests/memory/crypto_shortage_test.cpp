@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include <openssl/crypto.h>
+
+#include "core/save/save_migration_service.h"
+#include "core/save/state_json.h"
+#include "support/running_game.h"
+
+using namespace SaveMigrationService;
+
+namespace {
+
+// The cryptography library allocates through these from the start of the program, so that a test can refuse it memory
+// of its own, past what operator new sees.
+std::atomic<int64_t> made = 0;
+std::atomic<int64_t> firstRefused = INT64_MAX;
+
+bool Refuses() { return made.fetch_add(1, std::memory_order_relaxed) >= firstRefused.load(std::memory_order_relaxed); }
+void* Allocate(size_t size, const char*, int) { return Refuses() ? nullptr : std::malloc(size); }
+void* Reallocate(void* memory, size_t size, const char*, int) {
+    return Refuses() ? nullptr : std::realloc(memory, size);
+}
+void Free(void* memory, const char*, int) { std::free(memory); }
+
+const bool hooked = CRYPTO_set_mem_functions(Allocate, Reallocate, Free);
+
+/// While it lives, the library's allocations from the `first` after its making on fail.
+struct LibraryShortage {
+    explicit LibraryShortage(int64_t first) {
+        made = 0;
+        firstRefused = first;
+    }
+    ~LibraryShortage() { firstRefused = INT64_MAX; }
+};
+
+int64_t LibraryAllocationsOf(const std::function<void()>& step) {
+    const LibraryShortage none(INT64_MAX);
+    step();
+    return made;
+}
+
+const std::string kOwner = "hykb:" + std::string(64, 'a');
+const std::string kOther = "hykb:" + std::string(64, 'b');
+const std::string kThird = "hykb:" + std::string(64, 'c');
+const std::string kDamaged = "迁移码已损坏、被修改，或不属于当前好游快爆账号";
+
+// The key derivation alone takes some hundred thousand of the library's allocations, so a refusal is tried at the
+// first, in the middle of a derivation, and at each of those that follow the last one.
+std::vector<int64_t> RefusalsOf(int64_t allocations, int64_t lastDerivationEnds) {
+    std::vector<int64_t> firsts = {0, lastDerivationEnds / 2};
+    for (int64_t first = lastDerivationEnds - 8; first <= allocations; ++first) firsts.push_back(first);
+    return firsts;
+}
+
+}  // namespace
+
+// The library failing inside a read, as when it is short of memory, is told as a code that cannot be trusted, and
+// nothing is read; a code that it does read is the one that was made.
+TEST(CryptoShortage, ALibraryThatFailsAsACodeIsReadIsToldAsADamagedCode) {
+    ASSERT_TRUE(hooked);
+    TestHost host;
+    GameState state = NewState();
+    state.spiritStones = 4321;
+    const std::string json = StateToJson(state);
+    const std::string code = TryCreate(state, kOwner).value.value();
+
+    // Read with its own binding, and with it as the binding of before after another that it was not made for.
+    const std::pair<std::string, std::string> bindings[] = {{kOwner, ""}, {kOther, kOwner}};
+    for (const auto& [owner, former] : bindings) {
+        const auto read = [&] { return TryRead(code, owner, former); };
+        const int64_t reading = LibraryAllocationsOf([&] { ASSERT_TRUE(read()); });
+        const int64_t refused =
+            LibraryAllocationsOf([&] { ASSERT_FALSE(TryRead(code, kOther, former.empty() ? "" : kThird)); });
+        for (const int64_t first : RefusalsOf(reading, refused)) {
+            SCOPED_TRACE(testing::Message() << former << " " << first);
+            std::optional<Result<Preview>> result;
+            {
+                const LibraryShortage shortage(first);
+                EXPECT_NO_THROW(result = read());
+            }
+            if (!result) continue;
+            if (*result) {
+                EXPECT_EQ(StateToJson(result->value->state), json);
+            } else {
+                EXPECT_EQ(result->message, kDamaged);
+            }
+        }
+    }
+}
