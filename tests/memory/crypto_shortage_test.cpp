@@ -7,6 +7,7 @@
 
 #include "core/save/save_migration_service.h"
 #include "core/save/state_json.h"
+#include "memory/failing_allocations.h"
 #include "support/running_game.h"
 
 using namespace SaveMigrationService;
@@ -89,4 +90,36 @@ TEST(CryptoShortage, ALibraryThatFailsAsACodeIsReadIsToldAsADamagedCode) {
             }
         }
     }
+}
+
+// Splitting a code for copying and joining its segments take its fingerprint, which the library may fail to give, and
+// memory may run out for either: each is told, as the making or the reading of a code, and nothing is given.
+TEST(CryptoShortage, ACodeThatCannotBeSplitOrJoinedIsToldSo) {
+    TestHost host;
+    const std::string code = TryCreate(NewState(), kOwner).value.value();
+    const std::vector<std::string> segments = TrySplit(code).value.value();
+    const auto split = [&] { return TrySplit(code); };
+    const auto join = [&] { return TryCombine(segments); };
+    const auto expectTold = [](auto step, std::string_view told) {
+        std::optional<decltype(step())> result;
+        EXPECT_NO_THROW(result = step());
+        if (!result) return;
+        EXPECT_FALSE(result->value);
+        EXPECT_EQ(result->message, told);
+    };
+    {
+        const LibraryShortage shortage(0);
+        expectTold(split, "迁移码生成失败");
+        expectTold(join, "迁移码无法读取");
+    }
+    {
+        const FailingAllocations failing(0, 1);
+        expectTold(split, "迁移码生成失败：内存不足");
+    }
+    {
+        const FailingAllocations failing(0, 1);
+        expectTold(join, "迁移码无法读取：内存不足");
+    }
+    EXPECT_TRUE(split());
+    EXPECT_EQ(join().value, code);
 }

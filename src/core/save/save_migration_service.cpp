@@ -230,7 +230,7 @@ Outcome ValidateState(const GameState& state) {
     return Success();
 }
 
-Result<std::vector<std::string>> TrySplit(std::string_view code) {
+Result<std::vector<std::string>> TrySplit(std::string_view code) try {
     const std::string normalized = RemoveWhiteSpace(code);
     if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
     const auto body = std::string_view(normalized).substr(kCodePrefix.size());
@@ -245,6 +245,12 @@ Result<std::vector<std::string>> TrySplit(std::string_view code) {
     }
     const auto* hint = total >= kManySegments ? "，该存档内容较多，请逐段发送" : "";
     return {std::move(segments), fmt::format("迁移码已拆分为 {} 段{}", total, hint)};
+} catch (const std::bad_alloc&) {
+    return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败");
+} catch (const CryptoError& error) {
+    // Splitting is the last step of making what is copied, and is told as the making is.
+    Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
+    return Refusal{"迁移码生成失败"};
 }
 
 Result<SegmentInfo> TryParseSegment(std::string_view text) {
@@ -269,7 +275,7 @@ Result<SegmentInfo> TryParseSegment(std::string_view text) {
             fmt::format("已识别第 {}/{} 段", index, total)};
 }
 
-Result<std::string> TryCombine(const std::vector<std::string>& segments) {
+Result<std::string> TryCombine(const std::vector<std::string>& segments) try {
     std::optional<SegmentInfo> first;
     std::map<int, std::string> payloads;
     for (const auto& text : segments) {
@@ -291,6 +297,11 @@ Result<std::string> TryCombine(const std::vector<std::string>& segments) {
     if (!EqualsIgnoreCase(Fingerprint(code), first->batchId))
         return Refusal{"迁移码分段校验失败，可能有内容被截断或修改"};
     return {std::move(code), fmt::format("全部 {} 段已收齐并通过完整性校验", first->total)};
+} catch (const std::bad_alloc&) {
+    return UnreadableForMemory();
+} catch (const CryptoError& error) {
+    // The segments could not be checked, which says nothing of them.
+    return Unreadable(error.what());
 }
 
 bool ValidBinding(std::string_view binding) {
