@@ -92,9 +92,10 @@ TEST(CryptoShortage, ALibraryThatFailsAsACodeIsReadIsToldAsADamagedCode) {
     }
 }
 
-// Splitting a code for copying and joining its segments take its fingerprint, which the library may fail to give, and
-// memory may run out for either: each is told, as the making or the reading of a code, and nothing is given.
-TEST(CryptoShortage, ACodeThatCannotBeSplitOrJoinedIsToldSo) {
+// Making a code needs the library, and splitting it for copying and joining its segments take its fingerprint, which
+// the library may fail to give, and memory may run out for either: each is told, as the making or the reading of a
+// code, and nothing is given.
+TEST(CryptoShortage, ACodeThatCannotBeMadeSplitOrJoinedIsToldSo) {
     TestHost host;
     const std::string code = TryCreate(NewState(), kOwner).value.value();
     const std::vector<std::string> segments = TrySplit(code).value.value();
@@ -109,6 +110,7 @@ TEST(CryptoShortage, ACodeThatCannotBeSplitOrJoinedIsToldSo) {
     };
     {
         const LibraryShortage shortage(0);
+        expectTold([] { return TryCreate(NewState(), kOwner); }, "迁移码生成失败");
         expectTold(split, "迁移码生成失败");
         expectTold(join, "迁移码无法读取");
     }
