@@ -1,6 +1,7 @@
 #!/bin/bash
 # On a sect a month on, between two turns, the chronicle's newest day is the turn just ended, whose report is already
-# its own entry: the report is read once, not again above it. Once the next turn opens, that day is the newest and the
+# its own entry: the report is read once, not again above it, and the lines of it that are entries of that day, as the
+# world's forecast, are read once too, as their own. Once the next turn opens, that day is the newest and the
 # last report heads it.
 # Usage: chronicle_report_once_late.sh DRIVE
 set -euo pipefail
@@ -20,6 +21,13 @@ wait 0.3
 see "宗门第 209 日 · 11 条动态"
 see 第209回合结算：
 not 【上轮简报】
+# The world's forecast and news of that turn are read once, each as its own entry, and not again in the settlement.
+see 宗门结算：灵资 +4312  灵材 +2612  声望 +529  灵粮 +2810
+see 主编队远程整编完成，新成员已抵达冰魄谷
+see 【天下】
+see 节点预告：风调雨顺，仓里堆不下了，目标为冰魄谷（第210回合）
+see 节点事件结算：珀色的雾漫过来，众人忘了手里的活计，冰魄谷受到影响。
+see 神京天策府从稷下学宫手中攻占了虎牢雄关。
 audit
 shot gallery/sect_chronicle_report_once_late.png
 tap SectHistoryPopup/Card/Close
