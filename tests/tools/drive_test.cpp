@@ -188,6 +188,10 @@ TEST(Audit, FindsEachKindOfFlaw) {
          [](Node& page) {
              Box(page, "Bad", {300, 1200}, {35, 110}).Add<Text>("·一", 30);
          }},
+        {"stray separator",
+         [](Node& page) {
+             Box(page, "Bad", {300, 1200}, {35, 110}).Add<Text>("一 ·", 30);
+         }},
         {"lone last letter",
          [](Node& page) {
              Box(page, "Bad", {0, 1200}, {60, 110}).Add<Text>("李青云", 30);

@@ -75,6 +75,20 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
     }
 }
 
+/// A line that wraps before a separator between entries starts with the next entry: the break stands for the
+/// separator, which would otherwise open the line as a stray dot. An arrow is kept, as it says where the line leads.
+void DropSeparatorsAtBreaks(std::vector<std::span<const Letter>>& lines) {
+    for (size_t at = 1; at < lines.size(); ++at) {
+        const auto before = lines[at - 1];
+        auto& line = lines[at];
+        if (before.empty() || before.back().codePoint == '\n' || line.empty()) continue;
+        if (!IsSeparator(line.front().codePoint) || line.front().codePoint == U'→') continue;
+        size_t start = 1;
+        while (start < line.size() && line[start].blank && line[start].codePoint != '\n') ++start;
+        if (start < line.size()) line = line.subspan(start);
+    }
+}
+
 }  // namespace
 
 bool EndsParagraphOnOneLetter(std::span<const Letter> before, std::span<const Letter> line, bool last) {
@@ -113,6 +127,7 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     size_t shown = lines.size();
     while (!style.overflow && shown > 1 && heightOf(shown) > room) --shown;
     MendLoneLastLetters(lines, shown, widthInEms);
+    DropSeparatorsAtBreaks(lines);
 
     for (const auto line : lines) {
         block.lines.push_back({line, Rect::At({}, {LineWidth(line, widthInEms) * style.size, lineHeight})});
