@@ -149,6 +149,24 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
 }
 
+TEST_F(Layout, ACentredListThatWrapsPartsItsEntriesEvenly) {
+    const float fourEntries = Box(root, {0, 0, 10, 10}).Add<Text>("甲乙 · 丙丁 · 戊己 · 庚辛", 30).PreferredWidth();
+    Text& text = Box(root, {0, 0, fourEntries + 5, 500}).Add<Text>("", 30);
+    const auto fromTheLeft = [&](std::string_view source) {
+        return LinesOf(text.SetText(source).SetAlign(Align::TopLeft));
+    };
+    const auto centred = [&](std::string_view source) { return LinesOf(text.SetText(source).SetAlign(Align::Top)); };
+    constexpr std::string_view kList = "甲乙 · 丙丁 · 戊己 · 庚辛 · 壬癸";
+    EXPECT_THAT(fromTheLeft(kList), ElementsAre("甲乙 · 丙丁 · 戊己 · 庚辛 ", "壬癸"));
+    EXPECT_THAT(centred(kList), ElementsAre("甲乙 · 丙丁 · 戊己 ", "庚辛 · 壬癸"));
+    EXPECT_THAT(LinesOf(text.SetAlign(Align::Center)), ElementsAre("甲乙 · 丙丁 · 戊己 ", "庚辛 · 壬癸"));
+    EXPECT_THAT(centred("甲乙 · 丙丁 · 戊己 · 庚辛\n壬癸 · 子丑"),
+                ElementsAre("甲乙 · 丙丁 · 戊己 · 庚辛\n", "壬癸 · 子丑"))
+        << "a list that fits its line is left whole";
+    constexpr std::string_view kParted = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉 · 戌亥";
+    EXPECT_EQ(centred(kParted), fromTheLeft(kParted)) << "nor is one that parts but at its separators";
+}
+
 TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {
     Text& text = Box(root, {0, 0, 500, 100}).Add<Text>("<\u2060b>剑<\u2060/color><b>宗</b>", 30);
     EXPECT_EQ(text.PlainText(), "<b>剑</color>宗");
