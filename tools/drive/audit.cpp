@@ -255,7 +255,7 @@ private:
                     fmt::format("hanging separator: {} ends a line with \"{}\"", Describe(seen), LineText(ending)));
                 return;
             }
-            if (!next.empty() && IsSeparator(next.front().codePoint) && next.front().codePoint != U'→') {
+            if (!next.empty() && GivesWayToABreak(next.front().codePoint)) {
                 findings.push_back(
                     fmt::format("stray separator: {} opens a line with \"{}\"", Describe(seen), LineText(next)));
                 return;

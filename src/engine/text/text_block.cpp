@@ -79,7 +79,7 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
 /// between its entries does.
 bool PartsOnlyAtSeparators(const std::vector<std::span<const Letter>>& lines) {
     return std::all_of(lines.begin() + 1, lines.end(), [](std::span<const Letter> line) {
-        return !line.empty() && IsSeparator(line.front().codePoint) && line.front().codePoint != U'→';
+        return !line.empty() && GivesWayToABreak(line.front().codePoint);
     });
 }
 
@@ -100,13 +100,13 @@ std::vector<std::span<const Letter>> Balanced(std::span<const Letter> paragraph,
 }
 
 /// A line that wraps before a separator between entries starts with the next entry: the break stands for the
-/// separator, which would otherwise open the line as a stray dot. An arrow is kept, as it says where the line leads.
+/// separator, which would otherwise open the line as a stray dot.
 void DropSeparatorsAtBreaks(std::vector<std::span<const Letter>>& lines) {
     for (size_t at = 1; at < lines.size(); ++at) {
         const auto before = lines[at - 1];
         auto& line = lines[at];
         if (before.empty() || before.back().codePoint == '\n' || line.empty()) continue;
-        if (!IsSeparator(line.front().codePoint) || line.front().codePoint == U'→') continue;
+        if (!GivesWayToABreak(line.front().codePoint)) continue;
         size_t start = 1;
         while (start < line.size() && line[start].blank && line[start].codePoint != '\n') ++start;
         if (start < line.size()) line = line.subspan(start);
