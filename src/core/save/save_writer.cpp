@@ -1,6 +1,7 @@
 #include "core/save/save_writer.h"
 
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,13 @@
 #include "core/save/save_files.h"
 
 using namespace SaveFiles;
+
+namespace {
+
+/// Thrown through the write of a state whose text is not UTF-8, so that its file goes.
+struct NotUtf8 : std::exception {};
+
+}  // namespace
 
 WriteOutcome SaveWriter::WriteState(const GameState& state) {
     WriteOutcome outcome;
@@ -22,20 +30,23 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
             reason.clear();
         }
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
-        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!text) {
-            reason = "存档含有无法识别的文字";
-            Log::Error("[存档] 存档含有无法识别的文字，保留现有主档。");
-            return outcome;
-        }
-        WriteTemporaryFile(*text);
+        std::optional<std::string> text;
+        // The file is written while the state is sealed into it.
+        WriteTemporaryFile([&](const Host::Pieces& write) {
+            text = SaveEnvelope::SealChecked(state, written, Lanes(), &write);
+            // No reader takes text that is not UTF-8, so a state holding some would be written but never opened
+            // again: the file goes with the failure.
+            if (!text) throw NotUtf8{};
+        });
         if (!ReadsBack(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
             Log::Error("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
             return outcome;
         }
         PromoteTemporaryFile(outcome);
+    } catch (const NotUtf8&) {
+        reason = "存档含有无法识别的文字";
+        Log::Error("[存档] 存档含有无法识别的文字，保留现有主档。");
     } catch (const FileError& error) {
         // The step that failed has said so.
         reason = ReasonFor(error);
@@ -86,14 +97,14 @@ SaveEnvelope::SealLanes* SaveWriter::Lanes() {
 
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
-void SaveWriter::WriteTemporaryFile(std::string_view text) {
+void SaveWriter::WriteTemporaryFile(const std::function<void(const Host::Pieces&)>& make) {
     try {
         try {
             // Only a warning as yet: what stands in the way may be written around.
-            Write(tempPath, text, Log::Warning);
+            Write(tempPath, make, Log::Warning);
         } catch (const FileError&) {
             if (!TakeTheOtherTemporaryName()) throw;
-            Write(tempPath, text);
+            Write(tempPath, make);
         }
     } catch (const FileError&) {
         Log::Error("[存档] 临时档写入失败，保留现有主档。");
