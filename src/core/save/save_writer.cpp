@@ -17,6 +17,49 @@ namespace {
 /// Thrown through the write of a state whose text is not UTF-8, so that its file goes.
 struct NotUtf8 : std::exception {};
 
+/// The temporary file read back on a lane while the storage device takes it, or, without one, once it has: what is
+/// read is the same either way, the file as the system holds it. Logged, as ReadsBack logs it, on the writing thread.
+class ReadBack {
+public:
+    explicit ReadBack(TaskLane* lane) : lane(lane) {}
+    ~ReadBack() {
+        // The read points into this.
+        if (posted) lane->Settle();
+    }
+    ReadBack(const ReadBack&) = delete;
+    ReadBack& operator=(const ReadBack&) = delete;
+
+    /// Once the whole file has been written to `path`.
+    void Start(const std::string& path) {
+        if (!lane) return;
+        if (posted) lane->Settle();
+        posted = true;
+        lane->Post([this, path] { bytes = Retried([&] { return Host::Get().ReadFile(path); }); });
+    }
+
+    /// Whether the file gives back exactly `text`. Memory that ran out reading it is thrown on.
+    bool Matches(const std::string& path, std::string_view text) {
+        if (!posted) return ReadsBack(path, text);
+        posted = false;
+        if (const std::exception_ptr failure = lane->Settle()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const FileError& error) {
+                LogUnreadable(path, error);
+                return false;
+            }
+        }
+        if (bytes == text) return true;
+        LogDamaged(path);
+        return false;
+    }
+
+private:
+    TaskLane* const lane;
+    bool posted = false;
+    std::string bytes;
+};
+
 }  // namespace
 
 WriteOutcome SaveWriter::WriteState(const GameState& state) {
@@ -31,14 +74,17 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         }
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
         std::optional<std::string> text;
-        // The file is written while the state is sealed into it.
+        SaveEnvelope::SealLanes* lanes = Lanes();
+        ReadBack readBack(lanes ? &lanes->checksum : nullptr);
+        // The file is written while the state is sealed into it, and read back while it is flushed.
         WriteTemporaryFile([&](const Host::Pieces& write) {
-            text = SaveEnvelope::SealChecked(state, written, Lanes(), &write);
+            text = SaveEnvelope::SealChecked(state, written, lanes, &write);
             // No reader takes text that is not UTF-8, so a state holding some would be written but never opened
             // again: the file goes with the failure.
             if (!text) throw NotUtf8{};
+            readBack.Start(tempPath);
         });
-        if (!ReadsBack(tempPath, *text)) {
+        if (!readBack.Matches(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
             Log::Error("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
             return outcome;
