@@ -211,6 +211,48 @@ TEST(SaveFaults, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAnd
     }
 }
 
+TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
+    // The file is read back while the storage device takes it, on a lane of the seal: a read that keeps failing is a
+    // failed save, and one that fails once is tried again.
+    for (const bool background : {false, true}) {
+        for (const int failing : {1, 3}) {
+            SCOPED_TRACE(fmt::format("{}, {} reads failing", background ? "on the save's thread" : "at once", failing));
+            DurableHost host;
+            host.backgroundSaves = background;
+            SaveService saves;
+            GameState state = WithStones(1);
+            saves.Save(state);
+            const auto before = FilesIn(host);
+            std::atomic<int> reads = 0;
+            host.fileFault = [&](FileOperation operation, const std::string& path) {
+                const bool fails = operation == FileOperation::Read && path.ends_with(".tmp") && ++reads <= failing;
+                return fails ? FileFault::Fail : FileFault::None;
+            };
+            state.spiritStones = 2;
+            if (background) {
+                saves.SaveInBackground(state);
+                saves.Flush();
+                saves.Collect();
+            } else {
+                saves.Save(state);
+            }
+            host.fileFault = nullptr;
+            if (failing == 1) {
+                EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+                EXPECT_EQ(SaveService().Load().spiritStones, 2);
+                continue;
+            }
+            EXPECT_THAT(
+                TakeNotices(saves),
+                testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+            // The main file and the backup stay as they were.
+            auto after = FilesIn(host);
+            after.erase("veyrhold_save.json.tmp");
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
 TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBefore) {
     for (const bool links : {true, false}) {
         for (int target = 0;; ++target) {
