@@ -112,5 +112,8 @@ SectModeView BuildSectMode(Node& root) {
         view.pages.emplace_back(page);
     }
     kit::SelectOnly(view.tabButtons, 0);
+    // The pages lie between the bars and over them, so that a window of a page shades the bars too, as the screen's
+    // own windows, made after them, do. Nothing on a page reaches over a bar.
+    pages.BringToFront();
     return view;
 }

@@ -8,6 +8,7 @@
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
 #include "support/founded_sect.h"
+#include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
@@ -164,6 +165,34 @@ TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLa
         }
     });
     EXPECT_EQ(card(), std::pair(std::string("本回合不可挑战"), false)) << "an ally's land";
+}
+
+TEST_F(SectPages, TheDeploymentShadesTheBarsAsTheScreensOtherWindowsDoAndTheGamesOwnWindowsStandOverIt) {
+    Game::Change([](GameState& state) {
+        FillFirstFormation(state.sect);
+        state.sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = state.sect.turnNumber});
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+    const Vec2 pageMiddle = Part("宗门页面/Page4").WorldRect().Center();
+    Play("tap NodePopup/NodePopupCard/NodeAction \n wait 0.5");
+    ASSERT_TRUE(Shown("宗门页面/Page4/NodeDeploymentPopup"));
+
+    const Rect screen = Rect::At({}, kScreenSize);
+    for (const std::string_view window : {"宗门页面/Page4/NodeDeploymentPopup", "SectHistoryPopup"})
+        EXPECT_EQ(Part(window).WorldRect().Intersection(screen), screen) << window;
+    EXPECT_EQ(Part("NodeDeploymentPopup/Card").WorldRect().Center(), pageMiddle) << "the card stays where it was";
+    for (const std::string_view bar : {"宗门顶栏/返回个人", "宗门顶栏/Help", "宗门底部导航/Tab0", "宗门底部导航/Tab3"})
+        EXPECT_THROW(Play(fmt::format("tap {}", bar)), std::runtime_error) << bar << " takes a tap under the shade";
+    EXPECT_TRUE(Shown("宗门页面/Page4/NodeDeploymentPopup"));
+
+    // A window of the game that opens by itself, as the offline rewards on a return, comes over it.
+    bool answered = false;
+    CommonConfirmWindow::Find()->Show(
+        "提示", "内容", "知道了", "", [&] { answered = true; }, nullptr);
+    Play("tap 通用确认弹框/Card/Inner/Actions/Confirm");
+    EXPECT_TRUE(answered);
+    Play("tap NodeDeploymentPopup/Card/Close \n tap 宗门底部导航/Tab0");
+    EXPECT_TRUE(Shown("宗门页面/Page0"));
 }
 
 TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByName) {

@@ -56,6 +56,9 @@ void CompleteSectBattle(const std::string& sessionId, bool win) {
 SectDeploymentPopup& SectDeploymentPopup::Build(Node& page) {
     Node& root = page.AddChild("NodeDeploymentPopup");
     const auto window = kit::Window(root, "出战准备", {1000, 1190});
+    // The window is the world page's, but its shade covers the whole screen, bars and all, as the sect's other windows
+    // do; its card stays in the middle of the page.
+    root.Fill(Insets::All(-kScreenSize.y));
     SectDeploymentPopup& self = root.Add<SectDeploymentPopup>();
     Node& controls = window.card->AddChild("SectBattleControls").Fill(kit::kWindowInsets);
     self.reconInfoText = kit::Label(controls.AddChild("ReconInfo").DockTop(110), "", 28, kit::kGoldInk, Align::Left);
