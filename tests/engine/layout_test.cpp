@@ -109,6 +109,7 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"攻击三｜防御", {"攻击三", "防御"}},
         {"攻 12 → 15", {"攻 12 ", "→ 15"}},
         {"甲\n· 乙丙", {"甲\n", "· 乙丙"}},
+        {"甲乙丙丁 ·", {"甲乙丙丁 ", "·"}},
         // A word or two beside a separator is read whole, and parts only where it is longer than a line.
         {"甲 · 乙丙丁", {"甲 ", "乙丙丁"}},
         {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "戊"}},
@@ -165,6 +166,8 @@ TEST_F(Layout, ACentredListThatWrapsPartsItsEntriesEvenly) {
         << "a list that fits its line is left whole";
     constexpr std::string_view kParted = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉 · 戌亥";
     EXPECT_EQ(centred(kParted), fromTheLeft(kParted)) << "nor is one that parts but at its separators";
+    Text& narrow = Box(root, {0, 0, 240, 500}).Add<Text>("甲乙丙丁戊己 · 庚辛", 30).SetAlign(Align::Top);
+    EXPECT_THAT(LinesOf(narrow), ElementsAre("甲乙丙丁戊己 ", "庚辛")) << "no entry is broken to even the lines";
 }
 
 TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {
