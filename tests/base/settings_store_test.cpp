@@ -36,6 +36,10 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndWhatCouldNotBeReadStartsFromTheDefaul
         {std::string(kLogin.substr(0, 20)),
          "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
         {"", "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        // Nesting too deep anywhere is the whole file's damage, as a cut is.
+        {Repeat("[", 1 << 20), "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        {R"({"name":"无名","veyr_hykb_authorized_v1":"1","pane":)" + Repeat("[", 65) + Repeat("]", 65) + "}",
+         "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
         {R"({"name":"无名","veyr_hykb_authorized_v1":[1],"other":null})",
          "设置文件中有 2 项无法识别，已恢复为默认值，原文件已另存为 settings.json.invalid.recovery", true},
     };
