@@ -93,6 +93,8 @@ std::optional<std::string> SettingsStore::KeepDamaged() {
 
 std::optional<std::string> SettingsStore::TakeNotice() { return std::exchange(notice, std::nullopt); }
 
+bool SettingsStore::IsItsNotice(std::string_view notice) { return notice.starts_with("设置文件"); }
+
 bool SettingsStore::HasKey(std::string_view key) const { return values.contains(key); }
 
 int SettingsStore::GetInt(std::string_view key, int fallback) const {

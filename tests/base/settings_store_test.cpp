@@ -137,6 +137,25 @@ TEST_F(Settings, WhatStandsWhereTheFileGoesIsLeftAndTold) {
     EXPECT_EQ(host.Settings().TakeNotice(), std::nullopt);
 }
 
+TEST_F(Settings, ItsNoticesAreToldApartFromTheSaves) {
+    // They wait with the save's, and are shown under a heading of their own.
+    std::vector<std::string> told;
+    for (const std::string_view text : {"[1]", R"({"name":null})"}) {
+        told.push_back(StartOn(text).TakeNotice().value_or(""));
+        host.DeleteFile(copy);
+    }
+    host.DeleteFile(path);
+    std::filesystem::create_directories(path);
+    host.EndProcess();
+    told.push_back(host.Settings().TakeNotice().value_or(""));
+    for (const std::string& notice : told) EXPECT_TRUE(SettingsStore::IsItsNotice(notice)) << notice;
+    for (const std::string_view notice :
+         {"存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里",
+          "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery"}) {
+        EXPECT_FALSE(SettingsStore::IsItsNotice(notice)) << notice;
+    }
+}
+
 TEST_F(Settings, ASoundFileIsReadWholeAndToldOfNothing) {
     SettingsStore& settings = StartOn(kLogin);
     EXPECT_EQ(settings.GetInt("veyr_hykb_authorized_v1"), 1);
