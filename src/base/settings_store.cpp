@@ -28,13 +28,16 @@ SettingsStore::SettingsStore(Host& host, std::string path)
         const JsonDocument document(host.ReadFile(this->path));
         const JsonValue root = document.Root();
         if (!root.IsObject()) throw JsonError("the settings are not an object");
+        // Each key's own member, found where the last one ended: looked up from the first, a file of 200,000 keys took
+        // over a minute. Of a key written twice, the first is kept.
+        unsigned cursor = 0;
         for (const auto& key : root.Keys()) {
-            const JsonValue value = root[key];
+            const JsonValue value = root.Member(key, cursor);
             if (const auto text = value.AsString()) {
-                values[key] = *text;
+                values.try_emplace(key, *text);
             } else if (value.AsBool() || value.AsNumber()) {
                 // As written by hand, or by an older game: a number or a bool is read as its text.
-                values[key] = value.Text();
+                values.try_emplace(key, value.Text());
             } else {
                 Log::Warning(fmt::format("[设置] 设置项 {} 的值无法识别，已恢复默认值：{}", key, value.Text()));
                 ++unreadable;
