@@ -98,7 +98,6 @@ void WriteClocks(Report& r, const GameState& s) {
     r.Line("时间异常已标记: {}", Flag(s.timeAnomalyDetected));
     r.Line("异常次数: {}", s.timeAnomalyCount);
     r.Line("异常方向: {}（1=前调 / -1=回拨 / 0=无）", s.timeAnomalyDirection);
-    r.Line("异常始于启动时: {}", Flag(s.timeAnomalyHeldAtStart));
     r.Line("上次可信UTC: {}", FmtUtc(s.lastTrustedUtcTicks));
     r.Line("时间守卫运行毫秒: {}", s.timeGuardUptimeMilliseconds);
     r.Line("当前运行毫秒: {}", DeviceTimeGuardService::CurrentUptimeMilliseconds());
