@@ -1,6 +1,7 @@
 #include "base/settings_store.h"
 
 #include <new>
+#include <set>
 
 #include "base/host.h"
 #include "base/json.h"
@@ -29,15 +30,18 @@ SettingsStore::SettingsStore(Host& host, std::string path)
         const JsonValue root = document.Root();
         if (!root.IsObject()) throw JsonError("the settings are not an object");
         // Each key's own member, found where the last one ended: looked up from the first, a file of 200,000 keys took
-        // over a minute. Of a key written twice, the first is kept.
+        // over a minute. Of a key written twice, the first is the one read, and the others are passed over whatever
+        // they hold.
         unsigned cursor = 0;
+        std::set<std::string, std::less<>> seen;
         for (const auto& key : root.Keys()) {
             const JsonValue value = root.Member(key, cursor);
+            if (!seen.insert(key).second) continue;
             if (const auto text = value.AsString()) {
-                values.try_emplace(key, *text);
+                values.emplace(key, *text);
             } else if (value.AsBool() || value.AsNumber()) {
                 // As written by hand, or by an older game: a number or a bool is read as its text.
-                values.try_emplace(key, value.Text());
+                values.emplace(key, value.Text());
             } else {
                 Log::Warning(fmt::format("[设置] 设置项 {} 的值无法识别，已恢复默认值：{}", key, value.Text()));
                 ++unreadable;
