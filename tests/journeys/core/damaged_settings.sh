@@ -33,6 +33,22 @@ SCRIPT
     rm "$settings.invalid.recovery"
 done
 
+# Found beside a damaged save, each is told under its own heading, the save's first.
+printf '[1]' >"$settings"
+printf 'damage of the main file' >"$save"
+"$drive" --data "$data" <<'SCRIPT'
+login
+waitfor 检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery
+see 存档提示
+not 设置提示
+tap 知道了
+waitfor 设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery
+see 设置提示
+not 存档提示
+tap 知道了
+SCRIPT
+rm "$settings.invalid.recovery"
+
 sed 's/"veyr_hykb_authorized_v1":"1"/"veyr_hykb_authorized_v1":1/' "$data/sound" >"$settings"
 grep -q '"veyr_hykb_authorized_v1":1' "$settings"
 "$drive" --data "$data" <<'SCRIPT'
