@@ -94,20 +94,18 @@ struct NestingGuard {
         return Fits() && tree.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) { return tree.Key(text, length, copy); }
-    bool StartObject() {
+    /// A list or an object that fits opens one more around what it holds.
+    bool Opens() {
         if (!Fits()) return false;
         ++open;
-        return tree.StartObject();
+        return true;
     }
+    bool StartObject() { return Opens() && tree.StartObject(); }
     bool EndObject(rapidjson::SizeType members) {
         --open;
         return tree.EndObject(members);
     }
-    bool StartArray() {
-        if (!Fits()) return false;
-        ++open;
-        return tree.StartArray();
-    }
+    bool StartArray() { return Opens() && tree.StartArray(); }
     bool EndArray(rapidjson::SizeType elements) {
         --open;
         return tree.EndArray(elements);
