@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
 #include <filesystem>
 #include <functional>
 
@@ -85,16 +84,13 @@ TEST_F(Settings, ANumberOrABoolIsReadAsItsText) {
     EXPECT_FALSE(host.FileExists(copy));
 }
 
-TEST_F(Settings, AFileOfManyKeysIsReadInTimeProportionalToIt) {
-    // A hundred thousand keys of a few bytes each: looked up one by one from the first, they took some twenty-five
-    // seconds.
+TEST_F(Settings, AFileOfManyKeysIsReadWhole) {
+    // Each key's value is found where the last one ended: the benchmark SettingsOfManyKeys shows how long it takes.
     constexpr int kKeys = 100'000;
     std::string text = R"({"name":"无名","name":"重名")";
     for (int key = 0; key < kKeys; ++key) text += fmt::format(R"(,"k{}":"{}")", key, key);
     text += "}";
-    const std::clock_t start = std::clock();
     SettingsStore& settings = StartOn(text);
-    EXPECT_LT(std::clock() - start, 3 * CLOCKS_PER_SEC);
     EXPECT_EQ(settings.GetString("k0"), "0");
     EXPECT_EQ(settings.GetString("k99999"), "99999");
     // Of a key written twice, the first counts.

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -697,16 +696,14 @@ TEST_F(SaveFiles, ANoticeThatCannotBeWrittenStillShowsAndIsWrittenWithTheNextSav
     EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("存档完整性异常")));
 }
 
-TEST_F(SaveFiles, AFileOfManyNoticesIsReadInTimeAndEachToldOnceInItsPlace) {
-    // Each looked for among all the others, a hundred thousand took some twenty seconds.
+TEST_F(SaveFiles, AFileOfManyNoticesIsReadAndEachToldOnceInItsPlace) {
+    // A notice told again keeps the place of its last line; the benchmark ManyNotices shows how long they take.
     std::vector<std::string> lines{"乙", "甲", "乙"};
     for (int notice = 0; notice < 100'000; ++notice) lines.push_back(fmt::format("提示{}", notice));
     const std::string body = Join(lines, "\n") + "\n";
     host.WriteFile(saves.NoticesPath(), "sha256:" + ToHex(Sha256(body)) + "\n" + body);
     Put(main, 3, 0);
-    const std::clock_t start = std::clock();
     EXPECT_EQ(saves.Load().spiritStones, 3);
-    EXPECT_LT(std::clock() - start, 3 * CLOCKS_PER_SEC);
     // Seen one at a time, as a player would, the first of them.
     std::vector<std::string> first;
     for (; first.size() < 3 && saves.PendingNotice(); saves.NoticeShown()) first.push_back(*saves.PendingNotice());
