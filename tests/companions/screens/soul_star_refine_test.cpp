@@ -144,6 +144,15 @@ TEST(SoulStarRefinement, TheRollIsOnDiskBeforeItIsShown) {
         const Outcome told = driver.Run("waitfor 已保留新命星词条");
         EXPECT_TRUE(told) << told.message;
     }
+
+    // Opened again, it starts from the beginning and can be closed: nothing of the wait is left.
+    const Outcome reopened =
+        driver.Run("tap StarUp \n see 开始洗炼 \n see 首次洗炼必定生成两条；之后可能变化一条或两条。词条不可锁定。");
+    ASSERT_TRUE(reopened) << reopened.message;
+    for (const char* button : {"Refine", "Close"}) EXPECT_TRUE(window.Screen().Pressable(button)) << button;
+    const Outcome closed = driver.Run("key escape");
+    ASSERT_TRUE(closed) << closed.message;
+    EXPECT_FALSE(window.Open());
 }
 
 TEST(SoulStarRefinement, ARollWhoseSaveFailsIsShownAndTheFailureTold) {
