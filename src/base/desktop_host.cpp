@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// How much of a file written as it is made the storage device is set to work on at a time.
+constexpr off_t kStartWritingBackAt = 256 * 1024;
+
 FileProblem ProblemOf(int error) {
     switch (error) {
         case ENOSPC:
@@ -414,6 +417,14 @@ int DesktopHost::System(SystemCall call, const std::string& path, auto run) {
 }
 
 void DesktopHost::WriteFile(const std::string& path, std::string_view contents) {
+    Write(path, [&](const Pieces& write) { write(contents); });
+}
+
+void DesktopHost::WriteFileAsMade(const std::string& path, const std::function<void(const Pieces&)>& make) {
+    Write(path, make);
+}
+
+void DesktopHost::Write(const std::string& path, const std::function<void(const Pieces&)>& make) {
     if (const int refused = Refusal(SystemCall::Open, path)) {
         errno = refused;
         Fail(path);
@@ -422,17 +433,32 @@ void DesktopHost::WriteFile(const std::string& path, std::string_view contents) 
         return System(SystemCall::Unlink, name, [&] { return unlink(name.c_str()); });
     };
     Descriptor file = MakeNew(path, removeName);
+    // What came before the piece at hand, and where the storage device was last set to work on it.
+    off_t written = 0;
+    off_t started = 0;
+    const auto take = [&](std::string_view piece) {
+        // Whatever thread the pieces come from, the one before has gone to the kernel, which can take it to the
+        // storage device while this one is made. A whole file written at once is flushed just after, and needs none.
+        if (durable && written - started >= kStartWritingBackAt) {
+            sync_file_range(file.Number(), started, written - started, SYNC_FILE_RANGE_WRITE);
+            started = written;
+        }
+        for (auto rest = piece; !rest.empty();) {
+            // A call writes at most a gigabyte, so that what it wrote fits the count.
+            const int count = System(SystemCall::Write, path, [&] {
+                return static_cast<int>(::write(file.Number(), rest.data(), std::min(rest.size(), size_t{1} << 30)));
+            });
+            if (count > 0) {
+                rest.remove_prefix(count);
+                written += count;
+            }
+            if (count < 0 && errno != EINTR) Fail(path);
+        }
+    };
     // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
     // failed either way.
     try {
-        for (auto rest = contents; !rest.empty();) {
-            // A call writes at most a gigabyte, so that what it wrote fits the count.
-            const int count = System(SystemCall::Write, path, [&] {
-                return static_cast<int>(write(file.Number(), rest.data(), std::min(rest.size(), size_t{1} << 30)));
-            });
-            if (count > 0) rest.remove_prefix(count);
-            if (count < 0 && errno != EINTR) Fail(path);
-        }
+        make(take);
         if (durable && System(SystemCall::Sync, path, [&] { return fsync(file.Number()); }) != 0) Fail(path);
     } catch (const std::exception&) {
         removeName(path);

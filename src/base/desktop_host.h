@@ -38,6 +38,7 @@ public:
     bool FileExists(const std::string& path) override;
     std::string ReadFile(const std::string& path) override;
     void WriteFile(const std::string& path, std::string_view contents) override;
+    void WriteFileAsMade(const std::string& path, const std::function<void(const Pieces&)>& make) override;
     void MoveFile(const std::string& from, const std::string& to) override;
     void LinkFile(const std::string& from, const std::string& to) override;
     void SyncFolder(const std::string& path) override;
@@ -62,6 +63,8 @@ protected:
 private:
     /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
     bool MakeClaimedDataFolder();
+    /// Both writes: the file made new, `make` run, its pieces written, the file flushed.
+    void Write(const std::string& path, const std::function<void(const Pieces&)>& make);
     /// Runs `call` unless Refusal fails it, and returns what the system call does: -1 with errno on a failure.
     int System(SystemCall call, const std::string& path, auto run);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -84,6 +85,13 @@ public:
     /// that another name or a link leads to stays as it was. A folder there stands in the way. A write that fails part
     /// way leaves no part of itself at `path`, as far as that can be removed.
     virtual void WriteFile(const std::string& path, std::string_view contents) = 0;
+    /// Takes a file's bytes in order, a piece at a time.
+    using Pieces = std::function<void(std::string_view)>;
+    /// As WriteFile, with the contents written as they are made: `make` hands them to the function it is given, in
+    /// order, one piece at a time, from any thread, before it returns. The storage device is set to work on what has
+    /// come while the rest is made, so that the flush at the end waits for less. A `make` that throws fails the write,
+    /// which leaves no part of itself at `path`, and what it threw goes on.
+    virtual void WriteFileAsMade(const std::string& path, const std::function<void(const Pieces&)>& make) = 0;
     /// Atomic; replaces `to`. The new name lasts through a power cut once the folder is synced.
     virtual void MoveFile(const std::string& from, const std::string& to) = 0;
     /// Gives the file `from` a second name, `to`, where nothing stands. Throws where the file system has no such links.

@@ -345,3 +345,4 @@ void JsonWriter::HandOffRest() {
 }
 
 std::string JsonWriter::Text() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }
+std::string_view JsonWriter::Written() const { return {output->buffer.GetString(), output->buffer.GetSize()}; }

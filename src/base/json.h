@@ -114,6 +114,8 @@ public:
 
     /// What has been written and not handed off.
     std::string Text() const;
+    /// The same, in place: good until the next write.
+    std::string_view Written() const;
 
 private:
     struct Output;

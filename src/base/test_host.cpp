@@ -85,7 +85,22 @@ std::string TestHost::ReadFile(const std::string& path) {
 }
 
 void TestHost::WriteFile(const std::string& path, std::string_view contents) {
+    WriteWith(Check(FileOperation::Write, path), path, contents);
+}
+
+void TestHost::WriteFileAsMade(const std::string& path, const std::function<void(const Pieces&)>& make) {
     const auto fault = Check(FileOperation::Write, path);
+    if (fault != FileFault::None) {
+        // What is cut in half is the whole file, so the whole is made first.
+        std::string whole;
+        make([&](std::string_view piece) { whole.append(piece); });
+        return WriteWith(fault, path, whole);
+    }
+    DesktopHost::WriteFileAsMade(path, make);
+    Stamp(path);
+}
+
+void TestHost::WriteWith(FileFault fault, const std::string& path, std::string_view contents) {
     const size_t half = contents.size() / 2;
     // The real write fails part way and throws, so that what follows such a failure is the real host's too: half of the
     // file is written, and the system then says that the storage device is full.
@@ -94,6 +109,10 @@ void TestHost::WriteFile(const std::string& path, std::string_view contents) {
         DesktopHost::WriteFile(path, contents.substr(0, half));
     }
     DesktopHost::WriteFile(path, fault == FileFault::None ? contents : contents.substr(0, half));
+    Stamp(path);
+}
+
+void TestHost::Stamp(const std::string& path) {
     const std::lock_guard lock(writeTimesLock);
     writeTimes[path] = std::atomic_ref(utc).load();
 }

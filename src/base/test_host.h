@@ -62,6 +62,8 @@ public:
 
     std::string ReadFile(const std::string& path) override;
     void WriteFile(const std::string& path, std::string_view contents) override;
+    /// A fault arranged for it cuts the whole file, made first, as it cuts one written at once.
+    void WriteFileAsMade(const std::string& path, const std::function<void(const Pieces&)>& make) override;
     void MoveFile(const std::string& from, const std::string& to) override;
     void LinkFile(const std::string& from, const std::string& to) override;
     void SyncFolder(const std::string& path) override;
@@ -77,6 +79,9 @@ protected:
 
 private:
     FileFault Check(FileOperation operation, const std::string& path) const;
+    void WriteWith(FileFault fault, const std::string& path, std::string_view contents);
+    /// Notes the clock's time as the file's time of writing.
+    void Stamp(const std::string& path);
 
     bool temporary;
     SeededRandom entropy;

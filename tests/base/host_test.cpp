@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -61,6 +62,83 @@ TEST(Host, AWriteThatFailsPartWayLeavesNothingOfItself) {
     // A write that could not even open the file leaves what stands there.
     EXPECT_THROW(host.WriteFile(folder, "contents"), FileError);
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/kept"));
+}
+
+TEST(Host, AFileWrittenAsItIsMadeHoldsItsPiecesAndNothingOfAWriteThatFailsPartWay) {
+    TestHost host;
+    // Waiting for the storage device, as the window's host does, so that the device is set to work on what has come.
+    host.durable = true;
+    const std::string file = host.DataFolder() + "/file";
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    // Pieces of 50 KB, each told apart, from a thread other than the caller's, as the save's lanes hand them.
+    std::string whole;
+    for (int piece = 0; piece < 40; ++piece) whole += std::string(50'000, static_cast<char>('a' + piece % 26));
+    const auto inPieces = [&](int pieces, bool throws) {
+        return [&whole, pieces, throws](const Host::Pieces& write) {
+            // What a piece's write throws comes back with the thread.
+            std::async(std::launch::async, [&] {
+                for (int piece = 0; piece < pieces; ++piece)
+                    write(std::string_view(whole).substr(piece * 50'000, 50'000));
+            }).get();
+            if (throws) throw std::runtime_error("封存失败");
+        };
+    };
+    host.WriteFileAsMade(file, inPieces(40, false));
+    EXPECT_EQ(host.ReadFile(file), whole);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const auto before = openDescriptors();
+    // What makes the pieces fails after a part of them was written: it is what the caller hears, and the file goes.
+    EXPECT_THROW(
+        try { host.WriteFileAsMade(file, inPieces(20, true)); } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "封存失败");
+            throw;
+        },
+        std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(openDescriptors(), before);
+
+    // So does a piece that the system refuses, whichever it is, told as what the system said.
+    const struct {
+        SystemCall call;
+        int error;
+        FileProblem problem;
+    } refusals[] = {
+        {SystemCall::Write, ENOSPC, FileProblem::NoSpace}, {SystemCall::Write, EFBIG, FileProblem::TooLarge},
+        {SystemCall::Write, EIO, FileProblem::Other},      {SystemCall::Sync, EIO, FileProblem::Other},
+        {SystemCall::Close, ENOSPC, FileProblem::NoSpace},
+    };
+    for (const auto& [failing, error, problem] : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(failing), error));
+        std::atomic<int> calls = 0;
+        // The 20th write, half way.
+        host.systemFault = [&, failing, error](SystemCall call, const std::string&) {
+            if (call != failing) return 0;
+            return failing != SystemCall::Write || ++calls == 20 ? error : 0;
+        };
+        try {
+            host.WriteFileAsMade(file, inPieces(40, false));
+            ADD_FAILURE() << "told as written";
+        } catch (const FileError& failure) {
+            EXPECT_EQ(failure.problem, problem);
+        }
+        host.systemFault = nullptr;
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(openDescriptors(), before);
+    }
+
+    // A fault that the test host arranges for the write cuts the file as it cuts one written whole.
+    host.fileFault = [](auto, const auto&) { return FileFault::DiskFull; };
+    EXPECT_THROW(host.WriteFileAsMade(file, inPieces(40, false)), FileError);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    host.fileFault = [](auto, const auto&) { return FileFault::ShortWrite; };
+    host.WriteFileAsMade(file, inPieces(40, false));
+    host.fileFault = nullptr;
+    EXPECT_EQ(host.ReadFile(file), whole.substr(0, whole.size() / 2));
 }
 
 TEST(Host, ResourcesStayInTheirFolder) {

@@ -74,16 +74,36 @@ TEST(SaveEnvelope, ALargeStateSealedInPiecesIsTheSameEnvelope) {
     for (int save = 0; save < 2; ++save) EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, &lanes), expected);
     EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, nullptr), expected);
     EXPECT_EQ(SaveEnvelope::Seal(state, kWritten), expected);
+    // Handed on as it is made, as the file is written, it is the same bytes in the same order, in more than a piece.
+    for (SaveEnvelope::SealLanes* helping : {&lanes, static_cast<SaveEnvelope::SealLanes*>(nullptr)}) {
+        SCOPED_TRACE(helping ? "with the lanes" : "alone");
+        std::string handed;
+        int pieces = 0;
+        const SaveEnvelope::Out out = [&](std::string_view piece) {
+            handed += piece;
+            ++pieces;
+        };
+        EXPECT_EQ(SaveEnvelope::SealChecked(state, kWritten, helping, &out), expected);
+        EXPECT_EQ(handed, expected);
+        EXPECT_GT(pieces, 3);
+    }
 }
 
-TEST(SaveEnvelope, AFailedLaneFailsTheSealOnceBothLanesAreDone) {
-    // The lanes' tasks write into the seal, so it waits for both before it fails, and the lanes seal the next save
-    // as new. Each lane in turn fails, while the other is still busy with what came before the save.
+TEST(SaveEnvelope, AFailedLaneFailsTheSealOnceEveryLaneIsDone) {
+    // The lanes' tasks write into the seal, so it waits for all of them before it fails, and the lanes seal the next
+    // save as new. Each lane in turn fails, while another is still busy with what came before the save.
     const GameState state = LargeState();
     SaveEnvelope::SealLanes lanes;
-    for (const bool checksumFails : {true, false}) {
-        TaskLane& failing = checksumFails ? lanes.checksum : lanes.escape;
-        TaskLane& slow = checksumFails ? lanes.escape : lanes.checksum;
+    // The lane that hands the envelope on fails as its file's write fails.
+    const SaveEnvelope::Out out = [](std::string_view) {};
+    const struct {
+        TaskLane& failing;
+        TaskLane& slow;
+    } cases[] = {{lanes.checksum, lanes.escape},
+                 {lanes.escape, lanes.checksum},
+                 {lanes.out, lanes.escape},
+                 {lanes.escape, lanes.out}};
+    for (const auto& [failing, slow] : cases) {
         std::atomic<bool> slowDone = false;
         failing.Post([] { throw std::runtime_error("满了"); });
         slow.Post([&] {
@@ -91,7 +111,7 @@ TEST(SaveEnvelope, AFailedLaneFailsTheSealOnceBothLanesAreDone) {
             slowDone = true;
         });
         EXPECT_THROW(
-            try { SaveEnvelope::SealChecked(state, kWritten, &lanes); } catch (const std::runtime_error& error) {
+            try { SaveEnvelope::SealChecked(state, kWritten, &lanes, &out); } catch (const std::runtime_error& error) {
                 EXPECT_STREQ(error.what(), "满了");
                 EXPECT_TRUE(slowDone);
                 throw;

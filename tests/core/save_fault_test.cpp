@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -160,6 +161,94 @@ TEST(SaveFaults, AFailedSystemCallIsToldAsWhatHappenedAndTheNextSaveMendsIt) {
                 {"veyrhold_save.json", Digest(SaveEnvelope::Seal(WithStones(3), cut.host.utc))},
                 {"veyrhold_save.json.bak", Digest(mainBefore)}};
             EXPECT_EQ(FilesIn(cut.host), written);
+        }
+    }
+}
+
+TEST(SaveFaults, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAndSaysWhy) {
+    // Written while it is sealed, a large save has written much of its file, from the sealing's own threads, when the
+    // system refuses a piece of it.
+    const struct {
+        int error;
+        std::string_view reason;
+    } refusals[] = {{ENOSPC, "存储空间不足"}, {EFBIG, "存档文件超过了系统允许的文件大小"}, {EIO, "存储设备读写出错"}};
+    for (const bool background : {false, true}) {
+        for (const auto& [error, reason] : refusals) {
+            SCOPED_TRACE(fmt::format("{} {}", background ? "on the save's thread" : "at once", error));
+            DurableHost host;
+            host.backgroundSaves = background;
+            SaveService saves;
+            GameState state = WithStones(0);
+            for (int piece = 0; piece < 4000; ++piece)
+                state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
+            const auto save = [&](int64_t stones) {
+                state.spiritStones = stones;
+                if (!background) return saves.Save(state), void();
+                saves.SaveInBackground(state);
+                saves.Flush();
+                saves.Collect();
+            };
+            save(0);
+            save(1);
+            ASSERT_GT(host.ReadFile(saves.MainPath()).size(), 300'000u);
+            const auto before = FilesIn(host);
+            std::atomic<int> writes = 0;
+            host.systemFault = [&, error](SystemCall call, const std::string& path) {
+                return call == SystemCall::Write && path.ends_with(".tmp") && ++writes == 3 ? error : 0;
+            };
+            save(2);
+            host.systemFault = nullptr;
+            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format(
+                                                "存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason)));
+            EXPECT_EQ(FilesIn(host), before);
+            EXPECT_EQ(writes, 3);
+
+            save(3);
+            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+            SaveService next;
+            EXPECT_EQ(next.Load().spiritStones, 3);
+        }
+    }
+}
+
+TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
+    // The file is read back while the storage device takes it, on a lane of the seal: a read that keeps failing is a
+    // failed save, and one that fails once is tried again.
+    for (const bool background : {false, true}) {
+        for (const int failing : {1, 3}) {
+            SCOPED_TRACE(fmt::format("{}, {} reads failing", background ? "on the save's thread" : "at once", failing));
+            DurableHost host;
+            host.backgroundSaves = background;
+            SaveService saves;
+            GameState state = WithStones(1);
+            saves.Save(state);
+            const auto before = FilesIn(host);
+            std::atomic<int> reads = 0;
+            host.fileFault = [&](FileOperation operation, const std::string& path) {
+                const bool fails = operation == FileOperation::Read && path.ends_with(".tmp") && ++reads <= failing;
+                return fails ? FileFault::Fail : FileFault::None;
+            };
+            state.spiritStones = 2;
+            if (background) {
+                saves.SaveInBackground(state);
+                saves.Flush();
+                saves.Collect();
+            } else {
+                saves.Save(state);
+            }
+            host.fileFault = nullptr;
+            if (failing == 1) {
+                EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+                EXPECT_EQ(SaveService().Load().spiritStones, 2);
+                continue;
+            }
+            EXPECT_THAT(
+                TakeNotices(saves),
+                testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+            // The main file and the backup stay as they were.
+            auto after = FilesIn(host);
+            after.erase("veyrhold_save.json.tmp");
+            EXPECT_EQ(after, before);
         }
     }
 }

@@ -102,15 +102,17 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         // A figure written with letters or a colon stays whole.
         {"契灵上限 LV.51", {"契灵上限 ", "LV.51"}},
         {"下1点 03:20", {"下1点 ", "03:20"}},
-        // A number keeps its magnitude, and a separator goes to the line after it rather than end one.
+        // A number keeps its magnitude. A separator never ends a line, nor opens one: the break stands for it. An
+        // arrow goes to the line after it, and a separator on a line of its own stays.
         {"得12.5万", {"得", "12.5万"}},
-        {"主角 · 筑基", {"主角 ", "· 筑基"}},
-        {"攻击三｜防御", {"攻击三", "｜防御"}},
+        {"主角 · 筑基", {"主角 ", "筑基"}},
+        {"攻击三｜防御", {"攻击三", "防御"}},
         {"攻 12 → 15", {"攻 12 ", "→ 15"}},
+        {"甲\n· 乙丙", {"甲\n", "· 乙丙"}},
         // A word or two beside a separator is read whole, and parts only where it is longer than a line.
-        {"甲 · 乙丙丁", {"甲 ", "· 乙丙丁"}},
-        {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "· 戊"}},
-        {"甲·乙丙丁戊", {"甲", "·乙丙丁", "戊"}},
+        {"甲 · 乙丙丁", {"甲 ", "乙丙丁"}},
+        {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "戊"}},
+        {"甲·乙丙丁戊", {"甲", "乙丙丁", "戊"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
         {"<b>一</b><color=#ff0000>二三四五六</color>", {"一二三四", "五六"}},
         // A paragraph does not end on one letter, with its mark or its 万, while the line before can spare a unit
@@ -145,6 +147,24 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     for (const auto& [source, lines] : cases) EXPECT_EQ(LinesOf(text.SetText(source)), lines);
     EXPECT_GT(LinesOf(text.SetText("WWWWWWWWWWWW")).size(), 2u);
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
+}
+
+TEST_F(Layout, ACentredListThatWrapsPartsItsEntriesEvenly) {
+    const float fourEntries = Box(root, {0, 0, 10, 10}).Add<Text>("甲乙 · 丙丁 · 戊己 · 庚辛", 30).PreferredWidth();
+    Text& text = Box(root, {0, 0, fourEntries + 5, 500}).Add<Text>("", 30);
+    const auto fromTheLeft = [&](std::string_view source) {
+        return LinesOf(text.SetText(source).SetAlign(Align::TopLeft));
+    };
+    const auto centred = [&](std::string_view source) { return LinesOf(text.SetText(source).SetAlign(Align::Top)); };
+    constexpr std::string_view kList = "甲乙 · 丙丁 · 戊己 · 庚辛 · 壬癸";
+    EXPECT_THAT(fromTheLeft(kList), ElementsAre("甲乙 · 丙丁 · 戊己 · 庚辛 ", "壬癸"));
+    EXPECT_THAT(centred(kList), ElementsAre("甲乙 · 丙丁 · 戊己 ", "庚辛 · 壬癸"));
+    EXPECT_THAT(LinesOf(text.SetAlign(Align::Center)), ElementsAre("甲乙 · 丙丁 · 戊己 ", "庚辛 · 壬癸"));
+    EXPECT_THAT(centred("甲乙 · 丙丁 · 戊己 · 庚辛\n壬癸 · 子丑"),
+                ElementsAre("甲乙 · 丙丁 · 戊己 · 庚辛\n", "壬癸 · 子丑"))
+        << "a list that fits its line is left whole";
+    constexpr std::string_view kParted = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉 · 戌亥";
+    EXPECT_EQ(centred(kParted), fromTheLeft(kParted)) << "nor is one that parts but at its separators";
 }
 
 TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {

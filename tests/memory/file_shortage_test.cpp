@@ -28,6 +28,10 @@ TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpenAndNoPartOfO
     DurableHost host;
     const std::string file = host.DataFolder() + "/file", written = file + ".tmp", outside = host.DataFolder() + "/o";
     host.WriteFile(file, "kept");
+    const auto inPieces = [](const Host::Pieces& write) {
+        write("ne");
+        write("w");
+    };
     const struct {
         const char* name;
         std::optional<SystemCall> failing;
@@ -42,6 +46,9 @@ TEST(FileShortage, MemoryThatRunsOutInAFileOperationLeavesNoFileOpenAndNoPartOfO
              host.WriteFile(written, "new");
          }},
         {"a write that the system fails", SystemCall::Write, [&] { host.WriteFile(written, "new"); }},
+        {"a write made in pieces", std::nullopt, [&] { host.WriteFileAsMade(written, inPieces); }},
+        {"a write made in pieces that the system fails", SystemCall::Write,
+         [&] { host.WriteFileAsMade(written, inPieces); }},
         {"a write that the device does not confirm", SystemCall::Sync, [&] { host.WriteFile(written, "new"); }},
         {"a write that fails as the file is closed", SystemCall::Close, [&] { host.WriteFile(written, "new"); }},
         {"a flush of the folder that fails", SystemCall::SyncFolder, [&] { host.SyncFolder(file); }},

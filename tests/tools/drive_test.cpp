@@ -116,6 +116,13 @@ TEST(Drive, SaysWhichCommandFailedAndWhy) {
     for (const auto& [script, reason] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(reason));
 }
 
+TEST(Drive, ReadsALineFeedInATextAsTheScriptWritesIt) {
+    const Flaw twoLines = [](Node& page) { Box(page, "Two", {600, 1700}, {300, 120}).Add<Text>("甲乙\n丙丁", 30); };
+    EXPECT_EQ(FailureOf("see 甲乙\\n丙丁\nnot 乙丙\nsee 乙\\n丙", twoLines), "");
+    EXPECT_THAT(FailureOf("see 甲乙\\n\\n丙丁", twoLines), HasSubstr("it is not on the screen"));
+    EXPECT_THAT(FailureOf("not 乙\\n丙", twoLines), HasSubstr("it is on the screen"));
+}
+
 TEST(Drive, MovesTheClocksExactly) {
     Driver driver(PageWith());
     TestHost& host = driver.Session().GetHost();
@@ -187,6 +194,10 @@ TEST(Audit, FindsEachKindOfFlaw) {
         {"hanging separator",
          [](Node& page) {
              Box(page, "Bad", {300, 1200}, {35, 110}).Add<Text>("·一", 30);
+         }},
+        {"stray separator",
+         [](Node& page) {
+             Box(page, "Bad", {300, 1200}, {35, 110}).Add<Text>("一 ·", 30);
          }},
         {"lone last letter",
          [](Node& page) {

@@ -239,8 +239,8 @@ private:
     }
 
     /// A line that wraps between a label and its figure, or inside a figure, leaves the reader a word with no number
-    /// or a number with no word; one that wraps after a separator leaves it hanging. A line feed that the text asks
-    /// for is meant.
+    /// or a number with no word; one that wraps after a separator leaves it hanging, and one that opens with it a stray
+    /// dot. A line feed that the text asks for is meant.
     void CheckLineEnds(const SeenText& seen) {
         const auto& lines = seen.text->Block().lines;
         for (size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -255,6 +255,13 @@ private:
                     fmt::format("hanging separator: {} ends a line with \"{}\"", Describe(seen), LineText(ending)));
                 return;
             }
+            if (!next.empty() && GivesWayToABreak(next.front().codePoint)) {
+                findings.push_back(
+                    fmt::format("stray separator: {} opens a line with \"{}\"", Describe(seen), LineText(next)));
+                return;
+            }
+            // The break stands for a separator that it took away: it parts two entries.
+            if (next.data() != ending.data() + ending.size()) continue;
             const bool figure = StartsFigure(next, 0) || (!next.empty() && IsMagnitude(next.front().codePoint) &&
                                                           StartsFigure(std::span(&*last, 1), 0));
             if (!figure || !LeadsToFigure(last->codePoint)) continue;

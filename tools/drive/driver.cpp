@@ -104,7 +104,10 @@ void PressKey(Call& call) {
     call.session.RunFrames(1);
 }
 
-bool OnScreen(Call& call) { return Sight(call.session.GetScene()).Shows(call.arguments.Phrase()); }
+/// A script is read a line at a time, so a text that runs over lines writes its line feeds as "\\n".
+bool OnScreen(Call& call) {
+    return Sight(call.session.GetScene()).Shows(ReplaceAll(call.arguments.Phrase(), "\\n", "\n"));
+}
 
 [[noreturn]] void FailUnseen(Call& call) {
     constexpr int kQuoted = 40;
@@ -274,7 +277,7 @@ constexpr Command kCommands[] = {
     {"clock", "SECONDS", "sets the wall clock forward or back; the uptime stays", MoveClock},
     {"clipboard", "[TEXT]", "prints or sets it", Clipboard},
     {"addiction", "CODE [MESSAGE]", "the store's minor protection raises an event", AntiAddiction},
-    {"see", "TEXT", "fails unless it is on the screen", See},
+    {"see", "TEXT", "fails unless it is on the screen; \\n in it is a line feed", See},
     {"not", "TEXT", "fails if it is on the screen", SeeNot},
     {"texts", "", "prints what can be read", PrintTexts},
     {"buttons", "", "prints what can be tapped, with its path", PrintButtons},

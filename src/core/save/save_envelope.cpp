@@ -77,7 +77,9 @@ private:
     std::exception_ptr Settle() {
         const std::exception_ptr checksum = lanes->checksum.Settle();
         const std::exception_ptr escape = lanes->escape.Settle();
-        return checksum ? checksum : escape;
+        // Only the escaping posts to it, and that is idle now.
+        const std::exception_ptr written = lanes->out.Settle();
+        return checksum ? checksum : escape ? escape : written;
     }
 
     SealLanes* lanes;
@@ -87,11 +89,15 @@ private:
 /// added to the checksum and checked for UTF-8 on one lane and escaped into the envelope on the other while the next
 /// is written; without lanes, both are done at once. A piece ends at the end of a token, so a string is never cut,
 /// and the payload is UTF-8 exactly when every piece is. The checksum comes after the payload in the envelope, so it
-/// is known by the time it is written. Used once.
+/// is known by the time it is written. What the envelope gains goes on to `out`, where there is one, as each piece is
+/// escaped into it, and the rest once it is whole. Used once.
 class Sealer {
 public:
-    Sealer(Ticks writtenUtcTicks, SealLanes* lanes)
-        : fields{kFormatVersion, writtenUtcTicks, "", ""}, checksum(BuildSettings::SaveIntegrityKey()), lanes(lanes) {
+    Sealer(Ticks writtenUtcTicks, SealLanes* lanes, const Out* out)
+        : fields{kFormatVersion, writtenUtcTicks, "", ""},
+          checksum(BuildSettings::SaveIntegrityKey()),
+          lanes(lanes),
+          out(out) {
         checksum.Update(HeaderOf(fields));
     }
 
@@ -108,6 +114,8 @@ public:
         };
         Envelope::Fields(fields, field);
         text.EndObject();
+        // The lanes are idle by now.
+        Send(nullptr);
         return {text.Text(), utf8};
     }
 
@@ -142,7 +150,22 @@ private:
     }
 
     /// On the escaping's lane.
-    void Escape(std::string_view piece) { text.StringPiece(piece); }
+    void Escape(std::string_view piece) {
+        text.StringPiece(piece);
+        Send(lanes ? &lanes->out : nullptr);
+    }
+
+    /// What the envelope has gained since it was last sent, on `lane` or, without one, at once.
+    void Send(TaskLane* lane) {
+        if (!out) return;
+        const std::string_view all = text.Written();
+        const std::string_view fresh = all.substr(sent);
+        sent = all.size();
+        if (!lane) return (*out)(fresh);
+        // The envelope's text may move as it grows.
+        auto kept = std::make_shared<const std::string>(fresh);
+        lane->Post([this, kept] { (*out)(*kept); });
+    }
 
     /// The payload's own place is taken by the stream.
     Envelope fields;
@@ -150,10 +173,13 @@ private:
     HmacSha256Stream checksum;
     bool utf8 = true;
     SealLanes* const lanes;
+    const Out* const out;
+    /// How much of the envelope's text has gone to `out`.
+    size_t sent = 0;
 };
 
-Sealed SealWith(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes) {
-    return Sealer(writtenUtcTicks, lanes).Write(state);
+Sealed SealWith(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes, const Out* out = nullptr) {
+    return Sealer(writtenUtcTicks, lanes, out).Write(state);
 }
 
 /// A JSON object read as a state.
@@ -192,8 +218,9 @@ std::string Seal(const GameState& state, Ticks writtenUtcTicks) {
     return SealWith(state, writtenUtcTicks, nullptr).text;
 }
 
-std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes) {
-    Sealed sealed = SealWith(state, writtenUtcTicks, lanes);
+std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes,
+                                       const Out* out) {
+    Sealed sealed = SealWith(state, writtenUtcTicks, lanes, out);
     if (!sealed.utf8) return std::nullopt;
     return std::move(sealed.text);
 }

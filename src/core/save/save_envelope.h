@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,16 +35,23 @@ struct Contents {
 /// The envelope and the state inside it, both pretty-printed.
 std::string Seal(const GameState& state, Ticks writtenUtcTicks);
 
-/// Two threads that take the payload's checksum and its escaping into the envelope while the state is still being
-/// written, which makes a large save take about as long as writing its state.
+/// Threads that take the payload's checksum and its escaping into the envelope while the state is still being
+/// written, which makes a large save take about as long as writing its state, and a third that hands on the envelope
+/// as it is escaped, when it is wanted so.
 struct SealLanes {
     TaskLane checksum;
     TaskLane escape;
+    TaskLane out;
 };
 
+/// Takes the envelope's text in order, a piece at a time.
+using Out = std::function<void(std::string_view)>;
+
 /// As Seal, with the help of `lanes` where there are some; nothing when the state holds text that is not UTF-8, as no
-/// reader would open it.
-std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes);
+/// reader would open it. With `out`, the text is handed to it as well, a piece at a time as it is made, also from the
+/// lanes' threads, and all of it before this returns.
+std::optional<std::string> SealChecked(const GameState& state, Ticks writtenUtcTicks, SealLanes* lanes,
+                                       const Out* out = nullptr);
 
 /// Reads every form that a save has ever had. Throws JsonError when the text is not JSON.
 Contents Open(std::string_view text);

@@ -27,9 +27,10 @@ std::string ReasonFor(const std::exception& error) {
     return std::string(kDeviceFault);
 }
 
-void Write(const std::string& path, std::string_view text, void (*log)(std::string_view)) {
+void Write(const std::string& path, const std::function<void(const Host::Pieces&)>& make,
+           void (*log)(std::string_view)) {
     try {
-        Host::Get().WriteFile(path, text);
+        Host::Get().WriteFileAsMade(path, make);
     } catch (const FileError& error) {
         log(fmt::format("[存档] 文件写入失败：{}", error.what()));
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,9 @@ bool Exists(const std::string& path);
 /// The player's words for why a save was not written.
 std::string ReasonFor(const std::exception& error);
 
-/// Writes the file, or logs why not, `log` saying how loudly, and throws that on.
-void Write(const std::string& path, std::string_view text, void (*log)(std::string_view) = Log::Error);
+/// Writes the file as `make` makes it, or logs why not, `log` saying how loudly, and throws that on.
+void Write(const std::string& path, const std::function<void(const Host::Pieces&)>& make,
+           void (*log)(std::string_view) = Log::Error);
 
 /// A passing fault of the disk must not make a sound file look damaged, so `read` is tried again after one. The last
 /// fault is thrown on.

@@ -88,6 +88,8 @@ Refusal ShortOfMemory(std::string_view failed, void (*log)(std::string_view), st
     return {fmt::format("{}：{}", failed, SaveFiles::kOutOfMemory)};
 }
 
+std::string Damaged() { return "迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName(); }
+
 Refusal UnreadableForMemory() { return ShortOfMemory("迁移码无法读取", Log::Warning, "读取失败"); }
 
 bool IsHex(std::string_view text, size_t digits) {
@@ -177,13 +179,17 @@ Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, st
     if (!compressed && formerBinding != ownerBinding && ValidBinding(formerBinding)) {
         compressed = Unseal(*bytes, binding = formerBinding);
     }
-    if (!compressed) return Refusal{"迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName()};
+    if (!compressed) return Refusal{Damaged()};
 
     auto preview = TryReadPayload(*compressed, binding);
     if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
     return preview;
 } catch (const std::bad_alloc&) {
     return UnreadableForMemory();
+} catch (const CryptoError& error) {
+    // The keys, the MAC or the cipher could not be had, so nothing of the code can be trusted.
+    Log::Warning(fmt::format("[存档迁移] 读取失败：{}", error.what()));
+    return Refusal{Damaged()};
 }
 
 Result<Preview> TryReadPayload(std::string_view compressed, std::string_view ownerBinding) {
@@ -224,7 +230,7 @@ Outcome ValidateState(const GameState& state) {
     return Success();
 }
 
-Result<std::vector<std::string>> TrySplit(std::string_view code) {
+Result<std::vector<std::string>> TrySplit(std::string_view code) try {
     const std::string normalized = RemoveWhiteSpace(code);
     if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
     const auto body = std::string_view(normalized).substr(kCodePrefix.size());
@@ -239,6 +245,12 @@ Result<std::vector<std::string>> TrySplit(std::string_view code) {
     }
     const auto* hint = total >= kManySegments ? "，该存档内容较多，请逐段发送" : "";
     return {std::move(segments), fmt::format("迁移码已拆分为 {} 段{}", total, hint)};
+} catch (const std::bad_alloc&) {
+    return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败");
+} catch (const CryptoError& error) {
+    // Splitting is the last step of making what is copied, and is told as the making is.
+    Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
+    return Refusal{"迁移码生成失败"};
 }
 
 Result<SegmentInfo> TryParseSegment(std::string_view text) {
@@ -263,7 +275,7 @@ Result<SegmentInfo> TryParseSegment(std::string_view text) {
             fmt::format("已识别第 {}/{} 段", index, total)};
 }
 
-Result<std::string> TryCombine(const std::vector<std::string>& segments) {
+Result<std::string> TryCombine(const std::vector<std::string>& segments) try {
     std::optional<SegmentInfo> first;
     std::map<int, std::string> payloads;
     for (const auto& text : segments) {
@@ -285,6 +297,11 @@ Result<std::string> TryCombine(const std::vector<std::string>& segments) {
     if (!EqualsIgnoreCase(Fingerprint(code), first->batchId))
         return Refusal{"迁移码分段校验失败，可能有内容被截断或修改"};
     return {std::move(code), fmt::format("全部 {} 段已收齐并通过完整性校验", first->total)};
+} catch (const std::bad_alloc&) {
+    return UnreadableForMemory();
+} catch (const CryptoError& error) {
+    // The segments could not be checked, which says nothing of them.
+    return Unreadable(error.what());
 }
 
 bool ValidBinding(std::string_view binding) {

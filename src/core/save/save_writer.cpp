@@ -1,6 +1,7 @@
 #include "core/save/save_writer.h"
 
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -10,6 +11,56 @@
 #include "core/save/save_files.h"
 
 using namespace SaveFiles;
+
+namespace {
+
+/// Thrown through the write of a state whose text is not UTF-8, so that its file goes.
+struct NotUtf8 : std::exception {};
+
+/// The temporary file read back on a lane while the storage device takes it, or, without one, once it has: what is
+/// read is the same either way, the file as the system holds it. Logged, as ReadsBack logs it, on the writing thread.
+class ReadBack {
+public:
+    explicit ReadBack(TaskLane* lane) : lane(lane) {}
+    ~ReadBack() {
+        // The read points into this.
+        if (posted) lane->Settle();
+    }
+    ReadBack(const ReadBack&) = delete;
+    ReadBack& operator=(const ReadBack&) = delete;
+
+    /// Once the whole file has been written to `path`.
+    void Start(const std::string& path) {
+        if (!lane) return;
+        if (posted) lane->Settle();
+        posted = true;
+        lane->Post([this, path] { bytes = Retried([&] { return Host::Get().ReadFile(path); }); });
+    }
+
+    /// Whether the file gives back exactly `text`. Memory that ran out reading it is thrown on.
+    bool Matches(const std::string& path, std::string_view text) {
+        if (!posted) return ReadsBack(path, text);
+        posted = false;
+        if (const std::exception_ptr failure = lane->Settle()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const FileError& error) {
+                LogUnreadable(path, error);
+                return false;
+            }
+        }
+        if (bytes == text) return true;
+        LogDamaged(path);
+        return false;
+    }
+
+private:
+    TaskLane* const lane;
+    bool posted = false;
+    std::string bytes;
+};
+
+}  // namespace
 
 WriteOutcome SaveWriter::WriteState(const GameState& state) {
     WriteOutcome outcome;
@@ -22,20 +73,26 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
             reason.clear();
         }
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
-        const auto text = SaveEnvelope::SealChecked(state, written, Lanes());
-        // No reader takes text that is not UTF-8, so a state holding some would be written but never opened again.
-        if (!text) {
-            reason = "存档含有无法识别的文字";
-            Log::Error("[存档] 存档含有无法识别的文字，保留现有主档。");
-            return outcome;
-        }
-        WriteTemporaryFile(*text);
-        if (!ReadsBack(tempPath, *text)) {
+        std::optional<std::string> text;
+        SaveEnvelope::SealLanes* lanes = Lanes();
+        ReadBack readBack(lanes ? &lanes->checksum : nullptr);
+        // The file is written while the state is sealed into it, and read back while it is flushed.
+        WriteTemporaryFile([&](const Host::Pieces& write) {
+            text = SaveEnvelope::SealChecked(state, written, lanes, &write);
+            // No reader takes text that is not UTF-8, so a state holding some would be written but never opened
+            // again: the file goes with the failure.
+            if (!text) throw NotUtf8{};
+            readBack.Start(tempPath);
+        });
+        if (!readBack.Matches(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
             Log::Error("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");
             return outcome;
         }
         PromoteTemporaryFile(outcome);
+    } catch (const NotUtf8&) {
+        reason = "存档含有无法识别的文字";
+        Log::Error("[存档] 存档含有无法识别的文字，保留现有主档。");
     } catch (const FileError& error) {
         // The step that failed has said so.
         reason = ReasonFor(error);
@@ -86,14 +143,14 @@ SaveEnvelope::SealLanes* SaveWriter::Lanes() {
 
 /// Something that stands where the temporary file goes and cannot be removed, such as a folder, is left alone: the
 /// other temporary name is written instead.
-void SaveWriter::WriteTemporaryFile(std::string_view text) {
+void SaveWriter::WriteTemporaryFile(const std::function<void(const Host::Pieces&)>& make) {
     try {
         try {
             // Only a warning as yet: what stands in the way may be written around.
-            Write(tempPath, text, Log::Warning);
+            Write(tempPath, make, Log::Warning);
         } catch (const FileError&) {
             if (!TakeTheOtherTemporaryName()) throw;
-            Write(tempPath, text);
+            Write(tempPath, make);
         }
     } catch (const FileError&) {
         Log::Error("[存档] 临时档写入失败，保留现有主档。");

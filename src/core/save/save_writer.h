@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "base/host.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_worker.h"
 #include "core/state/game_state.h"
@@ -31,7 +33,8 @@ public:
 
 private:
     // The steps of a write: each logs its own failure and throws it on as a FileError.
-    void WriteTemporaryFile(std::string_view text);
+    /// Writes the file as `make` makes it.
+    void WriteTemporaryFile(const std::function<void(const Host::Pieces&)>& make);
     bool TakeTheOtherTemporaryName();
     void PromoteTemporaryFile(WriteOutcome& outcome);
     void KeepMainAsBackup(WriteOutcome& outcome);

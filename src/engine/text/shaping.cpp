@@ -221,6 +221,8 @@ bool IsSeparator(char32_t codePoint) {
     return std::u32string_view(U"·・|｜→").find(codePoint) != std::u32string_view::npos;
 }
 
+bool GivesWayToABreak(char32_t codePoint) { return IsSeparator(codePoint) && codePoint != U'→'; }
+
 bool IsIdeograph(char32_t codePoint) {
     return (codePoint >= 0x3400 && codePoint <= 0x4DBF) || (codePoint >= 0x4E00 && codePoint <= 0x9FFF) ||
            (codePoint >= 0xF900 && codePoint <= 0xFAFF) || (codePoint >= 0x20000 && codePoint <= 0x3FFFF);

@@ -39,6 +39,8 @@ bool StartsFigure(std::span<const Letter> letters, size_t at);
 bool LeadsToFigure(char32_t codePoint);
 /// What stands between two entries of one line, as "·" in "前排 · 秘境37%": it never ends a line that wraps.
 bool IsSeparator(char32_t codePoint);
+/// A separator that a line break can stand for, as "·" or "|": an arrow says where its line leads, and stays.
+bool GivesWayToABreak(char32_t codePoint);
 /// A Chinese character, which is a word or part of one on its own.
 bool IsIdeograph(char32_t codePoint);
 /// A mark that ends a clause or a quotation, such as "，" or "」": what follows it starts a word.

@@ -75,6 +75,44 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
     }
 }
 
+/// Whether every line after the first of `lines` starts with a separator between entries, as a list that parts only
+/// between its entries does.
+bool PartsOnlyAtSeparators(const std::vector<std::span<const Letter>>& lines) {
+    return std::all_of(lines.begin() + 1, lines.end(), [](std::span<const Letter> line) {
+        return !line.empty() && GivesWayToABreak(line.front().codePoint);
+    });
+}
+
+/// A centred list that wraps parts its entries evenly over its lines ("甲 · 乙 · 丙" over "丁 · 戊" rather than "甲 ·
+/// 乙 · 丙 · 丁" over "戊"), so that no entry is left alone below the others: the narrowest width that still sets it in
+/// as many lines, each parted at a separator.
+std::vector<std::span<const Letter>> Balanced(std::span<const Letter> paragraph, float width,
+                                              std::vector<std::span<const Letter>> lines) {
+    if (lines.size() < 2 || !PartsOnlyAtSeparators(lines)) return lines;
+    constexpr float kStep = 0.25f;
+    float total = 0;
+    for (const Letter& letter : paragraph) total += letter.advance;
+    for (float narrower = total / static_cast<float>(lines.size()); narrower < width; narrower += kStep) {
+        auto set = SetParagraph(paragraph, narrower, false);
+        if (set.size() == lines.size() && PartsOnlyAtSeparators(set)) return set;
+    }
+    return lines;
+}
+
+/// A line that wraps before a separator between entries starts with the next entry: the break stands for the
+/// separator, which would otherwise open the line as a stray dot.
+void DropSeparatorsAtBreaks(std::vector<std::span<const Letter>>& lines) {
+    for (size_t at = 1; at < lines.size(); ++at) {
+        const auto before = lines[at - 1];
+        auto& line = lines[at];
+        if (before.empty() || before.back().codePoint == '\n' || line.empty()) continue;
+        if (!GivesWayToABreak(line.front().codePoint)) continue;
+        size_t start = 1;
+        while (start < line.size() && line[start].blank && line[start].codePoint != '\n') ++start;
+        if (start < line.size()) line = line.subspan(start);
+    }
+}
+
 }  // namespace
 
 bool EndsParagraphOnOneLetter(std::span<const Letter> before, std::span<const Letter> line, bool last) {
@@ -106,6 +144,7 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
             auto kept = SetParagraph(paragraph, widthInEms, true);
             if (kept.size() == set.size()) set = std::move(kept);
         }
+        if (AnchorOf(style.align).x == 0.5f) set = Balanced(paragraph, widthInEms, std::move(set));
         lines.insert(lines.end(), set.begin(), set.end());
         rest = rest.subspan(paragraph.size());
     }
@@ -113,6 +152,7 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     size_t shown = lines.size();
     while (!style.overflow && shown > 1 && heightOf(shown) > room) --shown;
     MendLoneLastLetters(lines, shown, widthInEms);
+    DropSeparatorsAtBreaks(lines);
 
     for (const auto line : lines) {
         block.lines.push_back({line, Rect::At({}, {LineWidth(line, widthInEms) * style.size, lineHeight})});

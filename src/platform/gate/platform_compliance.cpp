@@ -28,7 +28,10 @@ bool CanStartThirdPartySdks() { return IsAuthorized() && ComplianceModule::Conse
 
 std::optional<std::string> TryGetSaveBindingId() {
     if (!IsAuthorized()) return std::nullopt;
-    return TapTapComplianceManager::Instance()->SaveBindingId();
+    // Let in again after an account switch, before the new account is known, holds none.
+    const std::string& binding = TapTapComplianceManager::Instance()->SaveBindingId();
+    if (IsBlank(binding)) return std::nullopt;
+    return binding;
 }
 
 std::string FormerSaveBindingId() {

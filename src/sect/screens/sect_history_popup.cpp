@@ -24,6 +24,22 @@ std::string FormatHistoryEntry(const SectHistoryEntry& entry) {
                        kit::Verbatim(NormalizePunctuation(entry.text)));
 }
 
+/// The end of a turn writes its whole report as that day's entry "第N回合结算：", though the world's news, the
+/// responses and the plans of that report are entries of that day too. Each of those is read once, as its own entry:
+/// the settlement keeps the rest of its lines.
+SectHistoryEntry WithoutOwnEntries(SectHistoryEntry settlement, const std::vector<SectHistoryEntry>& entries) {
+    const std::string head = fmt::format("第{}回合结算：\n", settlement.turn);
+    if (!settlement.text.starts_with(head)) return settlement;
+    std::string body = "\n" + settlement.text.substr(head.size()) + "\n";
+    for (const auto& entry : entries) {
+        if (entry.sequence == settlement.sequence || IsBlank(entry.text)) continue;
+        if (const auto at = body.find("\n" + entry.text + "\n"); at != std::string::npos)
+            body.erase(at, entry.text.size() + 1);
+    }
+    settlement.text = body.size() < 2 ? head.substr(0, head.size() - 1) : head + body.substr(1, body.size() - 2);
+    return settlement;
+}
+
 std::string DayLabel(const int* day, int entryCount) {
     if (!day) return "最近三日 · 暂无动态";
     return *day <= 0 ? "旧档记事" : fmt::format("宗门第 {} 日 · {} 条动态", *day, entryCount);
@@ -40,7 +56,7 @@ std::string PageText(const std::vector<SectHistoryEntry>& entries, bool newest) 
     std::vector<std::string> parts;
     if (newest && !IsBlank(Sect().lastReport) && !HoldsTheReport(entries, Sect().lastReport))
         parts = {"<b>【上轮简报】</b>\n" + kit::Verbatim(NormalizePunctuation(Sect().lastReport)), "────────"};
-    for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(entry));
+    for (const auto& entry : entries) parts.push_back(FormatHistoryEntry(WithoutOwnEntries(entry, entries)));
     if (entries.empty()) parts.emplace_back("近三日暂无宗门动态。");
     return Join(parts, "\n\n");
 }

@@ -148,6 +148,9 @@ TEST_F(Gate, CodedResultsBlockAdmitAndSwitchTheAccount) {
     EXPECT_EQ(TryGetSaveBindingId(), firstBinding);
 
     gate.HandleComplianceCallback(1001, "");
+    // Let in again before the new account is known: there is no account to bind a transfer code to.
+    gate.HandleComplianceCallback(500, "");
+    EXPECT_FALSE(TryGetSaveBindingId());
     Play("type 新客 \n tap 确认登录 \n wait 0.1 \n expect playerName \"新客\"");
     EXPECT_NE(TryGetSaveBindingId().value(), firstBinding);
 }

@@ -9,6 +9,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -213,6 +214,39 @@ TEST_F(OverviewPage, TheLastReportIsToldOnTheNewestDayOnly) {
     EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryPager/HistoryPage"), "2 / 2");
     EXPECT_TRUE(Pressable("HistoryNewer"));
     EXPECT_FALSE(Pressable("HistoryOlder"));
+}
+
+TEST_F(OverviewPage, ALineOfTheTurnsReportThatIsAnEntryOfThatDayIsReadOnceAsItsOwn) {
+    Arrange([](SectState& sect) {
+        sect.turnNumber = 5;
+        sect.turnInProgress = false;
+        sect.lastReport = "迎击黑水\n宗门结算：灵资 +10\n节点预告：雾起（第5回合）\n迎击黑水";
+        sect.historyEntries = {
+            {.turn = 4, .category = "应对", .sequence = 1, .text = "迎击黑水"},
+            {.turn = 4, .category = "天下", .sequence = 2, .text = "节点预告：雾起（第5回合）"},
+            {.turn = 4, .category = "天下", .sequence = 3, .text = "雾起"},
+            {.turn = 4, .category = "经营", .sequence = 4, .text = "第4回合结算：\n" + sect.lastReport},
+        };
+    });
+    Play("tap HistoryDetail \n wait 0.3");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryScroll"),
+              "<b>【经营】</b>\n第4回合结算：\n宗门结算：灵资 +10\n迎击黑水\n\n"
+              "<b>【天下】</b>\n雾起\n\n<b>【天下】</b>\n节点预告：雾起（第5回合）\n\n<b>【应对】</b>\n迎击黑水")
+        << "a line told twice in the report is left out once for each entry of it; a part of a line stays";
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 4 日 · 4 条动态");
+
+    Play("tap SectHistoryPopup/Card/Close");
+    Arrange([](SectState& sect) {
+        sect.lastReport = "节点预告：雾起（第5回合）";
+        sect.historyEntries[3].text = "第4回合结算：\n" + sect.lastReport;
+        sect.historyEntries.push_back({.turn = 3, .category = "经营", .sequence = 5, .text = "第3回合结算：\n雾起"});
+    });
+    Play("tap HistoryDetail \n wait 0.3");
+    EXPECT_THAT(TextOf("SectHistoryPopup/Card/HistoryScroll"), StartsWith("<b>【经营】</b>\n第4回合结算：\n\n"))
+        << "a report told whole by the day's entries leaves its head";
+    Play("tap HistoryOlder \n wait 0.3");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryScroll"), "<b>【经营】</b>\n第3回合结算：\n雾起")
+        << "an entry of another day leaves the report whole";
 }
 
 TEST_F(OverviewPage, AnEmptyChronicleAndOneOfOldSavesWithoutTurnsSaySo) {
