@@ -10,29 +10,17 @@
 #include "memory/failing_allocations.h"
 #include "support/save_notices.h"
 #include "support/screen_reading.h"
+#include "support/soul_star_refinement.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
 
 const FellowState& Fellow() { return *Game::State().FindFellow("fellow_luqingya"); }
 
-std::vector<std::pair<std::string, int>> Entries(const std::vector<FellowSoulStarEffect>& effects) {
-    std::vector<std::pair<std::string, int>> entries;
-    for (const auto& [effect, value] : effects) entries.emplace_back(effect, value);
-    return entries;
-}
-
 TEST(SoulStarShortage, ARollThatMemoryRunsOutForIsNeverShownBeforeItIsSavedOrItsFailureTold) {
     // A roll that a killed game could undo might be drawn again and again, whatever memory ran out for on its tap.
     Driver driver;
-    const Outcome ready = driver.Run(R"(
-        enter
-        set fellows [{"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500}]
-        tap 导航_灵契
-        tap RosterScroll/Content/Card0
-        tap GrowthTab1
-        tap StarUp
-    )");
+    const Outcome ready = driver.Run(kToTheRefinement);
     ASSERT_TRUE(ready) << ready.message;
     SaveService& saves = Game::Root().Saves();
     const ScreenReading window(*Scene::Current().Root().FindDeep("命星洗炼窗口"));
