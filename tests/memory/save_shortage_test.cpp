@@ -107,6 +107,34 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
     }
 }
 
+TEST_P(SaveShortage, ASaveThatMemoryRunsOutForAnywhereStillEnds) {
+    // What waits for a save to end, as the soul-star roll does before it shows, would otherwise wait on.
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        saves.SaveInBackground(state);
+        saves.Flush();
+        allocations = none.Made();
+    }
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        SaveNumber save = 0;
+        {
+            const FailingAllocations failing(first, 2);
+            save = saves.SaveInBackground(state);
+            saves.Flush();
+        }
+        // The next frame takes what the write came to, if memory ran out as it was kept.
+        saves.Collect();
+        EXPECT_TRUE(saves.Ended(save));
+        TakeNotices(saves);
+    }
+}
+
 TEST_P(SaveShortage, MemoryThatRunsOutAsARemovedFolderIsMadeAgainStillHasItTold) {
     const auto told = [](SaveService& saves) {
         return AnyOf(TakeNotices(saves),
