@@ -205,6 +205,26 @@ TEST_F(Typing, WhatTheFontCannotDrawIsLeftOutWholeAndTold) {
     EXPECT_EQ(field.GetText(), fmt::format("{}峰", kFamily));
 }
 
+TEST_F(Typing, AFieldOfSeveralLinesShowsEveryLetterTypedWhereItWraps) {
+    field.SetMultiLine();
+    const auto shownLetters = [&] {
+        std::string letters;
+        for (const TextLine& line : shown.Block().lines)
+            for (const Letter& letter : line.letters) AppendCodePoint(letters, letter.codePoint);
+        return letters;
+    };
+    for (const std::string_view typed : {"一二三四五六七八九十|甲乙", "一二三四五六七八九 · 甲乙"}) {
+        field.SetText("");
+        input.Type(typed);
+        ASSERT_EQ(shown.Block().lines.size(), 2u) << typed;
+        EXPECT_EQ(shownLetters(), typed);
+    }
+    // Scrolled down to the caret, the field starts at a line that opens with what was typed there.
+    field.SetText("");
+    input.Type("一二三四五六七八九十|甲乙丙丁戊己庚辛壬|子丑寅卯辰巳午未申酉|天地玄黄宇宙洪荒日月|盈昃辰宿");
+    EXPECT_EQ(shown.GetText(), "|子丑寅卯辰巳午未申酉|天地玄黄宇宙洪荒日月|盈昃辰宿");
+}
+
 TEST_F(Typing, TheCaretStandsClearOfTheLetterBeforeIt) {
     input.Type("青岚散人");
     const Node& caret = *box.Find("Text/Caret");

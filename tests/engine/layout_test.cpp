@@ -148,6 +148,9 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
     for (const auto& [source, lines] : cases) EXPECT_EQ(LinesOf(text.SetText(source)), lines);
     EXPECT_GT(LinesOf(text.SetText("WWWWWWWWWWWW")).size(), 2u);
     EXPECT_EQ(text.SetText("<b>名</b>").SetMarkup(false).PlainText(), "<b>名</b>");
+    // A text shown as it stands, as what a player typed, keeps every letter where it wraps.
+    for (const std::string_view typed : {"攻击三｜防御", "主角 · 筑基"})
+        EXPECT_EQ(Join(LinesOf(text.SetText(typed).SetMarkup(false)), ""), typed);
 }
 
 TEST_F(Layout, ACentredListThatWrapsPartsItsEntriesEvenly) {

@@ -229,6 +229,11 @@ TEST(Audit, FindsEachKindOfFlaw) {
         GameSession session(PageWith(flaw));
         EXPECT_THAT(Audit(session), ElementsAre(AllOf(HasSubstr(kind), HasSubstr("Page/Bad"))));
     }
+    // What a player typed is shown as it stands, a separator that opens a line too.
+    GameSession typed(PageWith([](Node& page) {
+        Box(page, "Typed", {300, 1200}, {35, 110}).Add<Text>("一 ·", 30).SetMarkup(false);
+    }));
+    EXPECT_THAT(Audit(typed), testing::IsEmpty());
 }
 
 TEST(Monkey, FindsAHandlerThatThrowsAndAWindowWithNoWayOut) {

@@ -255,7 +255,8 @@ private:
                     fmt::format("hanging separator: {} ends a line with \"{}\"", Describe(seen), LineText(ending)));
                 return;
             }
-            if (!next.empty() && GivesWayToABreak(next.front().codePoint)) {
+            // What a player typed is shown as it stands, and so may open a line with a separator.
+            if (!next.empty() && GivesWayToABreak(next.front().codePoint) && seen.text->ReadsMarkup()) {
                 findings.push_back(
                     fmt::format("stray separator: {} opens a line with \"{}\"", Describe(seen), LineText(next)));
                 return;

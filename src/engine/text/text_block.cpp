@@ -152,7 +152,7 @@ TextBlock SetInLines(std::span<const Letter> letters, const TextStyle& style, Ve
     size_t shown = lines.size();
     while (!style.overflow && shown > 1 && heightOf(shown) > room) --shown;
     MendLoneLastLetters(lines, shown, widthInEms);
-    DropSeparatorsAtBreaks(lines);
+    if (style.markup) DropSeparatorsAtBreaks(lines);
 
     for (const auto line : lines) {
         block.lines.push_back({line, Rect::At({}, {LineWidth(line, widthInEms) * style.size, lineHeight})});

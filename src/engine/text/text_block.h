@@ -12,6 +12,9 @@ struct TextStyle {
     Align align = Align::TopLeft;
     bool wrap = true;
     bool overflow = false;
+    /// Off for a text shown as it stands, as what a player typed: every letter of it is set, and no break stands for
+    /// a separator.
+    bool markup = true;
 };
 
 struct TextLine {

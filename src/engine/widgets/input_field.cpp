@@ -111,7 +111,7 @@ float LineHeight(const Text& label) { return static_cast<float>(label.FontSize()
 /// Where each line of `text` begins when `label` wraps it.
 std::vector<size_t> LineStarts(std::string_view text, const Text& label) {
     const std::vector<Letter> letters = LettersOf(text);
-    const TextStyle style{.size = static_cast<float>(label.FontSize()), .overflow = true};
+    const TextStyle style{.size = static_cast<float>(label.FontSize()), .overflow = true, .markup = false};
     std::vector<size_t> starts;
     for (const TextLine& line : SetInLines(letters, style, label.GetNode().Size()).lines) {
         starts.push_back(line.letters.front().offset);

@@ -88,7 +88,7 @@ Text::Cache& Text::Shaped() const {
 
 TextStyle Text::Style() const {
     const int size = std::max(format.fitMax > 0 ? format.fitMax : format.size, 1);
-    return {static_cast<float>(size), format.lineSpacing, format.align, format.wrap, format.overflow};
+    return {static_cast<float>(size), format.lineSpacing, format.align, format.wrap, format.overflow, format.markup};
 }
 
 std::string Text::PlainText() const {

@@ -34,6 +34,7 @@ public:
     Text& SetOverflow(bool value = true);
     /// Off for what a player typed: tags are then shown as they stand.
     Text& SetMarkup(bool value);
+    bool ReadsMarkup() const { return format.markup; }
     /// Uses the largest size in this range at which the whole text fits, in place of the font size.
     Text& SetBestFit(int minSize, int maxSize);
     Text& ClearBestFit() { return SetBestFit(0, 0); }
