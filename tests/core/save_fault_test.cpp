@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -286,6 +287,43 @@ TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
             after.erase("veyrhold_save.json.tmp");
             EXPECT_EQ(after, before);
         }
+    }
+}
+
+TEST(SaveFaults, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
+    // A save cut off before its move left its file, which the next save of the same state makes again. Written half,
+    // that one is read back only once it is written, however long the system takes to make it, and is no save.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+        TestHost host;
+        host.backgroundSaves = background;
+        SaveService saves;
+        GameState state = WithStones(1);
+        saves.Save(state);
+        const auto mainBefore = host.ReadFile(saves.MainPath());
+        state.spiritStones = 2;
+        host.WriteFile(saves.TempPath(), SaveEnvelope::Seal(state, host.utc));
+        const std::string temporary = saves.TempPath();
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            return operation == FileOperation::Write && path == temporary ? FileFault::ShortWrite : FileFault::None;
+        };
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            if (call == SystemCall::Open && path == temporary)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return 0;
+        };
+        if (background) {
+            saves.SaveInBackground(state);
+            saves.Flush();
+            saves.Collect();
+        } else {
+            saves.Save(state);
+        }
+        host.fileFault = nullptr;
+        host.systemFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves),
+                    testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+        EXPECT_EQ(host.ReadFile(saves.MainPath()), mainBefore);
     }
 }
 
