@@ -327,6 +327,39 @@ TEST(SaveFaults, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
     }
 }
 
+TEST(SaveFaults, AReadBackOfAFileThatFailedItsFlushDoesNotFailItsWriteUnderTheOtherName) {
+    // The device fails to flush the temporary file and to remove it, so the save writes the other temporary name. The
+    // first file's read back, still on the lane that takes the next file's checksum, fails too: that is no failure of
+    // the next file's.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+        DurableHost host;
+        host.backgroundSaves = background;
+        SaveService saves;
+        GameState state = WithStones(1);
+        saves.Save(state);
+        const std::string temporary = saves.TempPath();
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            return (call == SystemCall::Sync || call == SystemCall::Unlink) && path == temporary ? EIO : 0;
+        };
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            return operation == FileOperation::Read && path == temporary ? FileFault::Fail : FileFault::None;
+        };
+        state.spiritStones = 2;
+        if (background) {
+            saves.SaveInBackground(state);
+            saves.Flush();
+            saves.Collect();
+        } else {
+            saves.Save(state);
+        }
+        host.systemFault = nullptr;
+        host.fileFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+        EXPECT_EQ(SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state.value().spiritStones, 2);
+    }
+}
+
 TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBefore) {
     for (const auto& [links, large] : kSaves) {
         for (int target = 0;; ++target) {
