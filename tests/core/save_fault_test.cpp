@@ -50,6 +50,15 @@ bool IsFolderCall(SystemCall call) {
     return call == SystemCall::OpenFolder || call == SystemCall::SyncFolder || call == SystemCall::CloseFolder;
 }
 
+/// Saves `state` at once or, when `background`, on the save's thread, and waits for it to end.
+void SaveOn(SaveService& saves, GameState& state, bool background) {
+    if (!background) return saves.Save(state), void();
+    saves.SaveInBackground(state);
+    saves.Flush();
+    saves.Collect();
+}
+
+constexpr std::string_view kNotReadBack = "存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存";
 constexpr std::string_view kNotSaved = "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存";
 constexpr std::string_view kUnflushed =
     "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存";
@@ -220,10 +229,7 @@ TEST(SaveFaults, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAnd
                 state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
             const auto save = [&](int64_t stones) {
                 state.spiritStones = stones;
-                if (!background) return saves.Save(state), void();
-                saves.SaveInBackground(state);
-                saves.Flush();
-                saves.Collect();
+                SaveOn(saves, state, background);
             };
             save(0);
             save(1);
@@ -266,22 +272,14 @@ TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
                 return fails ? FileFault::Fail : FileFault::None;
             };
             state.spiritStones = 2;
-            if (background) {
-                saves.SaveInBackground(state);
-                saves.Flush();
-                saves.Collect();
-            } else {
-                saves.Save(state);
-            }
+            SaveOn(saves, state, background);
             host.fileFault = nullptr;
             if (failing == 1) {
                 EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
                 EXPECT_EQ(SaveService().Load().spiritStones, 2);
                 continue;
             }
-            EXPECT_THAT(
-                TakeNotices(saves),
-                testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
             // The main file and the backup stay as they were.
             auto after = FilesIn(host);
             after.erase("veyrhold_save.json.tmp");
@@ -312,17 +310,10 @@ TEST(SaveFaults, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             return 0;
         };
-        if (background) {
-            saves.SaveInBackground(state);
-            saves.Flush();
-            saves.Collect();
-        } else {
-            saves.Save(state);
-        }
+        SaveOn(saves, state, background);
         host.fileFault = nullptr;
         host.systemFault = nullptr;
-        EXPECT_THAT(TakeNotices(saves),
-                    testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
         EXPECT_EQ(host.ReadFile(saves.MainPath()), mainBefore);
     }
 }
@@ -346,13 +337,7 @@ TEST(SaveFaults, AReadBackOfAFileThatFailedItsFlushDoesNotFailItsWriteUnderTheOt
             return operation == FileOperation::Read && path == temporary ? FileFault::Fail : FileFault::None;
         };
         state.spiritStones = 2;
-        if (background) {
-            saves.SaveInBackground(state);
-            saves.Flush();
-            saves.Collect();
-        } else {
-            saves.Save(state);
-        }
+        SaveOn(saves, state, background);
         host.systemFault = nullptr;
         host.fileFault = nullptr;
         EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
