@@ -133,7 +133,7 @@ TEST(Host, AFileWrittenAsItIsMadeHoldsItsPiecesAndNothingOfAWriteThatFailsPartWa
     }
 
     // A system that cannot set the device to work on a part of the file early leaves it all to the flush at the end.
-    for (const int unsupported : {EINVAL, ENOSYS}) {
+    for (const int unsupported : {EINVAL, ENOSYS, EPERM}) {
         host.systemFault = [unsupported](SystemCall call, const std::string&) {
             return call == SystemCall::WriteBack ? unsupported : 0;
         };
