@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "base/crypto.h"
+#include "base/text.h"
 #include "core/rewards/offline_reward_service.h"
 #include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
@@ -135,5 +137,42 @@ void OpenOverlongSave(benchmark::State& run) {
     for (auto _ : run) benchmark::DoNotOptimize(SaveEnvelope::Open(save));
 }
 BENCHMARK(OpenOverlongSave)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// A settings file of a hundred thousand keys read as a start reads it, each key's value found where the last one
+/// ended. Aim: a tenth of a second; looked up one by one from the first, they took some twenty-five seconds.
+void SettingsOfManyKeys(benchmark::State& run) {
+    TestHost host;
+    std::string text = R"({"name":"无名")";
+    for (int key = 0; key < 100'000; ++key) text += fmt::format(R"(,"k{}":"{}")", key, key);
+    text += "}";
+    for (auto _ : run) {
+        run.PauseTiming();
+        host.WriteFile(host.DataFolder() + "/settings.json", text);
+        host.EndProcess();
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(host.Settings().GetString("k99999"));
+    }
+}
+BENCHMARK(SettingsOfManyKeys)->Unit(benchmark::kMillisecond);
+
+/// A start whose notices file holds a hundred thousand lines, each told once. Aim: a tenth of a second; each looked
+/// for among all the others, they took some twenty seconds.
+void ManyNotices(benchmark::State& run) {
+    TestHost host;
+    GameState state = NewState();
+    SaveService().Save(state);
+    std::vector<std::string> lines;
+    for (int notice = 0; notice < 100'000; ++notice) lines.push_back(fmt::format("提示{}", notice));
+    const std::string body = Join(lines, "\n") + "\n";
+    const std::string notices = "sha256:" + ToHex(Sha256(body)) + "\n" + body;
+    for (auto _ : run) {
+        run.PauseTiming();
+        SaveService saves;
+        host.WriteFile(saves.NoticesPath(), notices);
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(saves.Load());
+    }
+}
+BENCHMARK(ManyNotices)->Unit(benchmark::kMillisecond);
 
 }  // namespace

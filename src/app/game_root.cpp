@@ -2,6 +2,7 @@
 
 #include "app/main_scene.h"
 #include "base/host.h"
+#include "base/settings_store.h"
 #include "battle_screen/battle_module.h"
 #include "engine/scene/frame_clock.h"
 #include "engine/scene/scene.h"
@@ -23,7 +24,8 @@ bool ShowSaveNotice(std::string_view text, std::function<void()> seen) {
         return true;
     }
     if (dialog->IsActive()) return false;
-    dialog->ShowNotice("存档提示", text, "知道了", std::move(seen));
+    // The settings file's notices wait with the save's, but are not about the save.
+    dialog->ShowNotice(SettingsStore::IsItsNotice(text) ? "设置提示" : "存档提示", text, "知道了", std::move(seen));
     return true;
 }
 

@@ -9,9 +9,12 @@
 #include <variant>
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/pointer.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -64,19 +67,50 @@ const Value& Node(const void* node) {
 
 std::string_view StringOf(const Value& value) { return {value.GetString(), value.GetStringLength()}; }
 
-bool NestsWithin(const Value& value, int depth) {
-    if (depth < 0) return false;
-    if (value.IsArray()) {
-        for (const auto& element : value.GetArray()) {
-            if (!NestsWithin(element, depth - 1)) return false;
-        }
-    } else if (value.IsObject()) {
-        for (const auto& member : value.GetObject()) {
-            if (!NestsWithin(member.value, depth - 1)) return false;
-        }
+/// Hands what the reader finds on to the tree, and stops it at the first value that lies deeper than
+/// `kDeepestNesting` lists and objects, before the tree or the reader's stack can grow with the depth: a file of
+/// nothing but "[" would otherwise take some twenty-five times its size before it was found damaged.
+struct NestingGuard {
+    Document& tree;
+    /// The lists and objects open around the next value.
+    int open = 0;
+    bool tooDeep = false;
+
+    bool Fits() {
+        tooDeep = open > kDeepestNesting;
+        return !tooDeep;
     }
-    return true;
-}
+    bool Null() { return Fits() && tree.Null(); }
+    bool Bool(bool value) { return Fits() && tree.Bool(value); }
+    bool Int(int value) { return Fits() && tree.Int(value); }
+    bool Uint(unsigned value) { return Fits() && tree.Uint(value); }
+    bool Int64(int64_t value) { return Fits() && tree.Int64(value); }
+    bool Uint64(uint64_t value) { return Fits() && tree.Uint64(value); }
+    bool Double(double value) { return Fits() && tree.Double(value); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) {
+        return Fits() && tree.RawNumber(text, length, copy);
+    }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        return Fits() && tree.String(text, length, copy);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return tree.Key(text, length, copy); }
+    /// A list or an object that fits opens one more around what it holds.
+    bool Opens() {
+        if (!Fits()) return false;
+        ++open;
+        return true;
+    }
+    bool StartObject() { return Opens() && tree.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) {
+        --open;
+        return tree.EndObject(members);
+    }
+    bool StartArray() { return Opens() && tree.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) {
+        --open;
+        return tree.EndArray(elements);
+    }
+};
 
 /// What a byte of a JSON string is written as: itself, a backslash and a letter, or \u00XX for other control bytes.
 struct Escaped {
@@ -224,11 +258,23 @@ bool JsonValue::operator==(const JsonValue& other) const { return Node(node).ope
 struct JsonDocument::Tree : Document {};
 
 JsonDocument::JsonDocument(std::string_view text) : tree(std::make_unique<Tree>()) {
-    if (tree->Parse<kParseFlags>(text.data(), text.size()).HasParseError()) {
-        throw JsonError(fmt::format("JSON parse error at byte {}: {}", tree->GetErrorOffset(),
-                                    rapidjson::GetParseError_En(tree->GetParseError())));
+    rapidjson::ParseResult result;
+    bool tooDeep = false;
+    const auto read = [&](Document& into) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator> reader;
+        NestingGuard guard{into};
+        result = reader.Parse<kParseFlags>(stream, guard);
+        tooDeep = guard.tooDeep;
+        return !result.IsError();
+    };
+    tree->Populate(read);
+    if (tooDeep) throw JsonError("JSON nests too deep");
+    if (result.IsError()) {
+        throw JsonError(fmt::format("JSON parse error at byte {}: {}", result.Offset(),
+                                    rapidjson::GetParseError_En(result.Code())));
     }
-    if (!NestsWithin(*tree, kDeepestNesting)) throw JsonError("JSON nests too deep");
 }
 
 JsonDocument::~JsonDocument() = default;

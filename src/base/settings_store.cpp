@@ -1,6 +1,7 @@
 #include "base/settings_store.h"
 
 #include <new>
+#include <set>
 
 #include "base/host.h"
 #include "base/json.h"
@@ -28,13 +29,19 @@ SettingsStore::SettingsStore(Host& host, std::string path)
         const JsonDocument document(host.ReadFile(this->path));
         const JsonValue root = document.Root();
         if (!root.IsObject()) throw JsonError("the settings are not an object");
+        // Each key's own member, found where the last one ended: looked up from the first, a file of 200,000 keys took
+        // over a minute. Of a key written twice, the first is the one read, and the others are passed over whatever
+        // they hold.
+        unsigned cursor = 0;
+        std::set<std::string, std::less<>> seen;
         for (const auto& key : root.Keys()) {
-            const JsonValue value = root[key];
+            const JsonValue value = root.Member(key, cursor);
+            if (!seen.insert(key).second) continue;
             if (const auto text = value.AsString()) {
-                values[key] = *text;
+                values.emplace(key, *text);
             } else if (value.AsBool() || value.AsNumber()) {
                 // As written by hand, or by an older game: a number or a bool is read as its text.
-                values[key] = value.Text();
+                values.emplace(key, value.Text());
             } else {
                 Log::Warning(fmt::format("[设置] 设置项 {} 的值无法识别，已恢复默认值：{}", key, value.Text()));
                 ++unreadable;
@@ -92,6 +99,8 @@ std::optional<std::string> SettingsStore::KeepDamaged() {
 }
 
 std::optional<std::string> SettingsStore::TakeNotice() { return std::exchange(notice, std::nullopt); }
+
+bool SettingsStore::IsItsNotice(std::string_view notice) { return notice.starts_with("设置文件"); }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.contains(key); }
 

@@ -29,6 +29,8 @@ public:
 
     /// What the player is to be told of a damaged file, once; nothing when there is nothing to tell.
     std::optional<std::string> TakeNotice();
+    /// Whether a notice, kept on with the save's until it is seen, is one of this file's: each begins by naming it.
+    static bool IsItsNotice(std::string_view notice);
 
 private:
     /// Copies the damaged file aside, unless a copy of it is there already, and says under what name; nothing when no

@@ -166,6 +166,63 @@ TEST(Json, AReaderThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
     }
 }
 
+TEST(Json, ReadsSixtyFourListsOrObjectsDeepAndRefusesOneMore) {
+    // The depth of a value is the lists and objects around it, so an empty list sixty-five deep still reads.
+    const auto lists = [](int depth, std::string_view inside) {
+        return Repeat("[", depth) + std::string(inside) + Repeat("]", depth);
+    };
+    const auto objects = [](int depth, std::string_view inside) {
+        return Repeat(R"({"泉":)", depth) + std::string(inside) + Repeat("}", depth);
+    };
+    const struct {
+        std::string text;
+        bool reads;
+    } cases[] = {
+        {lists(64, "1"), true},
+        {lists(65, "1"), false},
+        {lists(65, ""), true},
+        {lists(66, ""), false},
+        {objects(64, R"("井")"), true},
+        {objects(65, R"("井")"), false},
+        {objects(64, "{}"), true},
+        {objects(65, "{}"), false},
+        {lists(32, objects(32, "null")), true},
+        {lists(32, objects(33, "null")), false},
+        // Past the depth with room to spare beside it, and only in the last of its members.
+        {"[" + lists(60, "0") + "," + lists(63, "0") + "," + lists(64, "0") + "]", false},
+        {R"({"a":1,"b":)" + objects(63, "true") + R"(,"c":)" + lists(64, "false") + "}", false},
+    };
+    for (const auto& [text, reads] : cases) {
+        if (reads) {
+            EXPECT_NO_THROW(JsonDocument{text}) << text;
+        } else {
+            EXPECT_THAT([&] { JsonDocument{text}; }, testing::ThrowsMessage<JsonError>("JSON nests too deep")) << text;
+        }
+    }
+}
+
+TEST(Json, AFileThatNestsTooDeepIsRefusedWithLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    // Each list opened is a value on the tree's stack and a place on the parse's: read whole before the depth was
+    // looked at, this took some twenty-five times its size. It is found damaged, and not short of memory, and so is
+    // one that never closes.
+    const std::string closed = Repeat("[", 8 << 20) + Repeat("]", 8 << 20);
+    const std::string open = Repeat("[", 16 << 20);
+    for (const std::string& text : {std::cref(closed), std::cref(open)}) {
+        EXPECT_EXIT(BeyondTheMemoryLeft(4 << 20,
+                                        [&] {
+                                            try {
+                                                const JsonDocument document(text);
+                                            } catch (const JsonError&) {
+                                                std::_Exit(5);
+                                            }
+                                        }),
+                    testing::ExitedWithCode(5), "");
+    }
+}
+
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {
     // The pieces may be cut anywhere, even inside a character or before a byte that is escaped.
     const std::string text = "灵\"泉\n\\守\x01者";

@@ -36,6 +36,10 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndWhatCouldNotBeReadStartsFromTheDefaul
         {std::string(kLogin.substr(0, 20)),
          "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
         {"", "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        // Nesting too deep anywhere is the whole file's damage, as a cut is.
+        {Repeat("[", 1 << 20), "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
+        {R"({"name":"无名","veyr_hykb_authorized_v1":"1","pane":)" + Repeat("[", 65) + Repeat("]", 65) + "}",
+         "设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery", false},
         {R"({"name":"无名","veyr_hykb_authorized_v1":[1],"other":null})",
          "设置文件中有 2 项无法识别，已恢复为默认值，原文件已另存为 settings.json.invalid.recovery", true},
     };
@@ -78,6 +82,20 @@ TEST_F(Settings, ANumberOrABoolIsReadAsItsText) {
     EXPECT_EQ(settings.GetString("name"), "无名");
     EXPECT_EQ(settings.TakeNotice(), std::nullopt);
     EXPECT_FALSE(host.FileExists(copy));
+}
+
+TEST_F(Settings, AFileOfManyKeysIsReadWhole) {
+    // Each key's value is found where the last one ended: the benchmark SettingsOfManyKeys shows how long it takes.
+    constexpr int kKeys = 100'000;
+    std::string text = R"({"name":"无名","name":"重名")";
+    for (int key = 0; key < kKeys; ++key) text += fmt::format(R"(,"k{}":"{}")", key, key);
+    text += "}";
+    SettingsStore& settings = StartOn(text);
+    EXPECT_EQ(settings.GetString("k0"), "0");
+    EXPECT_EQ(settings.GetString("k99999"), "99999");
+    // Of a key written twice, the first counts.
+    EXPECT_EQ(settings.GetString("name"), "无名");
+    EXPECT_EQ(settings.TakeNotice(), std::nullopt);
 }
 
 TEST_F(Settings, ADamagedFileThatCannotBeCopiedIsNotWrittenOverUntilItIs) {
@@ -131,6 +149,65 @@ TEST_F(Settings, WhatStandsWhereTheFileGoesIsLeftAndTold) {
     // Nothing at all is no fault.
     host.EndProcess();
     EXPECT_EQ(host.Settings().TakeNotice(), std::nullopt);
+}
+
+TEST_F(Settings, ItsNoticesAreToldApartFromTheSaves) {
+    // They wait with the save's, and are shown under a heading of their own: a damaged file or a damaged key, kept
+    // aside or not, and a folder or a pipe where the file goes.
+    const std::function<void()> incidents[] = {
+        [this] { host.WriteFile(path, "[1]"); },
+        [this] { host.WriteFile(path, R"({"name":null})"); },
+        [this] {
+            host.WriteFile(path, "[1]");
+            host.fileFault = [this](FileOperation operation, const std::string& file) {
+                return operation == FileOperation::Write && file == copy ? FileFault::DiskFull : FileFault::None;
+            };
+        },
+        [this] { std::filesystem::create_directories(path); },
+        [this] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+    };
+    for (const auto& incident : incidents) {
+        incident();
+        host.EndProcess();
+        const std::optional<std::string> notice = host.Settings().TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(SettingsStore::IsItsNotice(*notice)) << *notice;
+        host.fileFault = nullptr;
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(copy);
+    }
+    for (const std::string_view notice :
+         {"存档文件夹连同其中的存档和设置文件已被移除，游戏已在原处重新建立文件夹，当前进度会重新保存在那里",
+          "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery"}) {
+        EXPECT_FALSE(SettingsStore::IsItsNotice(notice)) << notice;
+    }
+}
+
+TEST_F(Settings, OfAKeyWrittenTwiceTheFirstIsReadAndTheOthersPassedOver) {
+    // Keys that begin alike are keys of their own, in whatever order they stand.
+    const struct {
+        std::string text;
+        std::string player;
+        std::optional<std::string> notice;
+    } cases[] = {
+        {R"({"veyr_cloud_player_":"甲","veyr_cloud_player_":null})", "甲", std::nullopt},
+        {R"({"veyr_cloud_player_":"甲","veyr_cloud_player_":"乙","veyr_cloud_player_":[]})", "甲", std::nullopt},
+        {R"({"veyr_cloud_player_":null,"veyr_cloud_player_":"甲"})", "",
+         "设置文件中有 1 项无法识别，已恢复为默认值，原文件已另存为 settings.json.invalid.recovery"},
+        {R"({"veyr_cloud_player_x":"乙","veyr_cloud_player_":"甲","veyr_cloud_player":"丙"})", "甲", std::nullopt},
+        {R"({"veyr_cloud_player":"丙","veyr_cloud_player_x":"乙","veyr_cloud_player_":"甲"})", "甲", std::nullopt},
+    };
+    for (const auto& [text, player, notice] : cases) {
+        SCOPED_TRACE(text);
+        SettingsStore& settings = StartOn(text);
+        EXPECT_EQ(settings.GetString("veyr_cloud_player_"), player);
+        EXPECT_EQ(settings.TakeNotice(), notice);
+        EXPECT_EQ(host.FileExists(copy), notice.has_value());
+        std::filesystem::remove(copy);
+    }
+    SettingsStore& settings = StartOn(cases[4].text);
+    EXPECT_EQ(settings.GetString("veyr_cloud_player"), "丙");
+    EXPECT_EQ(settings.GetString("veyr_cloud_player_x"), "乙");
 }
 
 TEST_F(Settings, ASoundFileIsReadWholeAndToldOfNothing) {

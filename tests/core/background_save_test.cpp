@@ -207,6 +207,15 @@ TEST(BackgroundSaveAtOnce, ASaveHandedOverEndsOnceItsWriteOrANewerOneHasEndedAnd
         EXPECT_TRUE(saves.Ended(written));
         EXPECT_TRUE(saves.Ended(dropped));
     }
+    {
+        // One that fails before it reaches the thread, as a folder that cannot be made again, ends as it is asked for.
+        const std::string folder = game.host.DataFolder();
+        std::filesystem::remove_all(folder);
+        game.host.WriteFile(folder, "");
+        const SaveNumber failed = mine();
+        EXPECT_TRUE(saves.Ended(failed));
+        std::filesystem::remove(folder);
+    }
 }
 
 TEST(BackgroundSaveAtOnce, APauseIsOnDiskWhenItReturnsAndTheResumeIsHandedToTheThread) {

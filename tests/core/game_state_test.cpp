@@ -64,6 +64,30 @@ TEST(GameState, JsonKeepsOrderWidthsAndDefaults) {
     EXPECT_EQ(StateToJson(Normalized(json)), json);
 }
 
+/// Gives every list one element and every optional a value, all the way down, which nests the text as deep as a
+/// state can.
+template <class T>
+void FillAllTheWayDown(T& value) {
+    if constexpr (json_detail::kIsOptional<T>) {
+        FillAllTheWayDown(value.emplace());
+    } else if constexpr (json_detail::kIsList<T>) {
+        value.resize(1);
+        if constexpr (std::is_class_v<typename T::value_type>) FillAllTheWayDown(value.front());
+    } else if constexpr (std::is_class_v<T> && !std::same_as<T, std::string>) {
+        auto field = [](std::string_view, auto& member) { FillAllTheWayDown(member); };
+        T::Fields(value, field);
+    }
+}
+
+TEST(GameState, AStateNestedAsDeepAsItCanBeReadsBack) {
+    // Where a defence report keeps its battle's units, and the like: nothing that the game writes is too deep to read.
+    GameState state;
+    FillAllTheWayDown(state);
+    ASSERT_FALSE(state.sect.defenseReports.empty());
+    const std::string json = StateToJson(state, JsonLayout::Pretty);
+    EXPECT_EQ(StateToJson(StateFromJson(JsonDocument(json).Root()), JsonLayout::Pretty), json);
+}
+
 TEST(GameState, ADefenceReportWithoutItsBattleStaysWithout) {
     const JsonDocument saved(StateToJson(StateFromJson(JsonDocument(R"({"sect":{"defenseReports":[{}]}})").Root())));
     ASSERT_TRUE(saved.Find("sect.defenseReports.0"));

@@ -696,6 +696,20 @@ TEST_F(SaveFiles, ANoticeThatCannotBeWrittenStillShowsAndIsWrittenWithTheNextSav
     EXPECT_THAT(TakeNotices(next), testing::ElementsAre(testing::StartsWith("存档完整性异常")));
 }
 
+TEST_F(SaveFiles, AFileOfManyNoticesIsReadAndEachToldOnceInItsPlace) {
+    // A notice told again keeps the place of its last line; the benchmark ManyNotices shows how long they take.
+    std::vector<std::string> lines{"乙", "甲", "乙"};
+    for (int notice = 0; notice < 100'000; ++notice) lines.push_back(fmt::format("提示{}", notice));
+    const std::string body = Join(lines, "\n") + "\n";
+    host.WriteFile(saves.NoticesPath(), "sha256:" + ToHex(Sha256(body)) + "\n" + body);
+    Put(main, 3, 0);
+    EXPECT_EQ(saves.Load().spiritStones, 3);
+    // Seen one at a time, as a player would, the first of them.
+    std::vector<std::string> first;
+    for (; first.size() < 3 && saves.PendingNotice(); saves.NoticeShown()) first.push_back(*saves.PendingNotice());
+    EXPECT_THAT(first, testing::ElementsAre("甲", "乙", "提示0"));
+}
+
 TEST_F(SaveFiles, ADamagedNoticeFileIsPassedOver) {
     for (const std::string text : {"sha256:00\ntold\n", "", "no digest at all", "sha256:", "\xff\xfe"}) {
         host.WriteFile(saves.NoticesPath(), text);

@@ -107,6 +107,34 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
     }
 }
 
+TEST_P(SaveShortage, ASaveThatMemoryRunsOutForAnywhereStillEnds) {
+    // What waits for a save to end, as the soul-star roll does before it shows, would otherwise wait on.
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        saves.SaveInBackground(state);
+        saves.Flush();
+        allocations = none.Made();
+    }
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        SaveNumber save = 0;
+        {
+            const FailingAllocations failing(first, 2);
+            save = saves.SaveInBackground(state);
+            saves.Flush();
+        }
+        // The next frame takes what the write came to, if memory ran out as it was kept.
+        saves.Collect();
+        EXPECT_TRUE(saves.Ended(save));
+        TakeNotices(saves);
+    }
+}
+
 TEST_P(SaveShortage, MemoryThatRunsOutAsARemovedFolderIsMadeAgainStillHasItTold) {
     const auto told = [](SaveService& saves) {
         return AnyOf(TakeNotices(saves),
@@ -254,6 +282,46 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     LiftMemoryLimit();
     if (started) std::_Exit(0);
     std::_Exit(root.StartupError() == "内存不足" && files() == before ? 3 : 4);
+}
+
+/// Starts with far less memory left than a tree of `main` would take, on a sound backup, and ends by what came of it: 3
+/// when the start went on from the backup, with the damaged main kept aside and the player told, 4 when it started
+/// otherwise, and 5 when it failed.
+[[noreturn]] void StartPastADamagedMain(const std::string& main) {
+    TestHost host;
+    GameState state = NewState();
+    state.spiritStones = 77;
+    {
+        SaveService saves;
+        saves.Save(state);
+        saves.Save(state);
+    }
+    const std::string path = SaveService().MainPath();
+    host.WriteFile(path, main);
+    GameBootstrap root;
+
+    LeaveMemory(40 << 20);
+    const bool started = root.Start(SmallConfigs);
+    LiftMemoryLimit();
+    if (!started) std::_Exit(5);
+    const bool keptAndTold = root.State().spiritStones == 77 && host.ReadFile(path + ".invalid.recovery") == main &&
+                             TakeNotices(root.Saves()) == std::vector<std::string>{
+                                                              "检测到主档异常，已从veyrhold_save.json.bak自动恢复，"
+                                                              "异常主档已另存为 veyrhold_save.json.invalid.recovery"};
+    std::_Exit(keptAndTold ? 3 : 4);
+}
+
+TEST(LoadShortage, ASaveThatNestsTooDeepIsDamagedAndNotTooLarge) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The file itself, and a state sealed as the game seals it, each of lists that open and never close, or close.
+    const std::string deep = Repeat("[", 8 << 20);
+    for (const std::string& main : {deep, SealedAround(deep, TestHost::kDefaultUtc),
+                                    SealedAround(deep + Repeat("]", 8 << 20), TestHost::kDefaultUtc)}) {
+        EXPECT_EXIT(StartPastADamagedMain(main), testing::ExitedWithCode(3), "");
+    }
 }
 
 TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNothing) {

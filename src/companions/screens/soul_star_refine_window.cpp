@@ -100,14 +100,23 @@ void SoulStarRefineWindow::Settle(const std::function<Outcome(GameState&, Fellow
     if (settling) return;
     // Set first, so that the change's own redraw already keeps it out of sight.
     settling = Settling{.close = close};
-    const std::optional<Outcome> outcome = ChangeFellowUnsaved(fellowId, rule);
+    std::optional<Outcome> outcome;
+    try {
+        outcome = ChangeFellowUnsaved(fellowId, rule);
+    } catch (...) {
+        // Memory that runs out once the rule has paid, as the change is repaired or drawn, leaves it made: it is saved
+        // before it is shown, as any other.
+        settling->save = Game::Root().SaveInBackground();
+        throw;
+    }
     if (!outcome || !*outcome) {
         settling.reset();
         if (outcome) Toast(outcome->message);
         return Refresh();
     }
-    settling->message = outcome->message;
+    // Asked for before anything that could run out of memory, and the answer moved rather than copied.
     settling->save = Game::Root().SaveInBackground();
+    settling->message = std::move(outcome->message);
     // Written at once, as where there is no save's thread, it shows in this frame.
     ShowIfSettled();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "base/crypto.h"
@@ -385,10 +386,11 @@ void SaveService::ReadPendingNotices() {
         Log::Warning("[存档] 待提示的存档消息已损坏，已忽略。");
         return;
     }
+    // Told already, or later in the file; each looked for among all the others, a file of 200,000 took over a minute.
+    std::unordered_set<std::string_view> told;
+    for (const Notice& notice : notices) told.insert(notice.text);
     for (auto it = lines->rbegin(); it != lines->rend(); ++it) {
-        if (!AnyOf(notices, [&](const Notice& notice) { return notice.text == *it; })) {
-            notices.push_front({*it, true});
-        }
+        if (told.insert(*it).second) notices.push_front({*it, true});
     }
 }
 

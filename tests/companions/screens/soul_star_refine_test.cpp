@@ -10,28 +10,13 @@
 #include "drive/driver.h"
 #include "support/held_save_thread.h"
 #include "support/screen_reading.h"
+#include "support/soul_star_refinement.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
 
-using Pair = std::vector<std::pair<std::string, int>>;
-
-Pair Entries(const std::vector<FellowSoulStarEffect>& effects) {
-    Pair entries;
-    for (const auto& [effect, value] : effects) entries.emplace_back(effect, value);
-    return entries;
-}
-
 /// An eight-star fellow's refinement opened, its cost shown and not yet confirmed.
-constexpr std::string_view kToTheCost = R"(
-        enter
-        set fellows [{"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500}]
-        tap 导航_灵契
-        tap RosterScroll/Content/Card0
-        tap GrowthTab1
-        tap StarUp
-        tap 开始洗炼
-    )";
+const std::string kToTheCost = std::string(kToTheRefinement) + "tap 开始洗炼\n";
 
 const FellowState& Fellow() { return *Game::State().FindFellow("fellow_luqingya"); }
 
@@ -68,7 +53,7 @@ TEST(SoulStarRefinement, ThePairChosenAfterARestartIsTheOneRolledBeforeIt) {
     window.Screen().At("Refine").Get<Button>()->Click();
     EXPECT_TRUE(window.CandidatesShown());
     EXPECT_EQ(window.Notice(), "请选择整组保留原词条，或整组保留新词条。");
-    const Pair candidates = Entries(Fellow().pendingSoulStarEffects);
+    const SoulStarPair candidates = Entries(Fellow().pendingSoulStarEffects);
     ASSERT_EQ(candidates.size(), 2);
 
     const Outcome kept = driver.Run(R"(
@@ -95,7 +80,7 @@ TEST(SoulStarRefinement, TheRollIsOnDiskBeforeItIsShown) {
     const RefineWindow window(driver);
     const Outcome ready = driver.Run(kToTheCost);
     ASSERT_TRUE(ready) << ready.message;
-    Pair candidates;
+    SoulStarPair candidates;
     {
         HeldSaveThread held(driver.Session().GetHost());
         const Outcome rolled = driver.Run("tap 确认消耗");
@@ -144,6 +129,15 @@ TEST(SoulStarRefinement, TheRollIsOnDiskBeforeItIsShown) {
         const Outcome told = driver.Run("waitfor 已保留新命星词条");
         EXPECT_TRUE(told) << told.message;
     }
+
+    // Opened again, it starts from the beginning and can be closed: nothing of the wait is left.
+    const Outcome reopened =
+        driver.Run("tap StarUp \n see 开始洗炼 \n see 首次洗炼必定生成两条；之后可能变化一条或两条。词条不可锁定。");
+    ASSERT_TRUE(reopened) << reopened.message;
+    for (const char* button : {"Refine", "Close"}) EXPECT_TRUE(window.Screen().Pressable(button)) << button;
+    const Outcome closed = driver.Run("key escape");
+    ASSERT_TRUE(closed) << closed.message;
+    EXPECT_FALSE(window.Open());
 }
 
 TEST(SoulStarRefinement, ARollWhoseSaveFailsIsShownAndTheFailureTold) {

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Twice in one folder every copy of the save is damaged while the game is closed. Each time the player is told, and
-# each damaged file is kept under a name of its own.
+# Twice in one folder every copy of the save is damaged while the game is closed. Each time the player is told,
+# under the save's heading, and each damaged file is kept under a name of its own.
 # Usage: damaged_saves.sh DRIVE
 set -euo pipefail
 
@@ -14,6 +14,8 @@ for incident in first second; do
 not 存档提示
 login
 waitfor 存档完整性异常，已额外保留 2 份恢复副本，请勿卸载游戏并联系官方协助
+see 存档提示
+not 设置提示
 logged 均无法通过完整性校验
 audit
 shot gallery/save_damaged_$incident.png

@@ -1,6 +1,7 @@
 #!/bin/bash
 # A damaged settings file is copied aside before anything is written over it, and the player, back at the login, is
-# told once past it. A number written where text was keeps the login, and a folder at either of its names is left.
+# told once past it, under the settings' own heading rather than the save's. A number written where text was keeps the
+# login, and a folder at either of its names is left.
 # Usage: damaged_settings.sh DRIVE
 set -euo pipefail
 
@@ -18,6 +19,8 @@ see 登录
 not 存档提示
 login
 waitfor 设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery
+see 设置提示
+not 存档提示
 audit
 shot gallery/settings_damaged.png
 tap 知道了
@@ -29,6 +32,22 @@ SCRIPT
     cmp "$data/damaged" "$settings.invalid.recovery"
     rm "$settings.invalid.recovery"
 done
+
+# Found beside a damaged save, each is told under its own heading, the save's first.
+printf '[1]' >"$settings"
+printf 'damage of the main file' >"$save"
+"$drive" --data "$data" <<'SCRIPT'
+login
+waitfor 检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery
+see 存档提示
+not 设置提示
+tap 知道了
+waitfor 设置文件已损坏，已恢复默认设置，原文件已另存为 settings.json.invalid.recovery
+see 设置提示
+not 存档提示
+tap 知道了
+SCRIPT
+rm "$settings.invalid.recovery"
 
 sed 's/"veyr_hykb_authorized_v1":"1"/"veyr_hykb_authorized_v1":1/' "$data/sound" >"$settings"
 grep -q '"veyr_hykb_authorized_v1":1' "$settings"
@@ -58,6 +77,8 @@ mkdir -p "$settings/kept"
 "$drive" --data "$data" <<'SCRIPT'
 login
 waitfor 设置文件 settings.json 的位置被同名文件夹占用，在移走它之前设置无法保存，登录等设置不会保留到下次启动
+see 设置提示
+not 存档提示
 audit
 tap 知道了
 SCRIPT
