@@ -97,6 +97,13 @@ std::string InWords(int error) {
     }
 }
 
+/// Whether a system call failed as one that the system, its file system or a sandbox that the game runs in does not
+/// take, rather than for the file.
+bool IsNotTaken(int error) {
+    return error == EINVAL || error == ESPIPE || error == ENOSYS || error == EOPNOTSUPP || error == EPERM ||
+           error == EACCES;
+}
+
 /// `words` of what is at `path`, after its name when there is one.
 std::string Of(const std::string& path, std::string_view words) {
     return path.empty() ? std::string(words) : fmt::format("{}: {}", path, words);
@@ -439,8 +446,13 @@ void DesktopHost::Write(const std::string& path, const std::function<void(const 
     const auto take = [&](std::string_view piece) {
         // Whatever thread the pieces come from, the one before has gone to the kernel, which can take it to the
         // storage device while this one is made. A whole file written at once is flushed just after, and needs none.
+        // A device that fails to take what has come has lost it as surely as a write that fails. Where the call is not
+        // taken at all, the flush at the end takes the whole file.
         if (durable && written - started >= kStartWritingBackAt) {
-            sync_file_range(file.Number(), started, written - started, SYNC_FILE_RANGE_WRITE);
+            const int set = System(SystemCall::WriteBack, path, [&] {
+                return sync_file_range(file.Number(), started, written - started, SYNC_FILE_RANGE_WRITE);
+            });
+            if (set != 0 && !IsNotTaken(errno)) Fail(path);
             started = written;
         }
         for (auto rest = piece; !rest.empty();) {

@@ -2,8 +2,21 @@
 
 #include "base/host.h"
 
-/// The system calls through which a file is written, moved, linked, removed or flushed.
-enum class SystemCall { Open, Write, Sync, Close, Rename, Link, Unlink, OpenFolder, SyncFolder, CloseFolder };
+/// The system calls through which a file is written, moved, linked, removed or flushed. WriteBack sets the storage
+/// device to work on what a file written as it is made has had so far.
+enum class SystemCall {
+    Open,
+    Write,
+    Sync,
+    Close,
+    Rename,
+    Link,
+    Unlink,
+    OpenFolder,
+    SyncFolder,
+    CloseFolder,
+    WriteBack
+};
 
 /// The real Linux machine. The window adds the system's clipboard on top.
 class DesktopHost : public Host {

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "base/crypto.h"
 #include "base/process_wide.h"
@@ -23,6 +25,33 @@ struct FullAtClose {
     FullAtClose(const FullAtClose&) = delete;
     FullAtClose& operator=(const FullAtClose&) = delete;
     ~FullAtClose() { fullAtClose = nullptr; }
+};
+
+/// The files being written whole by a write that a fault cuts, which makes them before it writes any of them: a read of
+/// one from another thread waits until it is written, as the real host has written each piece by the time the rest is
+/// made.
+std::mutex cutWritesLock;
+std::condition_variable cutWriteEnded;
+std::multiset<std::string> cutWrites;
+
+class CutWrite {
+public:
+    explicit CutWrite(const std::string& path) : path(path) {
+        const std::lock_guard lock(cutWritesLock);
+        cutWrites.insert(path);
+    }
+    CutWrite(const CutWrite&) = delete;
+    CutWrite& operator=(const CutWrite&) = delete;
+    ~CutWrite() {
+        {
+            const std::lock_guard lock(cutWritesLock);
+            cutWrites.erase(cutWrites.find(path));
+        }
+        cutWriteEnded.notify_all();
+    }
+
+private:
+    const std::string& path;
 };
 
 std::string MakeTemporaryFolder() {
@@ -80,6 +109,10 @@ FileFault TestHost::Check(FileOperation operation, const std::string& path) cons
 }
 
 std::string TestHost::ReadFile(const std::string& path) {
+    {
+        std::unique_lock lock(cutWritesLock);
+        cutWriteEnded.wait(lock, [&] { return !cutWrites.contains(path); });
+    }
     Check(FileOperation::Read, path);
     return DesktopHost::ReadFile(path);
 }
@@ -92,6 +125,7 @@ void TestHost::WriteFileAsMade(const std::string& path, const std::function<void
     const auto fault = Check(FileOperation::Write, path);
     if (fault != FileFault::None) {
         // What is cut in half is the whole file, so the whole is made first.
+        const CutWrite cut(path);
         std::string whole;
         make([&](std::string_view piece) { whole.append(piece); });
         return WriteWith(fault, path, whole);

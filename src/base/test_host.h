@@ -47,6 +47,7 @@ public:
     /// Asked before every file operation. It may also throw, to cut the program off at that point.
     std::function<FileFault(FileOperation, const std::string& path)> fileFault;
     /// Asked before each system call under the file operations that write, as Refusal is: an error number fails it.
+    /// Asked on the thread that makes the call, which for a file written as it is made may be any.
     std::function<int(SystemCall, const std::string& path)> systemFault;
     /// Stands in for the shipped resource of the same name; an empty optional hides it.
     std::map<std::string, std::optional<std::string>, std::less<>> resources;

@@ -108,9 +108,10 @@ TEST(Host, AFileWrittenAsItIsMadeHoldsItsPiecesAndNothingOfAWriteThatFailsPartWa
         int error;
         FileProblem problem;
     } refusals[] = {
-        {SystemCall::Write, ENOSPC, FileProblem::NoSpace}, {SystemCall::Write, EFBIG, FileProblem::TooLarge},
-        {SystemCall::Write, EIO, FileProblem::Other},      {SystemCall::Sync, EIO, FileProblem::Other},
-        {SystemCall::Close, ENOSPC, FileProblem::NoSpace},
+        {SystemCall::Write, ENOSPC, FileProblem::NoSpace},     {SystemCall::Write, EFBIG, FileProblem::TooLarge},
+        {SystemCall::Write, EIO, FileProblem::Other},          {SystemCall::Sync, EIO, FileProblem::Other},
+        {SystemCall::Close, ENOSPC, FileProblem::NoSpace},     {SystemCall::WriteBack, EIO, FileProblem::Other},
+        {SystemCall::WriteBack, ENOSPC, FileProblem::NoSpace},
     };
     for (const auto& [failing, error, problem] : refusals) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(failing), error));
@@ -129,6 +130,16 @@ TEST(Host, AFileWrittenAsItIsMadeHoldsItsPiecesAndNothingOfAWriteThatFailsPartWa
         host.systemFault = nullptr;
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_EQ(openDescriptors(), before);
+    }
+
+    // A system that cannot set the device to work on a part of the file early leaves it all to the flush at the end.
+    for (const int unsupported : {EINVAL, ENOSYS, EPERM}) {
+        host.systemFault = [unsupported](SystemCall call, const std::string&) {
+            return call == SystemCall::WriteBack ? unsupported : 0;
+        };
+        host.WriteFileAsMade(file, inPieces(40, false));
+        host.systemFault = nullptr;
+        EXPECT_EQ(host.ReadFile(file), whole);
     }
 
     // A fault that the test host arranges for the write cuts the file as it cuts one written whole.

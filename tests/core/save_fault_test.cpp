@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "base/crypto.h"
 #include "base/lists.h"
@@ -48,16 +50,38 @@ bool IsFolderCall(SystemCall call) {
     return call == SystemCall::OpenFolder || call == SystemCall::SyncFolder || call == SystemCall::CloseFolder;
 }
 
+/// Saves `state` at once or, when `background`, on the save's thread, and waits for it to end.
+void SaveOn(SaveService& saves, GameState& state, bool background) {
+    if (!background) return saves.Save(state), void();
+    saves.SaveInBackground(state);
+    saves.Flush();
+    saves.Collect();
+}
+
+constexpr std::string_view kNotReadBack = "存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存";
 constexpr std::string_view kNotSaved = "存档写入失败：存储设备读写出错。当前进度尚未保存，游戏会继续尝试保存";
 constexpr std::string_view kUnflushed =
     "存档已写入，但存储设备未能确认保存：存储设备读写出错。此时断电可能回到之前的进度，游戏会继续尝试保存";
 
+/// A state of `stones` that, when `large`, holds enough gear that its file is written from the sealing's own threads
+/// in many pieces, and the storage device is set to work on the first of them before the last is written.
+GameState Stated(int64_t stones, bool large) {
+    GameState state = WithStones(stones);
+    if (!large) return state;
+    for (int piece = 0; piece < 6000; ++piece)
+        state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
+    state.Normalize();
+    return state;
+}
+
 /// One save of 2 stones over a main file of 1 and a backup of 0, in which the system call `target` fails or, when
-/// `killed`, the process dies; on a file system that links files or on one that refuses to.
+/// `killed`, the process dies; on a file system that links files or on one that refuses to, of a small state or a
+/// large one.
 struct CutSave {
     int target;
     bool killed;
     bool links;
+    bool large;
 
     DurableHost host;
     std::string main = host.DataFolder() + "/veyrhold_save.json";
@@ -65,20 +89,24 @@ struct CutSave {
     std::map<std::string, std::string> finished;
     /// The system calls that the save made, up to the one that failed.
     std::vector<SystemCall> calls;
+    /// Those of them made on a thread other than the one that saves.
+    std::vector<SystemCall> onLanes;
+    const std::thread::id saving = std::this_thread::get_id();
     bool mainAlways = true;
 
-    CutSave(int target, bool killed, bool links) : target(target), killed(killed), links(links) {
+    CutSave(int target, bool killed, bool links, bool large)
+        : target(target), killed(killed), links(links), large(large) {
         host.systemFault = [this](SystemCall call, const std::string&) {
             return call == SystemCall::Link && !this->links ? EPERM : 0;
         };
         {
             SaveService saves;
-            auto zero = WithStones(0), one = WithStones(1);
+            auto zero = Stated(0, large), one = Stated(1, large);
             saves.Save(zero);
             saves.Save(one);
         }
         before = FilesIn(host);
-        finished = {{"veyrhold_save.json", Digest(SaveEnvelope::Seal(WithStones(2), host.utc))},
+        finished = {{"veyrhold_save.json", Digest(SaveEnvelope::Seal(Stated(2, large), host.utc))},
                     {"veyrhold_save.json.bak", before.at("veyrhold_save.json")}};
     }
 
@@ -87,13 +115,14 @@ struct CutSave {
         host.systemFault = [this](SystemCall call, const std::string&) {
             mainAlways &= host.FileExists(main);
             calls.push_back(call);
+            if (std::this_thread::get_id() != saving) onLanes.push_back(call);
             if (std::ssize(calls) - 1 == target) {
                 if (killed) throw Killed{};
                 return EIO;
             }
             return call == SystemCall::Link && !links ? EPERM : 0;
         };
-        auto two = WithStones(2);
+        auto two = Stated(2, large);
         const bool saved = saves.Save(two);
         host.systemFault = [this](SystemCall call, const std::string&) {
             return call == SystemCall::Link && !links ? EPERM : 0;
@@ -106,21 +135,38 @@ struct CutSave {
     }
 };
 
+/// On a file system that links files and on one that does not, a small save and a large one.
+constexpr struct {
+    bool links;
+    bool large;
+} kSaves[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+
 std::string Traced(const CutSave& cut) {
-    return fmt::format("system call {} of the save, {}, {}", cut.target, cut.killed ? "killed" : "failed",
-                       cut.links ? "with links" : "without links");
+    return fmt::format("system call {} of the save, {}, {}, {}", cut.target, cut.killed ? "killed" : "failed",
+                       cut.links ? "with links" : "without links", cut.large ? "large" : "small");
+}
+
+/// A whole save of the large state, once no call of it was cut, writes its file from the sealing's threads and sets
+/// the storage device to work on it there, so those calls were cut in turn as well.
+void ExpectCallsOnLanes(const CutSave& cut) {
+    if (!cut.large) return;
+    EXPECT_THAT(cut.onLanes, testing::Contains(SystemCall::Write));
+    EXPECT_THAT(cut.onLanes, testing::Contains(SystemCall::WriteBack));
 }
 
 TEST(SaveFaults, AFailedSystemCallIsToldAsWhatHappenedAndTheNextSaveMendsIt) {
-    for (const bool links : {true, false}) {
+    for (const auto& [links, large] : kSaves) {
         for (int target = 0;; ++target) {
-            CutSave cut(target, false, links);
+            CutSave cut(target, false, links, large);
             SCOPED_TRACE(Traced(cut));
             SaveService saves;
             saves.Load();
             const LogCapture log;
             const bool saved = cut.Save(saves);
-            if (!cut.Reached()) break;
+            if (!cut.Reached()) {
+                ExpectCallsOnLanes(cut);
+                break;
+            }
             const SystemCall failed = cut.calls[target];
             // Where the old main file cannot be linked as the backup, it is moved there, which leaves no main file
             // for a moment.
@@ -183,10 +229,7 @@ TEST(SaveFaults, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAnd
                 state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
             const auto save = [&](int64_t stones) {
                 state.spiritStones = stones;
-                if (!background) return saves.Save(state), void();
-                saves.SaveInBackground(state);
-                saves.Flush();
-                saves.Collect();
+                SaveOn(saves, state, background);
             };
             save(0);
             save(1);
@@ -229,22 +272,14 @@ TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
                 return fails ? FileFault::Fail : FileFault::None;
             };
             state.spiritStones = 2;
-            if (background) {
-                saves.SaveInBackground(state);
-                saves.Flush();
-                saves.Collect();
-            } else {
-                saves.Save(state);
-            }
+            SaveOn(saves, state, background);
             host.fileFault = nullptr;
             if (failing == 1) {
                 EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
                 EXPECT_EQ(SaveService().Load().spiritStones, 2);
                 continue;
             }
-            EXPECT_THAT(
-                TakeNotices(saves),
-                testing::ElementsAre("存档写入失败：写入的存档无法完整读回。当前进度尚未保存，游戏会继续尝试保存"));
+            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
             // The main file and the backup stay as they were.
             auto after = FilesIn(host);
             after.erase("veyrhold_save.json.tmp");
@@ -253,10 +288,67 @@ TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
     }
 }
 
+TEST(SaveFaults, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
+    // A save cut off before its move left its file, which the next save of the same state makes again. Written half,
+    // that one is read back only once it is written, however long the system takes to make it, and is no save.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+        TestHost host;
+        host.backgroundSaves = background;
+        SaveService saves;
+        GameState state = WithStones(1);
+        saves.Save(state);
+        const auto mainBefore = host.ReadFile(saves.MainPath());
+        state.spiritStones = 2;
+        host.WriteFile(saves.TempPath(), SaveEnvelope::Seal(state, host.utc));
+        const std::string temporary = saves.TempPath();
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            return operation == FileOperation::Write && path == temporary ? FileFault::ShortWrite : FileFault::None;
+        };
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            if (call == SystemCall::Open && path == temporary)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return 0;
+        };
+        SaveOn(saves, state, background);
+        host.fileFault = nullptr;
+        host.systemFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
+        EXPECT_EQ(host.ReadFile(saves.MainPath()), mainBefore);
+    }
+}
+
+TEST(SaveFaults, AReadBackOfAFileThatFailedItsFlushDoesNotFailItsWriteUnderTheOtherName) {
+    // The device fails to flush the temporary file and to remove it, so the save writes the other temporary name. The
+    // first file's read back, still on the lane that takes the next file's checksum, fails too: that is no failure of
+    // the next file's.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+        DurableHost host;
+        host.backgroundSaves = background;
+        SaveService saves;
+        GameState state = WithStones(1);
+        saves.Save(state);
+        const std::string temporary = saves.TempPath();
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            return (call == SystemCall::Sync || call == SystemCall::Unlink) && path == temporary ? EIO : 0;
+        };
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            return operation == FileOperation::Read && path == temporary ? FileFault::Fail : FileFault::None;
+        };
+        state.spiritStones = 2;
+        SaveOn(saves, state, background);
+        host.systemFault = nullptr;
+        host.fileFault = nullptr;
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+        EXPECT_EQ(SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state.value().spiritStones, 2);
+    }
+}
+
 TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBefore) {
-    for (const bool links : {true, false}) {
+    for (const auto& [links, large] : kSaves) {
         for (int target = 0;; ++target) {
-            CutSave cut(target, true, links);
+            CutSave cut(target, true, links, large);
             SCOPED_TRACE(Traced(cut));
             {
                 SaveService saves;
@@ -266,7 +358,10 @@ TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBef
                 } catch (Killed) {
                 }
             }
-            if (!cut.Reached()) break;
+            if (!cut.Reached()) {
+                ExpectCallsOnLanes(cut);
+                break;
+            }
             EXPECT_TRUE(cut.mainAlways || !links);
 
             SaveService next;

@@ -22,17 +22,22 @@ struct NotUtf8 : std::exception {};
 class ReadBack {
 public:
     explicit ReadBack(TaskLane* lane) : lane(lane) {}
-    ~ReadBack() {
-        // The read points into this.
-        if (posted) lane->Settle();
-    }
+    // The read points into this.
+    ~ReadBack() { Forget(); }
     ReadBack(const ReadBack&) = delete;
     ReadBack& operator=(const ReadBack&) = delete;
+
+    /// Waits for a read that was started, and forgets what became of it: a file written again makes it stale, and
+    /// what it threw would fail whatever runs next on its lane.
+    void Forget() {
+        if (posted) lane->Settle();
+        posted = false;
+    }
 
     /// Once the whole file has been written to `path`.
     void Start(const std::string& path) {
         if (!lane) return;
-        if (posted) lane->Settle();
+        Forget();
         posted = true;
         lane->Post([this, path] { bytes = Retried([&] { return Host::Get().ReadFile(path); }); });
     }
@@ -78,6 +83,8 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         ReadBack readBack(lanes ? &lanes->checksum : nullptr);
         // The file is written while the state is sealed into it, and read back while it is flushed.
         WriteTemporaryFile([&](const Host::Pieces& write) {
+            // Written again under the other name, the file before it is read no more.
+            readBack.Forget();
             text = SaveEnvelope::SealChecked(state, written, lanes, &write);
             // No reader takes text that is not UTF-8, so a state holding some would be written but never opened
             // again: the file goes with the failure.
