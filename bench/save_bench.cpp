@@ -116,6 +116,9 @@ void SaveRing(benchmark::State& run, bool synced) {
         inPlace += MillisecondsSince(start);
         saves.Flush();
         whole += MillisecondsSince(start);
+        // What a step left for the file system's journal, such as a removal after the save was in place, is committed
+        // before the next is timed, as it would be by the time of a save that comes seconds later.
+        host.SyncFolder(saves.MainPath());
         wholeFaults += PageFaults() - faults;
         held += main;
         mostHeld = std::max(mostHeld, main);
@@ -126,6 +129,7 @@ void SaveRing(benchmark::State& run, bool synced) {
         saves.Save(*state);
         atOnce += MillisecondsSince(start);
         atOnceFaults += PageFaults() - faults;
+        host.SyncFolder(saves.MainPath());
 
         start = Clock::now();
         host.WriteFile(bare + ".tmp", bytes);
