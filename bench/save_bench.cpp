@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "base/crypto.h"
 #include "base/text.h"
@@ -91,9 +92,9 @@ void SaveParts(benchmark::State& run) {
 BENCHMARK(SaveParts)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// One save of the full ring, as the window makes it: the state repaired and copied on the main thread, then written on
-/// the save's own thread. Beside it, in the same run, a bare write of the same bytes, read back, renamed into place and
-/// its folder flushed, and the save written at once, as `drive` and the tests make it. `synced` waits for the disk, as
-/// the game does.
+/// the save's own thread, until a frame would find it in place and until that thread is done with it. Beside it, in the
+/// same run, a bare write of the same bytes, read back, renamed into place and its folder flushed, and the save written
+/// at once, as `drive` and the tests make it. `synced` waits for the disk, as the game does.
 void SaveRing(benchmark::State& run, bool synced) {
     auto state = RingState();
     if (!state) return run.SkipWithError("AMBREVAST_RING_SAVE names no save folder");
@@ -103,15 +104,21 @@ void SaveRing(benchmark::State& run, bool synced) {
     saves.Save(*state);
     const std::string bytes = host.ReadFile(saves.MainPath());
     const std::string bare = saves.MainPath() + ".bare";
-    double held = 0, whole = 0, atOnce = 0, write = 0, mostHeld = 0, wholeFaults = 0, atOnceFaults = 0;
+    double held = 0, inPlace = 0, whole = 0, atOnce = 0, write = 0, mostHeld = 0, wholeFaults = 0, atOnceFaults = 0;
     for (auto _ : run) {
         host.backgroundSaves = true;
         double faults = PageFaults();
         auto start = Clock::now();
-        saves.SaveInBackground(*state);
+        const SaveNumber save = saves.SaveInBackground(*state);
         const double main = MillisecondsSince(start);
+        // As a frame finds it: what is left of the write once the save is in place comes after.
+        for (saves.Collect(); !saves.Ended(save); saves.Collect()) std::this_thread::yield();
+        inPlace += MillisecondsSince(start);
         saves.Flush();
         whole += MillisecondsSince(start);
+        // What a step left for the file system's journal, such as a removal after the save was in place, is committed
+        // before the next is timed, as it would be by the time of a save that comes seconds later.
+        host.SyncFolder(saves.MainPath());
         wholeFaults += PageFaults() - faults;
         held += main;
         mostHeld = std::max(mostHeld, main);
@@ -122,6 +129,7 @@ void SaveRing(benchmark::State& run, bool synced) {
         saves.Save(*state);
         atOnce += MillisecondsSince(start);
         atOnceFaults += PageFaults() - faults;
+        host.SyncFolder(saves.MainPath());
 
         start = Clock::now();
         host.WriteFile(bare + ".tmp", bytes);
@@ -133,9 +141,11 @@ void SaveRing(benchmark::State& run, bool synced) {
     const double n = static_cast<double>(run.iterations());
     run.counters["main_ms"] = held / n;
     run.counters["main_most_ms"] = mostHeld;
+    run.counters["in_place_ms"] = inPlace / n;
     run.counters["whole_ms"] = whole / n;
     run.counters["at_once_ms"] = atOnce / n;
     run.counters["bare_ms"] = write / n;
+    run.counters["in_place_over_bare"] = inPlace / write;
     run.counters["whole_over_bare"] = whole / write;
     run.counters["at_once_over_bare"] = atOnce / write;
     run.counters["whole_faults"] = wholeFaults / n;

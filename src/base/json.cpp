@@ -48,6 +48,17 @@ struct ThrowingAllocator {
 
 using TextBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, ThrowingAllocator>;
 using CompactWriter = rapidjson::Writer<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
+}  // namespace
+
+/// The library fills an indentation a byte at a time into any buffer but its default one, storing each byte's place
+/// in the buffer as it goes; a late save's state is indented over some half a million bytes.
+template <>
+inline void rapidjson::PutN(TextBuffer& stream, char c, size_t n) {
+    std::memset(stream.Push(n), c, n);
+}
+
+namespace {
+
 using PrettyWriter = rapidjson::PrettyWriter<TextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, ThrowingAllocator>;
 /// A read tree's values, and the stack that its parse works on, are all taken through it too.
 using TreeAllocator = rapidjson::MemoryPoolAllocator<ThrowingAllocator>;

@@ -137,6 +137,37 @@ TEST(SaveLinks, NothingIsWrittenThroughANameThatTheSaveWritesAndTheSaveIsMade) {
     }
 }
 
+TEST(SaveLinks, WhatStandsWhereTheReplacedBackupWaitsIsNotWrittenThroughAndTheSavesKeepTheirBackup) {
+    const std::string name = "veyrhold_save.json.bak.old";
+    // Found as the game starts, and put there while it runs.
+    for (const bool atTheStart : {true, false}) {
+        for (const Planted planted : kEveryPlanted) {
+            SCOPED_TRACE(fmt::format("{}, {}", NameOf(planted), atTheStart ? "at the start" : "while it runs"));
+            Ground ground(planted);
+            ground.PlayedBefore();
+            if (atTheStart) ground.Plant(name);
+            SaveService saves;
+            auto state = saves.Load();
+            if (!atTheStart) ground.Plant(name);
+            for (const int64_t stones : {42, 43}) {
+                state.spiritStones = stones;
+                EXPECT_TRUE(saves.Save(state));
+            }
+            EXPECT_THAT(FailuresIn(TakeNotices(saves)), testing::IsEmpty());
+            EXPECT_EQ(ground.StonesIn("veyrhold_save.json"), 43);
+            EXPECT_EQ(ground.StonesIn("veyrhold_save.json.bak"), 42);
+            // The start takes a name that leads to a file for one that a save cut off left; else it is not the game's.
+            if (atTheStart && planted != Planted::DanglingLink) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(ground.At(name))));
+            } else {
+                ground.ExpectKeptOrMadeOver(name, true);
+                EXPECT_EQ(fs::is_symlink(ground.At(name)), planted != Planted::HardLink);
+            }
+            ground.ExpectUntouched();
+        }
+    }
+}
+
 TEST(SaveLinks, NothingIsWrittenThroughTheOtherTemporaryName) {
     for (const Planted planted : kEveryPlanted) {
         SCOPED_TRACE(NameOf(planted));

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <thread>
@@ -493,15 +495,86 @@ TEST_F(SaveFiles, WhatStandsAtTheBackupsNameIsLeftAndTheSavesGoOnWithoutABackup)
     }
 }
 
-TEST_F(SaveFiles, AFolderAtTheBackupLinksNameStillLeavesABackup) {
+TEST_F(SaveFiles, AFolderAtANameThatTheBackupPassesThroughStillLeavesABackup) {
+    // Where the old main file is linked on its way to the backup's name, and where the backup that it replaces waits.
+    int64_t stones = 0;
+    for (const std::string& name : {saves.BackupLinkPath(), saves.ReplacedBackupPath()}) {
+        SCOPED_TRACE(name);
+        auto state = WithStones(++stones);
+        ASSERT_TRUE(saves.Save(state));
+        std::filesystem::create_directories(name + "/kept");
+        state.spiritStones = ++stones;
+        EXPECT_TRUE(saves.Save(state));
+        EXPECT_EQ(StonesIn(main), stones);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), stones - 1);
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+        EXPECT_TRUE(std::filesystem::is_directory(name + "/kept"));
+        std::filesystem::remove_all(name);
+    }
+}
+
+TEST_F(SaveFiles, TheBackupThatASaveReplacesIsKeptWholeUntilTheSaveIsInPlaceAndThenGoes) {
+    const std::string replaced = saves.ReplacedBackupPath();
+    const auto bytesAt = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
     auto state = WithStones(1);
     ASSERT_TRUE(saves.Save(state));
-    std::filesystem::create_directories(saves.BackupLinkPath() + "/kept");
-    state.spiritStones = 2;
+    // Written at once, and on the save's own thread, where a frame finds the save in place while it is removed.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+        host.backgroundSaves = background;
+        ++state.spiritStones;
+        ASSERT_TRUE(saves.Save(state));
+        const std::string oldBackup = bytesAt(saves.BackupPath());
+        std::atomic<bool> keptAtTheFlush = false, removing = false, released = false;
+        host.fileFault = [&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::Sync && path == main) keptAtTheFlush = bytesAt(replaced) == oldBackup;
+            if (operation == FileOperation::Delete && path == replaced && background) {
+                removing = true;
+                for (int wait = 0; wait < 5000 && !released; ++wait) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            return FileFault::None;
+        };
+        ++state.spiritStones;
+        const SaveNumber save = saves.SaveInBackground(state);
+        if (background) {
+            for (int wait = 0; wait < 5000 && !removing; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            saves.Collect();
+            EXPECT_TRUE(saves.Ended(save));
+            released = true;
+            saves.Flush();
+        }
+        EXPECT_TRUE(saves.Ended(save));
+        host.fileFault = nullptr;
+        EXPECT_TRUE(keptAtTheFlush);
+        EXPECT_EQ(StonesIn(main), state.spiritStones);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(replaced)));
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    }
+
+    // One that cannot be removed is no failed save. It is logged by the next save, which removes it.
+    host.backgroundSaves = false;
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Delete && path == replaced ? FileFault::Fail : FileFault::None;
+    };
+    ++state.spiritStones;
     EXPECT_TRUE(saves.Save(state));
-    EXPECT_EQ(StonesIn(main), 2);
-    EXPECT_EQ(StonesIn(saves.BackupPath()), 1);
+    host.fileFault = nullptr;
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_EQ(SaveEnvelope::Open(bytesAt(replaced)).state.value().spiritStones, state.spiritStones - 2);
+    const LogCapture log;
+    ++state.spiritStones;
+    EXPECT_TRUE(saves.Save(state));
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("[存档] 清理被替换的旧备份失败：")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(replaced)));
+    EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
 }
 
 TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {

@@ -183,7 +183,7 @@ SaveService::SaveService(std::string_view directory) {
     Host::Get().CreateFolder(folder);
     mainPath = fmt::format("{}/{}", folder, FileName);
     writer = std::make_unique<SaveWriter>(
-        SaveWriter::Paths{mainPath, TempPath(), SpareTempPath(), BackupPath(), BackupLinkPath()});
+        SaveWriter::Paths{mainPath, TempPath(), SpareTempPath(), BackupPath(), BackupLinkPath(), ReplacedBackupPath()});
 }
 
 SaveService::~SaveService() { Flush(); }
@@ -267,12 +267,13 @@ void SaveService::Restore(Candidate& copy) {
         Save(copy.state);
     } else if (cutOff) {
         TellOutcome(writer->FinishCutOffSave());
+        writer->RemoveReplacedBackup();
     }
     DeleteStaleTemporaryFiles();
 }
 
 void SaveService::DeleteStaleTemporaryFiles() {
-    for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath()}) {
+    for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath(), ReplacedBackupPath()}) {
         // What is not a file, such as a folder, is not the game's to remove.
         if (path == writer->SoundPath() || !Exists(path)) continue;
         try {
@@ -454,6 +455,7 @@ Written SaveService::SaveOnce(GameState& state) {
             Log::Error("[存档] 新版本存档备份失败，保留现有主档。");
         } else {
             outcome = writer->WriteState(state);
+            writer->RemoveReplacedBackup();
         }
     } catch (const std::bad_alloc&) {
         TellOutOfMemory();
@@ -485,7 +487,8 @@ SaveNumber SaveService::SaveInBackground(GameState& state) {
         if (!worker) {
             try {
                 worker = std::make_unique<SaveWorker>(
-                    [&writer = *writer](GameState& copy) { return writer.WriteState(copy); });
+                    [&writer = *writer](GameState& copy) { return writer.WriteState(copy); },
+                    [&writer = *writer] { writer.RemoveReplacedBackup(); });
             } catch (const std::system_error& error) {
                 Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
                 savesAtOnce = true;

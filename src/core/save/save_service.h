@@ -110,6 +110,8 @@ public:
     std::string BackupPath() const { return mainPath + ".bak"; }
     /// The old main file's second name for a moment, as it becomes the backup.
     std::string BackupLinkPath() const { return BackupPath() + ".tmp"; }
+    /// The backup that a save replaces, for a moment after the new files are in place.
+    std::string ReplacedBackupPath() const { return BackupPath() + ".old"; }
     std::string MigrationBackupPath() const { return mainPath + ".before_migration"; }
     /// The notices that the player has still to see, one a line, until they are.
     std::string NoticesPath() const { return mainPath + ".notices"; }

@@ -4,7 +4,8 @@
 
 #include "core/save/save_files.h"
 
-SaveWorker::SaveWorker(Write write) : write(std::move(write)), thread([this] { Run(); }) {}
+SaveWorker::SaveWorker(Write write, std::function<void()> tidy)
+    : write(std::move(write)), tidy(std::move(tidy)), thread([this] { Run(); }) {}
 
 SaveWorker::~SaveWorker() {
     {
@@ -62,10 +63,14 @@ void SaveWorker::Run() {
         Outcome outcome = WriteCopy(*copy);
         outcome.save = save;
         lock.lock();
-        writing = false;
+        // The save is in place, and the next frame takes it while what is left of the write is done.
         Keep(std::move(outcome));
+        lock.unlock();
+        Tidy();
+        lock.lock();
+        writing = false;
         changed.notify_all();
-        // The save is in place. A large state takes a while to free, and the main thread takes the lock every frame.
+        // A large state takes a while to free, and the main thread takes the lock every frame.
         lock.unlock();
         copy.reset();
         lock.lock();
@@ -86,6 +91,14 @@ SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
         outcome = {.write = SaveFiles::OutOfMemory()};
     }
     return outcome;
+}
+
+void SaveWorker::Tidy() noexcept {
+    try {
+        tidy();
+    } catch (const std::bad_alloc&) {
+        // Left for the next write to find.
+    }
 }
 
 void SaveWorker::Keep(Outcome outcome) noexcept {

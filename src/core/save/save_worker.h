@@ -28,7 +28,9 @@ public:
     /// failed write too.
     using Write = std::function<WriteOutcome(GameState& copy)>;
 
-    explicit SaveWorker(Write write);
+    /// `tidy` runs after each write, once what it came to can be taken, and before the next write or the end of a
+    /// wait.
+    SaveWorker(Write write, std::function<void()> tidy);
     /// Writes what was handed over, then stops.
     ~SaveWorker();
     SaveWorker(const SaveWorker&) = delete;
@@ -46,12 +48,14 @@ public:
 private:
     void Run();
     Outcome WriteCopy(GameState& copy) noexcept;
+    void Tidy() noexcept;
     /// Lists what a write came to, as long as there is memory to; under the lock.
     void Keep(Outcome outcome) noexcept;
     /// Under the lock.
     std::vector<Outcome> TakeFinished();
 
     Write write;
+    std::function<void()> tidy;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<GameState> waiting;

@@ -220,6 +220,8 @@ void SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
     try {
         host.DeleteFile(paths.backupLink);
         host.LinkFile(paths.main, paths.backupLink);
+        // Whether or not the move below replaces it, RemoveReplacedBackup takes the second name away.
+        replacedBackupKept = KeepReplacedBackup();
         host.MoveFile(paths.backupLink, paths.backup);
         // Where the backup is already the main file under another name, as after a save that could not put its
         // file in place, the move leaves both names as they were.
@@ -243,6 +245,41 @@ void SaveWriter::KeepMainAsBackup(WriteOutcome& outcome) {
         throw;
     }
     if (soundPath == paths.main) soundPath = paths.backup;
+}
+
+/// Only a backup that is a file is kept, and only where nothing stands at the second name but what the game left there
+/// itself: anything else is left as it is, and the backup is replaced where it stands.
+bool SaveWriter::KeepReplacedBackup() {
+    Host& host = Host::Get();
+    // One left there by an earlier write, whose removal failed or never came, goes first.
+    if (std::exchange(replacedBackupKept, false) || !replacedBackupLeft.empty()) {
+        if (!replacedBackupLeft.empty()) {
+            Log::Warning(fmt::format("[存档] 清理被替换的旧备份失败：{}", replacedBackupLeft));
+        }
+        try {
+            host.DeleteFile(paths.replacedBackup);
+            replacedBackupLeft.clear();
+        } catch (const FileError& error) {
+            replacedBackupLeft = error.what();
+            return false;
+        }
+    }
+    if (!Exists(paths.backup)) return false;
+    try {
+        host.LinkFile(paths.backup, paths.replacedBackup);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+void SaveWriter::RemoveReplacedBackup() {
+    if (!std::exchange(replacedBackupKept, false)) return;
+    try {
+        Host::Get().DeleteFile(paths.replacedBackup);
+    } catch (const FileError& error) {
+        replacedBackupLeft = error.what();
+    }
 }
 
 void SaveWriter::RestoreMissingMain() {

@@ -13,11 +13,12 @@
 
 /// Writes a state into the files: to a temporary file, read back, then put in place with the old main file kept as the
 /// backup. It holds everything that a write touches and tells the player nothing, so that it can run on the save's
-/// own thread while the service goes on on the main thread.
+/// own thread while the service goes on on the main thread. After each write, and before the files are read or written
+/// again, RemoveReplacedBackup is called.
 class SaveWriter {
 public:
     struct Paths {
-        std::string main, temp, spareTemp, backup, backupLink;
+        std::string main, temp, spareTemp, backup, backupLink, replacedBackup;
     };
 
     explicit SaveWriter(Paths paths)
@@ -29,6 +30,11 @@ public:
     void GoOnFrom(const std::string& path);
     /// Puts in place a sound temporary file that a save cut off before it could.
     WriteOutcome FinishCutOffSave();
+    /// Removes the backup that the last write replaced. A file system takes about a millisecond to let go of a large
+    /// file's blocks, and a flush of their folder meanwhile waits for that, so the old backup keeps a name of its own
+    /// until the new files are in place and their folder flushed, and only then goes. Nothing is logged here, as the
+    /// write may have been told already: a removal that failed is logged and tried again by the next write.
+    void RemoveReplacedBackup();
     const std::string& SoundPath() const { return soundPath; }
 
 private:
@@ -39,6 +45,8 @@ private:
     void PromoteTemporaryFile(WriteOutcome& outcome);
     void KeepMainAsBackup(WriteOutcome& outcome);
     void RestoreMissingMain();
+    /// Whether the backup now has the second name that keeps it until RemoveReplacedBackup.
+    bool KeepReplacedBackup();
     /// The lanes that help seal the state, made by the first write; none where they cannot be started.
     SaveEnvelope::SealLanes* Lanes();
 
@@ -52,4 +60,8 @@ private:
     std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
     /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
     bool sealedAlone = false;
+    /// Whether the replaced backup is at its second name, for RemoveReplacedBackup.
+    bool replacedBackupKept = false;
+    /// Why the replaced backup could not be removed, while it is still there, as the game's own.
+    std::string replacedBackupLeft;
 };
