@@ -68,6 +68,11 @@ TEST_F(Settings, ABlankCodeIsNotSentToBeRedeemed) {
     Play("expect spiritStones 0");
 }
 
+TEST_F(Settings, ACodeKeepsOnlyItsFirstThirtyTwoLettersAndDigits) {
+    Play("tap CodeInput \n type \"ab-c 12_3一\" \n type " + std::string(40, 'x'));
+    EXPECT_EQ(Window().FindDeep("CodeInput")->Get<InputField>()->GetText(), "abc123" + std::string(26, 'x'));
+}
+
 TEST_F(Settings, TheGroupWindowOffersWhatItsNumberAndKeyAllow) {
     const std::string shipped = *Machine().ReadResource(kAppSettings);
     struct Case {
