@@ -54,6 +54,21 @@ TEST_F(Shell, AToastStaysUpAtLeastItsShortestHoldAndAHiddenOneTakesItsQueueWithI
     Play("wait 0.1 \n see 重来 \n not 在前 \n wait 1.6 \n not 在后 \n not 重来");
 }
 
+TEST_F(Shell, AToastRisesAsItFadesOut) {
+    const Node& card = *Canvas().Find("轻提示");
+    Toast("升起");
+    Play("wait 1");
+    EXPECT_EQ(card.Alpha(), 1);
+    EXPECT_EQ(card.Position().y, 0);
+    int fading = 0;
+    for (Play("wait 0.06"); card.IsActive(); Play("wait 0.02")) {
+        const float alpha = card.Alpha();
+        fading += alpha < 1;
+        EXPECT_NEAR(card.Position().y, 96 * (1 - alpha * alpha), 0.01f) << alpha;
+    }
+    EXPECT_GT(fading, 5);
+}
+
 TEST_F(Shell, TheToastCardFitsItsTextBetweenItsBounds) {
     const Node& card = *Canvas().Find("轻提示");
     for (const auto& [text, height] : {std::pair{std::string("一行"), 82.f}, {std::string(400, 'x'), 230.f}}) {
