@@ -22,8 +22,11 @@ std::vector<std::string> CopySegmentsElsewhere() {
     Game::Change([](GameState& state) { state.redeemedCodes = {ToHex(Host::Get().RandomBytes(1500))}; });
     EXPECT_TRUE(other.Run(kOpenTransfer));
     std::vector<std::string> segments;
-    for (const char* label : {"生成并复制第1段", "复制下一段（2/3）", "复制下一段（3/3）", "重新复制第1段"}) {
-        const Outcome copied = other.Run(fmt::format("tap {}", label));
+    const std::pair<const char*, int> copies[] = {
+        {"生成并复制第1段", 1}, {"复制下一段（2/3）", 2}, {"复制下一段（3/3）", 3}, {"重新复制第1段", 1}};
+    for (const auto& [label, position] : copies) {
+        const Outcome copied =
+            other.Run(fmt::format("tap {} \n see 第 {}/3 段已复制，请发送后返回复制下一段", label, position));
         EXPECT_TRUE(copied) << copied.message;
         segments.push_back(Host::Get().Clipboard());
     }

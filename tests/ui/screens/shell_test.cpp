@@ -11,6 +11,7 @@
 #include "ui/shell/button_press_feedback.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/community_links.h"
+#include "ui/shell/main_navigation_ui.h"
 #include "ui/shell/toast_ui.h"
 #include "ui/shell/ui_experience_system.h"
 
@@ -39,6 +40,33 @@ TEST_F(Shell, ToastsQueueUpAndAreNotRepeated) {
         "甲甲");
     Toast("甲甲");
     Play("see 甲甲");
+}
+
+TEST_F(Shell, AToastStaysUpAtLeastItsShortestHoldAndAHiddenOneTakesItsQueueWithIt) {
+    Toast("一闪", 0.1f);
+    Play("wait 0.6 \n see 一闪 \n wait 0.5 \n not 一闪");
+
+    Toast("在前");
+    Toast("在后");
+    Play("wait 0.1");
+    Canvas().Find("轻提示")->SetActive(false);
+    Toast("重来");
+    Play("wait 0.1 \n see 重来 \n not 在前 \n wait 1.6 \n not 在后 \n not 重来");
+}
+
+TEST_F(Shell, AToastRisesAsItFadesOut) {
+    const Node& card = *Canvas().Find("轻提示");
+    Toast("升起");
+    Play("wait 1");
+    EXPECT_EQ(card.Alpha(), 1);
+    EXPECT_EQ(card.Position().y, 0);
+    int fading = 0;
+    for (Play("wait 0.06"); card.IsActive(); Play("wait 0.02")) {
+        const float alpha = card.Alpha();
+        fading += alpha < 1;
+        EXPECT_NEAR(card.Position().y, 96 * (1 - alpha * alpha), 0.01f) << alpha;
+    }
+    EXPECT_GT(fading, 5);
 }
 
 TEST_F(Shell, TheToastCardFitsItsTextBetweenItsBounds) {
@@ -149,6 +177,60 @@ TEST_F(Shell, EscapeLeavesAPanelWithoutACloseButtonByItsMarkedButtonAlone) {
     EXPECT_EQ(escape(), "leave");
     EXPECT_EQ(escape(), "close");
     EXPECT_EQ(escape(), "");
+}
+
+TEST_F(Shell, TheBackButtonStandsOnlyOverAPanelOpenedFromTheTopBarAndLeadsToTheLastOfTheBar) {
+    MainNavigationUI& navigation = *MainNavigationUI::Find();
+    const Node& back = *Canvas().Find("模块容器/Back");
+    const auto shown = [&] {
+        std::string panels;
+        for (const Node* panel : Canvas().Find("模块容器")->Children()) {
+            if (panel->IsActive() && panel != &back) panels += panel->Name();
+        }
+        for (const Node* entry : Canvas().Find("底部导航")->Children()) {
+            if (const Node* selected = entry->Find("Selected"); selected && selected->IsActive()) {
+                panels += "+" + entry->Name();
+            }
+        }
+        return panels + (back.IsActive() ? "+back" : "");
+    };
+    EXPECT_EQ(shown(), "游历+导航_游历");
+    Play("tap 导航_洞府");
+    EXPECT_EQ(shown(), "洞府+导航_洞府");
+    Play("tap 全局顶栏/Daily");
+    EXPECT_EQ(shown(), "日课+back");
+    EXPECT_EQ(navigation.ShowNamed("没有这一页"), nullptr);
+    EXPECT_EQ(shown(), "日课+back");
+    EXPECT_EQ(navigation.ShowNamed("纳戒"), Canvas().Find("模块容器/纳戒"));
+    EXPECT_EQ(shown(), "纳戒+back");
+    Play("tap 模块容器/Back");
+    EXPECT_EQ(shown(), "洞府+导航_洞府");
+    navigation.ShowMain(7);
+    EXPECT_EQ(shown(), "坊市+导航_坊市");
+    navigation.ShowMain(-2);
+    EXPECT_EQ(shown(), "游历+导航_游历");
+}
+
+TEST_F(Shell, AModulesHelpSetsEachRuleApartAndOpensAtItsTop) {
+    const std::string longRule = Repeat("百宝阁每日上架六件货物，每个货位买过一次即售罄。", 30);
+    driver.Session().GetHost().resources["Veyrhold/Configs/module_help.csv"] =
+        "id,title,description\n"
+        "market,坊市,甲\\r\\n乙|丙\\n丁\n"
+        "market_again,坊市,另一份说明\n"
+        "story,尘缘," +
+        longRule + "|" + longRule + "\n";
+    Play("restart \n enter \n tap 导航_坊市 \n tap 坊市/Help \n see 坊市 · 玩法说明");
+    const Node& window = *Canvas().Find("玩法说明窗口");
+    EXPECT_EQ(window.FindDeep("Description")->Get<Text>()->PlainText(), "◆ 甲\n\n◆ 乙\n\n◆ 丙\n\n◆ 丁");
+
+    Play("tap 玩法说明窗口/Card/Close \n tap 全局顶栏/Story \n tap 尘缘/Help \n see 尘缘 · 玩法说明");
+    ScrollView& scroll = *window.FindDeep("说明滚动区")->Get<ScrollView>();
+    ASSERT_TRUE(scroll.Overflows());
+    EXPECT_EQ(scroll.NormalizedPosition().y, 1);
+    Play("drag 说明滚动区 0 300 \n wait 1");
+    EXPECT_LT(scroll.NormalizedPosition().y, 1);
+    Play("tap 玩法说明窗口/Card/Close \n tap 尘缘/Help");
+    EXPECT_EQ(scroll.NormalizedPosition().y, 1);
 }
 
 TEST(CommunityLinks, OpenOnlyWhatIsConfigured) {
