@@ -37,7 +37,9 @@ class Event {
 public:
     Subscription Subscribe(std::function<void(Args...)> call) {
         std::erase_if(listeners, [](const auto& listener) { return !listener->listening; });
-        const auto& listener = listeners.emplace_back(new Listener{std::move(call)});
+        // Made whole before the list grows, so that memory running out as it grows loses nothing.
+        auto made = std::make_shared<Listener>(std::move(call));
+        const auto& listener = listeners.emplace_back(std::move(made));
         return Subscription(std::shared_ptr<bool>(listener, &listener->listening));
     }
 

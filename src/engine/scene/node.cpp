@@ -150,7 +150,9 @@ Node* Node::FindDeep(std::string_view wanted) const {
 }
 
 void Node::Adopt(Component* component) {
-    components.emplace_back(component);
+    // Owned before the list grows, so that a list that cannot grow for want of memory frees it.
+    std::unique_ptr<Component> owned(component);
+    components.push_back(std::move(owned));
     component->node = this;
     component->Attached();
     InvalidateLayout();
