@@ -8,7 +8,9 @@
 #include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "ui/shell/game_screen.h"
 
 namespace {
@@ -25,6 +27,11 @@ std::vector<ScrollView*> ScrolledToTheEnd(Driver& driver, std::string_view selec
         if (scroll->NormalizedPosition().y < 0.5f) scrolled.push_back(scroll);
     }
     return scrolled;
+}
+
+/// A button of the sheet by its path below the sheet's window.
+Button& SheetButton(Driver& driver, std::string_view path) {
+    return *driver.Session().GetScene().Root().FindDeep("主角详情窗口")->Find<Button>(path);
 }
 
 struct Reopening {
@@ -82,10 +89,16 @@ TEST(CharacterSheet, TheTechniqueGrowthListShowsEightCardsAPage) {
         return shown;
     };
     EXPECT_EQ(shownCards(), 8);
+    Button& previous = SheetButton(driver, "TechniqueGrowthPopup/Card/ListPage/Pager/Previous");
+    Button& next = SheetButton(driver, "TechniqueGrowthPopup/Card/ListPage/Pager/Next");
+    EXPECT_FALSE(previous.Interactable());
+    EXPECT_TRUE(next.Interactable());
     const Outcome turned = driver.Run("tap TechniqueGrowthPopup/Card/ListPage/Pager/Next \n see 2 / 2");
     ASSERT_TRUE(turned) << turned.message;
     EXPECT_EQ(shownCards(), 1);
     EXPECT_TRUE(cards.Find("Item0")->IsActive());
+    EXPECT_TRUE(previous.Interactable());
+    EXPECT_FALSE(next.Interactable());
 
     // Back from a technique to the same page; a category, or opening again, starts from the first.
     const Outcome browsed = driver.Run(R"(
@@ -101,6 +114,95 @@ TEST(CharacterSheet, TheTechniqueGrowthListShowsEightCardsAPage) {
         see 1 / 2
     )");
     EXPECT_TRUE(browsed) << browsed.message;
+}
+
+// The main slot keeps its technique; an empty auxiliary slot with nothing left to learn says so.
+TEST(CharacterSheet, TheTechniqueSelectorTellsWhatTheSlotAllows) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword"]
+        set equippedTechniques ["skill_basic_sword","",""]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab2
+        see 辅助功法 1\n空位 · 点击选择
+        see 点击“功法提升”可查看全部已领悟功法。
+        tap TechniqueSlot1
+        wait 0.3
+        see 选择辅助功法 1
+        see 没有其他可装配功法，可前往修炼页继续参悟。
+        see 当前槽位为空
+        see 从下方已领悟功法中选择一门即可装配。
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    Button& unequip = SheetButton(driver, "TechniqueSelector/SelectorPanel/Unequip");
+    EXPECT_FALSE(unequip.Interactable());
+    EXPECT_EQ(unequip.Label()->GetText(), "当前槽位为空");
+
+    const Outcome main = driver.Run(R"(
+        tap TechniqueSelector/SelectorPanel/Close
+        tap TechniqueSlot0
+        wait 0.3
+        see 选择本命绝技
+        see 上下滑动卡片查看完整属性，点击卡片立即装配。
+        see 1 / 1
+        tap TechniqueSelector/SelectorPanel/Cards/Item0
+        see 该功法当前正在佩戴
+    )");
+    ASSERT_TRUE(main) << main.message;
+    EXPECT_FALSE(unequip.Interactable());
+    EXPECT_EQ(unequip.Label()->GetText(), "本命位不可卸下");
+
+    const Outcome learned = driver.Run(R"(
+        set learnedSkills ["skill_basic_sword","skill_breath"]
+        tap TechniqueSelector/SelectorPanel/Close
+        tap TechniqueSlot2
+        wait 0.3
+        tap TechniqueSelector/SelectorPanel/Cards/Item0
+        waitfor 已装配功法「龟息吐纳术」
+        expect equippedTechniques ["skill_basic_sword","","skill_breath"]
+        tap TechniqueSlot2
+        wait 0.3
+    )");
+    ASSERT_TRUE(learned) << learned.message;
+    EXPECT_TRUE(unequip.Interactable());
+    EXPECT_EQ(unequip.Label()->GetText(), "卸下当前功法");
+    const Outcome removed = driver.Run(R"(
+        tap 卸下当前功法
+        waitfor 已卸下辅助功法
+        expect equippedTechniques ["skill_basic_sword","",""]
+        see 选择辅助功法 2
+    )");
+    EXPECT_TRUE(removed) << removed.message;
+}
+
+// A card tells the technique's level; the rules text is a toggle whose label says the way back.
+TEST(CharacterSheet, TheGrowthDetailTogglesBetweenSummaryAndRules) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword"]
+        set techniqueProgress [{"skillId":"skill_basic_sword","level":7}]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab2
+        tap TechniqueGrowth
+        wait 0.3
+        see 引气剑诀 · 7级\n
+        tap TechniqueGrowthListViewport/Content/Item0
+        see 引气剑诀 · 
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    Button& rules = SheetButton(driver, "TechniqueGrowthPopup/Card/DetailPage/Rules");
+    EXPECT_EQ(rules.Label()->GetText(), "完整效果");
+    ASSERT_TRUE(driver.Run("tap DetailPage/Rules"));
+    EXPECT_EQ(rules.Label()->GetText(), "返回简表");
+    ASSERT_TRUE(driver.Run("tap DetailPage/Rules"));
+    EXPECT_EQ(rules.Label()->GetText(), "完整效果");
+    ASSERT_TRUE(
+        driver.Run("tap DetailPage/Rules \n tap DetailPage/Back \n tap TechniqueGrowthListViewport/Content/Item0"));
+    EXPECT_EQ(rules.Label()->GetText(), "完整效果") << "back on the list, the rules are put away";
 }
 
 TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
