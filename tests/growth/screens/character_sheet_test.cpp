@@ -205,6 +205,54 @@ TEST(CharacterSheet, TheGrowthDetailTogglesBetweenSummaryAndRules) {
     EXPECT_EQ(rules.Label()->GetText(), "完整效果") << "back on the list, the rules are put away";
 }
 
+// Four candidates a page, with the worn piece as the base; unequipping is offered only while something is worn.
+TEST(CharacterSheet, TheEquipmentSelectorOffersOnlyWhatCanBeDone) {
+    Driver driver;
+    const Outcome opened = driver.Run(R"(
+        enter
+        set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_stone_axe","instanceId":"gear_3","amount":1},{"id":"eq_iron_sabre","instanceId":"gear_4","amount":1},{"id":"eq_cloud_fan","instanceId":"gear_5","amount":1},{"id":"eq_maple_bow","instanceId":"gear_6","amount":1}]
+        set equippedWeaponInstanceId "gear_1"
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab1
+        tap WeaponSlot
+        wait 0.3
+        see 待穿戴装备：上下滑动卡片查看完整详情，点击卡片立即替换。
+        see 1 / 1
+    )");
+    ASSERT_TRUE(opened) << opened.message;
+    Button& unequip = SheetButton(driver, "EquipmentSelector/SelectorPanel/Unequip");
+    Button& previous = SheetButton(driver, "EquipmentSelector/SelectorPanel/Pager/Previous");
+    Button& next = SheetButton(driver, "EquipmentSelector/SelectorPanel/Pager/Next");
+    EXPECT_TRUE(unequip.Interactable());
+    EXPECT_EQ(unequip.Label()->GetText(), "卸下当前装备");
+    EXPECT_FALSE(previous.Interactable());
+    EXPECT_FALSE(next.Interactable());
+
+    // The sword that comes off makes the fifth candidate, on a page of its own.
+    const Outcome unequipped = driver.Run(R"(
+        tap 卸下当前装备
+        waitfor 已卸下「桃木剑」
+        expect equippedWeaponInstanceId ""
+        see 选择主角灵兵
+        see 1 / 2
+    )");
+    ASSERT_TRUE(unequipped) << unequipped.message;
+    EXPECT_FALSE(unequip.Interactable());
+    EXPECT_EQ(unequip.Label()->GetText(), "当前槽位为空");
+    EXPECT_FALSE(previous.Interactable());
+    EXPECT_TRUE(next.Interactable());
+    const Outcome turned = driver.Run(R"(
+        tap EquipmentSelector/SelectorPanel/Pager/Next
+        see 2 / 2
+        tap EquipmentSelector/SelectorPanel/Pager/Next
+        see 2 / 2
+    )");
+    ASSERT_TRUE(turned) << turned.message;
+    EXPECT_TRUE(previous.Interactable());
+    EXPECT_FALSE(next.Interactable());
+}
+
 TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {
     Driver driver;
     const Outcome opened = driver.Run(R"(

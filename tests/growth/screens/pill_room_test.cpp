@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "growth/screens/alchemy_module.h"
 #include "support/played_game.h"
+#include "ui/red_dots/red_dot_badge.h"
 
 namespace {
 
@@ -27,6 +30,18 @@ protected:
     Node& Room() { return The<AlchemyModule>().GetNode(); }
     Button& ButtonOf(std::string_view name) { return *Room().FindDeep(name)->Get<Button>(); }
     std::string TextOf(std::string_view name) { return Room().FindDeep(name)->FirstBelow<Text>()->PlainText(); }
+
+    /// How a recipe of the column looks: the chosen frame, the dot, and whether its icon is greyed out.
+    struct Recipe {
+        bool selected, dot, grey;
+        bool operator==(const Recipe&) const = default;
+    };
+    Recipe RecipeAt(int index) {
+        const Node& row = *Room().FindDeep(fmt::format("Recipe{}", index));
+        const RedDotBadge* dot = row.FirstBelow<RedDotBadge>();
+        return {row.Find("Selected")->IsActive(), dot && dot->GetNode().IsActive(),
+                row.Find<Image>("Icon")->GetColor().r < 0.5f};
+    }
 
     Buttons Shown() {
         return {ButtonOf("Brew").Interactable(), ButtonOf("BatchBrew").Interactable(), ButtonOf("Use").Interactable(),
@@ -77,6 +92,20 @@ TEST_F(PillRoom, ARecipeBeyondTheMasteryIsClosed) {
 
     Play("tap Recipe17");
     EXPECT_EQ(Shown(), (Buttons{true, true, false, "前往灵兽喂养"}));
+}
+
+// A new player's mastery of 1 knows the first recipe and the beast pill; the body pill needs 2.
+TEST_F(PillRoom, TheRecipeColumnMarksTheChosenTheUnknownAndTheBrewable) {
+    Play("set herbs 2");
+    EXPECT_EQ(RecipeAt(0), (Recipe{.selected = true, .dot = true, .grey = false}));
+    EXPECT_EQ(RecipeAt(9), (Recipe{.selected = false, .dot = false, .grey = true}));
+    EXPECT_EQ(RecipeAt(17), (Recipe{.selected = false, .dot = true, .grey = false}));
+    EXPECT_TRUE(Contains(Room().FindDeep("Cost")->FirstBelow<Text>()->GetText(), "<color=#3b6d11>2</color>"));
+
+    Play("tap Recipe9 \n set herbs 1");
+    EXPECT_EQ(RecipeAt(0), (Recipe{.selected = false, .dot = false, .grey = false}));
+    EXPECT_EQ(RecipeAt(9), (Recipe{.selected = true, .dot = false, .grey = true}));
+    EXPECT_TRUE(Contains(Room().FindDeep("Cost")->FirstBelow<Text>()->GetText(), "<color=#a32d2d>1</color>"));
 }
 
 }  // namespace
