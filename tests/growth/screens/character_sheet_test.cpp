@@ -114,6 +114,20 @@ TEST(CharacterSheet, TheTechniqueGrowthListShowsEightCardsAPage) {
         see 1 / 2
     )");
     EXPECT_TRUE(browsed) << browsed.message;
+
+    // Only the chosen category is marked.
+    const Node& list = *driver.Session().GetScene().Root().FindDeep("TechniqueGrowthPopup")->Find("Card/ListPage");
+    const auto marked = [&] {
+        std::vector<int> categories;
+        for (int i = 0; i < 7; ++i) {
+            if (list.FindDeep(fmt::format("Category{}", i))->Find("Selected")->IsActive()) categories.push_back(i);
+        }
+        return categories;
+    };
+    ASSERT_TRUE(driver.Run("tap ListPage/Category2"));
+    EXPECT_EQ(marked(), std::vector{2});
+    ASSERT_TRUE(driver.Run("tap ListPage/Category0"));
+    EXPECT_EQ(marked(), std::vector{0});
 }
 
 // The main slot keeps its technique; an empty auxiliary slot with nothing left to learn says so.
@@ -203,6 +217,49 @@ TEST(CharacterSheet, TheGrowthDetailTogglesBetweenSummaryAndRules) {
     ASSERT_TRUE(
         driver.Run("tap DetailPage/Rules \n tap DetailPage/Back \n tap TechniqueGrowthListViewport/Content/Item0"));
     EXPECT_EQ(rules.Label()->GetText(), "完整效果") << "back on the list, the rules are put away";
+}
+
+// Raising waits at every tenth level for a breakthrough; the branches open at 20 and 60, each letter until chosen.
+TEST(CharacterSheet, TheGrowthStepsOpenOnlyWhereTheRulesAllow) {
+    struct Case {
+        int realm, level, breakthroughs;
+        const char *branch, *advanced;
+        std::array<bool, 6> open;  // upgrade, breakthrough, branch A and B, advanced A and B
+    };
+    const Case cases[] = {{0, 7, 0, "", "", {true, false, false, false, false, false}},
+                          {0, 10, 0, "", "", {false, true, false, false, false, false}},
+                          {0, 20, 2, "", "", {false, false, true, true, false, false}},
+                          {7, 20, 2, "A", "", {true, false, false, true, false, false}},
+                          {7, 60, 6, "B", "", {true, false, true, false, true, true}},
+                          {7, 60, 6, "B", "A", {true, false, true, false, false, true}}};
+    Driver driver;
+    ASSERT_TRUE(driver.Run(R"(
+        enter
+        set learnedSkills ["skill_basic_sword"]
+        tap 全局顶栏/Avatar
+        wait 0.3
+        tap DetailPanel/Tab2
+        tap TechniqueGrowth
+        wait 0.3
+    )"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.realm << " " << c.level << c.branch << c.advanced);
+        const Outcome shown = driver.Run(fmt::format(
+            R"(set realmIndex {}
+               set techniqueProgress [{{"skillId":"skill_basic_sword","level":{},"breakthrough":{},"branch":"{}","advancedBranch":"{}"}}]
+               tap TechniqueGrowthListViewport/Content/Item0)",
+            c.realm, c.level, c.breakthroughs, c.branch, c.advanced));
+        ASSERT_TRUE(shown) << shown.message;
+        std::array<bool, 6> open;
+        const char* steps[] = {"Raise/Upgrade", "Raise/Breakthrough", "Style/BranchA",
+                               "Style/BranchB", "Trait/AdvancedA",    "Trait/AdvancedB"};
+        for (int i = 0; i < 6; ++i) {
+            open[i] =
+                SheetButton(driver, fmt::format("TechniqueGrowthPopup/Card/DetailPage/{}", steps[i])).Interactable();
+        }
+        EXPECT_EQ(open, c.open);
+        ASSERT_TRUE(driver.Run("tap DetailPage/Back"));
+    }
 }
 
 // Four candidates a page, with the worn piece as the base; unequipping is offered only while something is worn.
