@@ -18,6 +18,18 @@ testing::AssertionResult Reads(const std::string& text, const std::string& patte
     return testing::AssertionFailure() << "\"" << text << "\" is not of the shape \"" << pattern << "\"";
 }
 
+/// A player some way along, with attributes that differ from one another.
+GameState Seasoned() {
+    GameState state = NewState();
+    state.insight = 7;
+    state.body = 9;
+    state.meridian = 4;
+    state.soul = 3;
+    state.daoHeart = 6;
+    state.luck = 11;
+    return state;
+}
+
 // The label counts the seconds sat as the bar fills, so "X / 5" reads as the bar does, and never leaves the cycle.
 TEST(GrowthTexts, TheCycleCountsUpWithItsBar) {
     using CultivationProgressDisplay::CycleElapsed;
@@ -41,14 +53,8 @@ TEST(GrowthTexts, ARecoveryThatIsNotYetShortenedHasNoMinusNought) {
 
 // Each attribute on a line of its own, with what it gives in battle; the foundation's effects last.
 TEST(GrowthTexts, TheAttributeSummaryNamesWhatEachAttributeGives) {
-    GameState state = NewState();
+    GameState state = Seasoned();
     state.breathingCycles = 12'000;
-    state.insight = 7;
-    state.body = 9;
-    state.meridian = 4;
-    state.soul = 3;
-    state.daoHeart = 6;
-    state.luck = 11;
     EXPECT_TRUE(Reads(CultivationProgressDisplay::AttributeSummary(state),
                       "已吐纳 1.2万 周天   灵根 7：功法威力 \\+\\d+\n"
                       "肉身 9：战斗气血 \\+\\d+，防御 \\+\\d+\n"
@@ -196,12 +202,8 @@ TEST(TechniquePanelTexts, AnEmptySlotAsksForATechniqueAndTheWornOneIsMarked) {
 
 // The overview's free texts: the progress with the story's dao seals, the spell side of the player, the stamina.
 TEST(PlayerOverview, TheBlocksReadAsTheSheetLaysThemOut) {
-    GameState state = NewState();
+    GameState state = Seasoned();
     state.cultivation = 12'000;
-    state.insight = 7;
-    state.soul = 3;
-    state.daoHeart = 6;
-    state.luck = 11;
     state.stamina = 17;
     state.maxStamina = 30;
     state.flags = {"kind_ferry", "wise_riddle", "wise_star", "tribulation_core"};
