@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "companions/screens/companion_card_view.h"
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "drive/driver.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "ui/shell/game_screen.h"
@@ -308,6 +310,29 @@ TEST(CharacterSheet, TheEquipmentSelectorOffersOnlyWhatCanBeDone) {
     ASSERT_TRUE(turned) << turned.message;
     EXPECT_TRUE(previous.Interactable());
     EXPECT_FALSE(next.Interactable());
+}
+
+TEST(CharacterSheet, ThePortraitFollowsTheAppearanceChosen) {
+    Driver driver;
+    ASSERT_TRUE(driver.Run("enter \n tap 全局顶栏/Avatar \n wait 0.3"));
+    const Image* portrait = driver.Session()
+                                .GetScene()
+                                .Root()
+                                .FindDeep("主角详情窗口")
+                                ->Find<Image>("DetailPanel/Header/Niche/Portrait/Picture");
+    ASSERT_NE(portrait, nullptr);
+    const Sprite* plain = CompanionCardView::LoadPlayerPortrait("default", "Logo");
+    const Sprite* female = CompanionCardView::LoadPlayerPortrait("female", "Logo");
+    ASSERT_NE(plain, female);
+    EXPECT_EQ(portrait->GetSprite(), plain);
+    const Outcome switched = driver.Run(R"(
+        tap SwitchSkin
+        wait 0.3
+        tap AppearanceSelector/SelectorPanel/Inner/Items/Item1
+        waitfor 已切换主角形象：云瑶
+    )");
+    ASSERT_TRUE(switched) << switched.message;
+    EXPECT_EQ(portrait->GetSprite(), female);
 }
 
 TEST(CharacterSheet, APieceAFellowPutOnMeanwhileStaysWithTheFellow) {

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "growth/rules/pill_service.h"
+#include "growth/rules/technique_texts.h"
 #include "growth/screens/player_overview.h"
 #include "growth/screens/technique_panel_texts.h"
 #include "support/running_game.h"
@@ -198,6 +199,20 @@ TEST(TechniquePanelTexts, AnEmptySlotAsksForATechniqueAndTheWornOneIsMarked) {
     EXPECT_TRUE(
         TechniquePanelTexts::SelectorCard(state, skill, true).starts_with("【佩戴中】 龟息吐纳术 · 1级 · 水\n定位："));
     EXPECT_TRUE(TechniquePanelTexts::SelectorCard(state, skill, false).starts_with("龟息吐纳术 · 1级 · 水\n定位："));
+}
+
+// The main slot's card tells what the technique casts; an auxiliary one what it gives beside it.
+TEST(TechniquePanelTexts, AWornTechniquesCardTellsWhatItsSlotUses) {
+    using namespace TechniqueProgressionService;
+    GameState state = NewState();
+    state.techniqueProgress = {{.skillId = "s", .level = 12, .breakthrough = 1}};
+    const SkillConfig skill{.id = "s", .name = "龟息吐纳术", .element = "水", .target = "ally_lowest", .power = 120};
+    const TechniqueProgressState* record = &state.techniqueProgress[0];
+    ASSERT_NE(ActiveDescription(skill, record), PassiveDescription(&skill, record));
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, &skill, 0),
+              "<b>本命绝技 · 龟息吐纳术 · 12级</b>\n" + RoleTags("s") + "\n" + ActiveDescription(skill, record));
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, &skill, 1),
+              "<b>辅助功法 1 · 龟息吐纳术 · 12级</b>\n" + RoleTags("s") + "\n" + PassiveDescription(&skill, record));
 }
 
 // The overview's free texts: the progress with the story's dao seals, the spell side of the player, the stamina.
