@@ -2,12 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "base/text.h"
+#include "growth/rules/pill_service.h"
+#include "growth/rules/technique_texts.h"
 #include "growth/screens/player_overview.h"
 #include "growth/screens/technique_panel_texts.h"
 #include "support/running_game.h"
 
 namespace {
+
+/// Whether `text` is wholly of the shape `pattern`, an ECMAScript expression.
+testing::AssertionResult Reads(const std::string& text, const std::string& pattern) {
+    if (std::regex_match(text, std::regex(pattern))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "\"" << text << "\" is not of the shape \"" << pattern << "\"";
+}
+
+/// A player some way along, with attributes that differ from one another.
+GameState Seasoned() {
+    GameState state = NewState();
+    state.insight = 7;
+    state.body = 9;
+    state.meridian = 4;
+    state.soul = 3;
+    state.daoHeart = 6;
+    state.luck = 11;
+    return state;
+}
 
 // The label counts the seconds sat as the bar fills, so "X / 5" reads as the bar does, and never leaves the cycle.
 TEST(GrowthTexts, TheCycleCountsUpWithItsBar) {
@@ -30,6 +52,35 @@ TEST(GrowthTexts, ARecoveryThatIsNotYetShortenedHasNoMinusNought) {
     EXPECT_TRUE(Contains(CultivationProgressDisplay::AttributeSummary(state), "，真元恢复 -3秒\n"));
 }
 
+// Each attribute on a line of its own, with what it gives in battle; the foundation's effects last.
+TEST(GrowthTexts, TheAttributeSummaryNamesWhatEachAttributeGives) {
+    GameState state = Seasoned();
+    state.breathingCycles = 12'000;
+    EXPECT_TRUE(Reads(CultivationProgressDisplay::AttributeSummary(state),
+                      "已吐纳 1.2万 周天   灵根 7：功法威力 \\+\\d+\n"
+                      "肉身 9：战斗气血 \\+\\d+，防御 \\+\\d+\n"
+                      "经脉 4重：速度 \\+\\d+，吐纳 \\+\\d+/周天\n"
+                      "神魂 3：法术威力 \\+\\d+%，法术穿透 \\+\\d+\n"
+                      "道心 6：法术抗性 \\+\\d+，真元恢复 -\\d+秒\n"
+                      "气运 11：会心率 \\d+%，会心伤害 150%\n"
+                      "道基效果：[\\s\\S]+"));
+}
+
+// The label tells the pair the player has and the other one, which a tap changes to, whatever the meridian held.
+TEST(GrowthTexts, TheBranchLabelOffersTheOtherPair) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"金刚道", "周天脉", "当前：金刚道 · 周天脉    点击转为 血炼道 · 灵涌脉"},
+        {"血炼道", "灵涌脉", "当前：血炼道 · 灵涌脉    点击转为 金刚道 · 周天脉"},
+        {"血炼道", "周天脉", "当前：血炼道 · 周天脉    点击转为 金刚道 · 周天脉"},
+    };
+    for (const auto& [body, meridian, label] : cases) {
+        GameState state = NewState();
+        state.bodyBranch = body;
+        state.meridianBranch = meridian;
+        EXPECT_EQ(CultivationProgressDisplay::BranchLabel(state), label);
+    }
+}
+
 TEST(GrowthTexts, ARealmsGainsNameItsNeedInTenThousandsAndItsStatsInFull) {
     const std::pair<RealmConfig, const char*> cases[] = {
         {{.need = 120'000, .hp = 123'456, .attack = 40, .defense = 25},
@@ -46,6 +97,41 @@ TEST(GrowthTexts, ABlockedButtonNamesTheCause) {
                                                          {"灵石不足", "灵石不足"},
                                                          {"别的缘故", "条件不足，点击查看"}};
     for (const auto& [reason, label] : cases) EXPECT_EQ(GrowthTexts::BlockedActionLabel(reason), label);
+}
+
+TEST(AlchemyTexts, EachKindOfPillHasItsCharacteristic) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"beast", "灵兽饲灵 · 喂养增长灵兽经验"},
+        {"permanent", "永久属性 · 突破前永久提升，受境界上限约束"},
+        {"recovery", "恢复真元 · 真元已满时不消耗"},
+        {"cultivation", "修为丹 · 服之增进修为，同境界前若干枚药性最足"},
+        {"", "修为丹 · 服之增进修为，同境界前若干枚药性最足"},
+    };
+    for (const auto& [category, characteristic] : cases) {
+        EXPECT_EQ(AlchemyTexts::Characteristic({.category = category}), characteristic) << category;
+    }
+}
+
+// The stock always; then only the limits that the pill has, each on a line of its own.
+TEST(AlchemyTexts, TheStatusNamesTheStockAndEveryLimitOfThePill) {
+    TestHost host;
+    GameState state = NewState();
+    const PillConfig cultivation{
+        .id = "c", .category = "cultivation", .cultivation = 10, .fullUses = 5, .dailyCap = 20};
+    PillService::Add(state, cultivation.id, 5);
+    ASSERT_TRUE(PillService::Use(state, cultivation));
+    ASSERT_TRUE(PillService::Use(state, cultivation));
+    EXPECT_EQ(AlchemyTexts::UsageStatus(state, cultivation),
+              "持有 3 枚\n当前境界已服 2（前 5 枚药性满）\n今日已服 2/20 枚");
+    EXPECT_EQ(AlchemyTexts::UsageStatus(state, {.id = "d", .category = "cultivation", .fullUses = 0}),
+              "持有 0 枚\n当前境界已服 0");
+
+    const PillConfig permanent{.id = "p", .effect = "luck", .category = "permanent", .effectValue = 1, .realmLimit = 2};
+    EXPECT_EQ(AlchemyTexts::UsageStatus(state, permanent),
+              fmt::format("持有 0 枚\n累计已服 0 枚　当前还可服 {} 枚",
+                          PillService::RemainingPermanentUses(state, permanent)));
+    EXPECT_EQ(AlchemyTexts::UsageStatus(state, {.id = "p", .category = "permanent"}), "持有 0 枚");
+    EXPECT_EQ(AlchemyTexts::UsageStatus(state, {.id = "b", .category = "beast"}), "持有 0 枚");
 }
 
 TEST(TechniquePanelTexts, TheStepsFollowLevelBottleneckAndRealm) {
@@ -103,6 +189,49 @@ TEST(TechniquePanelTexts, TheLoadoutStandsInColumns) {
     state.equippedTechniques = {"s", "removed", ""};
     EXPECT_EQ(TechniquePanelTexts::LoadoutSummary(state, configs),
               "本命绝技　　：龟息吐纳术　　　　1级\n辅助功法1　：未装配　　　　　\n辅助功法2　：未装配　　　　　");
+}
+
+TEST(TechniquePanelTexts, AnEmptySlotAsksForATechniqueAndTheWornOneIsMarked) {
+    const GameState state = NewState();
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, nullptr, 0), "本命绝技\n空位 · 点击选择");
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, nullptr, 2), "辅助功法 2\n空位 · 点击选择");
+    const SkillConfig skill{.id = "s", .name = "龟息吐纳术", .element = "水"};
+    EXPECT_TRUE(
+        TechniquePanelTexts::SelectorCard(state, skill, true).starts_with("【佩戴中】 龟息吐纳术 · 1级 · 水\n定位："));
+    EXPECT_TRUE(TechniquePanelTexts::SelectorCard(state, skill, false).starts_with("龟息吐纳术 · 1级 · 水\n定位："));
+}
+
+// The main slot's card tells what the technique casts; an auxiliary one what it gives beside it.
+TEST(TechniquePanelTexts, AWornTechniquesCardTellsWhatItsSlotUses) {
+    using namespace TechniqueProgressionService;
+    GameState state = NewState();
+    state.techniqueProgress = {{.skillId = "s", .level = 12, .breakthrough = 1}};
+    const SkillConfig skill{.id = "s", .name = "龟息吐纳术", .element = "水", .target = "ally_lowest", .power = 120};
+    const TechniqueProgressState* record = &state.techniqueProgress[0];
+    ASSERT_NE(ActiveDescription(skill, record), PassiveDescription(&skill, record));
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, &skill, 0),
+              "<b>本命绝技 · 龟息吐纳术 · 12级</b>\n" + RoleTags("s") + "\n" + ActiveDescription(skill, record));
+    EXPECT_EQ(TechniquePanelTexts::SlotCard(state, &skill, 1),
+              "<b>辅助功法 1 · 龟息吐纳术 · 12级</b>\n" + RoleTags("s") + "\n" + PassiveDescription(&skill, record));
+}
+
+// The overview's free texts: the progress with the story's dao seals, the spell side of the player, the stamina.
+TEST(PlayerOverview, TheBlocksReadAsTheSheetLaysThemOut) {
+    GameState state = Seasoned();
+    state.cultivation = 12'000;
+    state.stamina = 17;
+    state.maxStamina = 30;
+    state.flags = {"kind_ferry", "wise_riddle", "wise_star", "tribulation_core"};
+    const PlayerOverview overview = DescribePlayer(state, SmallConfigs());
+    EXPECT_TRUE(
+        Reads(overview.progress,
+              "当前修为：1.2万 / 1000\n自动吐纳：每5秒 \\+\\d+ 修为\n悟性：7（功法威力 \\+\\d+，影响功法参悟）\n"
+              "命途道印：慈心 1 · 勇决 0 · 智识 2"));
+    EXPECT_TRUE(Reads(overview.mind,
+                      "神魂：3 · 法术威力：\\d+\n法术会心：\\d+% · 法术命中：\\d+\n法术穿透：\\d+ · 法术抗性：\\d+\n"
+                      "道心：6 · 真元恢复 -\\d+秒\n气运：11 · 基础会心：\\d+%"));
+    EXPECT_EQ(overview.combat[0], "17 / 30");
+    EXPECT_TRUE(Reads(overview.combat[1], "物理 \\d+% · 法术 \\d+%"));
 }
 
 TEST(PlayerOverview, OnTheBenchTheAttributesAloneCount) {

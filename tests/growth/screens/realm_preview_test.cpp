@@ -18,6 +18,7 @@ protected:
 TEST_F(RealmPreview, ListsEveryRealmInTableOrderAndOpensAtTheTop) {
     Play("enter \n tap 导航_修炼 \n tap RealmPreviewEntry \n wait 0.3");
     Play("see 突破修为 60 · 气血 +30 攻击 +3 防御 +1 \n see 突破修为 4万 · 气血 +170 攻击 +15 防御 +7");
+    Play("see 劈柴挑水，熬筋炼骨。仙路的第一步，闻着是汗味和柴烟。");
     std::vector<std::string> names;
     const Node& content = List().Content();
     for (int i = 0; i < content.ChildCount(); ++i) {
