@@ -37,7 +37,9 @@ for first in INT TERM; do
         await [ -e "$work/stuck.held" ] || give_up "the exit save that SIG$first asked for never reached the disk"
         kill -0 "$pid" 2>/dev/null || give_up "SIG$first ended the game although its exit save could not be written"
         kill -"$second" "$pid"
-        for _ in $(seq 20); do
+        # The held write never ends by itself, so an end within ten seconds is the second signal's, even on a machine
+        # so busy that the game waits a while for a core.
+        for _ in $(seq 100); do
             kill -0 "$pid" 2>/dev/null || break
             sleep 0.1
         done
