@@ -138,6 +138,73 @@ TEST(Json, HandsItsTextOffInPiecesThatJoinToTheWhole) {
     }
 }
 
+TEST(Json, APrettyTextIsIndentedTwoSpacesALevelAtEveryDepth) {
+    // A save's checksum covers its text, so the layout of a deep state, its empty lists and objects among it, may not
+    // change by a byte, whether it is taken whole or a piece at a time.
+    const auto nested = [](JsonWriter& writer) {
+        writer.BeginObject();
+        writer.Key("a\"b");
+        writer.BeginArray();
+        writer.BeginArray();
+        writer.BeginObject();
+        writer.Key("c");
+        writer.BeginArray();
+        writer.EndArray();
+        writer.Key("d");
+        writer.BeginObject();
+        writer.EndObject();
+        writer.Key("e");
+        writer.BeginArray();
+        writer.Integer(1);
+        writer.BeginArray();
+        writer.String("\n");
+        writer.EndArray();
+        writer.EndArray();
+        writer.EndObject();
+        writer.EndArray();
+        writer.EndArray();
+        writer.EndObject();
+    };
+    const std::string expected = R"({
+  "a\"b": [
+    [
+      {
+        "c": [],
+        "d": {},
+        "e": [
+          1,
+          [
+            "\n"
+          ]
+        ]
+      }
+    ]
+  ]
+})";
+    // Forty lists deep, each line in its own level's indentation, and out again.
+    const auto deep = [](JsonWriter& writer) {
+        for (int level = 0; level < 40; ++level) writer.BeginArray();
+        writer.Null();
+        for (int level = 0; level < 40; ++level) writer.EndArray();
+    };
+    std::string deepExpected;
+    for (int level = 0; level < 40; ++level) deepExpected += std::string(2 * level, ' ') + "[\n";
+    deepExpected += std::string(80, ' ') + "null";
+    for (int level = 39; level >= 0; --level) deepExpected += "\n" + std::string(2 * level, ' ') + "]";
+
+    const std::pair<std::function<void(JsonWriter&)>, std::string> cases[] = {{nested, expected}, {deep, deepExpected}};
+    for (const auto& [write, text] : cases) {
+        for (const size_t every : {size_t{0}, size_t{1}, size_t{7}}) {
+            JsonWriter writer(JsonLayout::Pretty);
+            std::string pieces;
+            if (every > 0) writer.HandOffEvery(every, [&](std::string_view piece) { pieces += piece; });
+            write(writer);
+            if (every > 0) writer.HandOffRest();
+            EXPECT_EQ(pieces + writer.Text(), text) << every;
+        }
+    }
+}
+
 TEST(Json, AWriterThatRunsOutOfMemoryThrowsRatherThanWritingToNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";

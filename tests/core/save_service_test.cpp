@@ -577,6 +577,36 @@ TEST_F(SaveFiles, TheBackupThatASaveReplacesIsKeptWholeUntilTheSaveIsInPlaceAndT
     EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
 }
 
+TEST_F(SaveFiles, ABackupThatCannotBeRemovedOnceReplacedFailsNoSaveAndLeavesEachItsBackup) {
+    const std::string replaced = saves.ReplacedBackupPath();
+    auto state = WithStones(1);
+    ASSERT_TRUE(saves.Save(state) && saves.Save(state));
+    // The main file stays in place throughout, as the old one is linked to the backup's name and not moved there.
+    std::atomic<bool> mainAlways = true;
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        mainAlways = mainAlways && std::filesystem::exists(main);
+        return operation == FileOperation::Delete && path == replaced ? FileFault::Fail : FileFault::None;
+    };
+    // At once and on the save's thread, by turns: each save after the first tries again to remove the one before.
+    for (int save = 0; save < 4; ++save) {
+        SCOPED_TRACE(save);
+        host.backgroundSaves = save % 2 == 1;
+        ++state.spiritStones;
+        const LogCapture log;
+        const SaveNumber number = saves.SaveInBackground(state);
+        saves.Flush();
+        EXPECT_TRUE(saves.Ended(number));
+        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+        EXPECT_EQ(StonesIn(main), state.spiritStones);
+        EXPECT_EQ(StonesIn(saves.BackupPath()), state.spiritStones - 1);
+        if (save > 0) {
+            EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("[存档] 清理被替换的旧备份失败：")));
+        }
+    }
+    host.fileFault = nullptr;
+    EXPECT_TRUE(mainAlways);
+}
+
 TEST_F(SaveFiles, AFolderRemovedWhileTheGameRunsIsMadeAgainAndTold) {
     auto state = WithStones(1);
     ASSERT_TRUE(saves.Save(state) && saves.Save(state));

@@ -169,6 +169,44 @@ TEST_P(SaveShortage, MemoryThatRunsOutAsARemovedFolderIsMadeAgainStillHasItTold)
     }
 }
 
+TEST_P(SaveShortage, TheBackupThatASaveReplacesStillGoesWhereMemoryRanOutAsItsRemovalFailed) {
+    // The save after removes it first, and no copy is left beside the main file and the backup.
+    const std::string replaced = saves.ReplacedBackupPath();
+    const auto removalFails = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Delete && path == replaced ? FileFault::Fail : FileFault::None;
+    };
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    ++state.spiritStones;
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        host.fileFault = removalFails;
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        ASSERT_TRUE(Save(state));
+        allocations = none.Made();
+        host.fileFault = nullptr;
+    }
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        host.fileFault = removalFails;
+        {
+            const FailingAllocations failing(first, 2);
+            EXPECT_NO_THROW(Write(state));
+        }
+        host.fileFault = nullptr;
+        saves.Collect();
+        TakeNotices(saves);
+        const std::string main = host.ReadFile(saves.MainPath());
+        ++state.spiritStones;
+        ASSERT_TRUE(Save(state));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(replaced)));
+        EXPECT_EQ(host.ReadFile(saves.BackupPath()), main);
+    }
+}
+
 TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     GameState state = NewState();
     state.spiritStones = 1;

@@ -274,12 +274,18 @@ bool SaveWriter::KeepReplacedBackup() {
 }
 
 void SaveWriter::RemoveReplacedBackup() {
-    if (!std::exchange(replacedBackupKept, false)) return;
+    if (!replacedBackupKept) return;
     try {
-        Host::Get().DeleteFile(paths.replacedBackup);
-    } catch (const FileError& error) {
-        replacedBackupLeft = error.what();
+        try {
+            Host::Get().DeleteFile(paths.replacedBackup);
+        } catch (const FileError& error) {
+            replacedBackupLeft = error.what();
+        }
+    } catch (const std::bad_alloc&) {
+        // Still kept, so that the next write removes it first, as it does one whose removal failed.
+        return;
     }
+    replacedBackupKept = false;
 }
 
 void SaveWriter::RestoreMissingMain() {

@@ -33,7 +33,8 @@ public:
     /// Removes the backup that the last write replaced. A file system takes about a millisecond to let go of a large
     /// file's blocks, and a flush of their folder meanwhile waits for that, so the old backup keeps a name of its own
     /// until the new files are in place and their folder flushed, and only then goes. Nothing is logged here, as the
-    /// write may have been told already: a removal that failed is logged and tried again by the next write.
+    /// write may have been told already: a removal that failed is logged and tried again by the next write, and one
+    /// that memory ran out for is tried again too.
     void RemoveReplacedBackup();
     const std::string& SoundPath() const { return soundPath; }
 
