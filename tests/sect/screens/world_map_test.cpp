@@ -168,4 +168,24 @@ TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 封锁 · 断供");
 }
 
+TEST(SectWorldTexts, TheFrontCountsEachBorderBetweenTwoOwnersOnce) {
+    SectConfigs configs;
+    SectState sect;
+    const auto own = [&](const char* id, const char* owner, const char* adjacent) {
+        configs.Nodes.push_back({.id = id, .adjacent = adjacent});
+        sect.nodes.push_back({.id = id, .ownerId = owner});
+    };
+    // The home borders two neutral fields and a rival's quarry, which borders one more neutral town.
+    own("home", SectOwner::kPlayer, "field|farm|quarry");
+    own("field", SectOwner::kNeutral, "home");
+    own("farm", SectOwner::kNeutral, "home");
+    own("quarry", "taixuan", "home|town");
+    own("town", SectOwner::kNeutral, "quarry");
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 4);
+    sect.nodes[3].ownerId = SectOwner::kNeutral;
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "one owner on both sides is no front";
+    configs.Nodes.push_back({.id = "sea", .adjacent = "home"});
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "land without a state is no front";
+}
+
 }  // namespace
