@@ -7,6 +7,7 @@
 #include "sect/rules/sect_disciples.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
+#include "sect/world/sect_conflict_response_service.h"
 #include "support/founded_sect.h"
 #include "ui/shell/game_screen.h"
 
@@ -205,6 +206,8 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
     EXPECT_TRUE(Part(fmt::format("{}0", kCard)).IsActive());
     EXPECT_FALSE(Part(fmt::format("{}1", kCard)).IsActive());
     EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "当前没有待处理预告");
+    EXPECT_EQ(TextOf(fmt::format("{}0/Detail", kCard)),
+              "预告应对用于处理天下节点即将发生的袭扰、扩张或突发事件。出现预告后，可在这里消耗宗令与资源提前应对。");
     EXPECT_EQ(TextOf(fmt::format("{}0/Cost", kCard)), "暂无需要处理的事项");
     EXPECT_FALSE(Pressable(fmt::format("{}0/Respond", kCard)));
     EXPECT_FALSE(Part("宗门页面/Page4/ForecastEntry").IsActive());
@@ -238,6 +241,18 @@ TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
 
     const std::string patrol = fmt::format("{}0/Respond", kCard);
     EXPECT_TRUE(Pressable(patrol));
+    const SectState& sect = Game::State().sect;
+    const auto fortifying = SectConflictResponseService::PreviewResponse(
+        Game::State(), Game::Configs(), SectConfigs::Load(), "intent", "siege", "fortify");
+    EXPECT_EQ(TextOf(fmt::format("{}2/Cost", kCard)),
+              SectScreen::CostText("宗令", sect.actionPoints, fortifying.actionCost) + "　" +
+                  SectScreen::CostText("灵粮", sect.supplies, fortifying.supplyCost) + "　" +
+                  SectScreen::CostText("灵资", sect.funds, fortifying.fundsCost));
+    const std::string fortify = fmt::format("{}2/Respond", kCard);
+    EXPECT_TRUE(Pressable(fortify));
+    Play("set sect.funds 0");
+    EXPECT_FALSE(Pressable(fortify)) << "the reinforcement's funds are short";
+    EXPECT_TRUE(Pressable(patrol)) << "a patrol asks for no funds";
     Play("set sect.supplies 0");
     EXPECT_FALSE(Pressable(patrol)) << "the patrol's supplies are short";
 }

@@ -6,6 +6,7 @@
 #include "core/time/game_clock.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_turns.h"
+#include "sect/screens/sect_screen.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -40,6 +41,7 @@ constexpr std::string_view kFounding = "宗门页面/Page0/Founding/";
 
 TEST_F(SectTurnFrame, BeforeTheFoundingTheHeaderWaitsAndTheTenetsMarkTheOneChosen) {
     EXPECT_EQ(TextOf("宗门顶栏/Title"), "宗门模式");
+    EXPECT_FALSE(Shown("宗门页面/Page0/Lock")) << "the conditions are met";
     EXPECT_EQ(TextOf("宗门顶栏/Resources"), "建立宗门后开启独立宗门经济");
     EXPECT_EQ(TextOf("宗门顶栏/Turn"), "宗门尚未建立");
     EXPECT_EQ(TextOf("宗门顶栏/Reserve"), "");
@@ -61,6 +63,7 @@ TEST_F(SectTurnFrame, BeforeTheFoundingTheHeaderWaitsAndTheTenetsMarkTheOneChose
     // Short of the realm, the founding form gives way to the conditions.
     Play("set realmIndex 0 \n wait 0.1");
     EXPECT_FALSE(Shown(fmt::format("{}Tenet0", kFounding)));
+    EXPECT_TRUE(Shown("宗门页面/Page0/Lock"));
     EXPECT_THAT(TextOf("宗门页面/Page0/Lock/Text"),
                 testing::StartsWith("开宗条件\n\n1. 达到筑基境\n2. 完成落霞山全部主线\n\n当前状态："));
 }
@@ -121,6 +124,15 @@ TEST_F(SectTurnFrame, TheFoundingNameIsDrawnOnceAndThenLeftToThePlayer) {
     EXPECT_EQ(name.GetText(), "青云宗");
     Play("tap Founding/Found");
     EXPECT_EQ(Game::State().sect.name, "青云宗");
+}
+
+TEST_F(SectTurnFrame, AMessageIsShownWholeWhileItsToastTellsOnlyItsFirstLine) {
+    SectScreen::ShowMessage("第一行\n第二行\n第三行");
+    Play("wait 0.1");
+    EXPECT_EQ(TextOf("ActionMessage"), "第一行\n第二行\n第三行");
+    const Node* toast = Scene::Current().Root().FindDeep("轻提示");
+    ASSERT_TRUE(toast && toast->IsShown());
+    EXPECT_EQ(toast->Find("Message")->Get<Text>()->GetText(), "第一行");
 }
 
 }  // namespace

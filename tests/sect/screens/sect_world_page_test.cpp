@@ -100,6 +100,9 @@ TEST_F(WorldPage, TheActionButtonSaysWhyItCannotGoAndWhatAMarchOrAScoutCosts) {
             sect.Node(id)->discovered = true;
         }
         sect.Node("node_star_shoal")->discovered = true;
+        sect.Node("node_celestial_gate")->discovered = true;
+        sect.Node("node_frost_cave")->ownerId = SectOwner::kPlayer;
+        sect.Node("node_frost_cave")->discovered = true;
     });
     struct Case {
         const char* node;
@@ -113,6 +116,8 @@ TEST_F(WorldPage, TheActionButtonSaysWhyItCannotGoAndWhatAMarchOrAScoutCosts) {
         {"node_greenstone", "行军", true, Costs(45, 1)},
         {"node_sunset_garden", "行军", true, Costs(135, 1)},
         {"node_star_shoal", "不可到达", false, "目标未接壤己方补给疆域"},
+        {"node_frost_cave", "不可到达", false, "当前编队与目标之间补给不通"},
+        {"node_celestial_gate", "信物未齐", false, "集齐前一地域三件信物后贯通"},
         {"node_home", "已驻守", false, "当前编队已驻守此处"},
     };
     Play("tap 宗门底部导航/Tab4");
@@ -123,6 +128,17 @@ TEST_F(WorldPage, TheActionButtonSaysWhyItCannotGoAndWhatAMarchOrAScoutCosts) {
         EXPECT_EQ(TextOf(At(kCard, "NodeActionCost")), wanted.cost) << wanted.node;
         Play(fmt::format("tap {}CloseNodePopup", kCard));
     }
+
+    // Land of the sect's own that the supply line does not reach is marked on the map in orange.
+    EXPECT_EQ(TextOf("Node_node_frost_cave/NodeStatus"), "我方 · 断供");
+    const Color cut = Part("Node_node_frost_cave/NodeStatus").Get<Text>()->GetColor();
+    EXPECT_EQ(std::tuple(cut.r, cut.g, cut.b), std::tuple(1.0f, 0.58f, 0.38f));
+    EXPECT_EQ(Part("Node_node_field/NodeStatus").Get<Text>()->GetColor(), kWhite);
+
+    Play("tap Node_node_greenstone \n wait 0.3 \n tap NodeAction \n wait 0.3");
+    EXPECT_EQ(Game::State().sect.formations[0].nodeId, "node_greenstone");
+    EXPECT_FALSE(Shown("宗门页面/Page4/NodePopup")) << "the card closes behind a march";
+    EXPECT_THAT(TextOf("ActionMessage"), StartsWith("编队已经移动至青石矿。"));
 
     Arrange([&](SectState& sect) { sect.supplies = scoutSupplies - 1; });
     Play("tap Node_node_field \n wait 0.3");
@@ -180,6 +196,34 @@ TEST_F(WorldPage, TheDeploymentWaitsForAScoutThenTellsTheChosenTacticAndSupply) 
         EXPECT_EQ(Part(At(kControls, fmt::format("Tactics/Tactic{}/Selected", i))).IsActive(), i == 3) << i;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Part(At(kControls, fmt::format("Supplies/Supply{}/Selected", i))).IsActive(), i == 2) << i;
+}
+
+TEST_F(WorldPage, TheDeploymentTellsTheRealmsBoostAndAClearingThatIsStillCooling) {
+    Arrange([](SectState& sect) {
+        FillFirstFormation(sect);
+        SectWorldNodeState& field = *sect.Node("node_field");
+        field.ownerId = SectOwner::kPlayer;
+        field.firstClearClaimed = true;
+        field.battleCooldownUntilTurn = sect.turnNumber + 2;
+        sect.formations[0].nodeId = "node_field";
+    });
+    Play("set realmIndex 5 \n tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+    EXPECT_EQ(TextOf(At(kCard, "NodeAction")), "冷却中");
+    The<SectDeploymentPopup>().Open();
+    Play("wait 0.3");
+    // From the fifth realm on, the first region's enemies are half as strong again.
+    EXPECT_EQ(TextOf(At(kControls, "ReconInfo")),
+              "驻地清剿 · 清剿残敌，获取奖励\n敌阵属性 +50%（境界 50% · 敌宗戒备 0%）");
+    EXPECT_THAT(TextOf(At(kControls, "EnemyScroll")), StartsWith("该驻地仍在清剿冷却中，请稍后再来。\n"));
+    EXPECT_FALSE(Pressable(At(kControls, "Tactics/Tactic0")));
+    EXPECT_FALSE(Pressable(At(kControls, "Supplies/Supply0")));
+    EXPECT_EQ(TextOf(At(kControls, "BattleCost")), "完成侦察后显示挑战总消耗");
+
+    Arrange([](SectState& sect) { sect.Node("node_field")->battleCooldownUntilTurn = sect.turnNumber; });
+    EXPECT_THAT(TextOf(At(kControls, "EnemyScroll")),
+                StartsWith("清剿残敌，获取奖励。\n由驻守编队出战，消耗宗令与灵粮，不重复领取首次占领奖励。\n"));
+    EXPECT_TRUE(Pressable(At(kControls, "Tactics/Tactic0")));
+    EXPECT_EQ(TextOf(At(kControls, "ConfirmBattle")), "确认出战");
 }
 
 TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive) {
