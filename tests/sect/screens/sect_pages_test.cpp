@@ -199,7 +199,10 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
             tap ForecastEntry
             wait 0.3)");
     ASSERT_TRUE(Part("SectResponsePopup").IsShown());
-    EXPECT_NE(TextOf(fmt::format("{}0/Target", kCard)).find("巡查"), std::string::npos);
+    EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "溪南灵田 · 巡查");
+    Play("set sect.nodeEvents.0.nodeId \"node_gone\"");
+    EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "event_1 · 巡查")
+        << "land the tables lack is named by its forecast";
 
     Play("set sect.nodeEvents.0.status \"resolved\"");
     EXPECT_FALSE(Part("SectResponsePopup").IsShown());

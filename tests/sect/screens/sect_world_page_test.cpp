@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "companions/rules/fellow_texts.h"
 #include "sect/rules/sect_disciples.h"
 #include "sect/rules/sect_formations.h"
 #include "sect/rules/sect_guide_service.h"
+#include "sect/rules/sect_members.h"
+#include "sect/screens/sect_member_card_view.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/world/sect_deployment_popup.h"
 #include "sect/world/sect_battle_service.h"
@@ -287,6 +290,14 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
     EXPECT_TRUE(Shown(At(kExpedition, "Slot0/FirstSlotRow")));
     EXPECT_EQ(TextOf(At(kExpedition, "Slot0/FirstSlotRow")), "后排");
     EXPECT_THAT(TextOf(At(kExpedition, "Slot0/Label")), HasSubstr("</color> · 后排\n"));
+    const SectExpeditionMemberState seat = Game::State().sect.formations[0].members[1];
+    const auto member =
+        SectService::Member(Game::State(), Game::Configs(), SectConfigs::Load(), seat.memberKind, seat.memberId);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(
+        TextOf(At(kExpedition, "Slot1/Label")),
+        fmt::format("<color=#{}>{}</color> · 前排\n{}　<color=#D69B16>战力 {}</color>\n<color=#BFE8B8>可出战</color>",
+                    SectMemberCardView::QualityHex(member->detail), member->name, member->type, member->power));
     EXPECT_THAT(TextOf(At(kExpedition, "Slot2/Label")), HasSubstr("</color> · 前排\n"));
     EXPECT_THAT(TextOf(At(kExpedition, "Slot3/Label")), HasSubstr("</color> · 后排\n"));
     EXPECT_THAT(TextOf(At(kExpedition, "Slot0/Label")), EndsWith("\n<color=#BFE8B8>可出战</color>"));
@@ -317,6 +328,18 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
     EXPECT_THAT(TextOf(At(kExpedition, "Slot0/Label")), EndsWith("\n<color=#FF9E80>败退中</color>"));
 }
 
+TEST_F(WorldPage, AFormationOfBondedFellowsTellsItsRuleAndEachBond) {
+    Play(R"(set fellows [{"id":"fellow_xiaoman","acquired":true},{"id":"fellow_shidun","acquired":true}]
+            set sect.formations.0.members [{"memberKind":"player","memberId":"player"},{"memberKind":"fellow","memberId":"fellow_xiaoman"},{"memberKind":"fellow","memberId":"fellow_shidun"},{},{}]
+            tap 宗门底部导航/Tab4
+            tap ExpeditionTeamButton
+            wait 0.3)");
+    const std::string synergy = TextOf(At(kExpedition, "SynergyScroll"));
+    EXPECT_THAT(synergy, StartsWith("阵势｜"));
+    EXPECT_THAT(synergy, HasSubstr("\n阵缘｜1组生效\n  青岚旧邻："));
+    EXPECT_THAT(synergy, HasSubstr("\n共鸣｜" + FellowProgressionService::FormationBondResonanceName(1) + "\n"));
+}
+
 TEST_F(WorldPage, AGarrisonIsChangedOnlyInAnOpenTurnAndAFilledSeatIsWithdrawnFirst) {
     Arrange([](SectState& sect) {
         auto& disciple = sect.disciples.emplace_back();
@@ -338,6 +361,12 @@ TEST_F(WorldPage, AGarrisonIsChangedOnlyInAnOpenTurnAndAFilledSeatIsWithdrawnFir
     EXPECT_TRUE(Pressable(At(kExpedition, "Slot0/Remove")));
     EXPECT_TRUE(Pressable(At(kExpedition, "Slot0/FirstSlotRow")));
     EXPECT_TRUE(Pressable(At(kExpedition, "Slot1")));
+    Arrange([](SectState& sect) {
+        sect.disciples.back().injuryTurns = 2;
+        sect.disciples.back().injured = true;
+    });
+    EXPECT_THAT(TextOf(At(kExpedition, "Summary")), StartsWith("青岚山门 · 驻点守备 1/5\n可战 0/5 · "))
+        << "a hurt guard";
 
     Arrange([](SectState& sect) { sect.turnInProgress = false; });
     EXPECT_THAT(TextOf(At(kExpedition, "SynergyScroll")), EndsWith("更换成员需先撤回。\n开启宗门回合后可调整驻守。"));
