@@ -116,6 +116,18 @@ TEST_F(SectTurnFrame, OpenItemsAskForASecondPressWithinFiveSeconds) {
     EXPECT_EQ(Turn(), 2);
 }
 
+TEST_F(SectTurnFrame, ABattleUnderWayHoldsTheTurnAtEveryPress) {
+    Play(R"(tap Founding/Found
+            wait 0.3
+            set sect.sectBattleSession.sessionId "sect_battle_1"
+            set sect.sectBattleSession.active true)");
+    for (int press = 0; press < 2; ++press) {
+        Play("tap EndTurn \n wait 0.3 \n see 当前有待处置的宗门战斗，必须先完成战后处置，不能结束回合。");
+        EXPECT_EQ(Turn(), 1) << press;
+        EXPECT_FALSE(Shown("TurnReportPopup")) << press;
+    }
+}
+
 TEST_F(SectTurnFrame, TheFoundingNameIsDrawnOnceAndThenLeftToThePlayer) {
     auto& name = *Scene::Current().Root().Find<InputField>("主界面/宗门模式/宗门页面/Page0/Founding/SectName");
     const std::string drawn = name.GetText();

@@ -44,6 +44,14 @@ std::string Costs(int supplies, int actions) {
            SectScreen::CostText("宗令", sect.actionPoints, actions);
 }
 
+TEST_F(WorldPage, TheFirstVisitIsMarkedForTheGuide) {
+    using SectGuideService::kWorldOpened;
+    ASSERT_TRUE(SectGuideService::Has(Game::State(), SectGuideService::kStarted));
+    EXPECT_FALSE(SectGuideService::Has(Game::State(), kWorldOpened));
+    Play("tap 宗门底部导航/Tab4");
+    EXPECT_TRUE(SectGuideService::Has(Game::State(), kWorldOpened));
+}
+
 TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSupply) {
     Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
     EXPECT_EQ(TextOf(At(kCard, "NodePopupTitle")), "溪南灵田 · 青岚故里");
@@ -195,6 +203,7 @@ TEST_F(WorldPage, TheDeploymentWaitsForAScoutThenTellsTheChosenTacticAndSupply) 
     EXPECT_EQ(TextOf(At(kControls, "TacticInfo")), "战术：强攻\n攻 +20% 防 -12% 速 0%");
     EXPECT_EQ(TextOf(At(kControls, "SupplyInfo")), "补给：充足 · 额外灵粮 160\n生命 +18% 速度 +6%\n减伤 +6%");
     EXPECT_EQ(TextOf(At(kControls, "BattleCost")), cost("ample"));
+    EXPECT_EQ(TextOf(At(kCard, "NodeActionCost")), cost("ample")) << "the card behind counts the chosen supplies too";
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Part(At(kControls, fmt::format("Tactics/Tactic{}/Selected", i))).IsActive(), i == 3) << i;
     for (int i = 0; i < 3; ++i)
@@ -256,6 +265,12 @@ TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive)
                   configs.Disposition("pacify")->description +
                       "\n即时收益：灵资 +10　灵材 +4　声望 +6　灵粮 +39\n后续：下回合产出 130%　驻防 +5%　恢复 +20%"));
     EXPECT_FALSE(Part(At(kPopup, "DispositionCard2")).IsActive());
+
+    // Pressed between frames: any redraw brings the choice back by itself.
+    Part(At(kPopup, "Close")).Get<Button>()->Click();
+    ASSERT_FALSE(Shown("SectDispositionPopup"));
+    Part("宗门页面/Page4/PendingDisposition").Get<Button>()->Click();
+    EXPECT_TRUE(Shown("SectDispositionPopup")) << "the entry opens it again";
 
     Play(fmt::format("tap {}Close \n set sect.sectBattleSession.dispositionOptions [] \n wait 0.3", kPopup));
     EXPECT_EQ(std::tuple(card(0).first, card(1).first, card(2).first), std::tuple("安抚", "搜缴", "驻防"));
