@@ -111,18 +111,6 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
 }
 
-/// Seats a new disciple in every free seat of the first formation.
-void FillFirstFormation(SectState& sect) {
-    for (auto& seat : sect.formations[0].members) {
-        if (!seat.Free()) continue;
-        auto& disciple = sect.disciples.emplace_back();
-        disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
-        disciple.name = "弟子";
-        SectService::RecalculateDisciple(disciple);
-        seat = {SectMemberKind::kDisciple, disciple.id};
-    }
-}
-
 TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLandIsAnAllys) {
     constexpr std::string_view kCard = "宗门页面/Page4/NodePopup/NodePopupCard/";
     Game::Change([](GameState& state) {

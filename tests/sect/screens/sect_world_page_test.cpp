@@ -26,18 +26,6 @@ constexpr std::string_view kExpedition = "ExpeditionPopup/Card/";
 
 std::string At(std::string_view base, std::string_view part) { return fmt::format("{}{}", base, part); }
 
-/// Seats a new, healthy disciple in every free seat of the first formation.
-void FillFirstFormation(SectState& sect) {
-    for (auto& seat : sect.formations[0].members) {
-        if (!seat.Free()) continue;
-        auto& disciple = sect.disciples.emplace_back();
-        disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
-        disciple.name = "弟子";
-        SectService::RecalculateDisciple(disciple);
-        seat = {SectMemberKind::kDisciple, disciple.id};
-    }
-}
-
 std::string Costs(int supplies, int actions) {
     const SectState& sect = Game::State().sect;
     return SectScreen::CostText("灵粮", sect.supplies, supplies) + "　" +
