@@ -40,6 +40,28 @@ TEST_F(WorldPage, TheFirstVisitIsMarkedForTheGuide) {
     EXPECT_TRUE(SectGuideService::Has(Game::State(), kWorldOpened));
 }
 
+TEST_F(WorldPage, OnlyKnownLandIsMarkedAndEachFormationThereShowsItsFirstMember) {
+    Play("tap 宗门底部导航/Tab4 \n wait 0.3");
+    EXPECT_FALSE(Shown("Node_node_star_shoal"));
+    // Every formation waits at home, but only the first has anyone in it.
+    const auto faces = [] {
+        int shown = 0;
+        while (shown < 5 && Part(fmt::format("Node_node_home/Occupants/Portrait{}", shown)).IsActive()) ++shown;
+        return shown;
+    };
+    EXPECT_EQ(faces(), 1);
+    Arrange([](SectState& sect) {
+        sect.Node("node_star_shoal")->discovered = true;
+        auto& disciple = sect.disciples.emplace_back();
+        disciple.id = "disciple_0100";
+        disciple.name = "守山弟子";
+        SectService::RecalculateDisciple(disciple);
+        sect.formations[1].members[2] = {SectMemberKind::kDisciple, disciple.id};
+    });
+    EXPECT_TRUE(Shown("Node_node_star_shoal"));
+    EXPECT_EQ(faces(), 2) << "a formation shows the first of its members, in whichever seat";
+}
+
 TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSupply) {
     Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
     EXPECT_EQ(TextOf(At(kCard, "NodePopupTitle")), "溪南灵田 · 青岚故里");

@@ -177,6 +177,11 @@ TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 补给") << "own land with nothing to tell";
     node.ownerId = SectOwner::kNeutral;
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主");
+    node.enemyScoutFactionId = "rival";
+    node.enemyScoutedUntilTurn = sect.turnNumber;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主 · 窥探");
+    node.enemyScoutedUntilTurn = sect.turnNumber - 1;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主") << "a rival's look of last turn is past";
 }
 
 TEST(SectWorldTexts, NodeDetailTellsTheGatesTokensOrTheTokenOfTheFirstClaim) {
