@@ -67,7 +67,7 @@ TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSup
     EXPECT_EQ(TextOf(At(kCard, "NodePopupTitle")), "溪南灵田 · 青岚故里");
     EXPECT_EQ(TextOf(At(kCard, "NodeDetail")), "灵田 · 无主\n灵资 26　灵材 10\n声望 2　灵粮 98");
     EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), StartsWith("威胁 高　补给中断　守备 "))
-        << "an empty formation is outmatched by any garrison";
+        << "the leader alone is outmatched by the field's guard";
     EXPECT_FALSE(Shown(At(kCard, "GarrisonEntry")));
 
     Play(fmt::format("tap {}CloseNodePopup \n tap Node_node_home \n wait 0.3", kCard));
