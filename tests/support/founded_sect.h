@@ -5,6 +5,7 @@
 #include "core/root/game_bootstrap.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
+#include "sect/rules/sect_disciples.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -35,6 +36,18 @@ protected:
     static bool Shown(std::string_view path) { return Part(path).IsShown(); }
     /// The first text at or below the path, as it stands, markup included.
     static std::string TextOf(std::string_view path) { return Part(path).FirstBelow<Text>()->GetText(); }
+
+    /// Seats a new, healthy disciple in every free seat of the first formation.
+    static void FillFirstFormation(SectState& sect) {
+        for (auto& seat : sect.formations[0].members) {
+            if (!seat.Free()) continue;
+            auto& disciple = sect.disciples.emplace_back();
+            disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
+            disciple.name = "弟子";
+            SectService::RecalculateDisciple(disciple);
+            seat = {SectMemberKind::kDisciple, disciple.id};
+        }
+    }
 
     /// Arranges the sect as a test needs it, and lets the screens redraw.
     void Arrange(const std::function<void(SectState&)>& change) {

@@ -55,6 +55,15 @@ TEST_F(OverviewPage, TheCardsCountTheSectsMembersAndLandAndCutTheNewsShort) {
     EXPECT_EQ(TextOf("HistoryCard/History"), "暂无记录");
 }
 
+TEST_F(OverviewPage, TheRenameOffersOnlyThePresetNames) {
+    Play("tap Overview/Identity \n wait 0.3");
+    ASSERT_TRUE(Shown("RenamePopup"));
+    const auto& name = *Part("RenamePopup/Card/SectName").Get<InputField>();
+    EXPECT_EQ(name.GetText(), Game::State().sect.name);
+    EXPECT_TRUE(name.ReadOnly());
+    EXPECT_EQ(TextOf("RenamePopup/Card/Hint"), "只能从预设名称中随机选择");
+}
+
 TEST_F(OverviewPage, TheChroniclesDotShowsWhileADefenceIsUnread) {
     const auto dot = [] { return Part("HistoryDetail/RedDot").IsActive(); };
     Arrange([](SectState& sect) {

@@ -7,6 +7,7 @@
 #include "sect/rules/sect_disciples.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
+#include "sect/world/sect_conflict_response_service.h"
 #include "support/founded_sect.h"
 #include "ui/shell/common_confirm_window.h"
 #include "ui/shell/game_screen.h"
@@ -109,18 +110,6 @@ TEST_F(SectPages, AnUnfilledFormationSaysSoOnEveryNodeCard) {
     Play(fmt::format("tap {}CloseNodePopup", kCard));
     EXPECT_EQ(card("node_field"), Card("编队未满", "编队未满，请补齐成员"));
     EXPECT_FALSE(Pressable(std::string(kCard) + "NodeAction"));
-}
-
-/// Seats a new disciple in every free seat of the first formation.
-void FillFirstFormation(SectState& sect) {
-    for (auto& seat : sect.formations[0].members) {
-        if (!seat.Free()) continue;
-        auto& disciple = sect.disciples.emplace_back();
-        disciple.id = fmt::format("disciple_{:04}", sect.nextDiscipleSerial++);
-        disciple.name = "弟子";
-        SectService::RecalculateDisciple(disciple);
-        seat = {SectMemberKind::kDisciple, disciple.id};
-    }
 }
 
 TEST_F(SectPages, ABattleIsPreparedWhateverTheSuppliesUnlessAMemberIsHurtOrTheLandIsAnAllys) {
@@ -227,13 +216,18 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
             tap ForecastEntry
             wait 0.3)");
     ASSERT_TRUE(Part("SectResponsePopup").IsShown());
-    EXPECT_NE(TextOf(fmt::format("{}0/Target", kCard)).find("巡查"), std::string::npos);
+    EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "溪南灵田 · 巡查");
+    Play("set sect.nodeEvents.0.nodeId \"node_gone\"");
+    EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "event_1 · 巡查")
+        << "land the tables lack is named by its forecast";
 
     Play("set sect.nodeEvents.0.status \"resolved\"");
     EXPECT_FALSE(Part("SectResponsePopup").IsShown());
     EXPECT_TRUE(Part(fmt::format("{}0", kCard)).IsActive());
     EXPECT_FALSE(Part(fmt::format("{}1", kCard)).IsActive());
     EXPECT_EQ(TextOf(fmt::format("{}0/Target", kCard)), "当前没有待处理预告");
+    EXPECT_EQ(TextOf(fmt::format("{}0/Detail", kCard)),
+              "预告应对用于处理天下节点即将发生的袭扰、扩张或突发事件。出现预告后，可在这里消耗宗令与资源提前应对。");
     EXPECT_EQ(TextOf(fmt::format("{}0/Cost", kCard)), "暂无需要处理的事项");
     EXPECT_FALSE(Pressable(fmt::format("{}0/Respond", kCard)));
     EXPECT_FALSE(Part("宗门页面/Page4/ForecastEntry").IsActive());
@@ -267,6 +261,18 @@ TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
 
     const std::string patrol = fmt::format("{}0/Respond", kCard);
     EXPECT_TRUE(Pressable(patrol));
+    const SectState& sect = Game::State().sect;
+    const auto fortifying = SectConflictResponseService::PreviewResponse(
+        Game::State(), Game::Configs(), SectConfigs::Load(), "intent", "siege", "fortify");
+    EXPECT_EQ(TextOf(fmt::format("{}2/Cost", kCard)),
+              SectScreen::CostText("宗令", sect.actionPoints, fortifying.actionCost) + "　" +
+                  SectScreen::CostText("灵粮", sect.supplies, fortifying.supplyCost) + "　" +
+                  SectScreen::CostText("灵资", sect.funds, fortifying.fundsCost));
+    const std::string fortify = fmt::format("{}2/Respond", kCard);
+    EXPECT_TRUE(Pressable(fortify));
+    Play("set sect.funds 0");
+    EXPECT_FALSE(Pressable(fortify)) << "the reinforcement's funds are short";
+    EXPECT_TRUE(Pressable(patrol)) << "a patrol asks for no funds";
     Play("set sect.supplies 0");
     EXPECT_FALSE(Pressable(patrol)) << "the patrol's supplies are short";
 }

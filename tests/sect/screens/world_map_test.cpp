@@ -7,6 +7,7 @@
 #include "sect/rules/sect_world_records.h"
 #include "sect/screens/world/sect_map_geometry.h"
 #include "sect/screens/world/sect_world_texts.h"
+#include "sect/world/sect_realm_gate_service.h"
 
 namespace {
 
@@ -166,6 +167,64 @@ TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {
     node.blockadeFactionId = "rival";
     node.blockadeUntilTurn = sect.turnNumber;
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 封锁 · 断供");
+
+    node.blockadeFactionId.clear();
+    node.supplyConnected = true;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 2队");
+    sect.formations[1].nodeId = "node_far";
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 驻守");
+    sect.formations[0].nodeId = "node_far";
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 补给") << "own land with nothing to tell";
+    node.ownerId = SectOwner::kNeutral;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主");
+    node.enemyScoutFactionId = "rival";
+    node.enemyScoutedUntilTurn = sect.turnNumber;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主 · 窥探");
+    node.enemyScoutedUntilTurn = sect.turnNumber - 1;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "无主") << "a rival's look of last turn is past";
+}
+
+TEST(SectWorldTexts, NodeDetailTellsTheGatesTokensOrTheTokenOfTheFirstClaim) {
+    SectNodeConfig row{.id = "node_celestial_gate", .type = "关隘"};
+    SectWorldNodeState node;
+    node.ownerId = SectOwner::kNeutral;
+    EXPECT_EQ(SectWorldTexts::NodeDetail({}, {}, row, node), "关隘 · 无主\n产出 无\n界门信物 0/3");
+    row.id = "node_far";
+    row.specialMaterial = "void_compass";
+    EXPECT_EQ(SectWorldTexts::NodeDetail({}, {}, row, node),
+              "关隘 · 无主\n产出 无\n首占信物：" + SectRealmGateService::MaterialName("void_compass"));
+    node.firstClearClaimed = true;
+    EXPECT_EQ(SectWorldTexts::NodeDetail({}, {}, row, node), "关隘 · 无主\n产出 无");
+}
+
+TEST(SectWorldTexts, ADispositionWithoutGainsSaysSo) {
+    SectDispositionConfig plain{.description = "按兵不动。", .nextTurnYieldPercent = 100};
+    SectNodeConfig field{.funds = 26, .supplies = 98};
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&plain, &field), "按兵不动。\n即时收益：无\n后续：下回合产出 100%");
+    plain.suppliesPercent = 1;
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&plain, &field), "按兵不动。\n即时收益：无\n后续：下回合产出 100%")
+        << "98 supplies at 1% come to nothing";
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(nullptr, &field), "该处置配置暂不可用。");
+}
+
+TEST(SectWorldTexts, TheFrontCountsEachBorderBetweenTwoOwnersOnce) {
+    SectConfigs configs;
+    SectState sect;
+    const auto own = [&](const char* id, const char* owner, const char* adjacent) {
+        configs.Nodes.push_back({.id = id, .adjacent = adjacent});
+        sect.nodes.push_back({.id = id, .ownerId = owner});
+    };
+    // The home borders two neutral fields and a rival's quarry, which borders one more neutral town.
+    own("home", SectOwner::kPlayer, "field|farm|quarry");
+    own("field", SectOwner::kNeutral, "home");
+    own("farm", SectOwner::kNeutral, "home");
+    own("quarry", "taixuan", "home|town");
+    own("town", SectOwner::kNeutral, "quarry");
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 4);
+    sect.nodes[3].ownerId = SectOwner::kNeutral;
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "one owner on both sides is no front";
+    configs.Nodes.push_back({.id = "sea", .adjacent = "home"});
+    EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "land without a state is no front";
 }
 
 }  // namespace
