@@ -117,6 +117,8 @@ TEST_F(FormationSlots, TheSelectorPutsThePlayerFirstAndTheRarestNextEightToAPage
 
     Play("tap SelectorPanel/Inner/Category1 \n see 1 / 1");
     EXPECT_EQ(cards(), (std::vector<std::string>{"无名", "烛九", "奔霆", "霜翎", "赤豆"}));
+    EXPECT_TRUE(inner.Find("Category1/Selected")->IsActive());
+    EXPECT_FALSE(inner.Find("Category0/Selected")->IsActive());
     Play("tap SelectorPanel/Inner/Category3 \n see 主角排在首位；当前分类暂无可上阵契灵");
     EXPECT_EQ(cards(), std::vector<std::string>{"无名"});
 }
@@ -131,6 +133,10 @@ TEST_F(FormationSlots, TheRosterMarksTheFellowsDeployed) {
     };
     EXPECT_EQ(marked(0), std::pair(std::string("陆青崖"), false));
     EXPECT_EQ(marked(1), std::pair(std::string("赤豆"), true));
+    // Its tabs keep one kind of fellow.
+    Play("tap Roster/Category1");
+    EXPECT_EQ(marked(0), std::pair(std::string("赤豆"), true));
+    EXPECT_FALSE(roster.FindDeep("Card1")->IsActive());
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ TEST_F(InnerCorePopups, TheSelectorNamesTheSlotThatHoldsEachRecipe) {
     EXPECT_FALSE(Pressable("CoreSelector", "Core0"));
     EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
     EXPECT_TRUE(Pressable("CoreSelector", "Core2"));
+    const auto marked = [this](std::string_view core) {
+        return The<FellowDanWindow>().GetNode().FindDeep("CoreSelector")->FindDeep(core)->Find("Selected")->IsActive();
+    };
+    Play("tap CoreSelector/Card/Close \n tap DanSlot0");
+    EXPECT_TRUE(marked("Core0"));
+    EXPECT_FALSE(marked("Core2"));
     Play("tap CoreSelector/Card/Close \n tap DanSlot2 \n see 当前已装入 \n see 已在第1丹窍");
     EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
 }
