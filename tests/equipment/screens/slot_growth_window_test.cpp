@@ -29,6 +29,9 @@ TEST_F(SlotGrowthWindow, AFellowsArmourSlotIsTitledForTheFellowAndRefinedOneLeve
             see 当前装备基础攻击与防御额外提高 1.5%\n提升后：1.5% → 2%)");
     EXPECT_EQ(Label("养成"), "精炼至 4 级");
     EXPECT_FALSE(Shown("突破"));
+
+    Play("set fellows.0.armorInstanceId \"\" \n set fellows.0.equippedArmorId \"\" \n see 请先装备对应类型的成品");
+    EXPECT_FALSE(Control("养成").Interactable());
 }
 
 // An artifact slot grows to 20 in steps of five, each closed by a breakthrough; it awakens after ten levels and two

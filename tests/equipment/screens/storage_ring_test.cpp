@@ -71,6 +71,11 @@ TEST_F(StorageRing, TheBatchButtonsNameTheirFilter) {
     Play("tap BatchType \n tap BatchQuality");
     EXPECT_EQ(Label("BatchType"), "类型：灵兵");
     EXPECT_EQ(Label("BatchQuality"), "品质：精良及以下");
+    // No artifact lies in the ring.
+    Play("tap BatchType \n tap BatchType");
+    EXPECT_EQ(Label("BatchType"), "类型：法宝");
+    EXPECT_EQ(Label("BatchRecycle"), "批量分解 0 件");
+    EXPECT_FALSE(Control("BatchRecycle").Interactable());
 }
 
 }  // namespace
