@@ -85,4 +85,19 @@ TEST_F(InnerCoreWindow, ACoreShowsItsLevelItsBranchesFromTwentyAndWhatItsBreakth
                      FellowDanService::TotalEssenceAtLevel(30)));
 }
 
+TEST_F(InnerCoreWindow, OpensAgainOnTheFirstSlotAndOnePill) {
+    Open(8, 25);
+    Play(R"(tap DanSlot1
+            tap CoreSelector/Card/Close
+            see 第2丹窍　未装入内丹
+            tap WarmEntry
+            tap AmountTen
+            tap WarmWindow/Card/Close
+            tap 契灵丹窍窗口/Card/Close
+            tap DanEntry
+            see 第1丹窍　未装入内丹
+            tap WarmEntry)");
+    EXPECT_TRUE(Window().FindDeep("AmountOne")->Find("Selected")->IsActive());
+}
+
 }  // namespace
