@@ -82,6 +82,10 @@ TEST_F(EquipmentTest, ForgingNeedsMasteryAndMaterials) {
               std::tuple(8, 99'999'700, 0, 1));
     EXPECT_EQ(Owned(state, configs, "bell"), 1);
     EXPECT_REFUSED(state, Forge(state, configs, *configs.Item("sword")), "打造需要玄铁 9");
+    // An artifact that takes no sand does not ask for any.
+    ItemConfig sandless = bell;
+    sandless.rareCost = 0;
+    EXPECT_REFUSED(state, Forge(state, configs, sandless), "打造法宝需要玄铁 20、灵石 300");
 }
 
 TEST_F(EquipmentTest, EveryFifthRecastRaisesTheRarity) {

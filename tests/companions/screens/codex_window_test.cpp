@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/ui.h"
 #include "engine/widgets/text.h"
 #include "support/played_game.h"
 
@@ -35,6 +36,34 @@ TEST_F(CodexWindow, CountsOnlyAcquiredFellowsOfEveryCategoryAndListsTheRarestFir
             see 已收录 1 / 30)");
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"烛九", "奔霆", "霜翎", "衔芝", "负碑", "赤豆"}));
     Play("see 通关60次解锁 \n see 引导后解锁 \n see 灵兽·火");
+}
+
+// Only the tab shown is marked; a fellow not yet won is greyed; a tap opens the entry under the fellow's name.
+TEST_F(CodexWindow, MarksItsTabGreysWhatIsNotWonAndTitlesTheEntryByName) {
+    Play(R"(enter
+            set fellows [{"id":"fellow_chidou","acquired":true}]
+            tap 导航_灵契
+            tap 阵容/Tab1
+            tap CodexButton
+            tap 灵契录/ContentFrame/Inner/Panel/Category1)");
+    const Node& codex = *driver.Session().GetScene().Root().FindDeep("灵契录");
+    const auto marked = [&](int tab) {
+        return codex.FindDeep(fmt::format("Category{}", tab))->Find("Selected")->IsActive();
+    };
+    EXPECT_TRUE(marked(1));
+    EXPECT_FALSE(marked(0));
+    const auto tint = [&](int card) {
+        return codex.FindDeep("CardScroll")
+            ->FindDeep(fmt::format("Card{}", card))
+            ->FindDeep("Portrait")
+            ->Get<Image>()
+            ->GetColor();
+    };
+    // The beasts run from 烛九, not won, to 赤豆, the one won.
+    EXPECT_EQ(tint(0), (Color{0.6f, 0.6f, 0.6f}));
+    EXPECT_EQ(tint(5), kWhite);
+    Play("tap CardScroll/Content/Card5 \n see 【基础属性】");
+    EXPECT_EQ(codex.Find("Detail/Card/TitlePlaque")->FirstBelow<Text>()->GetText(), "赤豆");
 }
 
 }  // namespace

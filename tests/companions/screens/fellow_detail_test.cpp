@@ -89,7 +89,8 @@ TEST_F(FellowDetail, OnlyABeastTakesTheOldBeastExperienceAndOnlyOnce) {
 
 TEST_F(FellowDetail, AResetAsksFirstAndNamesWhatItUndoes) {
     Open(R"({"id":"fellow_luqingya","acquired":true,"level":7})");
-    Play(R"(tap 契灵详情/Reset
+    Play(R"(see 重置契灵（返还80%资源）
+            tap 契灵详情/Reset
             see 确认重置契灵
             see 将「陆青崖」恢复为1级、1星并卸下装备。已消耗养成资源仅返还80%，确认后不可撤回。
             tap 取消
@@ -151,6 +152,36 @@ TEST_F(FellowDetail, TheDaoSealShowsItsRankAndTheProgressWithinIt) {
             see 阶位　0/20阶
             see 尚未激活，首次获得10点后升至1阶
             see 20阶)");
+}
+
+// Each growth button is named for what it does; the line over it says what it costs, or what holds it back.
+TEST_F(FellowDetail, TheGrowthButtonsSayWhatTheyDoAndWhatHoldsThemBack) {
+    const auto cost = [this](std::string_view action) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep(action)->Find("Cost")->FirstBelow<Text>()->GetText();
+    };
+    const auto dotted = [this](std::string_view control) {
+        const Node* dot = The<CompanionDetailWindow>().GetNode().FindDeep(control)->FindDeep("RedDot");
+        return dot && dot->IsActive();
+    };
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":10,"stars":8,"skillLevel":10})");
+    EXPECT_EQ(cost("LevelUpAction"), "已达当前上限");
+    EXPECT_EQ(cost("BreakthroughAction"), "境界不足");
+    EXPECT_EQ(cost("SkillUpAction"), "已达最高境界");
+    EXPECT_EQ(Shown("StarUp"), "命星洗炼");
+    EXPECT_EQ(Shown("Source"), "命星洗炼：八星开放，整组替换两条额外命星词条｜命魂来源：契缘重复结缘");
+
+    Reopen(R"(set fellows [{"id":"fellow_luqingya","acquired":true,"stars":1,"skillLevel":1}])");
+    EXPECT_EQ(cost("SkillUpAction"), "等级或星级不足");
+    EXPECT_EQ(Shown("StarUp"), "命魂升星");
+    EXPECT_EQ(Shown("Source"), "定位：输出｜命魂来源：契缘重复结缘");
+    Play("tap GrowthTab1 \n see 升星：1星→2星");
+    EXPECT_FALSE(dotted("GrowthTab2"));
+
+    Reopen(R"(set companionEssence 100000
+              set fellows [{"id":"fellow_luqingya","acquired":true,"level":10,"stars":3,"skillLevel":1}])");
+    EXPECT_TRUE(dotted("SkillUp"));
+    EXPECT_TRUE(dotted("GrowthTab2"));
+    EXPECT_FALSE(dotted("LevelUp"));
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
     EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),
               "暂无未穿戴的同类成品，可先卸下其他角色装备或前往炼器室打造。");
     EXPECT_FALSE(pressable("Unequip"));
+    EXPECT_EQ(panel.Find("Unequip")->FirstBelow<Text>()->GetText(), "当前槽位为空");
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ TEST_F(InnerCorePopups, TheSelectorNamesTheSlotThatHoldsEachRecipe) {
     EXPECT_FALSE(Pressable("CoreSelector", "Core0"));
     EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
     EXPECT_TRUE(Pressable("CoreSelector", "Core2"));
+    const auto marked = [this](std::string_view core) {
+        return The<FellowDanWindow>().GetNode().FindDeep("CoreSelector")->FindDeep(core)->Find("Selected")->IsActive();
+    };
+    Play("tap CoreSelector/Card/Close \n tap DanSlot0");
+    EXPECT_TRUE(marked("Core0"));
+    EXPECT_FALSE(marked("Core2"));
     Play("tap CoreSelector/Card/Close \n tap DanSlot2 \n see 当前已装入 \n see 已在第1丹窍");
     EXPECT_FALSE(Pressable("CoreSelector", "Core1"));
 }
@@ -43,6 +49,39 @@ TEST_F(InnerCorePopups, PillsGoOnlyIntoASlotThatHoldsACore) {
     Play("tap WarmWindow/Card/Close \n tap DanSlot0 \n tap CoreSelector/Card/Close \n tap WarmEntry \n tap Pill0");
     EXPECT_FALSE(Pressable("WarmWindow", "Confirm")) << "none of that pill";
     Play("tap Pill1 \n tap AmountTen \n tap Actions/Confirm \n see 第1丹窍待炼化：10枚 \n see 退回队列");
+}
+
+TEST_F(InnerCorePopups, TheRecipesTellWhatIsLearnedAndWhatLearningTakes) {
+    Play(R"(tap DanSlot0
+            see 点击已参悟的丹谱装入；同一枚内丹不能同时装在两个丹窍
+            tap CoreSelector/Card/Close
+            tap UnlockEntry
+            see 撼岳丹\n已参悟，可装入
+            see 鹰瞳丹\n丹室 15阶可参悟)");
+    const Node& recipes = *The<FellowDanWindow>().GetNode().FindDeep("UnlockWindow");
+    const auto unlock = [&] { return recipes.FindDeep("Unlock")->Get<Button>(); };
+    const auto name = [&] { return recipes.FindDeep("DetailPanel")->Find("Name")->FirstBelow<Text>()->GetText(); };
+    EXPECT_EQ(unlock()->Label()->GetText(), "已参悟");
+    EXPECT_FALSE(unlock()->Interactable());
+
+    Play("tap UnlockWindow/Card/Inner/Recipes/Cores/Core2 \n see 参悟消耗：金髓丹（持有 0/需要 15）");
+    EXPECT_EQ(name(), "鹰瞳丹");
+    EXPECT_EQ(unlock()->Label()->GetText(), "参悟丹谱");
+    EXPECT_TRUE(unlock()->Interactable());
+    // The next page opens on its own first recipe.
+    Play("tap UnlockWindow/Card/Inner/Recipes/Pager/Next");
+    EXPECT_EQ(name(), "定神丹");
+}
+
+TEST_F(InnerCorePopups, TheWarmingPageMarksTheAmountChosen) {
+    Play("tap WarmEntry \n see 库存 0枚　每枚温养丹蕴 +2 \n tap Pill1 \n see 库存 12枚　每枚温养丹蕴 +5");
+    const Node& warming = *The<FellowDanWindow>().GetNode().FindDeep("WarmWindow");
+    const auto marked = [&](const char* amount) { return warming.FindDeep(amount)->Find("Selected")->IsActive(); };
+    EXPECT_TRUE(marked("AmountOne"));
+    Play("tap AmountTen");
+    EXPECT_FALSE(marked("AmountOne"));
+    EXPECT_TRUE(marked("AmountTen"));
+    EXPECT_FALSE(marked("AmountAll"));
 }
 
 }  // namespace

@@ -74,4 +74,44 @@ TEST(SummonReveal, TheTenDrawsListAllTheirNamesWithoutScrolling) {
     EXPECT_LE(list.Block().extent.y, viewport.Height());
 }
 
+// The line over the cards counts the tokens left against another draw of the same size, in red once they fall short.
+TEST(SummonReveal, TheTokenLineAndTheButtonToDrawAgainTellWhatAnotherDrawCosts) {
+    Driver driver;
+    const auto tokens = [] {
+        return Scene::Current().Root().FindDeep("契缘翻牌演出")->Find("Tokens")->FirstBelow<Text>();
+    };
+    constexpr Color kEnough{0.85f, 0.78f, 0.52f};
+    constexpr Color kShort{0.82f, 0.28f, 0.18f};
+    const Outcome ten = driver.Run(R"(
+        enter
+        set summonFlipEnabled true
+        set fateTokens 18
+        tap 导航_灵契
+        tap 阵容/Tab1
+        tap RecruitPage/Ten
+        see 契缘符 9   十连消耗 9
+        tap 十方契缘
+        see 契缘十次 (9)
+    )");
+    ASSERT_TRUE(ten) << ten.message;
+    EXPECT_EQ(tokens()->GetColor(), kEnough);
+
+    const Outcome again = driver.Run("tap SummonAgain \n see 契缘符 0   十连消耗 9");
+    ASSERT_TRUE(again) << again.message;
+    EXPECT_EQ(tokens()->GetColor(), kShort);
+
+    const Outcome single = driver.Run(R"(
+        tap 十方契缘
+        tap 收下契缘
+        set fateTokens 2
+        tap RecruitPage/Single
+        see 天缘将至
+        see 契缘符 1   单抽消耗 1
+        tap 天缘将至
+        see 契缘一次 (1)
+    )");
+    ASSERT_TRUE(single) << single.message;
+    EXPECT_EQ(tokens()->GetColor(), kEnough);
+}
+
 }  // namespace

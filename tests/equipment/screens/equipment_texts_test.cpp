@@ -3,6 +3,7 @@
 #include "base/lists.h"
 #include "base/text.h"
 #include "equipment/armoury.h"
+#include "equipment/rules/artifact_build_service.h"
 #include "equipment/rules/equipment_actions.h"
 #include "equipment/rules/equipment_build_service.h"
 #include "equipment/rules/equipment_slot_growth_service.h"
@@ -110,6 +111,34 @@ TEST_F(EquipmentTexts, TheRingListsOnlyRealPiecesAndAlwaysTheSixMaterials) {
     EXPECT_EQ(entries[0].selectionId, "gear_9");
     EXPECT_TRUE(NajiEntries::Detail(state, configs, entries[0]).starts_with("【基本信息】"));
     EXPECT_TRUE(NajiEntries::Detail(state, configs, entries[1]).ends_with("当前持有：0"));
+}
+
+// An artifact's card names its effect and load; only the one worn adds what its owner's slot makes of it.
+TEST_F(EquipmentTexts, AnArtifactCardAddsTheSlotOnlyWhereTheArtifactIsWorn) {
+    const ItemConfig& item = *configs.Item("bell");
+    const std::string bell = Make("bell");
+    const std::string effect = fmt::format("\n法宝效果：{}\n御器负载：{}\n",
+                                           ArtifactBuildService::EffectText(item.effect, item.effectValue), item.load);
+    const std::string candidate = EquipmentComparisonUI::CandidateDetail(state, configs, "monk", bell);
+    EXPECT_TRUE(Contains(candidate, effect)) << candidate;
+    EXPECT_FALSE(Contains(candidate, "法宝位")) << candidate;
+
+    ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", bell));
+    const std::string slot = ArtifactBuildService::Detail(state, "monk", &item);
+    const std::string worn = EquipmentComparisonUI::WornDetail(state, configs, "monk", "artifact");
+    EXPECT_TRUE(Contains(worn, effect + slot)) << worn;
+    // The ring leaves out the slot's first line, which repeats the name and the load.
+    const std::string ring = EquipmentComparisonUI::PieceDetail(state, configs, item, bell);
+    EXPECT_TRUE(
+        Contains(ring, fmt::format("【法宝效果】\n御器负载：{}\n{}", item.load, slot.substr(slot.find('\n') + 1))))
+        << ring;
+}
+
+TEST_F(EquipmentTexts, TheSummaryGivesEachWornPieceItsStatsRefiningAndAffixes) {
+    ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", Make("sword")));
+    state.FindFellow("monk")->weaponSlotRefineLevel = 3;
+    const std::string summary = EquipmentComparisonUI::EquippedSummary(state, configs, "monk");
+    EXPECT_TRUE(Contains(summary, "\n攻击 +10　防御 +1　精炼 3/60（+1.5%）\n器纹：")) << summary;
 }
 
 TEST(NajiEntries, ADailyCapIsNotTakenForTheRealms) {

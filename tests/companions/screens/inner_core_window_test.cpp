@@ -1,0 +1,103 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "companions/rules/fellow_dan_service.h"
+#include "companions/screens/fellow_dan_window.h"
+#include "engine/ui.h"
+#include "support/played_game.h"
+
+namespace {
+
+/// 陆青崖's three inner-core slots, in the alchemy room's level `furnace`.
+class InnerCoreWindow : public PlayedGame {
+protected:
+    void Open(int stars, int furnace, std::string_view arrange = "") {
+        Play(fmt::format(R"(enter
+                            set furnaceLevel {}
+                            set fellows [{{"id":"fellow_luqingya","acquired":true,"stars":{}}}]
+                            {}
+                            tap 导航_灵契
+                            tap RosterScroll/Content/Card0
+                            tap DanEntry)",
+                         furnace, stars, arrange));
+    }
+    /// The window draws itself again after an action of its own, such as a tap on a slot.
+    void Redraw() { Play("tap DanSlot0 \n tap CoreSelector/Card/Close"); }
+    void SetLevel(int level) {
+        Play(fmt::format("set fellows.0.danSlots.0.totalEssence {}", FellowDanService::TotalEssenceAtLevel(level)));
+    }
+
+    const Node& Window() { return The<FellowDanWindow>().GetNode(); }
+    bool Shown(std::string_view part) { return Window().FindDeep(part)->IsShown(); }
+    std::string Breakthrough() { return Window().FindDeep("Breakthrough")->FirstBelow<Text>()->GetText(); }
+};
+
+TEST_F(InnerCoreWindow, AtOneStarEverySlotNamesTheStarsThatOpenIt) {
+    Open(1, 1, R"(set fellows.0.danSlots.1.coreId "core_quake")");
+    Play(R"(set fellows.0.danAbsorbedToday 120
+            tap DanSlot0
+            see 陆青崖 · 丹窍
+            see 丹室 1阶　今日已炼化 120/740 丹蕴（本契灵三窍共享）
+            see 一窍：命星达到2星\n二窍：命星达到4星\n三窍：命星达到6星
+            see 第1丹窍\n命星达到2星
+            see 第3丹窍\n命星达到6星)");
+    EXPECT_FALSE(Shown("CoreSelector"));
+    for (const char* slot : {"DanSlot0", "DanSlot1", "DanSlot2"}) {
+        EXPECT_FALSE(Window().FindDeep(slot)->Find("Remove")->IsActive()) << slot;
+    }
+    Play(R"(see 第1丹窍　未装入内丹　Lv.0/0\n丹蕴 0/0　突破 0/4　分支 未选择\n下一步：装入已参悟的内丹
+            see 丹蕴 0/145　总进度 0/0)");
+    EXPECT_FALSE(Shown("BranchA"));
+    EXPECT_FALSE(Shown("Breakthrough"));
+}
+
+// The breakthrough button says what it opens, the level it waits for and the pills it takes, red while they fall short.
+TEST_F(InnerCoreWindow, ACoreShowsItsLevelItsBranchesFromTwentyAndWhatItsBreakthroughTakes) {
+    Open(8, 25, R"(set fellows.0.danSlots.0.coreId "core_quake"
+                   set inventory [{"id":"pill_nourish","amount":3}])");
+    SetLevel(5);
+    Redraw();
+    Play(R"(see 第1丹窍\n撼岳丹　Lv.5
+            see 第2丹窍\n点击装入内丹
+            see 一窍：撼岳丹 Lv.5　)");
+    EXPECT_TRUE(Window().FindDeep("DanSlot0")->Find("Remove")->IsActive());
+    EXPECT_FALSE(Window().FindDeep("DanSlot1")->Find("Remove")->IsActive());
+    EXPECT_EQ(Breakthrough(), "突破至1阶（需丹窍Lv.10）\n<color=#A32D2D>资源：培元丹（拥有 3 / 需要 12）</color>");
+    Play("set inventory [{\"id\":\"pill_nourish\",\"amount\":12}]");
+    Redraw();
+    EXPECT_EQ(Breakthrough(), "突破至1阶（需丹窍Lv.10）\n<color=#3B6D11>资源：培元丹（拥有 12 / 需要 12）</color>");
+
+    SetLevel(19);
+    Play("set fellows.0.danSlots.0.breakthrough 2");
+    Redraw();
+    EXPECT_FALSE(Shown("BranchA"));
+    SetLevel(20);
+    Redraw();
+    EXPECT_TRUE(Shown("BranchA"));
+    Play("see 摧阵（免费切换） \n see 断甲（免费切换） \n see 下一步：选择一个分支（免费切换）");
+
+    SetLevel(30);
+    Play(R"(set fellows.0.danSlots.0.breakthrough 4
+            set fellows.0.danSlots.0.branch "a")");
+    Redraw();
+    EXPECT_FALSE(Shown("Breakthrough"));
+    Play(fmt::format("see 丹蕴 已圆满　总进度 {0}/{0} \n see 下一步：已圆满，追加圆满效果已生效",
+                     FellowDanService::TotalEssenceAtLevel(30)));
+}
+
+TEST_F(InnerCoreWindow, OpensAgainOnTheFirstSlotAndOnePill) {
+    Open(8, 25);
+    Play(R"(tap DanSlot1
+            tap CoreSelector/Card/Close
+            see 第2丹窍　未装入内丹
+            tap WarmEntry
+            tap AmountTen
+            tap WarmWindow/Card/Close
+            tap 契灵丹窍窗口/Card/Close
+            tap DanEntry
+            see 第1丹窍　未装入内丹
+            tap WarmEntry)");
+    EXPECT_TRUE(Window().FindDeep("AmountOne")->Find("Selected")->IsActive());
+}
+
+}  // namespace
