@@ -49,7 +49,7 @@ Node& BottomPair(Node& parent, std::string_view name, float side, float bottom, 
 void DanCard::Show(const Sprite* picture, std::string_view name, std::string_view status, bool selected,
                    bool dim) const {
     button->SetActive(true);
-    icon->SetSprite(picture).SetColor(dim ? Color{0.55f, 0.55f, 0.55f, 0.75f} : kWhite);
+    icon->SetSprite(picture).SetColor(dim ? Color{0.4f, 0.4f, 0.4f, 0.65f} : kWhite);
     label->SetText(fmt::format("{}\n{}", Colored(name, kit::kPaleGold), status));
     kit::SetSelected(*button, selected);
 }

@@ -44,6 +44,9 @@ TEST_F(InnerCoreWindow, AtOneStarEverySlotNamesTheStarsThatOpenIt) {
     EXPECT_FALSE(Shown("CoreSelector"));
     for (const char* slot : {"DanSlot0", "DanSlot1", "DanSlot2"}) {
         EXPECT_FALSE(Window().FindDeep(slot)->Find("Remove")->IsActive()) << slot;
+        // A closed slot's picture is greyed and faint.
+        EXPECT_EQ(Window().FindDeep(slot)->FindDeep("Icon")->Get<Image>()->GetColor(), (Color{0.4f, 0.4f, 0.4f, 0.65f}))
+            << slot;
     }
     Play(R"(see 第1丹窍　未装入内丹　Lv.0/0\n丹蕴 0/0　突破 0/4　分支 未选择\n下一步：装入已参悟的内丹
             see 丹蕴 0/145　总进度 0/0)");
@@ -57,6 +60,7 @@ TEST_F(InnerCoreWindow, ACoreShowsItsLevelItsBranchesFromTwentyAndWhatItsBreakth
                    set inventory [{"id":"pill_nourish","amount":3}])");
     SetLevel(5);
     Redraw();
+    EXPECT_EQ(Window().FindDeep("DanSlot0")->FindDeep("Icon")->Get<Image>()->GetColor(), kWhite);
     Play(R"(see 第1丹窍\n撼岳丹　Lv.5
             see 第2丹窍\n点击装入内丹
             see 一窍：撼岳丹 Lv.5　)");
