@@ -77,7 +77,7 @@ TEST(Drive, PlaysThroughRealInput) {
         not 第30行   # scrolled out of view
         tap 第30行
         see 选了30
-        waitfor "选了30" 0.5
+        waitfor "选了30" 0.5s
         drag Page/List 0 -3000
         see 第0行
         see 下次恢复 04:57
@@ -89,7 +89,7 @@ TEST(Drive, PlaysThroughRealInput) {
         not 选了2
         audit
         tap 关闭
-        waitfor 选了2 1
+        waitfor 选了2 1s
         restart
         see 尚未选择
         monkey 1 150)"),
@@ -106,14 +106,24 @@ TEST(Drive, SaysWhichCommandFailedAndWhy) {
         {"see 下次恢复04:57", "which shows: 尚未选择"},
         {"see 下次恢复  04:57", "which shows: 尚未选择"},
         {"not 下次恢复 04:57", "it is on the screen"},
-        {"waitfor 选了 2", "not on the screen"},
-        // A number after a quoted text is the wait, and the text is compared as it stands.
-        {"tap 第30行\nwaitfor \"选了 30\" 0.5", "line 2: waitfor \"选了 30\" 0.5: it is not on the screen"},
+        {"waitfor 选了 2s", "not on the screen"},
+        // A wait after a quoted text, and the text compared as it stands.
+        {"tap 第30行\nwaitfor \"选了 30\" 0.5s", "line 2: waitfor \"选了 30\" 0.5s: it is not on the screen"},
+        // A figure that ends a text is the text's, not a wait: this one looks for "选了 30", which is not there.
+        {"tap 第30行\nwaitfor 选了 30 1s", "line 2: waitfor 选了 30 1s: it is not on the screen"},
+        {"waitfor 选了 -1s", "a wait such as 5s is expected"},
         {"wait soon", "a number is expected"},
         {"drag 打开 5", "a number is expected"},
         {"fly", "no such command"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(FailureOf(script), HasSubstr(reason));
+}
+
+TEST(Drive, WaitsForATextThatEndsInAFigureWholeAndForAsLongAsItsUnitSays) {
+    const Flaw stones = [](Node& page) { Box(page, "Stones", {600, 1700}, {300, 120}).Add<Text>("灵石 +100", 30); };
+    EXPECT_EQ(FailureOf("waitfor 灵石 +100\nwaitfor 灵石 +100 0.5s\nwaitfor \"灵石 +1\" 1s", stones), "");
+    // The figure is the text's own, never a wait: "灵石" alone is on the screen, "灵石 +200" is not.
+    EXPECT_THAT(FailureOf("waitfor 灵石 +200", stones), HasSubstr("it is not on the screen"));
 }
 
 TEST(Drive, ReadsALineFeedInATextAsTheScriptWritesIt) {

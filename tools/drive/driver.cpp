@@ -40,7 +40,6 @@ public:
         rest = TrimView(rest.substr(word.size()));
         return word;
     }
-    bool EndsWithNumber() const { return LastWord() != rest && ParseDouble(LastWord()); }
     double TakeLastNumber() {
         const std::optional<double> number = ParseDouble(Required(LastWord()));
         if (!number || std::abs(*number) > kLongestSpan) throw DriveFailure("a number is expected");
@@ -51,6 +50,19 @@ public:
         const double seconds = TakeLastNumber();
         if (seconds < 0) throw DriveFailure("time does not run backwards; see 'clock'");
         return seconds;
+    }
+    /// Whether the last word is a wait written with its unit, as "5s", so that a text that ends in a figure, as
+    /// "灵石 +100", is never taken for one.
+    bool EndsWithPatience() const {
+        const std::string_view word = LastWord();
+        return word != rest && word.size() > 1 && word.ends_with('s') && ParseDouble(word.substr(0, word.size() - 1));
+    }
+    double TakePatience() {
+        const std::string_view word = LastWord();
+        const std::optional<double> seconds = ParseDouble(word.substr(0, word.size() - 1));
+        if (!seconds || *seconds < 0 || *seconds > kLongestSpan) throw DriveFailure("a wait such as 5s is expected");
+        rest = TrimView(rest.substr(0, rest.size() - word.size()));
+        return *seconds;
     }
 
 private:
@@ -128,7 +140,7 @@ void SeeNot(Call& call) {
 
 void WaitFor(Call& call) {
     constexpr double kGlance = 0.2;
-    const double patience = call.arguments.EndsWithNumber() ? call.arguments.TakeSeconds() : kDefaultPatience;
+    const double patience = call.arguments.EndsWithPatience() ? call.arguments.TakePatience() : kDefaultPatience;
     for (double waited = 0; !OnScreen(call); waited += kGlance) {
         if (waited >= patience) FailUnseen(call);
         call.session.RunSeconds(kGlance);
@@ -266,7 +278,8 @@ constexpr Command kCommands[] = {
      [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
     {"key", "NAME", "enter, backspace, selectall, copy, paste... in a field; escape anywhere", PressKey},
     {"wait", "SECONDS", "runs frames", [](Call& call) { call.session.RunSeconds(call.arguments.TakeSeconds()); }},
-    {"waitfor", "TEXT [SECONDS]", "runs frames until the text shows, 30 seconds at most", WaitFor},
+    {"waitfor", "TEXT [SECONDSs]", "runs frames until the text shows, 30 seconds at most (or as long as 5s says)",
+     WaitFor},
     {"settle", "[SECONDS]", "runs frames until no toast is showing or queued, 30 seconds at most", Settle},
     {"away", "SECONDS", "pauses and resumes", [](Call& call) { call.session.Away(call.arguments.TakeSeconds()); }},
     {"close", "", "closes the window as the player would; the game quits if it agrees",

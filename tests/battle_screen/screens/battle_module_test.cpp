@@ -60,7 +60,7 @@ protected:
         return battle->StartBattle(encounter, result, [this](bool, const EncounterConfig&) { ++settled; });
     }
 
-    void Confirm() { Run("waitfor 战斗回合 300 \n tap BattleResultPanel/Card/Confirm"); }
+    void Confirm() { Run("waitfor 战斗回合 300s \n tap BattleResultPanel/Card/Confirm"); }
     Node& Part(std::string_view name) { return *battle->GetNode().FindDeep(name); }
     bool Fallen(std::string_view card) { return Part(card).Get<BattleUnitView>()->Defeated(); }
     std::string HpOf(std::string_view card) { return Part(card).Find<Text>("HpText")->GetText(); }

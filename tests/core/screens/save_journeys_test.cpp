@@ -290,9 +290,9 @@ TEST_F(SavedGame, ASaveNoticeWaitsForTheQuestionThatIsOpen) {
         return operation == FileOperation::Write ? FileFault::DiskFull : FileFault::None;
     };
     Play("grant ore:1 \n wait 0.5 \n see 是否入域 \n not 存档写入失败 \n tap 取消");
-    Play("waitfor 存档写入失败：存储空间不足 1 \n logged 临时档写入失败 \n tap 知道了");
+    Play("waitfor 存档写入失败：存储空间不足 1s \n logged 临时档写入失败 \n tap 知道了");
     Machine().fileFault = nullptr;
-    Play("grant ore:1 \n waitfor 存档已恢复正常写入 1 \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
+    Play("grant ore:1 \n waitfor 存档已恢复正常写入 1s \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
 }
 
 TEST_F(SavedGame, AClosingSaveThatTheDeviceStillDoesNotConfirmAsks) {
@@ -300,7 +300,7 @@ TEST_F(SavedGame, AClosingSaveThatTheDeviceStillDoesNotConfirmAsks) {
     Machine().fileFault = [](FileOperation operation, const std::string&) {
         return operation == FileOperation::Sync ? FileFault::Fail : FileFault::None;
     };
-    Play("grant ore:1 \n waitfor 存档已写入，但存储设备未能确认保存 1 \n logged 存档文件夹未能同步 \n tap 知道了");
+    Play("grant ore:1 \n waitfor 存档已写入，但存储设备未能确认保存 1s \n logged 存档文件夹未能同步 \n tap 知道了");
     Play(
         "close \n see 存档未能确认 \n see "
         "存档已写入，但存储设备仍未确认保存。现在关闭游戏，若随后断电，可能回到之前的进度。");

@@ -46,7 +46,7 @@ protected:
     void Tap(std::string_view target, std::string_view answer) {
         Play(fmt::format("tap {}", target));
         Settle();
-        Play(fmt::format("waitfor {} 5", answer));
+        Play(fmt::format("waitfor {} 5s", answer));
     }
 
     static Node& Board() { return *Scene::Current().Find("主界面")->FindDeep("LeaderboardPage"); }

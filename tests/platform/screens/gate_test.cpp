@@ -39,7 +39,7 @@ TEST_F(Gate, ARefusalQuitsAndTheNextStartAsksAgain) {
     ExpectLocked();
     Play("waitfor 健康游戏忠告 \n tap 不同意并退出");
     EXPECT_FALSE(driver.Session().Running());
-    Play("restart \n waitfor 同意并继续 2");
+    Play("restart \n waitfor 同意并继续 2s");
     ExpectLocked();
 
     NativePrivacyGate::MarkConsent();
@@ -67,7 +67,7 @@ TEST_F(Gate, ConsentHoldsWhenItsSecondCopyCannotBeKept) {
         return path.ends_with("privacy_consent") ? FileFault::Fail : FileFault::None;
     };
     EXPECT_FALSE(ComplianceModule::ConsentGranted());
-    Play("enter \n restart \n waitfor 游历 2");
+    Play("enter \n restart \n waitfor 游历 2s");
 }
 
 TEST_F(Gate, EveryFailureOfTheStoreBlocksUntilARetrySucceeds) {
@@ -78,7 +78,7 @@ TEST_F(Gate, EveryFailureOfTheStoreBlocksUntilARetrySucceeds) {
                                         {FailsToStart, "请检查网络后重新登录。"},
                                         {ReturnsNoUser, "平台未返回有效用户信息"}}) {
         The<LocalStoreSdk>().fault = fault;
-        Play(fmt::format("tap {} \n waitfor {} 1", std::exchange(button, "重新登录"), detail));
+        Play(fmt::format("tap {} \n waitfor {} 1s", std::exchange(button, "重新登录"), detail));
         ExpectLocked();
     }
     The<LocalStoreSdk>().fault = None;
@@ -98,7 +98,7 @@ TEST_F(Gate, WrongSettingsBlockWithoutRetry) {
 TEST_F(Gate, ASilentLoginThatFindsNoUserEndsOnTheLoginPage) {
     Play("enter");
     Machine().Settings().DeleteKey("Ambrevast.LocalLogin.Name");
-    Play("restart \n waitfor 未通过认证时无法进入游戏 2 \n not 本地模拟登录");
+    Play("restart \n waitfor 未通过认证时无法进入游戏 2s \n not 本地模拟登录");
 }
 
 TEST_F(Gate, AnEventFromAnotherThreadLocksTheRunningGameAndALoginRestoresIt) {

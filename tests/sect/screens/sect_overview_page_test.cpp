@@ -315,7 +315,7 @@ TEST_F(OverviewPage, TheThreeNewestDefencesCanBeWatchedAgain) {
             tap SectHistoryPopup/Card/DefenseReplay0
             see 请先完成当前战事，再查看回放。)");
     Arrange([](SectState& sect) { sect.sectBattleSession.postBattlePending = false; });
-    Play("tap SectHistoryPopup/Card/DefenseReplay0 \n waitfor 当前无法播放战报，请稍后再试。 3");
+    Play("tap SectHistoryPopup/Card/DefenseReplay0 \n waitfor 当前无法播放战报，请稍后再试。 3s");
     EXPECT_FALSE(BattleModule::Find()->IsActive());
 
     Arrange([](SectState& sect) { sect.defenseReports.resize(1); });
