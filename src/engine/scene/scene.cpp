@@ -25,11 +25,12 @@ Scene::Scene(Devices& sceneDevices)
       input(std::make_unique<Input>(*this)),
       root(new Node(*this, "")) {
     if (current) throw std::logic_error("there is a scene already");
-    current = this;
     view = std::make_unique<SceneView>(*root);
     root->box.pivot = Anchor::BottomLeft;
     root->size = kScreenSize;
     root->shown = true;
+    // Last, so that a scene whose making runs out of memory leaves no current scene behind it.
+    current = this;
 }
 
 Scene::~Scene() {
