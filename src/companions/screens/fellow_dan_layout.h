@@ -10,7 +10,7 @@ struct DanCard {
     Ref<Image> icon;
     Ref<Text> label;
 
-    /// A dim card is one that is closed or not to be had.
+    /// A dim card is a slot that is still closed; every other card's picture stays white.
     void Show(const Sprite* picture, std::string_view name, std::string_view status, bool selected,
               bool dim = false) const;
 };

@@ -63,7 +63,7 @@ void CoreSelectorPopup::ShowCard(const DanCard& card, const InnerCoreConfig& cor
     const std::string status = current  ? "当前已装入"
                                : holder ? fmt::format("已在第{}丹窍", holder - fellow.danSlots.data() + 1)
                                         : "可装入 · " + core.category;
-    card.Show(CoreSprite(&core), core.name, status, current, holder && !current);
+    card.Show(CoreSprite(&core), core.name, status, current);
     card.button->SetInteractable(!holder);
     card.button->SetOnClick([this, coreId = core.id] {
         const auto equip = [&](GameState& state, FellowState& saved) {
@@ -101,7 +101,7 @@ void CoreRecipePopup::Refresh() {
         if (!core) continue;
         card.Show(CoreSprite(core), core->name,
                   IsLearned(*core) ? "已参悟，可装入" : fmt::format("丹室 {}阶可参悟", core->unlockFurnace),
-                  row++ == selected, !IsLearned(*core) && Game::State().furnaceLevel < core->unlockFurnace);
+                  row++ == selected);
     }
     RefreshDetail(At(cores, selected));
 }
@@ -155,8 +155,7 @@ void CoreWarmingPopup::Refresh() {
         view.cards[i].button->SetActive(InRange(pills, i));
         if (!InRange(pills, i)) continue;
         const int owned = PillService::Amount(Game::State(), pills[i]->id);
-        view.cards[i].Show(PillSprite(pills[i]), pills[i]->name, fmt::format("库存 {}", owned), i == choice.pillIndex,
-                           owned == 0);
+        view.cards[i].Show(PillSprite(pills[i]), pills[i]->name, fmt::format("库存 {}", owned), i == choice.pillIndex);
     }
     kit::SelectOnly(view.amountButtons, choice.amountIndex);
     if (const auto fellow = FindShownFellow(choice.fellowId)) RefreshDetail(fellow->saved);

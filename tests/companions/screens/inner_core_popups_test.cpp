@@ -84,4 +84,17 @@ TEST_F(InnerCorePopups, TheWarmingPageMarksTheAmountChosen) {
     EXPECT_FALSE(marked("AmountAll"));
 }
 
+TEST_F(InnerCorePopups, APictureStaysWhiteOnACardThatCannotBeHad) {
+    // A recipe held by another slot, a recipe out of the furnace's reach and a pill with none in stock.
+    const auto icon = [this](std::string_view popup, std::string_view card) {
+        return The<FellowDanWindow>().GetNode().FindDeep(popup)->FindDeep(card)->FindDeep("Icon")->Get<Image>();
+    };
+    Play("set furnaceLevel 1 \n tap DanSlot1 \n see 已在第1丹窍");
+    EXPECT_EQ(icon("CoreSelector", "Core0")->GetColor(), kWhite);
+    Play("tap CoreSelector/Card/Close \n tap UnlockEntry \n see 鹰瞳丹\\n丹室 15阶可参悟");
+    EXPECT_EQ(icon("UnlockWindow", "Core2")->GetColor(), kWhite);
+    Play("tap UnlockWindow/Card/Close \n tap WarmEntry \n see 库存 0");
+    EXPECT_EQ(icon("WarmWindow", "Pill0")->GetColor(), kWhite);
+}
+
 }  // namespace
