@@ -278,7 +278,7 @@ constexpr Command kCommands[] = {
      [](Call& call) { Hands::Type(call.session, call.arguments.Phrase()); }},
     {"key", "NAME", "enter, backspace, selectall, copy, paste... in a field; escape anywhere", PressKey},
     {"wait", "SECONDS", "runs frames", [](Call& call) { call.session.RunSeconds(call.arguments.TakeSeconds()); }},
-    {"waitfor", "TEXT [SECONDSs]", "runs frames until the text shows, 30 seconds at most (or as long as 5s says)",
+    {"waitfor", "TEXT [Ns]", "runs frames until the text shows, N seconds at most, written as 5s (30 without)",
      WaitFor},
     {"settle", "[SECONDS]", "runs frames until no toast is showing or queued, 30 seconds at most", Settle},
     {"away", "SECONDS", "pauses and resumes", [](Call& call) { call.session.Away(call.arguments.TakeSeconds()); }},
