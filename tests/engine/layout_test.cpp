@@ -114,6 +114,9 @@ TEST_F(Layout, LinesBreakAsTheyShould) {
         {"甲 · 乙丙丁", {"甲 ", "乙丙丁"}},
         {"一，乙丙丁 · 戊", {"一，", "乙丙丁 ", "戊"}},
         {"甲·乙丙丁戊", {"甲", "乙丙丁", "戊"}},
+        // One that a player typed, which a joiner after it marks, is a letter of what was typed, and stays.
+        {"甲·\u2060乙丙丁戊", {"甲", "·乙丙丁", "戊"}},
+        {"甲乙 |\u2060 丙丁", {"甲乙 ", "| 丙丁"}},
         {"一\n\n二", {"一\n", "\n", "二"}},
         {"<b>一</b><color=#ff0000>二三四五六</color>", {"一二三四", "五六"}},
         // A paragraph does not end on one letter, with its mark or its 万, while the line before can spare a unit

@@ -239,9 +239,11 @@ TEST(Audit, FindsEachKindOfFlaw) {
         GameSession session(PageWith(flaw));
         EXPECT_THAT(Audit(session), ElementsAre(AllOf(HasSubstr(kind), HasSubstr("Page/Bad"))));
     }
-    // What a player typed is shown as it stands, a separator that opens a line too.
+    // What a player typed is shown as it stands, a separator that opens a line too, and so is a name typed into a
+    // text that reads markup.
     GameSession typed(PageWith([](Node& page) {
         Box(page, "Typed", {300, 1200}, {35, 110}).Add<Text>("一 ·", 30).SetMarkup(false);
+        Box(page, "Quoted", {300, 1000}, {35, 110}).Add<Text>("一 ·\u2060", 30);
     }));
     EXPECT_THAT(Audit(typed), testing::IsEmpty());
 }

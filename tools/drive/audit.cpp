@@ -256,7 +256,8 @@ private:
                 return;
             }
             // What a player typed is shown as it stands, and so may open a line with a separator.
-            if (!next.empty() && GivesWayToABreak(next.front().codePoint) && seen.text->ReadsMarkup()) {
+            if (!next.empty() && GivesWayToABreak(next.front().codePoint) && !next.front().typed &&
+                seen.text->ReadsMarkup()) {
                 findings.push_back(
                     fmt::format("stray separator: {} opens a line with \"{}\"", Describe(seen), LineText(next)));
                 return;

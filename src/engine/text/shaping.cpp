@@ -35,8 +35,8 @@ struct OpenTags {
     }
 };
 
-/// After a "<", it keeps a tag from being read.
-constexpr std::string_view kNotATag = "\u2060";
+/// After a "<", it keeps a tag from being read; after a separator, it says that a player typed it.
+constexpr std::string_view kTypedMark = "\u2060";
 
 bool IsDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }
 
@@ -258,8 +258,12 @@ std::vector<Letter> Shape(std::string_view text, bool markup, Font& font) {
         if (markup && rest.front() == '<' && tags.Consume(rest)) continue;
         Letter letter{.offset = text.size() - rest.size(), .bold = tags.bold > 0};
         letter.codePoint = PopCodePoint(rest);
-        // A word joiner right after "<" only says that no tag starts there, and is not a letter of the text.
-        if (markup && letter.codePoint == '<' && rest.starts_with(kNotATag)) rest.remove_prefix(kNotATag.size());
+        // A word joiner right after "<" only says that no tag starts there, and one right after a separator that it
+        // was typed; neither is a letter of the text.
+        if (markup && (letter.codePoint == '<' || GivesWayToABreak(letter.codePoint)) && rest.starts_with(kTypedMark)) {
+            rest.remove_prefix(kTypedMark.size());
+            letter.typed = letter.codePoint != '<';
+        }
         if (letter.codePoint == '\t') letter.codePoint = U'\u3000';
         const bool takesNoRoom = TakesNoRoom(letter.codePoint);
         letter.advance = takesNoRoom ? 0 : font.Advance(letter.codePoint);

@@ -25,10 +25,14 @@ struct Letter {
     bool breakableAtLast = false;
     /// It leaves no ink.
     bool blank = false;
+    /// Set by markup: a separator that a player typed, as in a sect's name, is a letter of it, for which no line
+    /// break stands.
+    bool typed = false;
 };
 
 /// With `markup`, `<b>` and `<color=#rrggbb>` and their closing tags style the letters; any other tag is plain text,
-/// and so is one whose "<" a word joiner (U+2060) follows, which is then no letter of its own.
+/// and so is one whose "<" a word joiner (U+2060) follows, which is then no letter of its own. A word joiner after a
+/// separator marks it as typed, and is no letter either.
 std::vector<Letter> Shape(std::string_view text, bool markup, Font& font);
 
 /// Control characters, joiners and variation selectors: they leave no ink and need no glyph.

@@ -100,13 +100,13 @@ std::vector<std::span<const Letter>> Balanced(std::span<const Letter> paragraph,
 }
 
 /// A line that wraps before a separator between entries starts with the next entry: the break stands for the
-/// separator, which would otherwise open the line as a stray dot.
+/// separator, which would otherwise open the line as a stray dot. One that a player typed is a letter, and stays.
 void DropSeparatorsAtBreaks(std::vector<std::span<const Letter>>& lines) {
     for (size_t at = 1; at < lines.size(); ++at) {
         const auto before = lines[at - 1];
         auto& line = lines[at];
         if (before.empty() || before.back().codePoint == '\n' || line.empty()) continue;
-        if (!GivesWayToABreak(line.front().codePoint)) continue;
+        if (!GivesWayToABreak(line.front().codePoint) || line.front().typed) continue;
         size_t start = 1;
         while (start < line.size() && line[start].blank && line[start].codePoint != '\n') ++start;
         if (start < line.size()) line = line.subspan(start);

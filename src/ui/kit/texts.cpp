@@ -58,7 +58,15 @@ std::string Drawable(std::string_view typed) {
 }
 
 std::string Verbatim(std::string_view typed) {
-    return ReplaceAll(Drawable(typed), "<", "<" + std::string(kWordJoiner));
+    const std::string drawable = Drawable(typed);
+    std::string shown;
+    for (std::string_view rest = drawable; !rest.empty();) {
+        const std::string_view character = rest;
+        const char32_t codePoint = PopCodePoint(rest);
+        shown += character.substr(0, character.size() - rest.size());
+        if (codePoint == '<' || GivesWayToABreak(codePoint)) shown += kWordJoiner;
+    }
+    return shown;
 }
 
 std::string HeadedParagraphs(std::string_view text) {

@@ -38,7 +38,8 @@ std::string Unbroken(std::string_view text);
 std::string Drawable(std::string_view typed);
 
 /// What a player typed, such as a sect's name, for a label that reads markup: a joiner after each "<" keeps any
-/// tag in it from being read, so that it shows, and reads, as it was typed. What the font cannot draw is left out.
+/// tag in it from being read, and one after each separator keeps a line that wraps before it from taking it ("天·机阁"
+/// is never "天" over "机阁"), so that it shows, and reads, as it was typed. What the font cannot draw is left out.
 std::string Verbatim(std::string_view typed);
 
 /// Long notes read as sections: the first line of each paragraph that goes on, when it is short enough to be a

@@ -104,6 +104,24 @@ TEST_F(Shell, SmallTextsGrowToALegibleSizeExceptOnFellowCards) {
     EXPECT_EQ(button.AllBelow<ButtonPressFeedback>().size(), 1u);
 }
 
+TEST_F(Shell, ANameThatAPlayerTypedKeepsItsSeparatorWhereALineWrapsBeforeIt) {
+    Text& text = kit::Body(Canvas().AddChild("Probe").PlaceAt(Anchor::Center, {}, {120, 300}));
+    text.SetFontSize(30).ClearBestFit();
+    const auto linesOf = [&](const std::string& source) {
+        text.SetText(source);
+        std::vector<std::string> lines;
+        for (const TextLine& line : text.Block().lines) {
+            lines.emplace_back();
+            for (const Letter& letter : line.letters) AppendCodePoint(lines.back(), letter.codePoint);
+        }
+        return lines;
+    };
+    // The break stands for a separator between the entries that the game sets, but not for one in a typed name.
+    EXPECT_THAT(linesOf("<b>立宗</b>：天·机阁"), testing::ElementsAre("立宗：天", "机阁"));
+    EXPECT_THAT(linesOf("<b>立宗</b>：" + kit::Verbatim("天·机阁")), testing::ElementsAre("立宗：天", "·机阁"));
+    EXPECT_EQ(text.SetText(kit::Verbatim("<b>天｜机")).PlainText(), "<b>天｜机");
+}
+
 TEST_F(Shell, AScrollingTextAtRestEndsAtItsLastWholeLineAndScrollsToItsEnd) {
     Node& probe = Canvas().AddChild("Probe").PlaceAt(Anchor::Center, {}, {400, 250});
     const kit::LongText body = kit::ScrollingBody(probe);
