@@ -174,6 +174,10 @@ TEST_F(Layout, ACentredListThatWrapsPartsItsEntriesEvenly) {
     EXPECT_EQ(centred(kParted), fromTheLeft(kParted)) << "nor is one that parts but at its separators";
     Text& narrow = Box(root, {0, 0, 240, 500}).Add<Text>("甲乙丙丁戊己 · 庚辛", 30).SetAlign(Align::Top);
     EXPECT_THAT(LinesOf(narrow), ElementsAre("甲乙丙丁戊己 ", "庚辛")) << "no entry is broken to even the lines";
+    // A separator that a player typed, as in a sect's name, is no place to part the entries at.
+    EXPECT_THAT(centred("甲乙 · 丙丁 · 戊己 · 庚辛·\u2060壬癸"), ElementsAre("甲乙 · 丙丁 · 戊己 ", "庚辛·壬癸"));
+    constexpr std::string_view kTyped = "甲乙 · 丙丁 · 戊己·\u2060庚辛 · 壬癸";
+    EXPECT_EQ(centred(kTyped), fromTheLeft(kTyped)) << "nor is a typed name parted to even the lines";
 }
 
 TEST_F(Layout, ATagWhoseOpeningAJoinerFollowsIsShownAsItStands) {

@@ -76,25 +76,25 @@ void MendLoneLastLetters(std::vector<std::span<const Letter>>& lines, size_t sho
 }
 
 /// Whether every line after the first of `lines` starts with a separator between entries, as a list that parts only
-/// between its entries does.
-bool PartsOnlyAtSeparators(const std::vector<std::span<const Letter>>& lines) {
-    return std::all_of(lines.begin() + 1, lines.end(), [](std::span<const Letter> line) {
-        return !line.empty() && GivesWayToABreak(line.front().codePoint);
+/// between its entries does; or, `orTyped`, with one in a name that a player typed.
+bool PartsOnlyAtSeparators(const std::vector<std::span<const Letter>>& lines, bool orTyped) {
+    return std::all_of(lines.begin() + 1, lines.end(), [orTyped](std::span<const Letter> line) {
+        return !line.empty() && GivesWayToABreak(line.front().codePoint) && (orTyped || !line.front().typed);
     });
 }
 
 /// A centred list that wraps parts its entries evenly over its lines ("甲 · 乙 · 丙" over "丁 · 戊" rather than "甲 ·
 /// 乙 · 丙 · 丁" over "戊"), so that no entry is left alone below the others: the narrowest width that still sets it in
-/// as many lines, each parted at a separator.
+/// as many lines, each parted at a separator. A list that wraps in a typed name is evened too, but never parted in one.
 std::vector<std::span<const Letter>> Balanced(std::span<const Letter> paragraph, float width,
                                               std::vector<std::span<const Letter>> lines) {
-    if (lines.size() < 2 || !PartsOnlyAtSeparators(lines)) return lines;
+    if (lines.size() < 2 || !PartsOnlyAtSeparators(lines, true)) return lines;
     constexpr float kStep = 0.25f;
     float total = 0;
     for (const Letter& letter : paragraph) total += letter.advance;
     for (float narrower = total / static_cast<float>(lines.size()); narrower < width; narrower += kStep) {
         auto set = SetParagraph(paragraph, narrower, false);
-        if (set.size() == lines.size() && PartsOnlyAtSeparators(set)) return set;
+        if (set.size() == lines.size() && PartsOnlyAtSeparators(set, false)) return set;
     }
     return lines;
 }
