@@ -120,6 +120,9 @@ TEST_F(Shell, ANameThatAPlayerTypedKeepsItsSeparatorWhereALineWrapsBeforeIt) {
     EXPECT_THAT(linesOf("<b>立宗</b>：天·机阁"), testing::ElementsAre("立宗：天", "机阁"));
     EXPECT_THAT(linesOf("<b>立宗</b>：" + kit::Verbatim("天·机阁")), testing::ElementsAre("立宗：天", "·机阁"));
     EXPECT_EQ(text.SetText(kit::Verbatim("<b>天｜机")).PlainText(), "<b>天｜机");
+    // A joiner of its own, a tag after a separator, a separator at either end: each shows as it was typed.
+    for (const std::string typed : {"·天机·", "天·<b>机", "天·\u2060机"})
+        EXPECT_EQ(text.SetText(kit::Verbatim(typed)).PlainText(), typed) << typed;
 }
 
 TEST_F(Shell, AScrollingTextAtRestEndsAtItsLastWholeLineAndScrollsToItsEnd) {
