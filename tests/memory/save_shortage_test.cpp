@@ -445,8 +445,9 @@ TEST(SaveWorkerShortage, MemoryThatRunsOutAsAStateIsCopiedIntoAKeptCopyHandsNoth
         EXPECT_EQ(writes.Written().back(), StateToJson(after));
         if (handed) break;
     }
-    // The kept copy's strings and lists grew to hold it.
-    EXPECT_GT(allocations, 60);
+    // Each of its 30 flags and 30 reports' summaries is longer than any that the kept copy held, so each was one of the
+    // allocations failed in turn.
+    EXPECT_GE(allocations, 60);
 }
 
 TEST(SaveWorkerShortage, AStateCopiedIntoAKeptCopyOfTheSameShapeAllocatesNothing) {
