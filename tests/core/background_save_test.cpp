@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/save/save_envelope.h"
+#include "core/save/state_json.h"
 #include "support/held_save_thread.h"
 #include "support/log_capture.h"
 #include "support/running_game.h"
@@ -234,6 +235,33 @@ TEST(BackgroundSaveAtOnce, APauseIsOnDiskWhenItReturnsAndTheResumeIsHandedToTheT
     }
     ASSERT_TRUE(saved());
     EXPECT_EQ(saved()->lastExitUtcTicks, game.host.utc);
+}
+
+TEST(BackgroundSaveKept, AStateWrittenIntoTheCopyOfALargerOrASmallerOneIsWrittenAsItStands) {
+    TestHost host;
+    host.backgroundSaves = true;
+    SaveService saves;
+    const struct {
+        int entries, length;
+        bool battleKept;
+    } shapes[] = {{3, 20, false}, {40, 300, true}, {2, 5, false}, {60, 600, true}, {0, 0, false}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.entries);
+        GameState state = ShapedState(shape.entries, shape.length, shape.battleKept);
+        saves.SaveInBackground(state);
+        saves.Flush();
+        const auto saved = SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state;
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->lastStoryEcho, state.lastStoryEcho);
+        EXPECT_EQ(saved->flags, state.flags);
+        ASSERT_EQ(saved->sect.defenseReports.size(), static_cast<size_t>(shape.entries));
+        if (shape.entries > 0) {
+            EXPECT_EQ(saved->sect.defenseReports.back().encounter.has_value(), shape.battleKept);
+            EXPECT_EQ(saved->sect.defenseReports.back().result.has_value(), shape.battleKept);
+        }
+        // Every other member too.
+        EXPECT_EQ(StateToJson(*saved, JsonLayout::Pretty), StateToJson(state, JsonLayout::Pretty));
+    }
 }
 
 /// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore

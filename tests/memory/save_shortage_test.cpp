@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
+#include "core/save/save_worker.h"
+#include "core/save/state_json.h"
 #include "memory/failing_allocations.h"
 #include "support/memory_limit.h"
 #include "support/running_game.h"
@@ -369,3 +373,100 @@ TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNoth
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
 }
+
+namespace {
+
+/// A save's thread whose writes wait until the test lets them go, keeping the text of each copy that it wrote.
+class HeldWrites {
+public:
+    ~HeldWrites() { Release(); }
+
+    /// Waits until the save's thread is held at a write.
+    void WaitUntilWriting() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return writing; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+    /// Once `worker` has been waited for.
+    const std::vector<std::string>& Written() const { return written; }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writing = false, released = false;
+    std::vector<std::string> written;
+
+public:
+    SaveWorker worker{[this](GameState& copy) {
+                          std::unique_lock lock(mutex);
+                          writing = true;
+                          changed.notify_all();
+                          changed.wait(lock, [this] { return released; });
+                          written.push_back(StateToJson(copy));
+                          return WriteOutcome{.written = Written::Yes};
+                      },
+                      [] {}};
+};
+
+TEST(SaveWorkerShortage, MemoryThatRunsOutAsAStateIsCopiedIntoAKeptCopyHandsNothingOverAndTheNextIsWrittenWhole) {
+    const GameState first = ShapedState(1, 10, false), replaced = ShapedState(2, 20, true),
+                    waiting = ShapedState(3, 30, false), larger = ShapedState(30, 300, true),
+                    after = ShapedState(4, 40, true);
+    int64_t allocations = 0;
+    for (int64_t failed = 0;; ++failed) {
+        SCOPED_TRACE(failed);
+        HeldWrites writes;
+        writes.worker.Hand(first, 1);
+        writes.WaitUntilWriting();
+        // The copy that `waiting` replaces is kept, and `larger` is copied into it.
+        writes.worker.Hand(replaced, 2);
+        writes.worker.Hand(waiting, 3);
+        bool handed = true;
+        {
+            const FailingAllocations failing(failed, 1);
+            try {
+                writes.worker.Hand(larger, 4);
+            } catch (const std::bad_alloc&) {
+                handed = false;
+            }
+            allocations = failing.Made();
+        }
+        writes.Release();
+        writes.worker.Wait();
+        EXPECT_THAT(writes.Written(), ElementsAre(StateToJson(first), StateToJson(handed ? larger : waiting)));
+        writes.worker.Hand(after, 5);
+        writes.worker.Wait();
+        EXPECT_EQ(writes.Written().back(), StateToJson(after));
+        if (handed) break;
+    }
+    // Each of its 30 flags and 30 reports' summaries is longer than any that the kept copy held, so each was one of the
+    // allocations failed in turn.
+    EXPECT_GE(allocations, 60);
+}
+
+TEST(SaveWorkerShortage, AStateCopiedIntoAKeptCopyOfTheSameShapeAllocatesNothing) {
+    GameState state = ShapedState(30, 300, true);
+    HeldWrites writes;
+    writes.Release();
+    writes.worker.Hand(state, 1);
+    writes.worker.Wait();
+    state.lastStoryEcho.assign(300, 'x');
+    state.flags.back().back() = 'x';
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        writes.worker.Hand(state, 2);
+        allocations = none.Made();
+    }
+    writes.worker.Wait();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(writes.Written().back(), StateToJson(state));
+}
+
+}  // namespace

@@ -1,10 +1,27 @@
 #include "support/running_game.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 GameState NewState() {
     GameState state;
     state.Normalize();
+    return state;
+}
+
+GameState ShapedState(int entries, int length, bool battleKept) {
+    GameState state = NewState();
+    state.lastStoryEcho = std::string(length, 'e');
+    for (int i = 0; i < entries; ++i) {
+        state.flags.push_back(fmt::format("flag_{}_{}", i, std::string(length, 'f')));
+        state.sect.defenseReports.push_back({.id = fmt::format("siege_{}", i), .summary = std::string(length, 's')});
+    }
+    if (battleKept && entries > 0) {
+        SectDefenseReport& newest = state.sect.defenseReports.back();
+        newest.encounter.emplace().name = std::string(length, 'n');
+        newest.result.emplace().outcomeReason = std::string(length, 'r');
+    }
     return state;
 }
 

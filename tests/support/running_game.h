@@ -10,6 +10,9 @@
 
 /// A new player's state, without a host or a root.
 GameState NewState();
+/// A new player's state with `entries` flags and defence reports and a story echo, each of whose texts is about
+/// `length` long, the newest report keeping its battle or not.
+GameState ShapedState(int entries, int length, bool battleKept);
 
 /// Three realms and little else: enough for the root to start, whatever the shipped tables say.
 GameConfigs SmallConfigs();

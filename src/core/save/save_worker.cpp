@@ -16,12 +16,25 @@ SaveWorker::~SaveWorker() {
     thread.join();
 }
 
-void SaveWorker::Hand(GameState copy, SaveNumber save) {
+void SaveWorker::Hand(const GameState& state, SaveNumber save) {
+    std::optional<GameState> copy;
+    {
+        const std::lock_guard lock(mutex);
+        copy = std::exchange(spare, std::nullopt);
+    }
+    // Outside the lock, which the save's thread may take meanwhile. A copy that memory ran out for part of the way
+    // holds some of each state; it goes with the exception, and a copy is made new next time.
+    if (copy) {
+        *copy = state;
+    } else {
+        copy.emplace(state);
+    }
     std::optional<GameState> older;
     {
         const std::lock_guard lock(mutex);
         older = std::exchange(waiting, std::move(copy));
         waitingNumber = save;
+        if (older && !spare) spare = std::exchange(older, std::nullopt);
     }
     changed.notify_all();
     // The copy that was waiting goes once the lock is free, as the save's thread may be waiting for it.
@@ -42,6 +55,7 @@ std::vector<SaveWorker::Outcome> SaveWorker::WaitForTheWriteUnderWay() {
     std::optional<GameState> dropped;
     std::unique_lock lock(mutex);
     dropped = std::exchange(waiting, std::nullopt);
+    if (dropped && !spare) spare = std::exchange(dropped, std::nullopt);
     changed.wait(lock, [this] { return !writing; });
     return TakeFinished();
 }
@@ -69,8 +83,10 @@ void SaveWorker::Run() {
         Tidy();
         lock.lock();
         writing = false;
+        if (!spare) spare = std::exchange(copy, std::nullopt);
         changed.notify_all();
-        // A large state takes a while to free, and the main thread takes the lock every frame.
+        // A copy that is not kept goes outside the lock: a large state takes a while to free, and the main thread
+        // takes the lock every frame.
         lock.unlock();
         copy.reset();
         lock.lock();
