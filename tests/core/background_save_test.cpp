@@ -14,6 +14,7 @@
 #include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "support/held_save_thread.h"
+#include "support/held_writes.h"
 #include "support/log_capture.h"
 #include "support/running_game.h"
 
@@ -244,13 +245,14 @@ TEST(BackgroundSaveKept, AStateWrittenIntoTheCopyOfALargerOrASmallerOneIsWritten
     const struct {
         int entries, length;
         bool battleKept;
-    } shapes[] = {{3, 20, false}, {40, 300, true}, {2, 5, false}, {60, 600, true}, {0, 0, false}};
+    } shapes[] = {{3, 20, false}, {40, 300, true}, {40, 5, false}, {2, 5, false}, {60, 600, true}, {0, 0, false}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.entries);
         GameState state = ShapedState(shape.entries, shape.length, shape.battleKept);
         saves.SaveInBackground(state);
         saves.Flush();
-        const auto saved = SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state;
+        const std::string written = host.ReadFile(saves.MainPath());
+        const auto saved = SaveEnvelope::Open(written).state;
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->lastStoryEcho, state.lastStoryEcho);
         EXPECT_EQ(saved->flags, state.flags);
@@ -259,9 +261,32 @@ TEST(BackgroundSaveKept, AStateWrittenIntoTheCopyOfALargerOrASmallerOneIsWritten
             EXPECT_EQ(saved->sect.defenseReports.back().encounter.has_value(), shape.battleKept);
             EXPECT_EQ(saved->sect.defenseReports.back().result.has_value(), shape.battleKept);
         }
-        // Every other member too.
+        // Every other member too, in the bytes that a save at once writes.
         EXPECT_EQ(StateToJson(*saved, JsonLayout::Pretty), StateToJson(state, JsonLayout::Pretty));
+        ASSERT_TRUE(saves.Save(state));
+        EXPECT_EQ(host.ReadFile(saves.MainPath()), written);
     }
+}
+
+TEST(BackgroundSaveKept, StatesHandedOverWhileAWriteIsHeldLeaveTheCopyBeingWrittenAsItWasHanded) {
+    HeldWrites writes;
+    const GameState states[] = {ShapedState(2, 10, true),   ShapedState(20, 200, false), ShapedState(5, 50, true),
+                                ShapedState(30, 300, true), ShapedState(1, 5, false),    ShapedState(10, 100, false)};
+    // First with no copy kept yet, then with the copy of the first round's last write kept.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        writes.Hold();
+        const GameState* handed = states + 3 * round;
+        writes.worker.Hand(handed[0], 3 * round + 1);
+        writes.WaitUntilWriting();
+        // The second waits and the third takes its place.
+        writes.worker.Hand(handed[1], 3 * round + 2);
+        writes.worker.Hand(handed[2], 3 * round + 3);
+        writes.Release();
+        writes.worker.Wait();
+    }
+    EXPECT_THAT(writes.Written(), ElementsAre(StateToJson(states[0]), StateToJson(states[2]), StateToJson(states[3]),
+                                              StateToJson(states[5])));
 }
 
 /// Mines for ever on the save's thread in `folder`, and after every few changes waits for their save and writes the ore

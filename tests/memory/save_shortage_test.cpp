@@ -6,17 +6,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
 #include "base/lists.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
-#include "core/save/save_worker.h"
 #include "core/save/state_json.h"
 #include "memory/failing_allocations.h"
+#include "support/held_writes.h"
 #include "support/memory_limit.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
@@ -375,44 +373,6 @@ TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNoth
 }
 
 namespace {
-
-/// A save's thread whose writes wait until the test lets them go, keeping the text of each copy that it wrote.
-class HeldWrites {
-public:
-    ~HeldWrites() { Release(); }
-
-    /// Waits until the save's thread is held at a write.
-    void WaitUntilWriting() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return writing; });
-    }
-    void Release() {
-        {
-            const std::lock_guard lock(mutex);
-            released = true;
-        }
-        changed.notify_all();
-    }
-    /// Once `worker` has been waited for.
-    const std::vector<std::string>& Written() const { return written; }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool writing = false, released = false;
-    std::vector<std::string> written;
-
-public:
-    SaveWorker worker{[this](GameState& copy) {
-                          std::unique_lock lock(mutex);
-                          writing = true;
-                          changed.notify_all();
-                          changed.wait(lock, [this] { return released; });
-                          written.push_back(StateToJson(copy));
-                          return WriteOutcome{.written = Written::Yes};
-                      },
-                      [] {}};
-};
 
 TEST(SaveWorkerShortage, MemoryThatRunsOutAsAStateIsCopiedIntoAKeptCopyHandsNothingOverAndTheNextIsWrittenWhole) {
     const GameState first = ShapedState(1, 10, false), replaced = ShapedState(2, 20, true),

@@ -23,7 +23,8 @@ void SaveWorker::Hand(const GameState& state, SaveNumber save) {
         copy = std::exchange(spare, std::nullopt);
     }
     // Outside the lock, which the save's thread may take meanwhile. A copy that memory ran out for part of the way
-    // holds some of each state; it goes with the exception, and a copy is made new next time.
+    // holds some of each state; it goes with the exception, and the next hand-over copies the state whole into another
+    // or into one made new.
     if (copy) {
         *copy = state;
     } else {
