@@ -144,6 +144,7 @@ TEST_F(Gate, CodedResultsBlockAdmitAndSwitchTheAccount) {
         {1200, "线路繁忙", "see 线路繁忙 \n see 重新登录"},
         {9002, "", "see 实名认证尚未完成 \n see 完成实名认证后才能进入游戏。 \n see 重新登录"},
         {77, "", "see 返回码：77 \n see 防沉迷认证未完成 \n see 实名认证与防沉迷"},
+        {78, "稍后再来", "see 返回码：78\\n稍后再来"},
     };
     for (const auto& [code, extra, shown] : blocks) {
         gate.HandleComplianceCallback(code, extra);
@@ -181,6 +182,13 @@ TEST(StoreAccount, TheBindingNeverChanges) {
 TEST(StoreAccount, PlaceholdersAreNotConfigured) {
     for (const char* value : {" ", " 待配置", "YOUR_ID", "my_client_token"}) EXPECT_FALSE(Configured(value)) << value;
     EXPECT_TRUE(Configured("52913"));
+}
+
+TEST(UserAgreement, EndsWithWhereToAsk) {
+    GameConfigs configs;
+    configs.AppSettings.contactEmail = "dao@example.com";
+    EXPECT_THAT(ComplianceDocuments::UserAgreement(configs),
+                testing::EndsWith("遇到争议时，可通过dao@example.com或当前渠道商店页联系我们。"));
 }
 
 TEST(PrivacyPolicy, ListsOnlyThisChannelsSdksWithoutGaps) {
