@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/save/state_json.h"
 #include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
 #include "platform/cloud/mini_game_cloud_client.h"
 #include "platform/cloud/mini_game_cloud_window.h"
 #include "platform/screens/cloud_server.h"
@@ -62,6 +63,14 @@ protected:
     static std::string Cell(int row, std::string_view cell) {
         return Board().FindDeep(fmt::format("Row{}", row))->FindDeep(cell)->Get<Text>()->GetText();
     }
+    /// The tab whose mark shows it chosen, or -1.
+    static int ChosenTab() {
+        const Node& window = *Scene::Current().Find("主界面")->Find("云存档窗口");
+        for (int tab = 0; tab < 3; ++tab) {
+            if (window.FindDeep(fmt::format("Tab{}", tab))->Find("Selected")->IsActive()) return tab;
+        }
+        return -1;
+    }
     /// The height of the rows' content: 92 a row, 8 between rows and 8 above and below them.
     static float RowsHeight() { return Board().FindDeep("Row0")->Parent()->Size().y; }
     static int RowsShown() {
@@ -90,6 +99,7 @@ TEST_F(Cloud, AsShippedItSendsNothing) {
     MiniGameCloudWindow::OpenGlobal(false);
     Play("see 云服务尚未连接，请重新登录游戏 \n see 尚未连接云服务 \n wait 1.5 \n audit");
     Tap("Inner/Tab2", "上传本地存档");
+    EXPECT_EQ(ChosenTab(), 2);
     Tap("CloudPage/Upload", "云服务尚未连接");
     Tap("CloudPage/Download", "云端暂无可下载存档");
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
@@ -242,12 +252,15 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名    阵容战力 800 \n wait 0.3 \n audit");
     EXPECT_EQ(TextAt("Self"), "我的排名：第2名    阵容战力 800");
     EXPECT_EQ(TextAt("Header/Score"), "阵容战力");
+    EXPECT_EQ(ChosenTab(), 0);
     EXPECT_EQ(RowsShown(), 2);
     EXPECT_FLOAT_EQ(RowsHeight(), 2 * 92 + 8 + 16);
     // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
     Play("settle \n shot ../gallery/platform_cloud_board.png");
     Tap("境界榜", "第99境 · 初期 · 1重");
     EXPECT_EQ(TextAt("Header/Score"), "境界");
+    EXPECT_EQ(ChosenTab(), 1);
+    EXPECT_EQ(TextAt("Self"), fmt::format("我的排名：第2名    {} · 初期", Game::Configs().Realm(0).name));
     Tap("战力榜", "排行榜已从本机缓存读取");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/leaderboards", "GET /v1/leaderboards/power",
                                                    "PUT /v1/leaderboards", "GET /v1/leaderboards/realm"));
