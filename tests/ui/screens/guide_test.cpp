@@ -142,7 +142,13 @@ TEST(Guide, TheCardAndTheTipTellTheStepAndWhatToDoAndTheEndIsSaid) {
     EXPECT_EQ(text("Card/Step"), "1/2");
     EXPECT_EQ(text("Card/Body"), "先看看四周。\n\n点下开始指引");
     EXPECT_EQ(text("Card/Actions/Next"), "开始指引");
+    // The card darkens the whole screen and holds it; a focus step leaves the shading to its mask.
+    const Image& shade = *guide.Get<Image>();
+    EXPECT_FLOAT_EQ(shade.GetColor().a, 0.82f);
+    EXPECT_TRUE(shade.TakesPointer());
     Play(driver, "tap 开始指引 \n wait 0.2");
+    EXPECT_FLOAT_EQ(shade.GetColor().a, 0);
+    EXPECT_FALSE(shade.TakesPointer());
     EXPECT_EQ(text("FocusLayer/TipPanel/Text"), "<b>看日课</b>\n每日功课。\n\n目标：看一眼日课");
     Play(driver, "tap 知道了 \n see 问道指引完成，往后仙途由你自行抉择 \n expect guideStep 2");
 }
