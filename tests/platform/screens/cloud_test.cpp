@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/save/state_json.h"
 #include "core/state/game_state.h"
+#include "core/tables/game_configs.h"
 #include "platform/cloud/mini_game_cloud_client.h"
 #include "platform/cloud/mini_game_cloud_window.h"
 #include "platform/screens/cloud_server.h"
@@ -51,14 +52,27 @@ protected:
 
     static Node& Board() { return *Scene::Current().Find("主界面")->FindDeep("LeaderboardPage"); }
     static std::string TextAt(std::string_view path) { return Board().Find(path)->Get<Text>()->GetText(); }
-    static std::string ConfirmLabel() {
+    static std::string ConfirmLabel(std::string_view button = "Confirm") {
         return Scene::Current()
             .Find("主界面")
             ->FindDeep("通用确认弹框")
-            ->FindDeep("Confirm")
+            ->FindDeep(button)
             ->FirstBelow<Text>()
             ->GetText();
     }
+    static std::string Cell(int row, std::string_view cell) {
+        return Board().FindDeep(fmt::format("Row{}", row))->FindDeep(cell)->Get<Text>()->GetText();
+    }
+    /// The tab whose mark shows it chosen, or -1.
+    static int ChosenTab() {
+        const Node& window = *Scene::Current().Find("主界面")->Find("云存档窗口");
+        for (int tab = 0; tab < 3; ++tab) {
+            if (window.FindDeep(fmt::format("Tab{}", tab))->Find("Selected")->IsActive()) return tab;
+        }
+        return -1;
+    }
+    /// The height of the rows' content: 92 a row, 8 between rows and 8 above and below them.
+    static float RowsHeight() { return Board().FindDeep("Row0")->Parent()->Size().y; }
     static int RowsShown() {
         int shown = 0;
         for (const Node* row; (row = Board().FindDeep(fmt::format("Row{}", shown))) && row->IsActive();) ++shown;
@@ -85,6 +99,7 @@ TEST_F(Cloud, AsShippedItSendsNothing) {
     MiniGameCloudWindow::OpenGlobal(false);
     Play("see 云服务尚未连接，请重新登录游戏 \n see 尚未连接云服务 \n wait 1.5 \n audit");
     Tap("Inner/Tab2", "上传本地存档");
+    EXPECT_EQ(ChosenTab(), 2);
     Tap("CloudPage/Upload", "云服务尚未连接");
     Tap("CloudPage/Download", "云端暂无可下载存档");
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
@@ -129,8 +144,9 @@ TEST_F(Cloud, AfterAConflictTheDownloadIsTheOtherDevicesSave) {
     Tap("上传本地存档", "发现其他设备的云存档");
     Play("wait 1.5 \n audit");
     Tap("下载云端（推荐）", "云端时间：1970-01-02 08:00");
-    Play("see 下载后将以云端进度继续，本机当前存档会先自动备份。");
+    Play("see 下载云端存档 \n see 下载后将以云端进度继续，本机当前存档会先自动备份。");
     EXPECT_EQ(ConfirmLabel(), "下载云端");
+    EXPECT_EQ(ConfirmLabel("Cancel"), "取消");
     Play("wait 0.3 \n audit \n expect spiritStones 500");
     Tap("Actions/Confirm", "云存档已恢复");
     Play("restart \n expect spiritStones 9000");
@@ -146,6 +162,7 @@ TEST_F(Cloud, OverwritingTakesTwoConfirmations) {
     Tap("用本地进度覆盖云端", "发现云存档冲突");
     Play("see 建议优先下载云端进度。只有确定本机进度正确时才继续覆盖。");
     EXPECT_EQ(ConfirmLabel(), "继续覆盖");
+    EXPECT_EQ(ConfirmLabel("Cancel"), "取消");
     Tap("Actions/Confirm", "最后确认覆盖云端");
     Play("see 确认后，云端当前进度会被本机进度替换。该操作不能通过普通按钮撤销。 \n see 返回");
     EXPECT_EQ(ConfirmLabel(), "确认覆盖云端");
@@ -235,11 +252,15 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     Play("see <b>山客 \n see 无名（我） \n see 我的排名：第2名    阵容战力 800 \n wait 0.3 \n audit");
     EXPECT_EQ(TextAt("Self"), "我的排名：第2名    阵容战力 800");
     EXPECT_EQ(TextAt("Header/Score"), "阵容战力");
+    EXPECT_EQ(ChosenTab(), 0);
     EXPECT_EQ(RowsShown(), 2);
+    EXPECT_FLOAT_EQ(RowsHeight(), 2 * 92 + 8 + 16);
     // No tap opens this window as shipped, so the gallery's pictures of it are taken here (tests run one down).
     Play("settle \n shot ../gallery/platform_cloud_board.png");
-    Tap("境界榜", "第99境");
+    Tap("境界榜", "第99境 · 初期 · 1重");
     EXPECT_EQ(TextAt("Header/Score"), "境界");
+    EXPECT_EQ(ChosenTab(), 1);
+    EXPECT_EQ(TextAt("Self"), fmt::format("我的排名：第2名    {} · 初期", Game::Configs().Realm(0).name));
     Tap("战力榜", "排行榜已从本机缓存读取");
     EXPECT_THAT(server.TakeRequests(), ElementsAre("PUT /v1/leaderboards", "GET /v1/leaderboards/power",
                                                    "PUT /v1/leaderboards", "GET /v1/leaderboards/realm"));
@@ -256,8 +277,11 @@ TEST_F(Cloud, BoardsAreShownAsSentAndKeptForAMinute) {
     server.fault = Fault::None;
     server.board = {.ok = true};
     Tap("Refresh", "当前暂无符合条件的玩家");
-    Play("not 山客 \n see 暂未上榜");
+    Play("not 山客 \n see 我的排名：暂未上榜（连续3天未活跃或数据正在复核）");
     EXPECT_EQ(RowsShown(), 1);
+    EXPECT_EQ(Cell(0, "Rank"), "—");
+    EXPECT_EQ(Cell(0, "Score"), "稍后再试");
+    EXPECT_FLOAT_EQ(RowsHeight(), 92 + 16);
 }
 
 }  // namespace

@@ -51,10 +51,11 @@ TEST_F(DailySupply, TheButtonTellsTheDaysViewsAndWhetherTheyMayGoOn) {
 }
 
 TEST_F(DailySupply, ItWaitsForItsOwnVideoAndForAnyOther) {
+    const std::string stones = FormatNumber(CaveEconomy::AdStoneReward(Game::State()));
     Play("tap SupplyHost/Watch");
     EXPECT_EQ(Label(), "视频加载中\n0/10");
     EXPECT_FALSE(Watch().Interactable());
-    Play("wait 5.2 \n waitfor 直接获得奖励");
+    Play(fmt::format("wait 5.2 \n waitfor 直接获得奖励：灵石 +{}，真元 +30", stones));
     EXPECT_EQ(Label(), "观看视频\n1/10");
     EXPECT_TRUE(Watch().Interactable());
 

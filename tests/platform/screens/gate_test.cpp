@@ -60,6 +60,7 @@ TEST_F(Gate, AgreeingWaitsForTheBoxToBeTicked) {
     EXPECT_FALSE(ComplianceModule::ConsentGranted());
     Agree();
     EXPECT_TRUE(ComplianceModule::ConsentGranted());
+    Play("see 已同意隐私政策，请使用好游快爆登录");
 }
 
 TEST_F(Gate, ConsentHoldsWhenItsSecondCopyCannotBeKept) {
@@ -135,9 +136,15 @@ TEST_F(Gate, CodedResultsBlockAdmitAndSwitchTheAccount) {
     const auto firstBinding = TryGetSaveBindingId();
     auto& gate = The<TapTapComplianceManager>();
     const std::tuple<int, const char*, const char*> blocks[] = {
+        {1000, "", "see 认证状态已退出 \n see 请重新登录TapTap账号并完成防沉迷认证。 \n see 重新登录"},
         {1030, "", "see 当前时段无法进入游戏 \n not 重新登录"},
+        {1050, "",
+         "see 今日可玩时长已用完 \n see 防沉迷系统已限制继续游戏。请根据TapTap提示退出或切换账号。 \n not 重新登录"},
+        {1100, "", "see 当前账号不符合游戏适龄要求 \n not 重新登录"},
         {1200, "线路繁忙", "see 线路繁忙 \n see 重新登录"},
-        {77, "", "see 返回码：77"},
+        {9002, "", "see 实名认证尚未完成 \n see 完成实名认证后才能进入游戏。 \n see 重新登录"},
+        {77, "", "see 返回码：77 \n see 防沉迷认证未完成 \n see 实名认证与防沉迷"},
+        {78, "稍后再来", "see 返回码：78\\n稍后再来"},
     };
     for (const auto& [code, extra, shown] : blocks) {
         gate.HandleComplianceCallback(code, extra);
@@ -175,6 +182,13 @@ TEST(StoreAccount, TheBindingNeverChanges) {
 TEST(StoreAccount, PlaceholdersAreNotConfigured) {
     for (const char* value : {" ", " 待配置", "YOUR_ID", "my_client_token"}) EXPECT_FALSE(Configured(value)) << value;
     EXPECT_TRUE(Configured("52913"));
+}
+
+TEST(UserAgreement, EndsWithWhereToAsk) {
+    GameConfigs configs;
+    configs.AppSettings.contactEmail = "dao@example.com";
+    EXPECT_THAT(ComplianceDocuments::UserAgreement(configs),
+                testing::EndsWith("遇到争议时，可通过dao@example.com或当前渠道商店页联系我们。"));
 }
 
 TEST(PrivacyPolicy, ListsOnlyThisChannelsSdksWithoutGaps) {

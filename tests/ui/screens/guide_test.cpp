@@ -132,6 +132,27 @@ TEST(Guide, TheMaskFramesItsTargetWithAMarginAndPointsAtItFromTheRoomierSide) {
     }
 }
 
+TEST(Guide, TheCardAndTheTipTellTheStepAndWhatToDoAndTheEndIsSaid) {
+    Driver driver = GuidedWithTargetsBy(
+        "0,初入仙途,先看看四周。,点下开始指引,,,,info,click,panel\n"
+        "1,看日课,每日功课。,看一眼日课,,全局顶栏/Daily,,soft,ack,global\n");
+    Play(driver, "login \n see 初入仙途");
+    const Node& guide = *driver.Session().GetScene().Root().Find("主界面/新手引导");
+    const auto text = [&guide](std::string_view path) { return guide.Find(path)->FirstBelow<Text>()->GetText(); };
+    EXPECT_EQ(text("Card/Step"), "1/2");
+    EXPECT_EQ(text("Card/Body"), "先看看四周。\n\n点下开始指引");
+    EXPECT_EQ(text("Card/Actions/Next"), "开始指引");
+    // The card darkens the whole screen and holds it; a focus step leaves the shading to its mask.
+    const Image& shade = *guide.Get<Image>();
+    EXPECT_FLOAT_EQ(shade.GetColor().a, 0.82f);
+    EXPECT_TRUE(shade.TakesPointer());
+    Play(driver, "tap 开始指引 \n wait 0.2");
+    EXPECT_FLOAT_EQ(shade.GetColor().a, 0);
+    EXPECT_FALSE(shade.TakesPointer());
+    EXPECT_EQ(text("FocusLayer/TipPanel/Text"), "<b>看日课</b>\n每日功课。\n\n目标：看一眼日课");
+    Play(driver, "tap 知道了 \n see 问道指引完成，往后仙途由你自行抉择 \n expect guideStep 2");
+}
+
 TEST(Guide, AWindowOverTheTargetHoldsTheMaskBackUntilItIsClosed) {
     Driver driver = GuidedBy(
         "0,看设置,,,全局顶栏/Settings,,strong,click,global\n"
