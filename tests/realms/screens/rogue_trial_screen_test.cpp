@@ -66,6 +66,7 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
     Open(4);
     EXPECT_EQ(Screen().TextOf("Title"), "太初幻境·茧梦幻境");
     EXPECT_EQ(Screen().TextOf("Status"), "第5域　尚未锁定");
+    EXPECT_EQ(Screen().TextOf("Detail"), "今日敌阵：十关已生成　奖励：首次通关关卡发放");
     EXPECT_EQ(Screen().TextOf("Build"), "临时构筑：尚未取得");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "锁定并挑战");
     EXPECT_EQ(Screen().TextOf("Stage0/Label"), "第 1 关　当前可挑战");
@@ -78,6 +79,8 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
             set secretRogueRun.awaitingChoice true
             set secretRogueRun.offeredBuffs ["rogue_blood_jade","rogue_sunk_boats"])");
     EXPECT_EQ(Screen().ReadOf("Build"), "临时构筑：泰山石敢当");
+    EXPECT_EQ(Screen().TextOf("Status"), "第5域　进度 1/10");
+    EXPECT_EQ(Screen().TextOf("Stage1/Label"), "第 2 关　等待选择构筑");
     EXPECT_EQ(Cost(), "选择构筑：无消耗");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "选择临时构筑");
     EXPECT_TRUE(Pressable("Challenge")) << "a choice needs no stamina";
