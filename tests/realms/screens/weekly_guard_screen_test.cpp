@@ -66,6 +66,19 @@ TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
     Play("expect weeklyGuardRun.currentStage 30");
 }
 
+TEST_F(WeeklyGuardScreen, TheStageDetailNamesTheWeeksBuildsAndTheNoticeSaysWhatAFirstClearPays) {
+    Lock();
+    EXPECT_EQ(Screen().TextOf("TitlePlaque"), "镇脉守关");
+    EXPECT_EQ(Screen().TextOf("Result/Label"), "首次通关发放地域奖励，并为当场参战契灵各增加1点道印。");
+    const auto description = WeeklyGuardService::StageConfig(Game::Configs(), 1, 1).description;
+    EXPECT_EQ(Screen().ReadOf("Detail"), fmt::format("第1关　{}\n周构筑：本周尚未取得镇脉构筑",
+                                                     description.empty() ? "地域怪物与契灵混合守关" : description));
+    Play(R"(set weeklyGuardRun.builds ["black_armor"])");
+    const auto* build = WeeklyGuardService::GetBuildOption("black_armor");
+    ASSERT_TRUE(build);
+    EXPECT_THAT(Screen().ReadOf("Detail"), testing::EndsWith("\n周构筑：" + std::string(build->name)));
+}
+
 TEST_F(WeeklyGuardScreen, AResetIsAskedFirstAndKeepsTheWeeksGains) {
     Lock();
     Play(R"(set weeklyGuardRun.highestStage 3
@@ -154,6 +167,13 @@ TEST_F(WeeklyGuardScreen, TheEnemyPreviewNamesTheLineUpAndItsSeals) {
     Play(fmt::format("set weeklyGuardRun.highestStage {}", stage - 1));
     EXPECT_EQ(Screen().TextOf("Enemy"), fmt::format("敌阵：{}\n道印：{}", Join(names, "、"), Join(seals, "、")));
     Play(fmt::format("expect weeklyGuardRun.currentStage {}", stage));
+}
+
+TEST_F(WeeklyGuardScreen, ALineUpWithoutSealedFellowsSaysSo) {
+    Lock();
+    // Only a fellow's seal counts; a monster's is not shown.
+    Play(R"(set weeklyGuardRun.enemySnapshot [{"name":"山魈","daoSealName":"裂山"},{"name":"青鸾","isFellow":true}])");
+    EXPECT_EQ(Screen().TextOf("Enemy"), "敌阵：山魈、青鸾\n道印：本关无契灵道印");
 }
 
 }  // namespace
