@@ -33,7 +33,7 @@ TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
     Open(4);
     EXPECT_FALSE(Pressable("Challenge"));
     EXPECT_FALSE(Pressable("Reset")) << "nothing is locked yet";
-    EXPECT_THAT(Cost(), HasSubstr("<color=#a32d2d>2</color>"));
+    EXPECT_EQ(Cost(), "<color=#000000>消耗：真元（</color><color=#a32d2d>2</color><color=#000000>/3）</color>");
     Play("set stamina 3");
     EXPECT_TRUE(Pressable("Challenge"));
     EXPECT_THAT(Cost(), HasSubstr("<color=#3b6d11>3</color>"));
