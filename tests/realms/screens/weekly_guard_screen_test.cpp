@@ -132,6 +132,17 @@ TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {
     Play("expect stamina 24 \n expect weeklyGuardRun.challengeSerial 0");
 }
 
+TEST_F(WeeklyGuardScreen, AChallengeTakesExactlyTheDomainsCostAndHoldsTheButtonsWhileItIsFought) {
+    Lock();
+    Play(R"(set stamina 6
+            tap ContentFrame/Challenge
+            expect stamina 0
+            expect weeklyGuardRun.awaitingBattle true)");
+    EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "战斗中");
+    EXPECT_FALSE(Screen().Pressable("ContentFrame/Challenge"));
+    EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
+}
+
 TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     Lock();
     Play("set weeklyGuardRun.lockedDomain -1");
