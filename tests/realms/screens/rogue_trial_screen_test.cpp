@@ -38,8 +38,10 @@ TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
     EXPECT_TRUE(Pressable("Challenge"));
     EXPECT_THAT(Cost(), HasSubstr("<color=#3b6d11>3</color>"));
 
-    Play(R"(tap 锁定并挑战
-            tap BattleTop/Skip
+    Play("tap 锁定并挑战");
+    EXPECT_FALSE(Pressable("Challenge")) << "a battle is under way";
+    EXPECT_FALSE(Pressable("Reset"));
+    Play(R"(tap BattleTop/Skip
             waitfor 战斗回合
             wait 0.3
             tap BattleResultPanel/Card/Confirm
