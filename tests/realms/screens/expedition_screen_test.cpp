@@ -92,6 +92,28 @@ TEST_F(ExpeditionScreen, ARunHidesTheEntranceAndExtractsOnlyAfterTheFirstFloor) 
     Play("expect secretRealmRun.rewardMultiplier 1");
 }
 
+TEST_F(ExpeditionScreen, ALaneBattleHoldsTheLanesAndTheExtractionWhileItIsFought) {
+    Open(60);
+    Play("tap ContentFrame/Enter \n settle");
+    // Past the first floor, on the first floor that offers a fight.
+    int fight = -1;
+    for (int depth = 1; depth < Game::State().secretRealmRun.maxDepth && fight < 0; ++depth) {
+        Play(fmt::format("set secretRealmRun.depth {}", depth));
+        const auto nodes = SecretRealmService::Choices(Game::State(), Game::Configs());
+        for (int lane = 0; lane < static_cast<int>(nodes.size()) && fight < 0; ++lane) {
+            if (nodes[lane].available && nodes[lane].encounter) fight = lane;
+        }
+    }
+    ASSERT_GE(fight, 0) << "no floor of the run offers a fight";
+    EXPECT_TRUE(Screen().Pressable("Extract"));
+    Play(fmt::format("tap Route{}", fight));
+    EXPECT_FALSE(Screen().Pressable("Extract"));
+    for (const char* lane : {"Route0", "Route1", "Route2"}) {
+        EXPECT_FALSE(Screen().Shown(lane) && Screen().Pressable(lane)) << lane;
+    }
+    Play("expect secretRealmRun.active true");
+}
+
 TEST_F(ExpeditionScreen, AFivefoldRunSaysSoInItsStatus) {
     Open(30);
     Play(R"(tap ContentFrame/EnterFivefold
