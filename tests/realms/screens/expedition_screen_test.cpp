@@ -122,6 +122,8 @@ TEST_F(ExpeditionScreen, AFivefoldRunSaysSoInItsStatus) {
             set secretRealmRun.maxDepth 6
             set secretRealmRun.threat 2)");
     EXPECT_EQ(Screen().TextOf("Status"), "探索进度：1/6层    威胁：2    真元：0/24    奖励：5倍");
+    EXPECT_EQ(Screen().TextOf("Result/Label"),
+              "踏入「听雨竹海」，真元 -30，五倍探索奖励已锁定。每名成员的生命、阵亡与创伤会持续到本轮结束。");
     Play("expect secretRealmRun.rewardMultiplier 5");
 }
 
