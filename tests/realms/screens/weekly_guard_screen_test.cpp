@@ -143,6 +143,21 @@ TEST_F(WeeklyGuardScreen, AChallengeTakesExactlyTheDomainsCostAndHoldsTheButtons
     EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
 }
 
+TEST_F(WeeklyGuardScreen, AWonStageLeavesItsSettlementOnTheScreen) {
+    Lock();
+    Play(R"(set attack 900000
+            set defense 90000
+            set maxHp 9000000
+            tap ContentFrame/Challenge
+            tap BattleTop/Skip
+            waitfor 战斗回合
+            wait 0.3
+            tap BattleResultPanel/Card/Confirm
+            expect weeklyGuardRun.highestStage 1)");
+    EXPECT_TRUE(Screen().Shown("Result/Label"));
+    EXPECT_THAT(Screen().ReadOf("Result/Label"), testing::StartsWith("第1关胜利，首次奖励："));
+}
+
 TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     Lock();
     Play("set weeklyGuardRun.lockedDomain -1");
