@@ -29,6 +29,7 @@ TEST_F(EndlessRealmScreen, ARouteTakesExactlyItsCost) {
     EXPECT_EQ(Screen().TextOf("Status"),
               "今日最高第0层 · 当前第1层 · 奖励封顶第30层 · 今日锁定第4域 · 洗剑寒池\n真元 24/24");
     EXPECT_EQ(Screen().TextOf("Motto"), "天衍演阵 · 逐层问道\n三十层资源封顶");
+    EXPECT_EQ(Screen().TextOf("TitlePlaque"), "天衍无尽境");
 
     const std::tuple<int, const char*, bool, const char*> cases[] = {
         {4, "进入", true, "真元（<color=#3b6d11>4</color>/4）"},

@@ -43,6 +43,22 @@ TEST_F(ExpeditionScreen, TheEntranceOffersEachRateOnlyForItsStamina) {
     EXPECT_FALSE(Screen().Shown("Extract"));
     for (const char* lane : {"Route0", "Route1", "Route2"}) EXPECT_FALSE(Screen().Pressable(lane)) << lane;
 
+    // Before a run the three lanes explain it; the card breaks its last line where it must.
+    const std::tuple<const char*, const char*, const char*> primers[] = {
+        {"一 · 选择路线", "每层三择一", "风险越高，收获通常越丰厚"},
+        {"二 · 临时纳戒", "途中所得暂存", "成功撤离后才会带回"},
+        {"三 · 携宝撤离", "深入后可主动撤离", "战败只损失本轮部分收获"},
+    };
+    for (int lane = 0; lane < 3; ++lane) {
+        const auto& [title, gist, description] = primers[lane];
+        const std::string route = fmt::format("Route{}", lane);
+        EXPECT_EQ(Screen().TextOf(route + "/Title"), title);
+        EXPECT_EQ(Screen().TextOf(route + "/Kind"), gist);
+        std::string read = Screen().TextOf(route + "/Description");
+        std::erase(read, '\n');
+        EXPECT_EQ(read, description);
+    }
+
     const std::tuple<const char*, bool, bool> cases[] = {
         {"set stamina 30", true, true},
         {"set stamina 5", false, false},
@@ -74,6 +90,41 @@ TEST_F(ExpeditionScreen, ARunHidesTheEntranceAndExtractsOnlyAfterTheFirstFloor) 
     Play("set secretRealmRun.bossDefeated true");
     EXPECT_EQ(Screen().LabelOf("Extract"), "完成通关撤离");
     Play("expect secretRealmRun.rewardMultiplier 1");
+}
+
+TEST_F(ExpeditionScreen, ALaneBattleHoldsTheLanesAndTheExtractionWhileItIsFought) {
+    Open(60);
+    Play("tap ContentFrame/Enter \n settle");
+    // Past the first floor, on the first floor that offers a fight.
+    int fight = -1;
+    for (int depth = 1; depth < Game::State().secretRealmRun.maxDepth && fight < 0; ++depth) {
+        Play(fmt::format("set secretRealmRun.depth {}", depth));
+        const auto nodes = SecretRealmService::Choices(Game::State(), Game::Configs());
+        for (int lane = 0; lane < static_cast<int>(nodes.size()) && fight < 0; ++lane) {
+            if (nodes[lane].available && nodes[lane].encounter) fight = lane;
+        }
+    }
+    ASSERT_GE(fight, 0) << "no floor of the run offers a fight";
+    EXPECT_TRUE(Screen().Pressable("Extract"));
+    Play(fmt::format("tap Route{}", fight));
+    EXPECT_FALSE(Screen().Pressable("Extract"));
+    for (const char* lane : {"Route0", "Route1", "Route2"}) {
+        EXPECT_FALSE(Screen().Shown(lane) && Screen().Pressable(lane)) << lane;
+    }
+    Play("expect secretRealmRun.active true");
+}
+
+TEST_F(ExpeditionScreen, AFivefoldRunSaysSoInItsStatus) {
+    Open(30);
+    Play(R"(tap ContentFrame/EnterFivefold
+            settle
+            set secretRealmRun.depth 1
+            set secretRealmRun.maxDepth 6
+            set secretRealmRun.threat 2)");
+    EXPECT_EQ(Screen().TextOf("Status"), "探索进度：1/6层    威胁：2    真元：0/24    奖励：5倍");
+    EXPECT_EQ(Screen().TextOf("Result/Label"),
+              "踏入「听雨竹海」，真元 -30，五倍探索奖励已锁定。每名成员的生命、阵亡与创伤会持续到本轮结束。");
+    Play("expect secretRealmRun.rewardMultiplier 5");
 }
 
 TEST_F(ExpeditionScreen, EachLaneNamesItsKindAndRiskAndOpensOnlyWhenItCanBeTaken) {

@@ -33,13 +33,15 @@ TEST_F(RogueTrialScreen, AStageWaitsForItsStaminaAndALostOneCanBeTriedAgain) {
     Open(4);
     EXPECT_FALSE(Pressable("Challenge"));
     EXPECT_FALSE(Pressable("Reset")) << "nothing is locked yet";
-    EXPECT_THAT(Cost(), HasSubstr("<color=#a32d2d>2</color>"));
+    EXPECT_EQ(Cost(), "<color=#000000>消耗：真元（</color><color=#a32d2d>2</color><color=#000000>/3）</color>");
     Play("set stamina 3");
     EXPECT_TRUE(Pressable("Challenge"));
     EXPECT_THAT(Cost(), HasSubstr("<color=#3b6d11>3</color>"));
 
-    Play(R"(tap 锁定并挑战
-            tap BattleTop/Skip
+    Play("tap 锁定并挑战");
+    EXPECT_FALSE(Pressable("Challenge")) << "a battle is under way";
+    EXPECT_FALSE(Pressable("Reset"));
+    Play(R"(tap BattleTop/Skip
             waitfor 战斗回合
             wait 0.3
             tap BattleResultPanel/Card/Confirm
@@ -66,6 +68,7 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
     Open(4);
     EXPECT_EQ(Screen().TextOf("Title"), "太初幻境·茧梦幻境");
     EXPECT_EQ(Screen().TextOf("Status"), "第5域　尚未锁定");
+    EXPECT_EQ(Screen().TextOf("Detail"), "今日敌阵：十关已生成　奖励：首次通关关卡发放");
     EXPECT_EQ(Screen().TextOf("Build"), "临时构筑：尚未取得");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "锁定并挑战");
     EXPECT_EQ(Screen().TextOf("Stage0/Label"), "第 1 关　当前可挑战");
@@ -78,6 +81,8 @@ TEST_F(RogueTrialScreen, ABuffChoiceCostsNothingAndHidesTheCounterUntilTaken) {
             set secretRogueRun.awaitingChoice true
             set secretRogueRun.offeredBuffs ["rogue_blood_jade","rogue_sunk_boats"])");
     EXPECT_EQ(Screen().ReadOf("Build"), "临时构筑：泰山石敢当");
+    EXPECT_EQ(Screen().TextOf("Status"), "第5域　进度 1/10");
+    EXPECT_EQ(Screen().TextOf("Stage1/Label"), "第 2 关　等待选择构筑");
     EXPECT_EQ(Cost(), "选择构筑：无消耗");
     EXPECT_EQ(Screen().LabelOf("Challenge"), "选择临时构筑");
     EXPECT_TRUE(Pressable("Challenge")) << "a choice needs no stamina";

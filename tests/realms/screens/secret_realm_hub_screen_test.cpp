@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "modes/realms/screens/secret_realm_hub_module.h"
+#include "modes/realms/screens/secret_realm_module.h"
 #include "modes/realms/screens/secret_rogue_module.h"
 #include "modes/realms/screens/weekly_guard_module.h"
 #include "support/played_game.h"
@@ -50,6 +51,21 @@ TEST_F(SecretRealmHub, TheRegionTabEntersTheCurrentRegionsDomain) {
     EXPECT_FALSE(ActionPressable()) << "the first domain asks for 3 clears";
 }
 
+TEST_F(SecretRealmHub, TheRegionTabFollowsTheRegionThePlayerIsIn) {
+    Open(0);
+    EXPECT_EQ(Hub().TextOf("TitlePlaque"), "秘境");
+    Play("set currentRegion 5");
+    EXPECT_TRUE(CardSelected(5));
+    EXPECT_FALSE(CardSelected(0));
+    EXPECT_FALSE(ActionPressable()) << "the sixth domain asks for 50 clears";
+
+    Play("set currentRegion 2 \n tap 秘境总览/ContentFrame/Detail/Action");
+    const ScreenReading expedition(The<SecretRealmModule>().GetNode());
+    EXPECT_TRUE(expedition.Shown("TitlePlaque"));
+    EXPECT_THAT(expedition.TextOf("TitlePlaque"), testing::StartsWith("沉璧莲宫 · "));
+    Play("expect secretRealmRun.active false");
+}
+
 TEST_F(SecretRealmHub, ARogueTierChosenTodayBarsTheOthersAndAFinishedDayHasNothingToEnter) {
     Open(1);
     EXPECT_EQ(Hub().TextOf("DetailTitle"), "太初幻境·竹雨幻境");
@@ -60,6 +76,8 @@ TEST_F(SecretRealmHub, ARogueTierChosenTodayBarsTheOthersAndAFinishedDayHasNothi
     EXPECT_TRUE(CardPressable(0));
     EXPECT_TRUE(CardPressable(2));
     EXPECT_FALSE(CardPressable(5));
+    EXPECT_EQ(Card(0), "第1域\n竹雨幻境") << "the cards name the trial's own tiers";
+    EXPECT_EQ(Card(4), "第5域\n茧梦幻境");
 
     Play("set secretRogueRun.selectedTier 1 \n set secretRogueRun.active true");
     EXPECT_EQ(Hub().TextOf("DetailTitle"), "太初幻境·枫烟幻境");

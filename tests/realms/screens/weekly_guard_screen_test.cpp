@@ -66,6 +66,19 @@ TEST_F(WeeklyGuardScreen, TheLadderMarksWhatIsWonAndOffersOnlyTheCurrentStage) {
     Play("expect weeklyGuardRun.currentStage 30");
 }
 
+TEST_F(WeeklyGuardScreen, TheStageDetailNamesTheWeeksBuildsAndTheNoticeSaysWhatAFirstClearPays) {
+    Lock();
+    EXPECT_EQ(Screen().TextOf("TitlePlaque"), "镇脉守关");
+    EXPECT_EQ(Screen().TextOf("Result/Label"), "首次通关发放地域奖励，并为当场参战契灵各增加1点道印。");
+    const auto description = WeeklyGuardService::StageConfig(Game::Configs(), 1, 1).description;
+    EXPECT_EQ(Screen().ReadOf("Detail"), fmt::format("第1关　{}\n周构筑：本周尚未取得镇脉构筑",
+                                                     description.empty() ? "地域怪物与契灵混合守关" : description));
+    Play(R"(set weeklyGuardRun.builds ["black_armor"])");
+    const auto* build = WeeklyGuardService::GetBuildOption("black_armor");
+    ASSERT_TRUE(build);
+    EXPECT_THAT(Screen().ReadOf("Detail"), testing::EndsWith("\n周构筑：" + std::string(build->name)));
+}
+
 TEST_F(WeeklyGuardScreen, AResetIsAskedFirstAndKeepsTheWeeksGains) {
     Lock();
     Play(R"(set weeklyGuardRun.highestStage 3
@@ -119,6 +132,32 @@ TEST_F(WeeklyGuardScreen, AChallengeIsRefusedForWantOfStaminaOrOfALineUp) {
     Play("expect stamina 24 \n expect weeklyGuardRun.challengeSerial 0");
 }
 
+TEST_F(WeeklyGuardScreen, AChallengeTakesExactlyTheDomainsCostAndHoldsTheButtonsWhileItIsFought) {
+    Lock();
+    Play(R"(set stamina 6
+            tap ContentFrame/Challenge
+            expect stamina 0
+            expect weeklyGuardRun.awaitingBattle true)");
+    EXPECT_EQ(Screen().LabelOf("ContentFrame/Challenge"), "战斗中");
+    EXPECT_FALSE(Screen().Pressable("ContentFrame/Challenge"));
+    EXPECT_FALSE(Screen().Pressable("ContentFrame/Reset"));
+}
+
+TEST_F(WeeklyGuardScreen, AWonStageLeavesItsSettlementOnTheScreen) {
+    Lock();
+    Play(R"(set attack 900000
+            set defense 90000
+            set maxHp 9000000
+            tap ContentFrame/Challenge
+            tap BattleTop/Skip
+            waitfor 战斗回合
+            wait 0.3
+            tap BattleResultPanel/Card/Confirm
+            expect weeklyGuardRun.highestStage 1)");
+    EXPECT_TRUE(Screen().Shown("Result/Label"));
+    EXPECT_THAT(Screen().ReadOf("Result/Label"), testing::StartsWith("第1关胜利，首次奖励："));
+}
+
 TEST_F(WeeklyGuardScreen, WithoutALockNothingCanBeReset) {
     Lock();
     Play("set weeklyGuardRun.lockedDomain -1");
@@ -154,6 +193,13 @@ TEST_F(WeeklyGuardScreen, TheEnemyPreviewNamesTheLineUpAndItsSeals) {
     Play(fmt::format("set weeklyGuardRun.highestStage {}", stage - 1));
     EXPECT_EQ(Screen().TextOf("Enemy"), fmt::format("敌阵：{}\n道印：{}", Join(names, "、"), Join(seals, "、")));
     Play(fmt::format("expect weeklyGuardRun.currentStage {}", stage));
+}
+
+TEST_F(WeeklyGuardScreen, ALineUpWithoutSealedFellowsSaysSo) {
+    Lock();
+    // Only a fellow's seal counts; a monster's is not shown.
+    Play(R"(set weeklyGuardRun.enemySnapshot [{"name":"山魈","daoSealName":"裂山"},{"name":"青鸾","isFellow":true}])");
+    EXPECT_EQ(Screen().TextOf("Enemy"), "敌阵：山魈、青鸾\n道印：本关无契灵道印");
 }
 
 }  // namespace
