@@ -63,6 +63,12 @@ TEST_F(AuctionScreen, ALotReadsItsPremiumAndWhoLeads) {
         EXPECT_TRUE(Screen().Pressable(fmt::format("Lot0/Actions/{}", button))) << "it answers why not yet";
     }
 
+    const auto* lot = AuctionService::LotState(Game::State(), 0);
+    const auto* definition = AuctionService::Definition(Game::Configs(), *lot);
+    EXPECT_THAT(Screen().ReadOf("Lot0/Info"),
+                StartsWith(fmt::format(
+                    "{} · {} · 风险 {}\n当前价 ", AuctionService::DisplayName(Game::Configs(), *definition),
+                    AuctionService::ItemType(Game::Configs(), *definition), AuctionService::RiskText(*definition))));
     const int estimate = Estimate(0);
     ASSERT_GT(estimate, 100);
     const std::pair<int, std::string> premiums[] = {

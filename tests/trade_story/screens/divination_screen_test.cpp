@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
 #include "modes/trade_story/screens/tianji_divination_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -33,14 +34,21 @@ protected:
 
 TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
     Play("enter \n grant stone:5000000");
+    const int64_t carried = Game::State().spiritStones;
     Start();
+    // The opening steal is already taken, so a strike that lands now gains it back once over.
+    const int64_t taken = carried - Game::State().spiritStones;
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(Screen().TextOf("Round"), "第 1 爻");
+    EXPECT_EQ(Screen().ReadOf("Steal"), fmt::format("开爻　末爻：{0}　镇中预计：+{0}", taken));
     Play("tap Actions/Attack \n wait 3");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(Reward(), StartsWith("镇卦正中卦心，窃运卦灵无处遁形。\n"));
     EXPECT_EQ(Title(), "镇卦功成");
     EXPECT_THAT(kRewardedVerses, testing::Contains(Screen().TextOf("Result/Card/Inner/Verse")));
     EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Subtitle"), "天机卜卦 · 第 1 爻收卦");
-    EXPECT_THAT(Screen().TextOf("Result/Card/Inner/Stats"), StartsWith("历经爻数　1\n累计卦资　"));
+    EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Stats"),
+              fmt::format("历经爻数　1\n累计卦资　{0} 灵石\n末爻卦资　{0} 灵石", taken));
 
     // A spirit may slip away only after a few rounds of watching, and not every time.
     bool escaped = false;

@@ -5,6 +5,7 @@
 #include "modes/trade_story/rules/market_service.h"
 #include "modes/trade_story/screens/bounty_board.h"
 #include "modes/trade_story/screens/market_shelves.h"
+#include "modes/trade_story/screens/market_texts.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
 
@@ -89,6 +90,17 @@ TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
         EXPECT_EQ(Bounties().Pressable(button), !done) << bounty;
     }
     Play("expect stamina 24");
+}
+
+TEST(BountyRewardText, PairsTheGainsTwoToALineInShortWords) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"灵石 +100、 契灵精魄 +2 、四海声望 +5", "酬劳：灵石+100 · 精魄+2\n声望+5"},
+        {"灵石 +1、修为 +2、玄铁 +3、灵草 +4", "酬劳：灵石+1 · 修为+2\n玄铁+3 · 灵草+4"},
+        {"灵石 +1", "酬劳：灵石+1"},
+        {"", "酬劳：暂无"},
+        {"、", "酬劳：暂无"},
+    };
+    for (const auto& [reward, text] : cases) EXPECT_EQ(MarketTexts::CompactBountyRewardText(reward), text) << reward;
 }
 
 TEST_F(MarketScreen, TheGhostMarketShowsNothingBeforeItsRealm) {
