@@ -75,6 +75,8 @@ TEST_F(MarketScreen, TheShelfIsRefreshedOnlyWhenItsCostIsThere) {
 TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
     Open(1);
     EXPECT_EQ(Bounties().TextOf("Summary"), "四海声望 0   尘缘线索 0   灵石 500\n今日悬赏 0/3   百宝阁刷新 0/500");
+    const MarketBountyConfig& first = Game::Configs().MarketBounties.at(0);
+    EXPECT_EQ(Bounties().TextOf("Bounty0/Title"), first.title + " · " + first.difficulty);
     EXPECT_THAT(Bounties().TextOf("Bounty0/Terms"),
                 testing::AllOf(testing::StartsWith("阵力 "), testing::HasSubstr(" · 真元 2\n酬劳：")));
     for (const auto& [stamina, pressable] : {std::pair{2, true}, {1, false}}) {

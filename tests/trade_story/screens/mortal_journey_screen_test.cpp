@@ -91,6 +91,10 @@ TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsIts
         }
     }
     EXPECT_FALSE(choices[0].condition.empty());
+
+    Play(R"(set mortalJourneyRun.currentEventId "nowhere")");
+    EXPECT_EQ(Screen().TextOf("Event/Plate/Title"), "因果未明");
+    EXPECT_EQ(Screen().TextOf("Event/Body"), "当前事件配置不存在");
 }
 
 TEST_F(MortalJourneyScreen, AShorterOfferPullsTheSelectionBackAndAnEmptyOneCannotStart) {
