@@ -49,6 +49,8 @@ TEST_F(AuctionScreen, TheRoundAndItsOnePageAreNumberedFromOne) {
     EXPECT_EQ(Screen().TextOf("Pages/Page"), "第 1 / 1 页");
     EXPECT_FALSE(Screen().Pressable("Pages/Previous"));
     EXPECT_FALSE(Screen().Pressable("Pages/Next"));
+    Play("set auctionFeed \"司仪敲响铜锣\"");
+    EXPECT_EQ(Screen().TextOf("Feed"), "司仪敲响铜锣");
     Play("set auctionFeed \"\"");
     EXPECT_EQ(Screen().TextOf("Feed"), "拍卖场暂时安静，司仪正在核对名帖。");
 }

@@ -92,6 +92,13 @@ TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
         EXPECT_EQ(Bounties().Pressable(button), !done) << bounty;
     }
     Play("expect stamina 24");
+
+    const auto hunted = MarketService::BuildBountyEncounter(Game::State(), Game::Configs(), 1);
+    ASSERT_TRUE(hunted);
+    const int cost = Game::Configs().MarketBounties.at(1).staminaCost;
+    Play("tap Bounty1/Challenge");
+    EXPECT_EQ(Bounties().TextOf("Result"), fmt::format("已接下「{}」，追缉消耗真元 {}。", hunted->name, cost));
+    Play(fmt::format("expect stamina {}", 24 - cost));
 }
 
 TEST(BountyRewardText, PairsTheGainsTwoToALineInShortWords) {
