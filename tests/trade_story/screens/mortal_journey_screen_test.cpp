@@ -172,6 +172,11 @@ TEST_F(MortalJourneyScreen, AchievementsListTheClaimableFirstWithTheirProgressCa
         "AchievementPage/Entries/Entry0/Claim");
     EXPECT_EQ(Screen().LabelOf(Claim(0)), "领取") << "the other claimable one moves up";
     EXPECT_THAT(Entry(0), StartsWith("饼要软的"));
+    EXPECT_THAT(Screen().TextOf("AchievementPage/Summary"), StartsWith("凡尘成就 2/20   已领取 1"));
+    Play("tap AchievementPage/Pages/Next \n tap AchievementPage/Pages/Next");
+    EXPECT_THAT(Entry(5), StartsWith("初入红尘\n")) << "the claimed come last";
+    EXPECT_EQ(Screen().LabelOf(Claim(5)), "已领取");
+    EXPECT_FALSE(Screen().Pressable(Claim(5)));
     Play("expect mortalClaimedAchievements [\"a_first_life\"]");
 }
 
