@@ -91,13 +91,32 @@ TEST(ResultCard, TheSummariesWithoutABattleFillTheirOwnFigures) {
     EXPECT_EQ(sweep.title, "奖励结算");
     EXPECT_EQ(sweep.rewardText, "本次获得\n暂无额外收获");
     EXPECT_EQ(sweep.confirmLabel, "确定并继续");
+    EXPECT_EQ(sweep.tip, "奖励已经实时收入纳戒与角色资源。");
     const ResultCard treasure = ResultCard::OfTreasure("樵夫的炭画", "灵石 +5", "", -1, 1, 3, true);
     EXPECT_EQ(treasure.title, "探宝结算");
     EXPECT_EQ(treasure.tip, "奖励已经全部入账。");
     EXPECT_EQ(treasure.confirmLabel, "确定");
+    const ResultCard empty = ResultCard::OfTreasure("", "", "", 0, -2, -5, false);
     const std::pair<const ResultCard&, std::vector<std::pair<std::string_view, std::string_view>>> cards[] = {
-        {sweep, {{"扫荡次数", "2"}, {"真元消耗", "4"}, {"奖励种类", "0"}, {"发放状态", "已入账"}}},
-        {treasure, {{"宝匣", "0"}, {"凶兽战利品", "1"}, {"残图碎片", "+3"}, {"核心宝藏", "已取得"}}},
+        {sweep,
+         {{"扫荡次数", "2"},
+          {"真元消耗", "4"},
+          {"奖励种类", "0"},
+          {"发放状态", "已入账"},
+          {"关卡状态", "已通关"},
+          {"结算方式", "即时结算"},
+          {"后续操作", "继续游历"},
+          {"存放位置", "纳戒/角色"}}},
+        {treasure,
+         {{"宝匣", "0"},
+          {"凶兽战利品", "1"},
+          {"残图碎片", "+3"},
+          {"核心宝藏", "已取得"},
+          {"奖励状态", "已入账"},
+          {"结算方式", "安全撤离"},
+          {"后续操作", "返回游历"},
+          {"存放位置", "纳戒/角色"}}},
+        {empty, {{"宝匣", "0"}, {"凶兽战利品", "0"}, {"残图碎片", "+0"}, {"核心宝藏", "未取得"}}},
     };
     for (const auto& [card, stats] : cards) {
         for (size_t i = 0; i < stats.size(); ++i) {
@@ -151,6 +170,26 @@ TEST(ResultCard, TheTitleTheRoundsAndTheButtonFollowTheOutcome) {
         EXPECT_EQ(card.stats[0].label, "战斗回合");
         EXPECT_EQ(card.stats[0].value, rounds);
         EXPECT_EQ(card.confirmLabel, confirm);
+    }
+}
+
+TEST(ResultCard, TheEightFiguresOfABattleComeInTheirOrder) {
+    const AutoBattleResult result{.win = true,
+                                  .rounds = 7,
+                                  .finalAllies = {{.hp = 10}, {.hp = 0}},
+                                  .finalEnemies = {{.hp = 0}, {.hp = -4}, {.hp = 5}},
+                                  .allyDamage = 12345,
+                                  .enemyDamage = 800,
+                                  .criticalCount = 3,
+                                  .dodgeCount = 2};
+    const std::pair<std::string_view, std::string_view> stats[] = {
+        {"战斗回合", "7"}, {"己方存活", "1/2"}, {"造成伤害", "1.23万"}, {"承受伤害", "800"},
+        {"治疗总量", "0"}, {"会心次数", "3"},   {"闪避次数", "2"},      {"敌方存活", "1/3"},
+    };
+    const ResultCard card = ResultCard::OfBattle({}, result, {}, false);
+    for (size_t i = 0; i < std::size(stats); ++i) {
+        EXPECT_EQ(card.stats[i].label, stats[i].first) << i;
+        EXPECT_EQ(card.stats[i].value, stats[i].second) << stats[i].first;
     }
 }
 

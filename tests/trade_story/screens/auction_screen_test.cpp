@@ -49,6 +49,8 @@ TEST_F(AuctionScreen, TheRoundAndItsOnePageAreNumberedFromOne) {
     EXPECT_EQ(Screen().TextOf("Pages/Page"), "第 1 / 1 页");
     EXPECT_FALSE(Screen().Pressable("Pages/Previous"));
     EXPECT_FALSE(Screen().Pressable("Pages/Next"));
+    Play("set auctionFeed \"司仪敲响铜锣\"");
+    EXPECT_EQ(Screen().TextOf("Feed"), "司仪敲响铜锣");
     Play("set auctionFeed \"\"");
     EXPECT_EQ(Screen().TextOf("Feed"), "拍卖场暂时安静，司仪正在核对名帖。");
 }
@@ -63,6 +65,12 @@ TEST_F(AuctionScreen, ALotReadsItsPremiumAndWhoLeads) {
         EXPECT_TRUE(Screen().Pressable(fmt::format("Lot0/Actions/{}", button))) << "it answers why not yet";
     }
 
+    const auto* lot = AuctionService::LotState(Game::State(), 0);
+    const auto* definition = AuctionService::Definition(Game::Configs(), *lot);
+    EXPECT_THAT(Screen().ReadOf("Lot0/Info"),
+                StartsWith(fmt::format(
+                    "{} · {} · 风险 {}\n当前价 ", AuctionService::DisplayName(Game::Configs(), *definition),
+                    AuctionService::ItemType(Game::Configs(), *definition), AuctionService::RiskText(*definition))));
     const int estimate = Estimate(0);
     ASSERT_GT(estimate, 100);
     const std::pair<int, std::string> premiums[] = {

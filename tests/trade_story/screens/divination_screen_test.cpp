@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/state/game_state.h"
 #include "modes/trade_story/screens/tianji_divination_module.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
@@ -33,14 +34,24 @@ protected:
 
 TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
     Play("enter \n grant stone:5000000");
-    Start();
+    const int64_t carried = Game::State().spiritStones;
+    Play("tap 全局顶栏/Tianji \n tap 开始起卦 \n wait 0.5");
+    EXPECT_EQ(Screen().TextOf("Player/Floating"), fmt::format("开爻 · {} 灵石", carried - Game::State().spiritStones))
+        << "the spirit's first grab is told on the player's card";
+    Play("wait 1.1");
+    // The opening steal is already taken, so a strike that lands now gains it back once over.
+    const int64_t taken = carried - Game::State().spiritStones;
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(Screen().TextOf("Round"), "第 1 爻");
+    EXPECT_EQ(Screen().ReadOf("Steal"), fmt::format("开爻　末爻：{0}　镇中预计：+{0}", taken));
     Play("tap Actions/Attack \n wait 3");
     ASSERT_TRUE(Ended());
     EXPECT_THAT(Reward(), StartsWith("镇卦正中卦心，窃运卦灵无处遁形。\n"));
     EXPECT_EQ(Title(), "镇卦功成");
     EXPECT_THAT(kRewardedVerses, testing::Contains(Screen().TextOf("Result/Card/Inner/Verse")));
     EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Subtitle"), "天机卜卦 · 第 1 爻收卦");
-    EXPECT_THAT(Screen().TextOf("Result/Card/Inner/Stats"), StartsWith("历经爻数　1\n累计卦资　"));
+    EXPECT_EQ(Screen().TextOf("Result/Card/Inner/Stats"),
+              fmt::format("历经爻数　1\n累计卦资　{0} 灵石\n末爻卦资　{0} 灵石", taken));
 
     // A spirit may slip away only after a few rounds of watching, and not every time.
     bool escaped = false;
@@ -66,6 +77,11 @@ TEST_F(DivinationScreen, EachEndingHasItsOwnTitle) {
 TEST_F(DivinationScreen, TheIntroductionCountsTheDaysUsesAndNamesWhatStopsAStart) {
     Play("enter \n set tianjiUsesToday 3 \n tap 全局顶栏/Tianji");
     EXPECT_EQ(Screen().TextOf("Remaining"), "今日卜卦：7/10 次");
+    EXPECT_EQ(
+        Screen().TextOf("Intro/Rules"),
+        "焚香起卦，窃运卦灵会在每一爻近身夺取你的灵石。\n\n镇卦：近身攻击，命中立即结算；卦灵可能闪避。\n观卦：凝神窥"
+        "见卦象；卦灵可能尝试逃跑，但未必成功。\n\n镇卦命中或卦灵成功逃脱，均按末爻双倍灵石或天机赐物结算。每日最多"
+        "10次。");
     const std::pair<const char*, const char*> cases[] = {
         {"set spiritStones 1", "开始起卦"},
         {"set spiritStones 0", "灵石不足"},

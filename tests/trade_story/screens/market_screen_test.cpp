@@ -5,6 +5,7 @@
 #include "modes/trade_story/rules/market_service.h"
 #include "modes/trade_story/screens/bounty_board.h"
 #include "modes/trade_story/screens/market_shelves.h"
+#include "modes/trade_story/screens/market_texts.h"
 #include "support/played_game.h"
 #include "support/screen_reading.h"
 
@@ -74,6 +75,8 @@ TEST_F(MarketScreen, TheShelfIsRefreshedOnlyWhenItsCostIsThere) {
 TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
     Open(1);
     EXPECT_EQ(Bounties().TextOf("Summary"), "四海声望 0   尘缘线索 0   灵石 500\n今日悬赏 0/3   百宝阁刷新 0/500");
+    const MarketBountyConfig& first = Game::Configs().MarketBounties.at(0);
+    EXPECT_EQ(Bounties().TextOf("Bounty0/Title"), first.title + " · " + first.difficulty);
     EXPECT_THAT(Bounties().TextOf("Bounty0/Terms"),
                 testing::AllOf(testing::StartsWith("阵力 "), testing::HasSubstr(" · 真元 2\n酬劳：")));
     for (const auto& [stamina, pressable] : {std::pair{2, true}, {1, false}}) {
@@ -89,6 +92,24 @@ TEST_F(MarketScreen, ABountyCanBeHuntedWithExactlyItsStaminaUntilDone) {
         EXPECT_EQ(Bounties().Pressable(button), !done) << bounty;
     }
     Play("expect stamina 24");
+
+    const auto hunted = MarketService::BuildBountyEncounter(Game::State(), Game::Configs(), 1);
+    ASSERT_TRUE(hunted);
+    const int cost = Game::Configs().MarketBounties.at(1).staminaCost;
+    Play("tap Bounty1/Challenge");
+    EXPECT_EQ(Bounties().TextOf("Result"), fmt::format("已接下「{}」，追缉消耗真元 {}。", hunted->name, cost));
+    Play(fmt::format("expect stamina {}", 24 - cost));
+}
+
+TEST(BountyRewardText, PairsTheGainsTwoToALineInShortWords) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"灵石 +100、 契灵精魄 +2 、四海声望 +5", "酬劳：灵石+100 · 精魄+2\n声望+5"},
+        {"灵石 +1、修为 +2、玄铁 +3、灵草 +4", "酬劳：灵石+1 · 修为+2\n玄铁+3 · 灵草+4"},
+        {"灵石 +1", "酬劳：灵石+1"},
+        {"", "酬劳：暂无"},
+        {"、", "酬劳：暂无"},
+    };
+    for (const auto& [reward, text] : cases) EXPECT_EQ(MarketTexts::CompactBountyRewardText(reward), text) << reward;
 }
 
 TEST_F(MarketScreen, TheGhostMarketShowsNothingBeforeItsRealm) {

@@ -73,6 +73,7 @@ TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsIts
     EXPECT_EQ(Screen().TextOf("Event/Plate/Title"), "「" + event->category + "」" + event->title);
     Play("tap Choice0");
     EXPECT_THAT(Screen().TextOf("Echo/Text"), StartsWith("本次结果 · "));
+    EXPECT_THAT(Screen().TextOf("EventPanel/History"), StartsWith("因果经历\n"));
     EXPECT_EQ(Screen().TextOf("Life/Progress"), "凡尘进度  2/11");
     Play("expect mortalJourneyRun.step 2");
 
@@ -90,6 +91,10 @@ TEST_F(MortalJourneyScreen, TheOfferDescribesTheChosenIdentityAndTheLifeShowsIts
         }
     }
     EXPECT_FALSE(choices[0].condition.empty());
+
+    Play(R"(set mortalJourneyRun.currentEventId "nowhere")");
+    EXPECT_EQ(Screen().TextOf("Event/Plate/Title"), "因果未明");
+    EXPECT_EQ(Screen().TextOf("Event/Body"), "当前事件配置不存在");
 }
 
 TEST_F(MortalJourneyScreen, AShorterOfferPullsTheSelectionBackAndAnEmptyOneCannotStart) {
@@ -115,6 +120,11 @@ TEST_F(MortalJourneyScreen, ANewLifeWarnsOnlyOfARewardThatCouldStillBeClaimed) {
     Finish();
     EXPECT_TRUE(Screen().Shown("ResultPanel"));
     EXPECT_EQ(Screen().TextOf("Verdict/Title"), "「普通」寻常一生");
+    const auto* ending = Game::Configs().MortalEnding("ending_ordinary");
+    ASSERT_TRUE(ending);
+    EXPECT_EQ(Screen().TextOf("Verdict/Description"), ending->description + "\n\n" + ending->epilogue);
+    EXPECT_THAT(Screen().TextOf("Verdict/History"), StartsWith("此世关键经历\n"));
+    EXPECT_THAT(Screen().TextOf("Verdict/Reward"), testing::EndsWith("\n结局奖励每日限领3次；图鉴与成就不受限制。"));
     EXPECT_EQ(Screen().LabelOf("ClaimReward"), "领取今日结局奖励");
     EXPECT_TRUE(Screen().Pressable("ClaimReward"));
     EXPECT_THAT(Screen().TextOf("Verdict/Reward"), StartsWith("今日可领取："));
@@ -162,6 +172,11 @@ TEST_F(MortalJourneyScreen, AchievementsListTheClaimableFirstWithTheirProgressCa
         "AchievementPage/Entries/Entry0/Claim");
     EXPECT_EQ(Screen().LabelOf(Claim(0)), "领取") << "the other claimable one moves up";
     EXPECT_THAT(Entry(0), StartsWith("饼要软的"));
+    EXPECT_THAT(Screen().TextOf("AchievementPage/Summary"), StartsWith("凡尘成就 2/20   已领取 1"));
+    Play("tap AchievementPage/Pages/Next \n tap AchievementPage/Pages/Next");
+    EXPECT_THAT(Entry(5), StartsWith("初入红尘\n")) << "the claimed come last";
+    EXPECT_EQ(Screen().LabelOf(Claim(5)), "已领取");
+    EXPECT_FALSE(Screen().Pressable(Claim(5)));
     Play("expect mortalClaimedAchievements [\"a_first_life\"]");
 }
 
