@@ -32,7 +32,7 @@ private:
 };
 
 TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
-    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \"");
+    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \" \n see 敌方五行：木×1　推荐克制：");
     EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
     Play("set currentRegion 1 \n see 落霞山 · 晚晴");
@@ -72,6 +72,21 @@ TEST_F(AdventureScreens, AClearedStageOffersItsSweepsAndSaysSoWhileStaminaLasts)
             see 扫荡结算 · 真元不足，仅完成1次
             tap SweepResultPanel/Card/Confirm
             expect stamina 1)");
+}
+
+TEST_F(AdventureScreens, StaminaExactlyAtTheCostChallengesAndOneShortOnlyPractises) {
+    Play(R"(enter
+            set currentRegion 10
+            set stamina 2
+            see 挑战消耗：2 真元
+            not 真元不足)");
+    EXPECT_EQ(Label("游历/Challenge"), "挑战");
+    Play(R"(set stamina 1
+            see 真元不足：可进行阵法推演（无消耗）
+            see 真元不足：可进行阵法推演，每日前三次胜利有练阵奖励，不推进主线。
+            not 挑战消耗)");
+    EXPECT_EQ(Label("游历/Challenge"), "推演");
+    EXPECT_TRUE(Pressable("游历/Challenge")) << "practice is free";
 }
 
 TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
@@ -210,7 +225,8 @@ TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStep
             tap MainMap/TreasureMap
             see 探宝寻踪
             see 樵夫的炭画　可以进入　真元 20/24
-            see 免费进入 樵夫的炭画)");
+            see 免费进入 樵夫的炭画
+            see 樵夫的炭画\n5×5｜行动 14｜寻龙印 2｜宝匣 1｜凶兽 1｜核心 5 真元\n可以进入)");
     EXPECT_FALSE(Pressable("Route/PreviousTier")) << "the first tier";
     EXPECT_TRUE(Pressable("Route/NextTier"));
     EXPECT_TRUE(Pressable("探宝窗口/ContentFrame/Enter"));
@@ -235,6 +251,64 @@ TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStep
             see 行动力耗尽　行动 0　真元
             not 路线探索中)");
     EXPECT_EQ(Label("探宝窗口/ContentFrame/Extract"), "携宝撤离并结算");
+}
+
+TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
+    const std::string challenge = "问道塔窗口/ContentFrame/Challenge";
+    Play("enter \n set mainStageClears 4 \n tap MainMap/Tower \n see 每日奖励：通关第1层后开放");
+    EXPECT_TRUE(Pressable(challenge)) << "four first clears open the first floor";
+    Play("set mainStageClears 3");
+    EXPECT_FALSE(Pressable(challenge)) << "the mainline first";
+
+    Play(R"(tap 问道塔窗口/ContentFrame/Close
+            set mainStageClears 20
+            set towerHighestFloor 12
+            tap MainMap/Tower
+            see "最高通关 第12层 / 150层    当前阵力 "
+            see 3/30
+            see "第13层 · 桃蹊"
+            see 首通奖励\n灵石
+            not 首通奖励已领取
+            see "每日奖励 · 最高 12 层：灵石 +3400，契灵精魄 +5")");
+    EXPECT_TRUE(Pressable("问道塔窗口/ContentFrame/Floor2")) << "the next floor";
+    EXPECT_FALSE(Pressable("问道塔窗口/ContentFrame/Floor3")) << "the one after it";
+    EXPECT_TRUE(Pressable(challenge));
+
+    // The highest floor cleared is fought again for nothing.
+    Play(R"(tap 问道塔窗口/ContentFrame/Floor1
+            see 首通奖励已领取\n重温不消耗真元，也不重复发放奖励。)");
+    EXPECT_TRUE(Pressable(challenge));
+    Play("tap DailyReward \n see \"每日奖励（今日已领取） · 最高 12 层：灵石 +3400，契灵精魄 +5\"");
+    EXPECT_FALSE(Pressable("ResultPanel/DailyReward"));
+}
+
+TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
+    Play(R"(enter
+            set mainStageClears 50
+            set stamina 20
+            tap MainMap/TreasureMap
+            tap 探宝窗口/ContentFrame/Enter
+            set treasureMapRun.cellType [1,1,8,1,1, 1,1,1,1,1, 1,1,1,3,1, 1,1,1,4,1, 1,1,1,3,1]
+            see 当前目标　再找 2 枚寻龙印，开启核心入口
+            see 宝匣 1 真元｜凶兽 1 真元｜核心 5 真元
+            see 宝匣\n1 真元)");
+    EXPECT_TRUE(Pressable("Grid/Cell23")) << "beside the player";
+    EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
+    EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
+    EXPECT_FALSE(Pressable("Grid/Cell22")) << "where the player stands";
+}
+
+TEST_F(AdventureScreens, TheFacilityDetailsShowTheFiguresNowAndAfterTheNextLevel) {
+    Play(R"(enter
+            tap 导航_洞府
+            see "% · 真元恢复 "
+            tap Facility1/Detail
+            see 当前等级：1阶\n成熟：30分\n储量：12株\n效率：2株/时
+            see 升级后：2阶\n成熟：15分\n储量：16株\n效率：4株/时
+            tap FacilityDetailPopup/Card/Close
+            tap Facility3/Detail
+            see 当前等级：1阶\n炼器造诣：
+            see \n可打造品阶随炼器造诣提升\n更高造诣可参悟灵兵、护具与法宝图纸)");
 }
 
 TEST_F(AdventureScreens, AFacilityIsUpgradedWhileItCanBePaidUntilItsTopLevel) {
