@@ -35,6 +35,7 @@ TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
     Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \" \n see 敌方五行：木×1　推荐克制：");
     EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
+    EXPECT_EQ(Label("游历/Next"), "下一域");
     Play("set currentRegion 1 \n see 落霞山 · 晚晴");
     EXPECT_TRUE(Pressable("游历/Previous"));
     Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
@@ -210,7 +211,7 @@ TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
                         set fateTokenLastCollectUtcTicks {}
                         see "灵脉收益：待收 0 / "
                         see "契缘符待收：0 / 80 枚"
-                        see "灵田待收：0 / "
+                        see "灵田待收：0 / 12 株"
                         see "产出速度：每小时 ")",
                      now));
     EXPECT_FALSE(Pressable("Production/Collect"));
@@ -296,6 +297,7 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
     EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
     EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
     EXPECT_FALSE(Pressable("Grid/Cell22")) << "where the player stands";
+    Play("set treasureMapRun.tier 1 \n see 灵·灵图 \n set treasureMapRun.tier 2 \n see 仙·古图");
 }
 
 TEST_F(AdventureScreens, TheFacilityDetailsShowTheFiguresNowAndAfterTheNextLevel) {
