@@ -111,6 +111,8 @@ TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
     EXPECT_EQ(StageLabel(2), "第3关 · 泣珠鲛人\n未解锁");
     EXPECT_TRUE(Pressable("MainMap/Stage1"));
     EXPECT_FALSE(Pressable("MainMap/Stage2"));
+    EXPECT_TRUE(At("MainMap/Stage0/Selected").IsActive());
+    EXPECT_FALSE(At("MainMap/Stage1/Selected").IsActive());
     // A lost first attempt gives one stamina back.
     Play(R"(tap Stage1
             tap 游历/Challenge
@@ -164,11 +166,17 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
 
 TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
     const struct {
-        std::string_view tab, page, arrange, ready, unfinishedLabel;
+        std::string_view tab, page, arrange, ready, unfinishedLabel, claimedSummary;
     } groups[] = {
+        // The week begins on the Monday the game starts on.
         {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000",
-         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成"},
-        {"日课/Tab2", "AchievementPage", "set realmIndex 1", "【修行】一缕入怀 \n see 踏入炼气境。  1/1", "未达成"},
+         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成",
+         "本周修行总览：吐纳 15000 周天 · 历练 0 次 · 养成 0 次\\n周一重置，距下次重置约 7 "
+         "天。已领取的长期成就不会重置。"},
+        // A claimed achievement is still counted as reached.
+        {"日课/Tab2", "AchievementPage", "set realmIndex 1",
+         "【修行】一缕入怀 \n see 踏入炼气境。  1/1 \n see 问道成就 0/24 已领取 · 1 项已达成", "未达成",
+         "问道成就 1/24 已领取 · 1 项已达成\\n成就永久累计，覆盖修行、历练、收集、游历、秘境、尘缘与坊市。"},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.page);
@@ -184,7 +192,7 @@ TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
         EXPECT_FALSE(Dotted(unfinished));
 
         // Claimed, it goes to the end of the list.
-        Play("tap " + ready);
+        Play(fmt::format("tap {} \n see {}", ready, group.claimedSummary));
         EXPECT_EQ(Label(ready), group.unfinishedLabel);
         EXPECT_FALSE(Dotted(ready));
         Play("tap 全局顶栏/Daily");
@@ -279,6 +287,8 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     Play(R"(tap 问道塔窗口/ContentFrame/Floor1
             see 首通奖励已领取\n重温不消耗真元，也不重复发放奖励。)");
     EXPECT_TRUE(Pressable(challenge));
+    EXPECT_TRUE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
+    EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor2/Selected").IsActive());
     Play("tap DailyReward \n see \"每日奖励（今日已领取） · 最高 12 层：灵石 +3400，契灵精魄 +5\"");
     EXPECT_FALSE(Pressable("ResultPanel/DailyReward"));
 }
@@ -297,6 +307,10 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
     EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
     EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
     EXPECT_FALSE(Pressable("Grid/Cell22")) << "where the player stands";
+    // Out of action points, only the way back stays open.
+    Play("tap Cell21 \n set treasureMapRun.stepsLeft 0");
+    EXPECT_TRUE(Pressable("Grid/Cell22"));
+    EXPECT_FALSE(Pressable("Grid/Cell16"));
     Play("set treasureMapRun.tier 1 \n see 灵·灵图 \n set treasureMapRun.tier 2 \n see 仙·古图");
 }
 
