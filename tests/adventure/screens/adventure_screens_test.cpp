@@ -36,6 +36,7 @@ TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
     EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
     EXPECT_EQ(Label("游历/Next"), "下一域");
+    EXPECT_EQ(Label("MainMap/Tower"), "问道塔\n未解锁·主线4关");
     Play("set currentRegion 1 \n see 落霞山 · 晚晴");
     EXPECT_TRUE(Pressable("游历/Previous"));
     Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
@@ -291,6 +292,11 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor2/Selected").IsActive());
     Play("tap DailyReward \n see \"每日奖励（今日已领取） · 最高 12 层：灵石 +3400，契灵精魄 +5\"");
     EXPECT_FALSE(Pressable("ResultPanel/DailyReward"));
+
+    // A new page starts at its first floor.
+    Play("tap 问道塔窗口/ContentFrame/Pager/Next \n see 4/30");
+    EXPECT_TRUE(At("问道塔窗口/ContentFrame/Floor0/Selected").IsActive());
+    EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
 }
 
 TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
@@ -312,6 +318,12 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
     EXPECT_TRUE(Pressable("Grid/Cell22"));
     EXPECT_FALSE(Pressable("Grid/Cell16"));
     Play("set treasureMapRun.tier 1 \n see 灵·灵图 \n set treasureMapRun.tier 2 \n see 仙·古图");
+
+    // Leaving before the core opens no higher tier.
+    Play(R"(set treasureMapRun.tier 0
+            tap 探宝窗口/ContentFrame/Extract
+            waitfor "樵夫的炭画 · 主动撤离"
+            see 奖励已全部入账，点击确定返回游历。)");
 }
 
 TEST_F(AdventureScreens, TheFacilityDetailsShowTheFiguresNowAndAfterTheNextLevel) {
