@@ -277,6 +277,7 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
             see "最高通关 第12层 / 150层    当前阵力 "
             see 3/30
             see "第13层 · 桃蹊"
+            see 敌方阵容：守卫、治疗、输出、控制、守卫\n推荐阵力：
             see 首通奖励\n灵石
             not 首通奖励已领取
             see "每日奖励 · 最高 12 层：灵石 +3400，契灵精魄 +5")");
