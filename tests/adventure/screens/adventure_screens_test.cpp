@@ -267,6 +267,7 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     const std::string challenge = "问道塔窗口/ContentFrame/Challenge";
     Play("enter \n set mainStageClears 4 \n tap MainMap/Tower \n see 每日奖励：通关第1层后开放");
     EXPECT_TRUE(Pressable(challenge)) << "four first clears open the first floor";
+    EXPECT_FALSE(Pressable("ResultPanel/DailyReward")) << "nothing to claim before the first floor";
     Play("set mainStageClears 3");
     EXPECT_FALSE(Pressable(challenge)) << "the mainline first";
 
@@ -330,7 +331,17 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
 TEST_F(AdventureScreens, TheFacilityDetailsShowTheFiguresNowAndAfterTheNextLevel) {
     Play(R"(enter
             tap 导航_洞府
+            see 洞府总评 · 4阶
             see "% · 真元恢复 "
+            tap Facility0/Detail
+            see 当前等级：1阶\n灵石/时：
+            see \n真元上限：24\n恢复：
+            tap FacilityDetailPopup/Card/Close
+            tap Facility2/Detail
+            see 当前等级：1阶\n炼丹造诣：
+            see \n每炉成丹：
+            see \n更高造诣可参悟新丹方
+            tap FacilityDetailPopup/Card/Close
             tap Facility1/Detail
             see 当前等级：1阶\n成熟：30分\n储量：12株\n效率：2株/时
             see 升级后：2阶\n成熟：15分\n储量：16株\n效率：4株/时
