@@ -37,6 +37,8 @@ TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
     EXPECT_EQ(Label("游历/Next"), "下一域");
     EXPECT_EQ(Label("MainMap/Tower"), "问道塔\n未解锁·主线4关");
+    // The refusal stays in the result line once its toast is gone.
+    Play("tap 游历/Next \n settle \n see 下一域「落霞山」尚未解锁：需先通关「青岚谷」全部主线（0/5）");
     Play("set currentRegion 1 \n see 落霞山 · 晚晴");
     EXPECT_TRUE(Pressable("游历/Previous"));
     Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
@@ -299,6 +301,13 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     Play("tap 问道塔窗口/ContentFrame/Pager/Next \n see 4/30");
     EXPECT_TRUE(At("问道塔窗口/ContentFrame/Floor0/Selected").IsActive());
     EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
+
+    // A boss floor names the mechanic that guards it.
+    Play(R"(tap 问道塔窗口/ContentFrame/Pager/Previous
+            tap 问道塔窗口/ContentFrame/Pager/Previous
+            see 2/30
+            tap 问道塔窗口/ContentFrame/Floor4
+            see \n镇守机制：知客布下护阵，须先破盾再伤人。)");
 }
 
 TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
@@ -310,7 +319,8 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
             set treasureMapRun.cellType [1,1,8,1,1, 1,1,1,1,1, 1,1,1,3,1, 1,1,1,4,1, 1,1,1,3,1]
             see 当前目标　再找 2 枚寻龙印，开启核心入口
             see 宝匣 1 真元｜凶兽 1 真元｜核心 5 真元
-            see 宝匣\n1 真元)");
+            see 宝匣\n1 真元
+            see 古迹志　尚无收录)");
     EXPECT_TRUE(Pressable("Grid/Cell23")) << "beside the player";
     EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
     EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
