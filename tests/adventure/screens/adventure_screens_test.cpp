@@ -153,7 +153,7 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
     EXPECT_EQ(Label("Task0/Claim"), "进行中");
     EXPECT_TRUE(Pressable("Task1/Claim"));
     EXPECT_EQ(Label("Task1/Claim"), "领取");
-    Play("tap Task1/Claim");
+    Play("tap Task1/Claim \n see 领取日课奖励：");
     EXPECT_FALSE(Pressable("Task1/Claim"));
     EXPECT_EQ(Label("Task1/Claim"), "已领取");
 
@@ -320,7 +320,8 @@ TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
             see 当前目标　再找 2 枚寻龙印，开启核心入口
             see 宝匣 1 真元｜凶兽 1 真元｜核心 5 真元
             see 宝匣\n1 真元
-            see 古迹志　尚无收录)");
+            see 古迹志　尚无收录
+            see \n寻龙印 0/2　护符 0)");
     EXPECT_TRUE(Pressable("Grid/Cell23")) << "beside the player";
     EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
     EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
