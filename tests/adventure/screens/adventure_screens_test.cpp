@@ -32,9 +32,13 @@ private:
 };
 
 TEST_F(AdventureScreens, TheRegionButtonsStopAtTheEnds) {
-    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \"");
+    Play("enter \n see 青岚谷 · 晨雾 \n see \"当前阵力 \" \n see \"　有效战力 \" \n see 敌方五行：木×1　推荐克制：");
     EXPECT_FALSE(Pressable("游历/Previous")) << "the first region";
     EXPECT_TRUE(Pressable("游历/Next")) << "pressed, it says why the next region is locked";
+    EXPECT_EQ(Label("游历/Next"), "下一域");
+    EXPECT_EQ(Label("MainMap/Tower"), "问道塔\n未解锁·主线4关");
+    // The refusal stays in the result line once its toast is gone.
+    Play("tap 游历/Next \n settle \n see 下一域「落霞山」尚未解锁：需先通关「青岚谷」全部主线（0/5）");
     Play("set currentRegion 1 \n see 落霞山 · 晚晴");
     EXPECT_TRUE(Pressable("游历/Previous"));
     Play("set currentRegion 29 \n see 关卡进度 0/5   ·   地域进度 30/30");
@@ -74,6 +78,21 @@ TEST_F(AdventureScreens, AClearedStageOffersItsSweepsAndSaysSoWhileStaminaLasts)
             expect stamina 1)");
 }
 
+TEST_F(AdventureScreens, StaminaExactlyAtTheCostChallengesAndOneShortOnlyPractises) {
+    Play(R"(enter
+            set currentRegion 10
+            set stamina 2
+            see 挑战消耗：2 真元
+            not 真元不足)");
+    EXPECT_EQ(Label("游历/Challenge"), "挑战");
+    Play(R"(set stamina 1
+            see 真元不足：可进行阵法推演（无消耗）
+            see 真元不足：可进行阵法推演，每日前三次胜利有练阵奖励，不推进主线。
+            not 挑战消耗)");
+    EXPECT_EQ(Label("游历/Challenge"), "推演");
+    EXPECT_TRUE(Pressable("游历/Challenge")) << "practice is free";
+}
+
 TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
     // The first stage of the eleventh region is cleared, and far beyond a new player.
     Play(R"(enter
@@ -95,6 +114,8 @@ TEST_F(AdventureScreens, OnlyAWonBattleMovesTheSelectionOn) {
     EXPECT_EQ(StageLabel(2), "第3关 · 泣珠鲛人\n未解锁");
     EXPECT_TRUE(Pressable("MainMap/Stage1"));
     EXPECT_FALSE(Pressable("MainMap/Stage2"));
+    EXPECT_TRUE(At("MainMap/Stage0/Selected").IsActive());
+    EXPECT_FALSE(At("MainMap/Stage1/Selected").IsActive());
     // A lost first attempt gives one stamina back.
     Play(R"(tap Stage1
             tap 游历/Challenge
@@ -132,7 +153,7 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
     EXPECT_EQ(Label("Task0/Claim"), "进行中");
     EXPECT_TRUE(Pressable("Task1/Claim"));
     EXPECT_EQ(Label("Task1/Claim"), "领取");
-    Play("tap Task1/Claim");
+    Play("tap Task1/Claim \n see 领取日课奖励：");
     EXPECT_FALSE(Pressable("Task1/Claim"));
     EXPECT_EQ(Label("Task1/Claim"), "已领取");
 
@@ -148,11 +169,17 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
 
 TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
     const struct {
-        std::string_view tab, page, arrange, ready, unfinishedLabel;
+        std::string_view tab, page, arrange, ready, unfinishedLabel, claimedSummary;
     } groups[] = {
+        // The week begins on the Monday the game starts on.
         {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000",
-         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成"},
-        {"日课/Tab2", "AchievementPage", "set realmIndex 1", "【修行】一缕入怀 \n see 踏入炼气境。  1/1", "未达成"},
+         "【修行】蒲团生温 \n see 奖励：修为 6000、灵草 20 \n see 本周吐纳一万二千周天。  12000/12000", "未完成",
+         "本周修行总览：吐纳 15000 周天 · 历练 0 次 · 养成 0 次\\n周一重置，距下次重置约 7 "
+         "天。已领取的长期成就不会重置。"},
+        // A claimed achievement is still counted as reached.
+        {"日课/Tab2", "AchievementPage", "set realmIndex 1",
+         "【修行】一缕入怀 \n see 踏入炼气境。  1/1 \n see 问道成就 0/24 已领取 · 1 项已达成", "未达成",
+         "问道成就 1/24 已领取 · 1 项已达成\\n成就永久累计，覆盖修行、历练、收集、游历、秘境、尘缘与坊市。"},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.page);
@@ -168,7 +195,7 @@ TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
         EXPECT_FALSE(Dotted(unfinished));
 
         // Claimed, it goes to the end of the list.
-        Play("tap " + ready);
+        Play(fmt::format("tap {} \n see {}", ready, group.claimedSummary));
         EXPECT_EQ(Label(ready), group.unfinishedLabel);
         EXPECT_FALSE(Dotted(ready));
         Play("tap 全局顶栏/Daily");
@@ -195,7 +222,7 @@ TEST_F(AdventureScreens, CollectingWaitsForAnythingReadyFateTokensAlone) {
                         set fateTokenLastCollectUtcTicks {}
                         see "灵脉收益：待收 0 / "
                         see "契缘符待收：0 / 80 枚"
-                        see "灵田待收：0 / "
+                        see "灵田待收：0 / 12 株"
                         see "产出速度：每小时 ")",
                      now));
     EXPECT_FALSE(Pressable("Production/Collect"));
@@ -210,7 +237,8 @@ TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStep
             tap MainMap/TreasureMap
             see 探宝寻踪
             see 樵夫的炭画　可以进入　真元 20/24
-            see 免费进入 樵夫的炭画)");
+            see 免费进入 樵夫的炭画
+            see 樵夫的炭画\n5×5｜行动 14｜寻龙印 2｜宝匣 1｜凶兽 1｜核心 5 真元\n可以进入)");
     EXPECT_FALSE(Pressable("Route/PreviousTier")) << "the first tier";
     EXPECT_TRUE(Pressable("Route/NextTier"));
     EXPECT_TRUE(Pressable("探宝窗口/ContentFrame/Enter"));
@@ -235,6 +263,103 @@ TEST_F(AdventureScreens, TheTreasureMapsTiersStopAtTheEndsAndARunSaysWhenItsStep
             see 行动力耗尽　行动 0　真元
             not 路线探索中)");
     EXPECT_EQ(Label("探宝窗口/ContentFrame/Extract"), "携宝撤离并结算");
+}
+
+TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
+    const std::string challenge = "问道塔窗口/ContentFrame/Challenge";
+    Play("enter \n set mainStageClears 4 \n tap MainMap/Tower \n see 每日奖励：通关第1层后开放");
+    EXPECT_TRUE(Pressable(challenge)) << "four first clears open the first floor";
+    EXPECT_FALSE(Pressable("ResultPanel/DailyReward")) << "nothing to claim before the first floor";
+    Play("set mainStageClears 3");
+    EXPECT_FALSE(Pressable(challenge)) << "the mainline first";
+
+    Play(R"(tap 问道塔窗口/ContentFrame/Close
+            set mainStageClears 20
+            set towerHighestFloor 12
+            tap MainMap/Tower
+            see "最高通关 第12层 / 150层    当前阵力 "
+            see 3/30
+            see "第13层 · 桃蹊"
+            see 敌方阵容：守卫、治疗、输出、控制、守卫\n推荐阵力：
+            see 首通奖励\n灵石
+            not 首通奖励已领取
+            see "每日奖励 · 最高 12 层：灵石 +3400，契灵精魄 +5")");
+    EXPECT_TRUE(Pressable("问道塔窗口/ContentFrame/Floor2")) << "the next floor";
+    EXPECT_FALSE(Pressable("问道塔窗口/ContentFrame/Floor3")) << "the one after it";
+    EXPECT_TRUE(Pressable(challenge));
+
+    // The highest floor cleared is fought again for nothing.
+    Play(R"(tap 问道塔窗口/ContentFrame/Floor1
+            see 首通奖励已领取\n重温不消耗真元，也不重复发放奖励。)");
+    EXPECT_TRUE(Pressable(challenge));
+    EXPECT_TRUE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
+    EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor2/Selected").IsActive());
+    Play("tap DailyReward \n see \"每日奖励（今日已领取） · 最高 12 层：灵石 +3400，契灵精魄 +5\"");
+    EXPECT_FALSE(Pressable("ResultPanel/DailyReward"));
+
+    // A new page starts at its first floor.
+    Play("tap 问道塔窗口/ContentFrame/Pager/Next \n see 4/30");
+    EXPECT_TRUE(At("问道塔窗口/ContentFrame/Floor0/Selected").IsActive());
+    EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
+
+    // A boss floor names the mechanic that guards it.
+    Play(R"(tap 问道塔窗口/ContentFrame/Pager/Previous
+            tap 问道塔窗口/ContentFrame/Pager/Previous
+            see 2/30
+            tap 问道塔窗口/ContentFrame/Floor4
+            see \n镇守机制：知客布下护阵，须先破盾再伤人。)");
+}
+
+TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
+    Play(R"(enter
+            set mainStageClears 50
+            set stamina 20
+            tap MainMap/TreasureMap
+            tap 探宝窗口/ContentFrame/Enter
+            set treasureMapRun.cellType [1,1,8,1,1, 1,1,1,1,1, 1,1,1,3,1, 1,1,1,4,1, 1,1,1,3,1]
+            see 当前目标　再找 2 枚寻龙印，开启核心入口
+            see 宝匣 1 真元｜凶兽 1 真元｜核心 5 真元
+            see 宝匣\n1 真元
+            see 古迹志　尚无收录
+            see \n寻龙印 0/2　护符 0)");
+    EXPECT_TRUE(Pressable("Grid/Cell23")) << "beside the player";
+    EXPECT_TRUE(Pressable("Grid/Cell17")) << "above the player";
+    EXPECT_FALSE(Pressable("Grid/Cell18")) << "a corner away";
+    EXPECT_FALSE(Pressable("Grid/Cell22")) << "where the player stands";
+    // Out of action points, only the way back stays open.
+    Play("tap Cell21 \n set treasureMapRun.stepsLeft 0");
+    EXPECT_TRUE(Pressable("Grid/Cell22"));
+    EXPECT_FALSE(Pressable("Grid/Cell16"));
+    Play("set treasureMapRun.tier 1 \n see 灵·灵图 \n set treasureMapRun.tier 2 \n see 仙·古图");
+
+    // Leaving before the core opens no higher tier.
+    Play(R"(set treasureMapRun.tier 0
+            tap 探宝窗口/ContentFrame/Extract
+            waitfor "樵夫的炭画 · 主动撤离"
+            see 奖励已全部入账，点击确定返回游历。)");
+}
+
+TEST_F(AdventureScreens, TheFacilityDetailsShowTheFiguresNowAndAfterTheNextLevel) {
+    Play(R"(enter
+            tap 导航_洞府
+            see 洞府总评 · 4阶
+            see "% · 真元恢复 "
+            tap Facility0/Detail
+            see 当前等级：1阶\n灵石/时：
+            see \n真元上限：24\n恢复：
+            tap FacilityDetailPopup/Card/Close
+            tap Facility2/Detail
+            see 当前等级：1阶\n炼丹造诣：
+            see \n每炉成丹：
+            see \n更高造诣可参悟新丹方
+            tap FacilityDetailPopup/Card/Close
+            tap Facility1/Detail
+            see 当前等级：1阶\n成熟：30分\n储量：12株\n效率：2株/时
+            see 升级后：2阶\n成熟：15分\n储量：16株\n效率：4株/时
+            tap FacilityDetailPopup/Card/Close
+            tap Facility3/Detail
+            see 当前等级：1阶\n炼器造诣：
+            see \n可打造品阶随炼器造诣提升\n更高造诣可参悟灵兵、护具与法宝图纸)");
 }
 
 TEST_F(AdventureScreens, AFacilityIsUpgradedWhileItCanBePaidUntilItsTopLevel) {

@@ -16,6 +16,11 @@ TEST(AdventureTexts, ElementsAreCounted) {
     EXPECT_EQ(AdventureTexts::Elements({}), "—");
 }
 
+TEST(AdventureTexts, TheRecommendedPowerIsRedOnlyWhileTheFormationFallsShort) {
+    EXPECT_EQ(AdventureTexts::RecommendedPower(300, 299), "<color=#a32d2d>推荐阵力 300</color>");
+    EXPECT_EQ(AdventureTexts::RecommendedPower(300, 300), "<color=#3b6d11>推荐阵力 300</color>");
+}
+
 TEST(AdventureTexts, RewardLinesDropTheHeadingAndAnEmptyHaul) {
     EXPECT_EQ(AdventureTexts::RewardLines("本场实际收获\n灵石 +5、修为 +2"), "灵石 +5\n修为 +2");
     EXPECT_EQ(AdventureTexts::RewardLines("本场实际收获\n暂无直接资源奖励"), "");
