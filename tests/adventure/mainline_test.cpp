@@ -126,9 +126,18 @@ TEST_F(Mainline, SweepsStopWithTheStaminaAndPayLessThroughTheDay) {
 
     state.sweepRewardCountToday = 19;
     state.stamina = 4;
-    EXPECT_THAT(SweepTip(state, Sweep(state, configs, stage, 1)), EndsWith("20 次，后续扫荡按20%结算。"));
-    Sweep(state, configs, stage, 1);
+    EXPECT_THAT(SweepTip(state, Sweep(state, configs, stage, 1)), EndsWith("20 次，后续扫荡按50%结算。"));
+    EXPECT_THAT(SweepTip(state, Sweep(state, configs, stage, 1)), EndsWith("21 次，后续扫荡按20%结算。"));
     EXPECT_EQ(state.spiritStones, 700 + 50 + 20);
+}
+
+TEST_F(Mainline, TheSweepTipNamesTheRateOfTheDaysSweepsSoFar) {
+    const SweepResult sweep{.count = 1, .staminaCost = 2};
+    for (const auto& [today, rate] :
+         {std::pair{10, "完整收益"}, {11, "后续扫荡按50%结算"}, {20, "后续扫荡按50%结算"}, {21, "后续扫荡按20%结算"}}) {
+        state.sweepRewardCountToday = today;
+        EXPECT_EQ(SweepTip(state, sweep), fmt::format("消耗真元 2，奖励已实时入账。今日扫荡 {} 次，{}。", today, rate));
+    }
 }
 
 TEST_F(Mainline, SideEntriesOpenByClearsOrByHavingBeenPlayed) {

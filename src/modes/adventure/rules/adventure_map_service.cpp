@@ -173,9 +173,9 @@ SweepResult Sweep(GameState& state, const GameConfigs& configs, const EncounterC
 
 std::string SweepTip(const GameState& state, const SweepResult& sweep) {
     const int today = state.sweepRewardCountToday;
-    const char* rate = today <= kFullRateSweeps  ? "完整收益"
-                       : today < kHalfRateSweeps ? "后续扫荡按50%结算"
-                                                 : "后续扫荡按20%结算";
+    const char* rate = today <= kFullRateSweeps   ? "完整收益"
+                       : today <= kHalfRateSweeps ? "后续扫荡按50%结算"
+                                                  : "后续扫荡按20%结算";
     return fmt::format("消耗真元 {}，奖励已实时入账。今日扫荡 {} 次，{}。", sweep.staminaCost, today, rate);
 }
 
