@@ -413,17 +413,21 @@ TEST(SaveWorkerShortage, MemoryThatRunsOutAsAStateIsCopiedIntoAKeptCopyHandsNoth
 TEST(SaveWorkerShortage, AStateCopiedIntoAKeptCopyOfTheSameShapeAllocatesNothing) {
     GameState state = ShapedState(30, 300, true);
     HeldWrites writes;
-    writes.Release();
+    // The save's thread is held at the first write, so that what it allocates is not counted with the hand-over: the
+    // copy that the third replaces is kept, and the fourth is copied into it.
     writes.worker.Hand(state, 1);
-    writes.worker.Wait();
+    writes.WaitUntilWriting();
+    writes.worker.Hand(state, 2);
+    writes.worker.Hand(state, 3);
     state.lastStoryEcho.assign(300, 'x');
     state.flags.back().back() = 'x';
     int64_t allocations = 0;
     {
         const FailingAllocations none(int64_t{1} << 60, 0);
-        writes.worker.Hand(state, 2);
+        writes.worker.Hand(state, 4);
         allocations = none.Made();
     }
+    writes.Release();
     writes.worker.Wait();
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(writes.Written().back(), StateToJson(state));
