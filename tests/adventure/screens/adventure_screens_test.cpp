@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
+#include "base/text.h"
+#include "core/tables/game_configs.h"
 #include "core/time/game_clock.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
+#include "ui/shell/game_screen.h"
 
 namespace {
 
@@ -168,8 +172,13 @@ TEST_F(AdventureScreens, ADailyTaskIsClaimedOnceItsProgressIsReached) {
 }
 
 TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
+    const int achievements = CountIf(Game::Configs().Progressions,
+                                     [](const ProgressionConfig& entry) { return entry.group == "achievement"; });
     const struct {
-        std::string_view tab, page, arrange, ready, unfinishedLabel, claimedSummary;
+        std::string_view tab, page, arrange;
+        std::string ready;
+        std::string_view unfinishedLabel;
+        std::string claimedSummary;
     } groups[] = {
         // The week begins on the Monday the game starts on.
         {"日课/Tab1", "WeeklyPage", "set weeklyCultivation 15000",
@@ -178,8 +187,11 @@ TEST_F(AdventureScreens, AReadyGoalComesFirstWithItsDot) {
          "天。已领取的长期成就不会重置。"},
         // A claimed achievement is still counted as reached.
         {"日课/Tab2", "AchievementPage", "set realmIndex 1",
-         "【修行】一缕入怀 \n see 踏入炼气境。  1/1 \n see 问道成就 0/24 已领取 · 1 项已达成", "未达成",
-         "问道成就 1/24 已领取 · 1 项已达成\\n成就永久累计，覆盖修行、历练、收集、游历、秘境、尘缘与坊市。"},
+         fmt::format("【修行】一缕入怀 \n see 踏入炼气境。  1/1 \n see 问道成就 0/{} 已领取 · 1 项已达成",
+                     achievements),
+         "未达成",
+         fmt::format("问道成就 1/{} 已领取 · 1 项已达成\\n成就永久累计，覆盖修行、历练、收集、游历、秘境、尘缘与坊市。",
+                     achievements)},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.page);
@@ -273,17 +285,20 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     Play("set mainStageClears 3");
     EXPECT_FALSE(Pressable(challenge)) << "the mainline first";
 
-    Play(R"(tap 问道塔窗口/ContentFrame/Close
-            set mainStageClears 20
-            set towerHighestFloor 12
-            tap MainMap/Tower
-            see "最高通关 第12层 / 150层    当前阵力 "
-            see 3/30
-            see "第13层 · 桃蹊"
-            see 敌方阵容：守卫、治疗、输出、控制、守卫\n推荐阵力：
-            see 首通奖励\n灵石
-            not 首通奖励已领取
-            see "每日奖励 · 最高 12 层：灵石 +3400，契灵精魄 +5")");
+    const TowerFloorConfig* next = Game::Configs().TowerFloor(13);
+    ASSERT_TRUE(next);
+    Play(fmt::format(R"(tap 问道塔窗口/ContentFrame/Close
+                        set mainStageClears 20
+                        set towerHighestFloor 12
+                        tap MainMap/Tower
+                        see "最高通关 第12层 / 150层    当前阵力 "
+                        see 3/30
+                        see "第13层 · {}"
+                        see 敌方阵容：{}\n推荐阵力：
+                        see 首通奖励\n灵石
+                        not 首通奖励已领取
+                        see "每日奖励 · 最高 12 层：灵石 +3400，契灵精魄 +5")",
+                     next->name, ReplaceAll(next->formation, "|", "、")));
     EXPECT_TRUE(Pressable("问道塔窗口/ContentFrame/Floor2")) << "the next floor";
     EXPECT_FALSE(Pressable("问道塔窗口/ContentFrame/Floor3")) << "the one after it";
     EXPECT_TRUE(Pressable(challenge));
@@ -303,11 +318,14 @@ TEST_F(AdventureScreens, TheTowerIsOpenToTheNextFloorAndTheClearedOnes) {
     EXPECT_FALSE(At("问道塔窗口/ContentFrame/Floor1/Selected").IsActive());
 
     // A boss floor names the mechanic that guards it.
-    Play(R"(tap 问道塔窗口/ContentFrame/Pager/Previous
-            tap 问道塔窗口/ContentFrame/Pager/Previous
-            see 2/30
-            tap 问道塔窗口/ContentFrame/Floor4
-            see \n镇守机制：知客布下护阵，须先破盾再伤人。)");
+    const TowerFloorConfig* boss = Game::Configs().TowerFloor(10);
+    ASSERT_TRUE(boss && !boss->bossMechanic.empty());
+    Play(fmt::format(R"(tap 问道塔窗口/ContentFrame/Pager/Previous
+                        tap 问道塔窗口/ContentFrame/Pager/Previous
+                        see 2/30
+                        tap 问道塔窗口/ContentFrame/Floor4
+                        see \n镇守机制：{})",
+                     boss->bossMechanic));
 }
 
 TEST_F(AdventureScreens, ARunTellsItsGoalAndOnlyTheNeighboursCanBeSteppedOn) {
