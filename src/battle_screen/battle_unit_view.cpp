@@ -36,6 +36,7 @@ std::string ShortName(std::string_view name) {
     return std::string(name);
 }
 
+/// The bracket takes a line of its own below the name: the card is too narrow to hold both on one.
 std::string NameLine(const BattleUnitSnapshot& unit) {
     std::string name = unit.id == "player" ? CompanionCardView::DisplayPlayerName(unit.name, 4) : ShortName(unit.name);
     if (!unit.quality.empty()) name = Colored(name, Lerp(CompanionCardView::QualityColor(unit.quality), kWhite, 0.35f));
