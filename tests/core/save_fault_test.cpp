@@ -211,139 +211,137 @@ TEST(SaveFaults, AFailedSystemCallIsToldAsWhatHappenedAndTheNextSaveMendsIt) {
     }
 }
 
-TEST(SaveFaults, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAndSaysWhy) {
+/// A save at once, or one on the save's thread, by the parameter.
+struct SaveFaultsEitherWay : testing::TestWithParam<bool> {
+    const bool background = GetParam();
+};
+
+TEST_P(SaveFaultsEitherWay, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAsTheyWereAndSaysWhy) {
     // Written while it is sealed, a large save has written much of its file, from the sealing's own threads, when the
     // system refuses a piece of it.
     const struct {
         int error;
         std::string_view reason;
     } refusals[] = {{ENOSPC, "存储空间不足"}, {EFBIG, "存档文件超过了系统允许的文件大小"}, {EIO, "存储设备读写出错"}};
-    for (const bool background : {false, true}) {
-        for (const auto& [error, reason] : refusals) {
-            SCOPED_TRACE(fmt::format("{} {}", background ? "on the save's thread" : "at once", error));
-            DurableHost host;
-            host.backgroundSaves = background;
-            SaveService saves;
-            GameState state = WithStones(0);
-            for (int piece = 0; piece < 4000; ++piece)
-                state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
-            const auto save = [&](int64_t stones) {
-                state.spiritStones = stones;
-                SaveOn(saves, state, background);
-            };
-            save(0);
-            save(1);
-            ASSERT_GT(host.ReadFile(saves.MainPath()).size(), 300'000u);
-            const auto before = FilesIn(host);
-            std::atomic<int> writes = 0;
-            host.systemFault = [&, error](SystemCall call, const std::string& path) {
-                return call == SystemCall::Write && path.ends_with(".tmp") && ++writes == 3 ? error : 0;
-            };
-            save(2);
-            host.systemFault = nullptr;
-            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format(
-                                                "存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason)));
-            EXPECT_EQ(FilesIn(host), before);
-            EXPECT_EQ(writes, 3);
-
-            save(3);
-            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
-            SaveService next;
-            EXPECT_EQ(next.Load().spiritStones, 3);
-        }
-    }
-}
-
-TEST(SaveFaults, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
-    // The file is read back while the storage device takes it, on a lane of the seal: a read that keeps failing is a
-    // failed save, and one that fails once is tried again.
-    for (const bool background : {false, true}) {
-        for (const int failing : {1, 3}) {
-            SCOPED_TRACE(fmt::format("{}, {} reads failing", background ? "on the save's thread" : "at once", failing));
-            DurableHost host;
-            host.backgroundSaves = background;
-            SaveService saves;
-            GameState state = WithStones(1);
-            saves.Save(state);
-            const auto before = FilesIn(host);
-            std::atomic<int> reads = 0;
-            host.fileFault = [&](FileOperation operation, const std::string& path) {
-                const bool fails = operation == FileOperation::Read && path.ends_with(".tmp") && ++reads <= failing;
-                return fails ? FileFault::Fail : FileFault::None;
-            };
-            state.spiritStones = 2;
-            SaveOn(saves, state, background);
-            host.fileFault = nullptr;
-            if (failing == 1) {
-                EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
-                EXPECT_EQ(SaveService().Load().spiritStones, 2);
-                continue;
-            }
-            EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
-            // The main file and the backup stay as they were.
-            auto after = FilesIn(host);
-            after.erase("veyrhold_save.json.tmp");
-            EXPECT_EQ(after, before);
-        }
-    }
-}
-
-TEST(SaveFaults, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
-    // A save cut off before its move left its file, which the next save of the same state makes again. Written half,
-    // that one is read back only once it is written, however long the system takes to make it, and is no save.
-    for (const bool background : {false, true}) {
-        SCOPED_TRACE(background ? "on the save's thread" : "at once");
-        TestHost host;
+    for (const auto& [error, reason] : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", background ? "on the save's thread" : "at once", error));
+        DurableHost host;
         host.backgroundSaves = background;
         SaveService saves;
-        GameState state = WithStones(1);
-        saves.Save(state);
-        const auto mainBefore = host.ReadFile(saves.MainPath());
-        state.spiritStones = 2;
-        host.WriteFile(saves.TempPath(), SaveEnvelope::Seal(state, host.utc));
-        const std::string temporary = saves.TempPath();
-        host.fileFault = [&](FileOperation operation, const std::string& path) {
-            return operation == FileOperation::Write && path == temporary ? FileFault::ShortWrite : FileFault::None;
+        GameState state = WithStones(0);
+        for (int piece = 0; piece < 4000; ++piece)
+            state.inventory.emplace_back("iron_sword", 1, fmt::format("gear_{}", piece));
+        const auto save = [&](int64_t stones) {
+            state.spiritStones = stones;
+            SaveOn(saves, state, background);
         };
-        host.systemFault = [&](SystemCall call, const std::string& path) {
-            if (call == SystemCall::Open && path == temporary)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return 0;
+        save(0);
+        save(1);
+        ASSERT_GT(host.ReadFile(saves.MainPath()).size(), 300'000u);
+        const auto before = FilesIn(host);
+        std::atomic<int> writes = 0;
+        host.systemFault = [&, error](SystemCall call, const std::string& path) {
+            return call == SystemCall::Write && path.ends_with(".tmp") && ++writes == 3 ? error : 0;
         };
-        SaveOn(saves, state, background);
-        host.fileFault = nullptr;
+        save(2);
         host.systemFault = nullptr;
-        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
-        EXPECT_EQ(host.ReadFile(saves.MainPath()), mainBefore);
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(fmt::format(
+                                            "存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason)));
+        EXPECT_EQ(FilesIn(host), before);
+        EXPECT_EQ(writes, 3);
+
+        save(3);
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre("存档已恢复正常写入，当前进度已保存"));
+        SaveService next;
+        EXPECT_EQ(next.Load().spiritStones, 3);
     }
 }
 
-TEST(SaveFaults, AReadBackOfAFileThatFailedItsFlushDoesNotFailItsWriteUnderTheOtherName) {
-    // The device fails to flush the temporary file and to remove it, so the save writes the other temporary name. The
-    // first file's read back, still on the lane that takes the next file's checksum, fails too: that is no failure of
-    // the next file's.
-    for (const bool background : {false, true}) {
-        SCOPED_TRACE(background ? "on the save's thread" : "at once");
+TEST_P(SaveFaultsEitherWay, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
+    // The file is read back while the storage device takes it, on a lane of the seal: a read that keeps failing is a
+    // failed save, and one that fails once is tried again.
+    for (const int failing : {1, 3}) {
+        SCOPED_TRACE(fmt::format("{}, {} reads failing", background ? "on the save's thread" : "at once", failing));
         DurableHost host;
         host.backgroundSaves = background;
         SaveService saves;
         GameState state = WithStones(1);
         saves.Save(state);
-        const std::string temporary = saves.TempPath();
-        host.systemFault = [&](SystemCall call, const std::string& path) {
-            return (call == SystemCall::Sync || call == SystemCall::Unlink) && path == temporary ? EIO : 0;
-        };
+        const auto before = FilesIn(host);
+        std::atomic<int> reads = 0;
         host.fileFault = [&](FileOperation operation, const std::string& path) {
-            return operation == FileOperation::Read && path == temporary ? FileFault::Fail : FileFault::None;
+            const bool fails = operation == FileOperation::Read && path.ends_with(".tmp") && ++reads <= failing;
+            return fails ? FileFault::Fail : FileFault::None;
         };
         state.spiritStones = 2;
         SaveOn(saves, state, background);
-        host.systemFault = nullptr;
         host.fileFault = nullptr;
-        EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
-        EXPECT_EQ(SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state.value().spiritStones, 2);
+        if (failing == 1) {
+            EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+            EXPECT_EQ(SaveService().Load().spiritStones, 2);
+            continue;
+        }
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
+        // The main file and the backup stay as they were.
+        auto after = FilesIn(host);
+        after.erase("veyrhold_save.json.tmp");
+        EXPECT_EQ(after, before);
     }
 }
+
+TEST_P(SaveFaultsEitherWay, AFileCutShortIsReadBackAsWrittenNotAsTheLeftoverItReplaces) {
+    // A save cut off before its move left its file, which the next save of the same state makes again. Written half,
+    // that one is read back only once it is written, however long the system takes to make it, and is no save.
+    SCOPED_TRACE(background ? "on the save's thread" : "at once");
+    TestHost host;
+    host.backgroundSaves = background;
+    SaveService saves;
+    GameState state = WithStones(1);
+    saves.Save(state);
+    const auto mainBefore = host.ReadFile(saves.MainPath());
+    state.spiritStones = 2;
+    host.WriteFile(saves.TempPath(), SaveEnvelope::Seal(state, host.utc));
+    const std::string temporary = saves.TempPath();
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && path == temporary ? FileFault::ShortWrite : FileFault::None;
+    };
+    host.systemFault = [&](SystemCall call, const std::string& path) {
+        if (call == SystemCall::Open && path == temporary) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return 0;
+    };
+    SaveOn(saves, state, background);
+    host.fileFault = nullptr;
+    host.systemFault = nullptr;
+    EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
+    EXPECT_EQ(host.ReadFile(saves.MainPath()), mainBefore);
+}
+
+TEST_P(SaveFaultsEitherWay, AReadBackOfAFileThatFailedItsFlushDoesNotFailItsWriteUnderTheOtherName) {
+    // The device fails to flush the temporary file and to remove it, so the save writes the other temporary name. The
+    // first file's read back, still on the lane that takes the next file's checksum, fails too: that is no failure of
+    // the next file's.
+    SCOPED_TRACE(background ? "on the save's thread" : "at once");
+    DurableHost host;
+    host.backgroundSaves = background;
+    SaveService saves;
+    GameState state = WithStones(1);
+    saves.Save(state);
+    const std::string temporary = saves.TempPath();
+    host.systemFault = [&](SystemCall call, const std::string& path) {
+        return (call == SystemCall::Sync || call == SystemCall::Unlink) && path == temporary ? EIO : 0;
+    };
+    host.fileFault = [&](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Read && path == temporary ? FileFault::Fail : FileFault::None;
+    };
+    state.spiritStones = 2;
+    SaveOn(saves, state, background);
+    host.systemFault = nullptr;
+    host.fileFault = nullptr;
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+    EXPECT_EQ(SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state.value().spiritStones, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, SaveFaultsEitherWay, testing::Bool());
 
 TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBefore) {
     for (const auto& [links, large] : kSaves) {
