@@ -4,7 +4,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <new>
+#include <random>
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "base/crypto.h"
 #include "base/text.h"
@@ -287,6 +293,92 @@ TEST(Json, AFileThatNestsTooDeepIsRefusedWithLittleMemory) {
                                             }
                                         }),
                     testing::ExitedWithCode(5), "");
+    }
+}
+
+/// A tree of every kind of value, drawn from `seed`, told as the writer's calls to `write`, whichever writer that is:
+/// strings and keys dense with escaped bytes and characters of several bytes, figures at their limits, empty lists and
+/// objects, and lists and objects up to six deep.
+template <class Write>
+void DrawTree(std::mt19937& draw, int depth, Write& write) {
+    const auto pick = [&](int count) { return static_cast<int>(draw() % static_cast<unsigned>(count)); };
+    const auto text = [&] {
+        static const std::string kPieces[] = {"a",    "灵泉", "\"", "\\",   "\n",   "\t", "\x01",
+                                              "\x1f", " ",    "/",  "\x7f", "\xff", "z"};
+        std::string drawn;
+        for (int piece = pick(24); piece > 0; --piece) drawn += kPieces[pick(std::size(kPieces))];
+        return drawn;
+    };
+    static const double kNumbers[] = {
+        0.0, -0.0, 1.0, 0.1, -2.5, 1e21, 1e-7, 123456.789, 5e-324, 1.7976931348623157e308, 0.30000000000000004, 100.0};
+    static const int64_t kIntegers[] = {
+        0, -1, 7, 1000000, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+    switch (depth < 6 ? pick(8) : 2 + pick(6)) {
+        case 0:
+        case 1: {
+            const bool list = pick(2) == 0;
+            list ? write.BeginArray() : write.BeginObject();
+            for (int entry = pick(5); entry > 0; --entry) {
+                if (!list) write.Key(text());
+                DrawTree(draw, depth + 1, write);
+            }
+            list ? write.EndArray() : write.EndObject();
+            break;
+        }
+        case 2: return write.String(text());
+        case 3: return write.Integer(kIntegers[pick(std::size(kIntegers))]);
+        case 4: return write.Number(kNumbers[pick(std::size(kNumbers))]);
+        case 5: return write.Bool(pick(2) == 0);
+        case 6: return write.Null();
+        default: return write.Integer(static_cast<int32_t>(draw()));
+    }
+}
+
+/// The library's own writer, taking the same calls as ours.
+template <class Writer>
+struct LibraryWrite {
+    Writer& writer;
+    void BeginObject() { writer.StartObject(); }
+    void EndObject() { writer.EndObject(); }
+    void BeginArray() { writer.StartArray(); }
+    void EndArray() { writer.EndArray(); }
+    void Key(const std::string& key) { writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+    void String(const std::string& text) { writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())); }
+    void Integer(int64_t value) { writer.Int64(value); }
+    void Number(double value) { writer.Double(value); }
+    void Bool(bool value) { writer.Bool(value); }
+    void Null() { writer.Null(); }
+};
+
+TEST(Json, WritesEveryTreeByteForByteAsTheLibraryDoes) {
+    // Every save on disk was written by the library's writers, and its checksum covers its text, so the game's own
+    // writer must lay out any tree as they did, compact or pretty, whole or a piece at a time.
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        rapidjson::StringBuffer compactText, prettyText;
+        rapidjson::Writer<rapidjson::StringBuffer> compact(compactText);
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty(prettyText);
+        pretty.SetIndent(' ', 2);
+        for (auto* expected : {&compactText, &prettyText}) {
+            std::mt19937 draw(seed);
+            if (expected == &compactText) {
+                LibraryWrite<decltype(compact)> write{compact};
+                DrawTree(draw, 0, write);
+            } else {
+                LibraryWrite<decltype(pretty)> write{pretty};
+                DrawTree(draw, 0, write);
+            }
+        }
+        for (const auto& [layout, expected] :
+             {std::pair{JsonLayout::Compact, &compactText}, std::pair{JsonLayout::Pretty, &prettyText}}) {
+            JsonWriter writer(layout);
+            std::string pieces;
+            if (seed % 2 == 0) writer.HandOffEvery(seed % 64, [&](std::string_view piece) { pieces += piece; });
+            std::mt19937 draw(seed);
+            DrawTree(draw, 0, writer);
+            writer.HandOffRest();
+            ASSERT_EQ(pieces + writer.Text(), std::string_view(expected->GetString(), expected->GetSize()))
+                << "seed " << seed << (layout == JsonLayout::Pretty ? ", pretty" : ", compact");
+        }
     }
 }
 
