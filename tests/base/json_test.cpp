@@ -423,10 +423,10 @@ TEST(Json, EscapesATextWithoutReadingOutsideItOrWritingOutsideItsRoom) {
     // The text is looked at eight bytes at a time and its escape stored as much, so each text stands in a block of
     // exactly its own size, and each is the first value written, into a buffer no larger than the room it makes: a
     // byte read or written outside them is found by the sanitizer's build.
-    for (const char fill : {'a', '\x01', '"', '\xe9'}) {
+    for (const std::string_view fill : {"a", "\x01", "\"", "\xe9", "\x01z\n"}) {
         for (size_t size = 0; size <= 80; ++size) {
             const auto block = std::make_unique<char[]>(size);
-            for (size_t at = 0; at < size; ++at) block[at] = at % 3 == 1 ? 'z' : fill;
+            for (size_t at = 0; at < size; ++at) block[at] = fill[at % fill.size()];
             const std::string_view text(block.get(), size);
             rapidjson::StringBuffer library;
             rapidjson::Writer<rapidjson::StringBuffer> write(library);
