@@ -4,7 +4,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <new>
+#include <random>
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "base/crypto.h"
 #include "base/text.h"
@@ -288,6 +294,166 @@ TEST(Json, AFileThatNestsTooDeepIsRefusedWithLittleMemory) {
                                         }),
                     testing::ExitedWithCode(5), "");
     }
+}
+
+/// A tree of every kind of value, drawn from `seed`, told as the writer's calls to `write`, whichever writer that is:
+/// strings and keys dense with escaped bytes and characters of several bytes, figures at their limits, empty lists and
+/// objects, and lists and objects up to six deep.
+template <class Write>
+void DrawTree(std::mt19937& draw, int depth, Write& write) {
+    const auto pick = [&](int count) { return static_cast<int>(draw() % static_cast<unsigned>(count)); };
+    const auto text = [&] {
+        // With the bytes just past a quote, a backslash and a control byte, and those with their high bit set.
+        static const std::string kPieces[] = {"a",    "灵泉", "\"",   "\\",   "\n",
+                                              "\t",   "\x01", "\x1f", " ",    "/",
+                                              "\x7f", "z",    "#",    "]",    std::string(1, '\0'),
+                                              "\xff", "\xa2", "\xdc", "\x80", "\u2028"};
+        std::string drawn;
+        for (int piece = pick(24); piece > 0; --piece) drawn += kPieces[pick(std::size(kPieces))];
+        return drawn;
+    };
+    static const double kNumbers[] = {
+        0.0, -0.0, 1.0, 0.1, -2.5, 1e21, 1e-7, 123456.789, 5e-324, 1.7976931348623157e308, 0.30000000000000004, 100.0};
+    static const int64_t kIntegers[] = {
+        0, -1, 7, 1000000, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+    switch (depth < 6 ? pick(8) : 2 + pick(6)) {
+        case 0:
+        case 1: {
+            const bool list = pick(2) == 0;
+            list ? write.BeginArray() : write.BeginObject();
+            for (int entry = pick(5); entry > 0; --entry) {
+                if (!list) write.Key(text());
+                DrawTree(draw, depth + 1, write);
+            }
+            list ? write.EndArray() : write.EndObject();
+            break;
+        }
+        case 2: {
+            const std::string drawn = text();
+            return pick(2) == 0 ? write.String(drawn) : write.StringInPieces(drawn, pick(drawn.size() + 1));
+        }
+        case 3: return write.Integer(kIntegers[pick(std::size(kIntegers))]);
+        case 4: return write.Number(kNumbers[pick(std::size(kNumbers))]);
+        case 5: return write.Bool(pick(2) == 0);
+        case 6: return write.Null();
+        default: return write.Integer(static_cast<int32_t>(draw()));
+    }
+}
+
+/// The library's own writer, taking the same calls as ours.
+template <class Writer>
+struct LibraryWrite {
+    Writer& writer;
+    void BeginObject() { writer.StartObject(); }
+    void EndObject() { writer.EndObject(); }
+    void BeginArray() { writer.StartArray(); }
+    void EndArray() { writer.EndArray(); }
+    void Key(const std::string& key) { writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+    void String(const std::string& text) { writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size())); }
+    void StringInPieces(const std::string& text, size_t) { String(text); }
+    void Integer(int64_t value) { writer.Int64(value); }
+    void Number(double value) { writer.Double(value); }
+    void Bool(bool value) { writer.Bool(value); }
+    void Null() { writer.Null(); }
+};
+
+/// Ours, which may also be given a string in two pieces cut at `cut`.
+struct GameWrite : JsonWriter {
+    using JsonWriter::JsonWriter;
+    void StringInPieces(std::string_view text, size_t cut) {
+        BeginString();
+        StringPiece(text.substr(0, cut));
+        StringPiece(text.substr(cut));
+        EndString();
+    }
+};
+
+/// Whether `piece` of a text ends inside a string.
+bool EndsInAString(std::string_view piece, bool& inString) {
+    for (size_t at = 0; at < piece.size(); ++at) {
+        if (piece[at] == '"') inString = !inString;
+        if (inString && piece[at] == '\\') ++at;
+    }
+    return inString;
+}
+
+TEST(Json, WritesEveryTreeByteForByteAsTheLibraryDoes) {
+    // Every save on disk was written by the library's writers, and its checksum covers its text, so the game's own
+    // writer must lay out any tree as they did, compact or pretty, whole or a piece at a time.
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        rapidjson::StringBuffer compactText, prettyText;
+        rapidjson::Writer<rapidjson::StringBuffer> compact(compactText);
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> pretty(prettyText);
+        pretty.SetIndent(' ', 2);
+        for (auto* expected : {&compactText, &prettyText}) {
+            std::mt19937 draw(seed);
+            if (expected == &compactText) {
+                LibraryWrite<decltype(compact)> write{compact};
+                DrawTree(draw, 0, write);
+            } else {
+                LibraryWrite<decltype(pretty)> write{pretty};
+                DrawTree(draw, 0, write);
+            }
+        }
+        for (const auto& [layout, expected] :
+             {std::pair{JsonLayout::Compact, &compactText}, std::pair{JsonLayout::Pretty, &prettyText}}) {
+            GameWrite writer(layout);
+            std::string pieces;
+            bool inString = false, cut = false;
+            if (seed % 2 == 0) {
+                writer.HandOffEvery(seed % 64, [&](std::string_view piece) {
+                    pieces += piece;
+                    cut = cut || EndsInAString(piece, inString);
+                });
+            }
+            std::mt19937 draw(seed);
+            DrawTree(draw, 0, writer);
+            writer.HandOffRest();
+            const auto told = [&] {
+                return testing::Message()
+                       << "seed " << seed << (layout == JsonLayout::Pretty ? ", pretty" : ", compact");
+            };
+            ASSERT_EQ(pieces + writer.Text(), std::string_view(expected->GetString(), expected->GetSize())) << told();
+            ASSERT_FALSE(cut) << told();
+        }
+    }
+}
+
+TEST(Json, EscapesATextWithoutReadingOutsideItOrWritingOutsideItsRoom) {
+    // The text is looked at eight bytes at a time and its escape stored as much, so each text stands in a block of
+    // exactly its own size, and each is the first value written, into a buffer no larger than the room it makes: a
+    // byte read or written outside them is found by the sanitizer's build.
+    for (const std::string_view fill : {"a", "\x01", "\"", "\xe9", "\x01z\n"}) {
+        for (size_t size = 0; size <= 80; ++size) {
+            const auto block = std::make_unique<char[]>(size);
+            for (size_t at = 0; at < size; ++at) block[at] = fill[at % fill.size()];
+            const std::string_view text(block.get(), size);
+            rapidjson::StringBuffer library;
+            rapidjson::Writer<rapidjson::StringBuffer> write(library);
+            write.String(text.data(), static_cast<rapidjson::SizeType>(size));
+            const std::string_view expected(library.GetString(), library.GetSize());
+            JsonWriter whole, inPieces;
+            whole.String(text);
+            inPieces.BeginString();
+            inPieces.StringPiece(text);
+            inPieces.EndString();
+            EXPECT_EQ(whole.Text(), expected) << ToHex(text);
+            EXPECT_EQ(inPieces.Text(), expected) << ToHex(text);
+        }
+    }
+}
+
+TEST(Json, AFigureThatIsNotFiniteIsWrittenAsZero) {
+    // JSON has no word for them, and a text that the reader refuses would lose the save.
+    JsonWriter writer;
+    writer.BeginArray();
+    for (const double figure : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()}) {
+        writer.Number(figure);
+    }
+    writer.Number(std::numeric_limits<float>::infinity());
+    writer.EndArray();
+    EXPECT_EQ(writer.Text(), "[0.0,0.0,0.0,0.0]");
 }
 
 TEST(Json, AStringGivenInPiecesIsEscapedAsTheWhole) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
@@ -11,14 +12,18 @@
 #include <new>
 
 /// Lets the process take only `bytes` more of its address space from now on, as a machine short of memory would; what
-/// it has freed is given back first, so that only what it takes from now on counts. Raised again by `LiftMemoryLimit`.
-/// Threads started before this keep memory aside that the limit does not count, so a test of it has a process of its
-/// own.
+/// it has freed is given back first, so that only what it takes from now on counts. What the allocator cannot give
+/// back, the free room between blocks still in use, counts as part of `bytes`: once a large block has been freed, the
+/// allocator keeps blocks of that size in its heap rather than apart, and an earlier test's freed text could otherwise
+/// hold all that a step takes. Raised again by `LiftMemoryLimit`. Threads started before this keep memory aside that
+/// the limit does not count, so a test of it has a process of its own.
 inline void LeaveMemory(size_t bytes) {
     malloc_trim(0);
     size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
-    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + bytes, .rlim_max = RLIM_INFINITY};
+    const size_t held = pages * sysconf(_SC_PAGESIZE);
+    const size_t freeWithin = std::min(mallinfo2().fordblks, held);
+    const rlimit limit{.rlim_cur = held - freeWithin + bytes, .rlim_max = RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
 }
 
