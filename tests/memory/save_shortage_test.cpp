@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 
 #include "base/lists.h"
@@ -15,6 +16,7 @@
 #include "core/save/state_json.h"
 #include "memory/failing_allocations.h"
 #include "support/held_writes.h"
+#include "support/log_capture.h"
 #include "support/memory_limit.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
@@ -370,6 +372,63 @@ TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNoth
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(StartBeyondTheMemoryLeft(), testing::ExitedWithCode(3), "");
+}
+
+/// Saves twice in the background with less room left in the process's address space than a thread's stack takes, and
+/// ends by what came of it: 3 when the save's thread could not start, that was logged once, each save was on disk
+/// whole as soon as its call returned and nothing was told to the player; 4, saying what went wrong, otherwise.
+[[noreturn]] void SaveInBackgroundWithNoRoomForAThread() {
+    TestHost host;
+    host.backgroundSaves = true;
+    SaveService saves;
+    LogCapture log;
+    std::vector<std::string> faults;
+    const auto expect = [&](bool held, const std::string& fault) {
+        if (!held) faults.push_back(fault);
+    };
+    const auto onDisk = [&]() -> std::optional<int64_t> {
+        try {
+            const auto state = SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state;
+            if (state) return state->spiritStones;
+        } catch (const std::exception&) {
+            // Not there, or not whole.
+        }
+        return std::nullopt;
+    };
+    GameState state = NewState();
+
+    // No other thread has started in this process, so none has left a stack behind for the save's to take. The room
+    // left is less than the 8 MB that a thread's stack takes under the usual stack limit, and enough to write and read
+    // back a new player's state several times over.
+    LeaveMemory(4 << 20);
+    for (const int64_t stones : {1, 2}) {
+        state.spiritStones = stones;
+        const SaveNumber save = saves.SaveInBackground(state);
+        const auto written = onDisk();
+        expect(saves.Ended(save), fmt::format("save {} has not ended", stones));
+        expect(written == stones, fmt::format("save {} is not on disk: {}", stones, written.value_or(-1)));
+    }
+    saves.Collect();
+    const auto told = TakeNotices(saves);
+    LiftMemoryLimit();
+
+    expect(std::ranges::count_if(log.warnings,
+                                 [](const std::string& warning) {
+                                     return warning.starts_with("[存档] 无法启动存档线程，改为立即写入：");
+                                 }) == 1,
+           fmt::format("the thread that could not start is not logged once: {}", Join(log.warnings, " | ")));
+    expect(told.empty(), fmt::format("the player is told: {}", Join(told, " | ")));
+    expect(SaveService().Load().spiritStones == 2, "the next start does not go on from the second save");
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::_Exit(faults.empty() ? 3 : 4);
+}
+
+TEST(SaveThreadShortage, ASaveThreadThatCannotStartLeavesEachSaveWrittenAtOnceAndNothingLostOrTold) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program itself when memory runs out";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SaveInBackgroundWithNoRoomForAThread(), testing::ExitedWithCode(3), "");
 }
 
 namespace {
