@@ -139,6 +139,37 @@ TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
     }
 }
 
+// The breakthrough's line says what holds it back: a realm still to be reached, or, from the final phase of the last
+// realm on, nothing that will ever come. A fellow below its level cap is held the same way.
+TEST(FellowGrowthTexts, TheBreakthroughLineSaysWhetherAHigherRealmCanOpenIt) {
+    const struct {
+        int realmIndex, realmStage, breakthrough, level;
+        const char* cost;
+    } cases[] = {{7, 30, 8, 50, "已达最高上限"},
+                 {7, 39, 8, 40, "已达最高上限"},
+                 {7, 29, 7, 45, "境界不足"},
+                 {6, 39, 8, 46, "境界不足"}};
+    GameConfigs configs;
+    configs.Realms.resize(8);
+    const FellowConfig config{.id = "fellow", .type = "器灵"};
+    for (const auto& [realmIndex, realmStage, breakthrough, level, cost] : cases) {
+        GameState state;
+        state.realmIndex = realmIndex;
+        state.realmStage = realmStage;
+        FellowState fellow("fellow", true);
+        fellow.breakthrough = breakthrough;
+        fellow.level = level;
+        EXPECT_EQ(FellowGrowthTexts::Cost(state, configs, {config, fellow}, FellowGrowth::Step::Breakthrough), cost)
+            << realmIndex << " " << realmStage;
+    }
+    GameState early;
+    early.realmIndex = 1;
+    FellowState fellow("fellow", true);
+    fellow.level = 10;
+    EXPECT_TRUE(Contains(FellowGrowthTexts::Cost(early, configs, {config, fellow}, FellowGrowth::Step::Breakthrough),
+                         "破境玉"));
+}
+
 // The realm's cap counts only as far as a breakthrough can reach, as it opens five levels at once: at realm 8 in its
 // second minor stage the realm allows 52, but the last breakthrough it allows stops at 50. At the cap the stats stand
 // without an arrow to the same figures.
