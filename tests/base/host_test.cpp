@@ -170,9 +170,11 @@ TEST(Host, ALinkReachesTheBrowserWholeAndNeverThroughAShell) {
     DesktopHost host(folder.DataFolder(), "");
 
     const std::string link = "https://example.com/?q=$(touch " + folder.DataFolder() + "/ran) a&b;c";
-    EXPECT_TRUE(host.OpenUrl(link));
+    const bool opened = host.OpenUrl(link);
+    EXPECT_TRUE(opened);
     for (const char* refused : {"-h", "example.com", ""}) EXPECT_FALSE(host.OpenUrl(refused)) << refused;
-    for (int i = 0; i < 500 && !std::filesystem::exists(bin + "/xdg-open.heard"); ++i) {
+    // A browser that was started has been run, and writes what it heard however long it waits for a core.
+    while (opened && !std::filesystem::exists(bin + "/xdg-open.heard")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     setenv("PATH", path.c_str(), 1);
