@@ -106,7 +106,7 @@ std::optional<std::string> SettingsStore::KeepDamaged() {
             unkeptDamaged = false;
             return NameOf(name);
         } catch (const FileError& error) {
-            Log::Warning(fmt::format("[设置] 无法另存损坏的设置文件：{}", error.what()));
+            Log::Warning(fmt::format("[设置] 无法另存原设置文件：{}", error.what()));
             // A folder or the like at this name: the next is tried.
             if (error.problem != FileProblem::InTheWay || error.path != name) return std::nullopt;
         }
@@ -142,8 +142,8 @@ void SettingsStore::DeleteKey(std::string_view key) { changed |= values.erase(st
 void SettingsStore::Save() {
     if (!changed) return;
     if (unkeptDamaged && !KeepDamaged()) {
-        // The player was told so with the notice of the damaged file.
-        Log::Warning("[设置] 损坏的设置文件尚未另存，暂不覆盖它。");
+        // The player was told so with the notice of the damaged or unread file.
+        Log::Warning("[设置] 原设置文件尚未另存，暂不覆盖它。");
         return;
     }
     JsonWriter writer;
