@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the game where no more files can be opened, first for its tables and its pictures, then for its font, and
 # checks that each time a box says so, in the player's words, once the game's window has gone, and that the game ends
-# when it is closed.
+# when it is closed; then for its music, which only goes unheard.
 # Usage: open_file_limit.sh GAME OPEN_FILE_LIMIT
 set -euo pipefail
 
@@ -37,3 +37,10 @@ refused() {
 
 refused /Veyrhold/ "无法启动: 游戏数据未能载入，存档没有被改动。"
 refused ChineseFont.ttf:/usr/share/fonts/ "无法启动: 游戏的字体无法打开：.*ChineseFont.ttf"
+
+# A sound that cannot be opened only goes unheard, with why in the log, and the game plays on.
+OPEN_FILE_LIMIT=.ogg LD_PRELOAD=$open_file_limit "$game" --data "$work/data" 2>"$work/log" &
+pid=$!
+await grep -q "声音无法读取：.*\.ogg: 同时打开的文件数已达系统上限" "$work/log" || fail "it did not say why a sound went unheard"
+kill -TERM "$pid"
+ended_by TERM
