@@ -322,6 +322,9 @@ TEST(Host, EveryFileErrorIsToldInThePlayersWords) {
 }
 
 TEST(HostDeathTest, AFileOpenedPastTheLimitOnOpenFilesIsToldSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers open files of their own as they check, and find none to open at the limit";
+#endif
     // The limit is the real one, lowered in a process of its own so that no other file can be opened there.
     TestHost host;
     const std::string file = host.DataFolder() + "/file";
