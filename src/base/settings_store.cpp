@@ -88,6 +88,7 @@ void SettingsStore::NoteWhatStandsInTheWay() {
         if (error.problem != FileProblem::InTheWay) return;
         notice = fmt::format("设置文件 {} 的位置被{}占用，在移走它之前设置无法保存，登录等设置不会保留到下次启动",
                              NameOf(path), error.folder ? "同名文件夹" : "同名的管道、设备之类");
+        inTheWayTold = true;
         Log::Warning(fmt::format("[设置] {}：{}", *notice, error.what()));
     }
 }
@@ -160,8 +161,9 @@ void SettingsStore::Save() {
         changed = false;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[设置] 无法保存设置：{}", error.what()));
-        // Told once, as a failed save is, until a write works again.
-        if (!std::exchange(failing, true)) {
+        // Told once, as a failed save is, until a write works again; what stands at its name was told of at the start.
+        const bool told = inTheWayTold && error.problem == FileProblem::InTheWay && error.path == path;
+        if (!std::exchange(failing, true) && !told) {
             writeNotice = fmt::format(
                 "设置文件写入失败：{}。登录、隐私授权等设置尚未保存，下次启动时可能需要重新确认，游戏会继续尝试保存",
                 WhyNot(error));

@@ -53,6 +53,8 @@ private:
     /// The file is damaged and no copy has yet been made of it, so it is not to be written over.
     bool unkeptDamaged = false;
     std::optional<std::string> notice;
+    /// The player has been told that something other than a file stands at its name.
+    bool inTheWayTold = false;
     /// Whether the last write failed.
     bool failing = false;
     std::optional<std::string> writeNotice;

@@ -196,7 +196,13 @@ TEST_F(Settings, WhatStandsWhereTheFileGoesIsLeftAndTold) {
                         what));
         settings.SetString("name", "无名");
         settings.Save();
+        EXPECT_EQ(settings.TakeWriteNotice(), std::nullopt) << "told already";
         EXPECT_FALSE(host.FileExists(path));
+        std::filesystem::remove_all(path);
+        // Once it is moved, the write that works is told as after any write that failed.
+        settings.Save();
+        EXPECT_EQ(settings.TakeWriteNotice(), "设置文件已恢复正常写入，当前设置已保存");
+        EXPECT_EQ(host.DesktopHost::ReadFile(path), R"({"name":"无名"})");
         std::filesystem::remove_all(path);
     }
     // Nothing at all is no fault.
