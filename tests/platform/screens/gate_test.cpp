@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "base/text.h"
@@ -103,6 +104,26 @@ TEST_F(Gate, TheConsentIsWrittenAsEveryOtherFileIs) {
                                             Step(FileOperation::Sync, "privacy_consent")));
     EXPECT_FALSE(Machine().FileExists(Machine().DataFolder() + "/privacy_consent.tmp"));
     EXPECT_TRUE(NativePrivacyGate::HasConsent());
+}
+
+TEST_F(Gate, AConsentStoredBeforeOutlastsAWriteOfItThatFailsAndNoLinkIsWrittenThrough) {
+    const std::string flag = Machine().DataFolder() + "/privacy_consent";
+    // A file of the player's beside the game's folder, linked from the temporary name.
+    const std::string elsewhere = Machine().DataFolder() + ".elsewhere";
+    Machine().WriteFile(elsewhere, "kept");
+    std::filesystem::create_symlink(elsewhere, flag + ".tmp");
+    NativePrivacyGate::MarkConsent();
+    EXPECT_EQ(Machine().ReadFile(flag), "1");
+    EXPECT_EQ(Machine().ReadFile(elsewhere), "kept");
+    // The storage device fills as the next copy is written.
+    Machine().fileFault = [](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && Contains(path, "privacy_consent") ? FileFault::DiskFull
+                                                                                      : FileFault::None;
+    };
+    NativePrivacyGate::MarkConsent();
+    Machine().fileFault = nullptr;
+    EXPECT_TRUE(NativePrivacyGate::HasConsent());
+    std::filesystem::remove(elsewhere);
 }
 
 TEST_F(Gate, EveryFailureOfTheStoreBlocksUntilARetrySucceeds) {
