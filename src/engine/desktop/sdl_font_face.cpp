@@ -75,13 +75,28 @@ public:
         throw FileError(fmt::format("游戏的字体无法打开：{}", why.what()), why.problem, why.path);
     }
 
+    /// The very files that `first` opened, each of which must open again, so that it draws every glyph as `first`
+    /// measures it; throws FileError when one does not.
+    explicit SdlFontFace(const SdlFontFace& first) {
+        TTF_Init();
+        for (const std::string& file : first.files) {
+            const size_t opened = faces.size();
+            if (const int error = Open(file.c_str()); faces.size() == opened) {
+                faces.clear();
+                TTF_Quit();
+                if (error == 0) throw FileError(fmt::format("字体 {} 已无法使用", file), FileProblem::Other, file);
+                throw DesktopHost::FailureAt(file, error);
+            }
+        }
+    }
+
     ~SdlFontFace() override {
         faces.clear();
         TTF_Quit();
     }
 
     /// Opened here, on the thread that opens and closes every face; it may then rasterise on another.
-    std::unique_ptr<FontFace> Another() override { return std::make_unique<SdlFontFace>(); }
+    std::unique_ptr<FontFace> Another() override { return std::make_unique<SdlFontFace>(*this); }
 
     std::optional<float> Advance(char32_t codePoint) override {
         Face* face = FaceOf(codePoint);
@@ -127,6 +142,7 @@ private:
         if (!font) return 0;
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         faces.push_back({std::move(font)});
+        files.emplace_back(file);
         return 0;
     }
 
@@ -138,6 +154,8 @@ private:
     }
 
     std::vector<Face> faces;
+    /// What each of them was opened from.
+    std::vector<std::string> files;
 };
 
 }  // namespace
