@@ -170,7 +170,7 @@ void SettingsStore::Save() {
         }
         return;
     }
-    if (std::exchange(failing, false)) writeNotice = "设置文件已恢复正常写入，当前设置已保存";
+    if (std::exchange(failing, false)) writeNotice = std::string(kWriteRecovered);
 }
 
 std::optional<std::string> SettingsStore::TakeWriteNotice() { return std::exchange(writeNotice, std::nullopt); }

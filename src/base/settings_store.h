@@ -34,6 +34,8 @@ public:
     /// What the player is to be told of a write that failed, or that worked after one did, once; nothing when there is
     /// nothing to tell. It is of this run alone: the next start writes again what it changes.
     std::optional<std::string> TakeWriteNotice();
+    /// That notice of a write that worked after one failed.
+    static constexpr std::string_view kWriteRecovered = "设置文件已恢复正常写入，当前设置已保存";
     /// Whether a notice, kept on with the save's until it is seen, is one of this file's: each begins by naming it.
     static bool IsItsNotice(std::string_view notice);
 

@@ -196,7 +196,7 @@ void GameBootstrap::Update(float unscaledSeconds) {
     if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveInBackground();
     saves->Collect();
     // The settings are written beside the save, and a write of theirs that fails is told as one of its own.
-    if (auto notice = Host::Get().Settings().TakeWriteNotice()) saves->TellOfThisRun(std::move(*notice));
+    if (auto notice = Host::Get().Settings().TakeWriteNotice()) saves->TellOfSettingsWrite(std::move(*notice));
     ShowSaveNotices();
 }
 

@@ -10,6 +10,7 @@
 #include "base/host.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "base/settings_store.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_files.h"
@@ -617,15 +618,21 @@ void SaveService::NoteOutcome(Written written, std::string_view reason) {
             ? fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
                           reason)
             : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
-    if (!saved) {
-        // Saves that fail and work by turns while nothing can be shown do not pile notices up: the notice of the run
+    TellOfRun(std::move(notice), kRecovered, failureNotice);
+}
+
+void SaveService::TellOfSettingsWrite(std::string text) {
+    TellOfRun(std::move(text), SettingsStore::kWriteRecovered, settingsFailureNotice);
+}
+
+void SaveService::TellOfRun(std::string notice, std::string_view recovered, std::string& failure) {
+    if (notice != recovered) {
+        // Writes that fail and work by turns while nothing can be shown do not pile notices up: the notice of the run
         // that still waits, with its end if that waits too, gives way to the newest.
         const auto count = notices.size();
-        if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
-            notices.pop_back();
-        }
-        const bool waiting = !notices.empty() && notices.back().text == failureNotice;
-        failureNotice = notice;
+        if (count >= 2 && notices.back().text == recovered && notices[count - 2].text == failure) notices.pop_back();
+        const bool waiting = !notices.empty() && notices.back().text == failure;
+        failure = notice;
         if (waiting) {
             notices.back().text = std::move(notice);
             return;

@@ -100,9 +100,9 @@ public:
     /// A notice about another file of the save's folder, such as the settings: it waits on disk until it is seen, as
     /// those about the save's own files do.
     void TellOfFiles(std::string text) { Tell(std::move(text), true); }
-    /// A notice of this run alone, such as a failed write of the settings: it goes with the run, as those of its saves
-    /// do.
-    void TellOfThisRun(std::string text) { Tell(std::move(text), false); }
+    /// A notice of a write of the settings that failed, or that worked after one did: it goes with the run, as those of
+    /// the saves do, and as theirs, writes that fail and work by turns while nothing can be shown pile no notices up.
+    void TellOfSettingsWrite(std::string text);
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.
@@ -149,6 +149,9 @@ private:
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     void NoteOutcome(Written written, std::string_view reason);
+    /// Tells `notice`, of a run of failed writes or of its end (`recovered`), in place of the notice of the run that
+    /// still waits, `failure`, and of its end if that waits too.
+    void TellOfRun(std::string notice, std::string_view recovered, std::string& failure);
     /// Tells that the old main file was replaced without a backup, as something stands at the backup's name: once,
     /// until a save keeps a backup again.
     void NoteBackupBlocked(const WriteOutcome& outcome);
@@ -174,6 +177,8 @@ private:
     bool toldBackupBlocked = false;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
+    /// The same of the writes of the settings.
+    std::string settingsFailureNotice;
     /// The last outcome, when there was no memory to tell it with.
     std::optional<WriteOutcome> untold;
     /// Whether the save's thread could not be started, and every save is written at once.

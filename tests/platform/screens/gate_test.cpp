@@ -88,6 +88,28 @@ TEST_F(Gate, ConsentAndALoginThatCannotBeKeptAreTold) {
     Play("waitfor 设置文件已恢复正常写入，当前设置已保存 \n tap 知道了 \n restart \n waitfor 开始指引 2s");
 }
 
+TEST_F(Gate, WritesOfTheSettingsThatFailAndWorkByTurnsBeforeTheGateOpensPileNoNoticesUp) {
+    // As with the save's: the notice of the run that still waits, with its end if that waits too, gives way to the
+    // newest.
+    bool full = false;
+    Machine().fileFault = [&full](FileOperation operation, const std::string& path) {
+        return full && operation == FileOperation::Write && Contains(path, "settings.json") ? FileFault::DiskFull
+                                                                                            : FileFault::None;
+    };
+    for (int turn = 0; turn < 4; ++turn) {
+        full = turn % 2 == 0;
+        Machine().Settings().SetInt("turn", turn);
+        Machine().Settings().Save();
+        Play("wait 0.1");
+    }
+    Machine().fileFault = nullptr;
+    Play(
+        "login \n waitfor 设置文件写入失败：存储空间不足。登录、隐私授权等设置尚未保存，下次启动时可能需要重新确认，"
+        "游戏会继续尝试保存 \n tap 知道了 \n waitfor 设置文件已恢复正常写入，当前设置已保存 \n tap 知道了 \n wait 0.5 "
+        "\n "
+        "not 设置提示");
+}
+
 TEST_F(Gate, TheConsentIsWrittenAsEveryOtherFileIs) {
     // Made under another name and put in place, so that a consent stored before is never lost part way, and its
     // folder flushed.
