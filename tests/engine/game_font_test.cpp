@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "base/log.h"
 #include "base/test_host.h"
 #include "engine/desktop/sdl_font_face.h"
 
@@ -40,6 +42,30 @@ TEST(GameFont, AHelperDrawsEveryGlyphAsTheFirstFaceMeasuresItOrIsNotMade) {
         EXPECT_EQ(helper->Advance(codePoint), first->Advance(codePoint));
         const GlyphImage drawn = helper->Rasterize(codePoint, 24), measured = first->Rasterize(codePoint, 24);
         EXPECT_TRUE(drawn.coverage == measured.coverage) << static_cast<uint32_t>(codePoint);
+    }
+}
+
+TEST(GameFont, TheSystemsFontsStandingInForTheGamesIsLogged) {
+    // They are drawn in as they are found, and the text then looks as it was never meant to.
+    const std::pair<bool, std::string_view> games[] = {
+        {false, "[引擎] 找不到游戏的字体 ChineseFont.ttf，改用系统中的字体"},
+        {true, "[引擎] 游戏的字体 {} 已损坏，改用系统中的字体"},
+    };
+    for (const auto& [damaged, told] : games) {
+        SCOPED_TRACE(told);
+        CopiedFontHost host;
+        std::filesystem::remove(host.font);
+        if (damaged) host.WriteFile(host.font, "no font");
+        std::vector<std::string> warned;
+        const Subscription listening = Log::Listen([&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning) warned.emplace_back(line);
+        });
+        try {
+            OpenGameFont();
+        } catch (const FileError& error) {
+            GTEST_SKIP() << "this system has none of the fonts that stand in: " << error.what();
+        }
+        EXPECT_EQ(warned, std::vector<std::string>{fmt::format(fmt::runtime(told), host.font)});
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/desktop_host.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/desktop/sdl_handle.h"
@@ -66,8 +67,21 @@ public:
         TTF_Init();
         const auto file = Host::Get().ResourcePath(kGameFont);
         const int gameFontError = file ? Open(file->c_str()) : ENOENT;
+        const bool gameFontOpened = !faces.empty();
         for (const char* system : kSystemFonts) Open(system);
-        if (!faces.empty()) return;
+        if (gameFontOpened) return;
+        if (!faces.empty()) {
+            // The system's fonts stand in for the game's, and its text looks as it was never meant to.
+            if (!file) {
+                Log::Warning(fmt::format("[引擎] 找不到游戏的字体 {}，改用系统中的字体", kGameFont));
+            } else if (gameFontError == 0) {
+                Log::Warning(fmt::format("[引擎] 游戏的字体 {} 已损坏，改用系统中的字体", *file));
+            } else {
+                Log::Warning(fmt::format("[引擎] 游戏的字体无法打开：{}，改用系统中的字体",
+                                         DesktopHost::FailureAt(*file, gameFontError).what()));
+            }
+            return;
+        }
         TTF_Quit();
         if (!file) throw FileError(fmt::format("找不到游戏的字体 {}，系统中也没有可以替代它的字体", kGameFont));
         if (gameFontError == 0) throw FileError(fmt::format("游戏的字体 {} 已损坏，无法使用", *file));
