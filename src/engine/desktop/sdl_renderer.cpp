@@ -8,7 +8,6 @@
 namespace {
 
 constexpr Rgba kLetterbox{24, 19, 15, 255};
-constexpr size_t kPictureBudget = size_t{256} << 20;
 constexpr int kFewestGlyphRows = 256;
 
 /// Whether the six vertices at `quad` are an upright rectangle, as the painter lays one out, that covers `window`.
@@ -167,11 +166,18 @@ const float* SdlRenderer::GlyphUvs(const DrawList& list, int first, int count) {
 }
 
 void SdlRenderer::DropIdlePictures() {
-    std::erase_if(pictures, [this](const auto& entry) {
-        const bool idle = entry.second.lastFrame != frame;
-        if (idle) pictureBytes -= entry.second.bytes;
-        return idle;
-    });
+    // Dropping to below the budget rather than to it leaves room for the next screen's pictures, so that a drop does
+    // not come every frame.
+    std::vector<std::map<TextureKey, Picture>::iterator> idle;
+    for (auto entry = pictures.begin(); entry != pictures.end(); ++entry) {
+        if (entry->second.lastFrame != frame) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastFrame; });
+    for (const auto& entry : idle) {
+        if (pictureBytes <= kPictureBudget / 4 * 3) break;
+        pictureBytes -= entry->second.bytes;
+        pictures.erase(entry);
+    }
 }
 
 void SdlRenderer::DropTextures() {
