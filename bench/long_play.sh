@@ -97,5 +97,6 @@ mappings "$shown" >"$work/last_mappings"
 stop "$shown"
 bare_resident
 echo "resident MB by mapping: after the first round, at the end, the bare window"
+export LC_ALL=C
 join -a1 -a2 -e - -o 0,1.2,2.2 <(sort "$work/first_mappings") <(sort "$work/last_mappings") |
     join -a1 -a2 -e - -o 0,1.2,1.3,2.2 - <(sort "$work/bare_mappings") | sort -k3 -g -r | column -t

@@ -69,7 +69,7 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     // long to make as the rest of the first frame: it is made as tall as it needs, and remade taller. Remaking it
     // takes a few milliseconds, so it is done ahead of need, in a frame that brings no new glyphs, rather than in
     // one that brings many.
-    const int height = atlas.Pixels().height;
+    const int height = atlas.Rows();
     const bool idle = atlas.ChangedRows().first >= atlas.ChangedRows().second;
     const bool nearlyFull = glyphs && idle && height > glyphRows * 3 / 4 && glyphRows < GlyphAtlas::kSide;
     if (!glyphs || height > glyphRows || nearlyFull) {
@@ -82,9 +82,10 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     const auto [first, last] = atlas.TakeChangedRows();
     if (first >= last) return;
     const SDL_Rect rows{0, first, GlyphAtlas::kSide, last - first};
-    SDL_UpdateTexture(glyphs.get(), &rows,
-                      atlas.Pixels().pixels.data() + static_cast<ptrdiff_t>(first) * GlyphAtlas::kSide,
-                      GlyphAtlas::kSide * sizeof(Rgba));
+    atlas.WhiteRows(first, last, glyphPixels);
+    SDL_UpdateTexture(glyphs.get(), &rows, glyphPixels.data(), GlyphAtlas::kSide * sizeof(Rgba));
+    // Rows seldom change many at a time once the atlas is made: a texture made anew does not keep all of them here.
+    if (last - first > kFewestGlyphRows) std::vector<Rgba>().swap(glyphPixels);
 }
 
 bool SdlRenderer::HidesBeneath(const DrawList& list, const DrawList::Batch& batch, int first, int count) {

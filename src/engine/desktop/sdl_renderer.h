@@ -67,6 +67,8 @@ private:
     TextureHandle glyphs;
     /// How many of the atlas's rows the glyph texture holds: a power of two.
     int glyphRows = 0;
+    /// The atlas's changed rows as the texture takes them.
+    std::vector<Rgba> glyphPixels;
     /// The texture coordinates of a batch of text, fitted to that texture.
     std::vector<float> glyphUvs;
     std::map<TextureKey, Picture> pictures;
