@@ -211,6 +211,11 @@ std::string WhatStands(const std::string& path, const struct stat& status) {
     }
 }
 
+/// The log's words for what stands at `path`, not the game's own, as its name is removed.
+std::string RemovalNote(const std::string& path, const struct stat& standing) {
+    return fmt::format("[文件] {} 处原有{}，已移除这个名字，未经由它写入任何内容", path, WhatStands(path, standing));
+}
+
 /// The file at `path` made new, for writing: never one that stood there before, nor what a link there leads to, so
 /// that nothing outside the game's folder is written through a name in it. What stands at that name is removed as a
 /// name, by `removeName` (unlink's answer), and never opened: a leftover of the game's without a word, anything else
@@ -241,10 +246,7 @@ Descriptor MakeNew(const std::string& path, auto removeName) {
             Fail(path);
         }
         if (S_ISDIR(standing.st_mode)) FailInTheWay(path, true);
-        if (!IsOwnFile(standing)) {
-            Log::Warning(fmt::format("[文件] {} 处原有{}，已移除这个名字，未经由它写入任何内容", path,
-                                     WhatStands(path, standing)));
-        }
+        if (!IsOwnFile(standing)) Log::Warning(RemovalNote(path, standing));
         if (removeName(path) != 0 && errno != ENOENT) Fail(path);
     }
     // Something puts it back as soon as it goes.
@@ -524,6 +526,18 @@ void DesktopHost::DeleteFile(const std::string& path) {
         FailInTheWay(path, type == S_IFDIR);
     }
     if (System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }) != 0 && errno != ENOENT) Fail(path);
+}
+
+void DesktopHost::DeleteLeftover(const std::string& path, const std::string& partner) {
+    struct stat standing {};
+    if (lstat(path.c_str(), &standing) != 0) return DeleteFile(path);
+    struct stat other {};
+    const bool secondName = S_ISREG(standing.st_mode) && !partner.empty() && lstat(partner.c_str(), &other) == 0 &&
+                            other.st_dev == standing.st_dev && other.st_ino == standing.st_ino;
+    // Said once it has gone, in words found while it is there.
+    const std::string note = IsOwnFile(standing) || secondName ? "" : RemovalNote(path, standing);
+    DeleteFile(path);
+    if (!note.empty()) Log::Warning(note);
 }
 
 Ticks DesktopHost::LastWriteTime(const std::string& path) {

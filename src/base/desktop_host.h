@@ -56,6 +56,7 @@ public:
     void LinkFile(const std::string& from, const std::string& to) override;
     void SyncFolder(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
+    void DeleteLeftover(const std::string& path, const std::string& partner) override;
     Ticks LastWriteTime(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
 

@@ -273,11 +273,14 @@ void SaveService::Restore(Candidate& copy) {
 }
 
 void SaveService::DeleteStaleTemporaryFiles() {
-    for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath(), ReplacedBackupPath()}) {
+    // Each with the file whose second name a save cut off may have left there.
+    const std::pair<std::string, std::string> leftovers[] = {
+        {TempPath(), ""}, {SpareTempPath(), ""}, {BackupLinkPath(), mainPath}, {ReplacedBackupPath(), BackupPath()}};
+    for (const auto& [path, partner] : leftovers) {
         // What is not a file, such as a folder, is not the game's to remove.
         if (path == writer->SoundPath() || !Exists(path)) continue;
         try {
-            Host::Get().DeleteFile(path);
+            Host::Get().DeleteLeftover(path, partner);
         } catch (const FileError& error) {
             Log::Warning(fmt::format("[存档] 清理过期临时档失败：{}", error.what()));
         }
