@@ -116,7 +116,7 @@ std::vector<std::string> FailuresIn(const std::vector<std::string>& notices) {
 TEST(SaveLinks, NothingIsWrittenThroughANameThatTheSaveWritesAndTheSaveIsMade) {
     // Where the game finds them as it starts, as in a folder prepared while it was closed.
     for (const char* name : {"veyrhold_save.json.tmp", "veyrhold_save.json.bak.tmp", "veyrhold_save.json.bak",
-                             "veyrhold_save.json.before_migration"}) {
+                             "veyrhold_save.json.before_migration", "veyrhold_save.json.before_migration.tmp"}) {
         for (const Planted planted : kEveryPlanted) {
             SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), name));
             Ground ground(planted);
