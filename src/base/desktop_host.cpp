@@ -581,8 +581,8 @@ bool DesktopHost::CreateFolder(const std::string& path) {
 void DesktopHost::OwnersAlone(const std::string& folder) {
     const auto set = [&] { return fchmodat(AT_FDCWD, folder.c_str(), 0700, AT_SYMLINK_NOFOLLOW); };
     if (System(SystemCall::ChangeMode, folder, set) != 0) {
-        Log::Warning(fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder,
-                                 InWords(errno)));
+        Log::Warning(
+            fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder, InWords(errno)));
     }
 }
 

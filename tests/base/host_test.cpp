@@ -574,8 +574,9 @@ TEST(Host, AFileOrAFolderWhoseRightsTheSystemWillNotSetIsUsedAsMadeAndToldInTheL
     EXPECT_TRUE(made);
     EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_read | fs::perms::owner_exec);
     // Once for the files, as every one is likely to be so, and for the folder.
-    EXPECT_THAT(log.warnings, testing::ElementsAre(AllOf(HasSubstr(file + " 无法设为仅本人可读写"), HasSubstr("没有权限")),
-                                                   AllOf(HasSubstr(folder + " 无法设为仅本人可用"), HasSubstr("没有权限"))));
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre(AllOf(HasSubstr(file + " 无法设为仅本人可读写"), HasSubstr("没有权限")),
+                                     AllOf(HasSubstr(folder + " 无法设为仅本人可用"), HasSubstr("没有权限"))));
 }
 
 TEST(Host, TheNameOfAFolderThatTheGameMakesIsFlushedInTheFolderAboveIt) {

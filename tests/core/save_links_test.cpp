@@ -182,7 +182,8 @@ TEST(SaveLinks, ALinkThatTheStartRemovesAtATemporaryNameIsNotedAndWhatItLeadsToS
             SaveService saves;
             EXPECT_EQ(saves.Load().spiritStones, 1);
             EXPECT_FALSE(fs::exists(fs::symlink_status(ground.At(name))));
-            const std::string what = planted == Planted::Link ? "原有指向 " + ground.outside : "原有一个另有 1 个名字的文件";
+            const std::string what =
+                planted == Planted::Link ? "原有指向 " + ground.outside : "原有一个另有 1 个名字的文件";
             EXPECT_THAT(log.warnings, testing::ElementsAre(testing::AllOf(HasSubstr(ground.At(name) + " 处" + what),
                                                                           HasSubstr("已移除这个名字"))));
             ground.ExpectUntouched();

@@ -274,12 +274,11 @@ void SaveService::Restore(Candidate& copy) {
 
 void SaveService::DeleteStaleTemporaryFiles() {
     // Each with the file whose second name a save cut off may have left there.
-    const std::pair<std::string, std::string> leftovers[] = {
-        {TempPath(), ""},
-        {SpareTempPath(), ""},
-        {BackupLinkPath(), mainPath},
-        {ReplacedBackupPath(), BackupPath()},
-        {MigrationBackupTempPath(), ""}};
+    const std::pair<std::string, std::string> leftovers[] = {{TempPath(), ""},
+                                                             {SpareTempPath(), ""},
+                                                             {BackupLinkPath(), mainPath},
+                                                             {ReplacedBackupPath(), BackupPath()},
+                                                             {MigrationBackupTempPath(), ""}};
     for (const auto& [path, partner] : leftovers) {
         // What is not a file, such as a folder, is not the game's to remove.
         if (path == writer->SoundPath() || !Exists(path)) continue;
