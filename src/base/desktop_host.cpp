@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -278,7 +279,7 @@ bool MakeFolders(const fs::path& path, bool& made, auto settle) {
         part /= name;
         made = mkdir(part.c_str(), 0700) == 0;
         if (made) {
-            settle(part.string());
+            settle(part.c_str());
             continue;
         }
         if (errno != EEXIST || stat(part.c_str(), &status) != 0) return false;
@@ -561,7 +562,7 @@ bool DesktopHost::CreateFolder(const std::string& path) {
     // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
     if (folderLock >= 0 && path == dataFolder && MakeClaimedDataFolder()) return true;
     bool made = false;
-    if (!MakeFolders(path, made, [&](const std::string& folder) { Settle(folder); })) FailOnFolder(path, errno);
+    if (!MakeFolders(path, made, [&](const char* folder) { Settle(folder); })) FailOnFolder(path, errno);
     // Another made it first, or the file system cannot move a folder only where nothing stands: what is there is
     // claimed, if it still can be.
     if (made && folderLock >= 0 && path == dataFolder) {
@@ -578,25 +579,34 @@ bool DesktopHost::CreateFolder(const std::string& path) {
 // Never what a link leads to that something else put at its name in the moment since, whose rights would be changed
 // instead. The umask only takes rights away from those that the folder is made with, so one whose rights cannot be
 // set is still no more open than the player's alone, and is used as it is.
-void DesktopHost::OwnersAlone(const std::string& folder) {
-    const auto set = [&] { return fchmodat(AT_FDCWD, folder.c_str(), 0700, AT_SYMLINK_NOFOLLOW); };
-    if (System(SystemCall::ChangeMode, folder, set) != 0) {
-        Log::Warning(
-            fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder, InWords(errno)));
+void DesktopHost::OwnersAlone(const char* folder) {
+    // The folder is made, and what made it is to hear so, even where memory runs out here: then the rights stay as
+    // they were made.
+    try {
+        const auto set = [&] { return fchmodat(AT_FDCWD, folder, 0700, AT_SYMLINK_NOFOLLOW); };
+        if (System(SystemCall::ChangeMode, folder, set) != 0) {
+            Log::Warning(fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder,
+                                     InWords(errno)));
+        }
+    } catch (const std::bad_alloc&) {
     }
 }
 
 // The saves in it are flushed with it, so one whose name the storage device did not confirm is still used, and told
 // in the log.
-void DesktopHost::FlushNameOf(const std::string& folder) {
+void DesktopHost::FlushNameOf(const char* folder) {
+    // As above: where memory runs out, the name reaches the storage device in the system's own time.
     try {
-        SyncFolder(folder);
-    } catch (const FileError& error) {
-        Log::Warning(fmt::format("[文件] 新建的文件夹 {} 未能同步到存储设备：{}", folder, error.what()));
+        try {
+            SyncFolder(folder);
+        } catch (const FileError& error) {
+            Log::Warning(fmt::format("[文件] 新建的文件夹 {} 未能同步到存储设备：{}", folder, error.what()));
+        }
+    } catch (const std::bad_alloc&) {
     }
 }
 
-void DesktopHost::Settle(const std::string& folder) {
+void DesktopHost::Settle(const char* folder) {
     // The umask may have taken away some of what the owner needs.
     OwnersAlone(folder);
     FlushNameOf(folder);
@@ -612,16 +622,16 @@ bool DesktopHost::MakeClaimedDataFolder() {
     if (fs::symlink_status(name, lookup).type() != fs::file_type::not_found) return false;
     bool madeAbove = false;
     const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
-    const auto settle = [&](const std::string& folder) { Settle(folder); };
+    const auto settle = [&](const char* folder) { Settle(folder); };
     if (!MakeFolders(name.parent_path(), madeAbove, settle) || mkdir(unnamed.c_str(), 0700) != 0) return false;
     // The player's alone before it takes its name, whatever the umask.
-    OwnersAlone(unnamed);
+    OwnersAlone(unnamed.c_str());
     const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     // A file system without locks is no reason to refuse to play.
     if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);
     if (claim >= 0 && renameat2(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
         close(std::exchange(folderLock, claim));
-        FlushNameOf(name.string());
+        FlushNameOf(name.c_str());
         return true;
     }
     if (claim >= 0) close(claim);

@@ -80,12 +80,12 @@ private:
     /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
     bool MakeClaimedDataFolder();
     /// Makes the folder just made the player's alone, whatever the umask; logs it where it cannot be.
-    void OwnersAlone(const std::string& folder);
+    void OwnersAlone(const char* folder);
     /// Flushes the name of the folder just made, in the folder above it, through to the storage device; logs it where
     /// that fails.
-    void FlushNameOf(const std::string& folder);
+    void FlushNameOf(const char* folder);
     /// Both, for a folder just made where it stays.
-    void Settle(const std::string& folder);
+    void Settle(const char* folder);
     /// Both writes: the file made new, `make` run, its pieces written, the file flushed.
     void Write(const std::string& path, const std::function<void(const Pieces&)>& make);
     /// Runs `call` unless Refusal fails it, and returns what the system call does: -1 with errno on a failure.
