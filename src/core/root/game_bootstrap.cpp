@@ -87,7 +87,7 @@ void GameBootstrap::RunStartUp() {
     state = saves.emplace().Load();
     // The settings beside the save are told of as its files are, once the gate has opened.
     if (auto notice = Host::Get().Settings().TakeNotice()) saves->TellOfFiles(std::move(*notice));
-    DeviceTimeGuardService::ForgetUptimeOfEarlierBoot(state);
+    DeviceTimeGuardService::AdoptBoot(state);
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     // Before the first reading of the trusted time, which moves one of the clocks that this looks at.
     const Ticks offlineStart = ResolveOfflineStartTicks();
@@ -111,7 +111,7 @@ void GameBootstrap::RunStartUp() {
     if (saves->LastLoadHadParseableIntegrityFailure()) {
         TamperEasterEggService::RecordSignal(BuildSettings::AppVersion(), today);
     }
-    if (saves->Save(state)) DeviceTimeGuardService::NoteBoot();
+    saves->Save(state);
 }
 
 void GameBootstrap::Release() {
@@ -175,6 +175,7 @@ void GameBootstrap::AdoptImportedState(Ticks now) {
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     MigrateState(state, configs, now);
     TreasureMapService::RecoverInterruptedBattle(state);
+    DeviceTimeGuardService::AdoptBoot(state);
     CalendarResetService::RestartClocks(state, now, DeviceTimeGuardService::CurrentUptimeMilliseconds());
     RefreshCalendarState(now);
     AuctionService::Advance(state, configs, now);
