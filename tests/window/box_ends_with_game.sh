@@ -8,8 +8,9 @@ game=$1
 source "$(dirname "$0")/real_window.bash"
 # A game started in the background of a script that has no jobs of its own would ignore SIGINT and SIGQUIT.
 set -m
-# The crash leaves no core file.
+# The crash leaves no core file, and ends the game as the system ends it, not by a sanitizer's report.
 ulimit -c 0
+export ASAN_OPTIONS=$ASAN_OPTIONS:handle_segv=0
 
 box_shows() {
     for shown in $(xdotool search --onlyvisible --class "" 2>/dev/null); do
