@@ -74,7 +74,7 @@ TEST(TrustedTime, CreditsTheTimeThatPassedWhateverTheClockSays) {
          [](RunningGame& game) {
              bool slow = true;
              game.host.fileFault = [&](FileOperation operation, const std::string& path) {
-                 if (operation == FileOperation::Read && path == game.Root().Saves().MigrationBackupPath() &&
+                 if (operation == FileOperation::Read && path.starts_with(game.Root().Saves().MigrationBackupPath()) &&
                      std::exchange(slow, false)) {
                      game.host.Advance(Seconds(20));
                  }
