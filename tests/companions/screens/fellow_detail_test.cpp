@@ -6,6 +6,7 @@
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
 #include "companions/screens/soul_star_refine_window.h"
+#include "core/rewards/resource_cost_formatter.h"
 #include "core/root/game_bootstrap.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
@@ -114,6 +115,24 @@ TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
     EXPECT_TRUE(The<CompanionDetailWindow>().GetNode().FindDeep("GrowthTab0")->FindDeep("RedDot")->IsActive());
 
     Play("set fellows.0.stars 1 \n see 提升星级后开放");
+    EXPECT_FALSE(Transmute()->Interactable());
+}
+
+TEST_F(FellowDetail, TransmutationStopsAtItsCapWhateverTheShards) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":50,"stars":3,"shards":500,"soulTransmutationLevel":9})");
+    const auto part = [this](std::string_view name) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep("TransmuteAction")->Find(name)->FirstBelow<Text>();
+    };
+    const auto cost = [&] { return part("Cost"); };
+    ASSERT_EQ(part("Preview")->GetText(), "归真 9/10重 · 三维 +4.5%");
+    const FellowState& fellow = Game::Root().State().fellows[0];
+    EXPECT_EQ(cost()->GetText(),
+              ResourceCostFormatter::One(
+                  "命魂", CompanionService::SoulTransmutationNeed(*Game::Configs().Fellow(fellow.id), fellow), 500));
+    EXPECT_TRUE(Transmute()->Interactable());
+
+    Play("set fellows.0.soulTransmutationLevel 10 \n see 归真 10/10重 · 三维 +5%");
+    EXPECT_EQ(cost()->GetText(), "已达当前上限");
     EXPECT_FALSE(Transmute()->Interactable());
 }
 

@@ -173,6 +173,37 @@ TEST_F(WorldPage, TheActionButtonSaysWhyItCannotGoAndWhatAMarchOrAScoutCosts) {
     EXPECT_FALSE(Pressable(At(kCard, "NodeAction")));
 }
 
+TEST_F(WorldPage, AMarchOrAScoutGoesOnTheLastOrderAndSupplyItCostsAndNotOnLess) {
+    Arrange([](SectState& sect) {
+        FillFirstFormation(sect);
+        sect.Node("node_greenstone")->ownerId = SectOwner::kPlayer;
+        sect.Node("node_greenstone")->discovered = true;
+    });
+    struct Case {
+        const char* node;
+        int supplies, actions;
+        const char* label;
+    };
+    const int scoutSupplies = SectBattleService::ScoutSupplyCost(SectConfigs::Load());
+    const Case cases[] = {
+        {"node_field", scoutSupplies, 1, "侦察"},     {"node_field", scoutSupplies - 1, 1, "资源不足"},
+        {"node_field", scoutSupplies, 0, "资源不足"}, {"node_greenstone", 45, 1, "行军"},
+        {"node_greenstone", 44, 1, "资源不足"},       {"node_greenstone", 45, 0, "资源不足"},
+    };
+    Play("tap 宗门底部导航/Tab4");
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", wanted.node, wanted.supplies, wanted.actions));
+        Arrange([&](SectState& sect) {
+            sect.supplies = wanted.supplies;
+            sect.actionPoints = wanted.actions;
+        });
+        Play(fmt::format("tap Node_{} \n wait 0.3", wanted.node));
+        EXPECT_EQ(TextOf(At(kCard, "NodeAction")), wanted.label);
+        EXPECT_EQ(Pressable(At(kCard, "NodeAction")), std::string_view(wanted.label) != "资源不足");
+        Play(fmt::format("tap {}CloseNodePopup", kCard));
+    }
+}
+
 TEST_F(WorldPage, TheDeploymentWaitsForAScoutThenTellsTheChosenTacticAndSupply) {
     Arrange(FillFirstFormation);
     Play(fmt::format("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3"));
