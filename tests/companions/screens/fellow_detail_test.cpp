@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "battle/ally_units.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/soul_stars.h"
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
 #include "companions/screens/soul_star_refine_window.h"
@@ -141,6 +142,11 @@ TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrRepla
     Play("tap GrowthTab1 \n tap StarUp \n set fellows.0.shards 10");
     const auto& window = The<SoulStarRefineWindow>().GetNode();
     EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "too few shards";
+    const int cost = CompanionService::SoulStarRefineCost(*Game::Configs().Fellow("fellow_luqingya"));
+    Play(fmt::format("set fellows.0.shards {}", cost - 1));
+    EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "one shard short";
+    Play(fmt::format("set fellows.0.shards {}", cost));
+    EXPECT_TRUE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "the last shard pays";
     Play("set fellows.0.shards 500 \n tap 开始洗炼");
     EXPECT_TRUE(RefinementCloses());
     Play("tap 确认消耗 \n see 本次命魂已消耗");
