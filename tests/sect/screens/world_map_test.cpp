@@ -173,6 +173,9 @@ TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 2队");
     sect.formations[1].nodeId = "node_far";
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 驻守");
+    sect.formations[0].reorganizationReadyTurn = sect.turnNumber + 1;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 整编 · 驻守");
+    sect.formations[0].reorganizationReadyTurn = 0;
     sect.formations[0].nodeId = "node_far";
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 补给") << "own land with nothing to tell";
     node.ownerId = SectOwner::kNeutral;
