@@ -277,6 +277,21 @@ TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
     EXPECT_FALSE(Pressable(patrol)) << "the patrol's supplies are short";
 }
 
+TEST_F(SectPages, EveryRivalPlanButABuildingIsAnswered) {
+    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+    Game::Change([](GameState& state) {
+        for (const char* type : {"raid", "build", "siege", "blockade", "probe", "expand"})
+            state.sect.factionIntents.push_back(
+                {.intentId = type, .type = type, .targetNodeId = "node_field", .resolveTurn = state.sect.turnNumber});
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap ForecastEntry \n wait 0.3");
+    EXPECT_EQ(TextOf("宗门页面/Page4/ForecastEntry"), "天下动向 · 5");
+    const char* answers[] = {"增援驻防", "增援驻防", "增援驻防", "增援驻防", "扰乱路线"};
+    for (int card = 0; card < 5; ++card)
+        EXPECT_EQ(TextOf(fmt::format("{}{}/Target", kCard, card)), fmt::format("溪南灵田 · {}", answers[card])) << card;
+    EXPECT_FALSE(Part(fmt::format("{}5", kCard)).IsActive());
+}
+
 TEST_F(SectPages, AResponseCanBePaidToTheLastPointOfEachCost) {
     constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
     Game::Change([](GameState& state) {
