@@ -4,5 +4,6 @@
 /// system at once. A save of a late game makes and frees some ten megabytes of text, on three threads; given back, its
 /// pages are mapped afresh and touched anew on every save, over a thousand faults of a few microseconds each, which
 /// was close to half of what a save took (see docs/performance.md). The game then holds, at most, what it held at its
-/// busiest. Called first thing by each program that runs the game.
+/// busiest, but for blocks larger than any that a save makes, which go back at once. Called first thing by each
+/// program that runs the game.
 void KeepFreedMemoryForReuse();

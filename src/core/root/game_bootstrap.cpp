@@ -87,7 +87,7 @@ void GameBootstrap::RunStartUp() {
     state = saves.emplace().Load();
     // The settings beside the save are told of as its files are, once the gate has opened.
     if (auto notice = Host::Get().Settings().TakeNotice()) saves->TellOfFiles(std::move(*notice));
-    DeviceTimeGuardService::ForgetUptimeOfEarlierBoot(state);
+    DeviceTimeGuardService::AdoptBoot(state);
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     // Before the first reading of the trusted time, which moves one of the clocks that this looks at.
     const Ticks offlineStart = ResolveOfflineStartTicks();
@@ -111,7 +111,7 @@ void GameBootstrap::RunStartUp() {
     if (saves->LastLoadHadParseableIntegrityFailure()) {
         TamperEasterEggService::RecordSignal(BuildSettings::AppVersion(), today);
     }
-    if (saves->Save(state)) DeviceTimeGuardService::NoteBoot();
+    saves->Save(state);
 }
 
 void GameBootstrap::Release() {
@@ -175,6 +175,7 @@ void GameBootstrap::AdoptImportedState(Ticks now) {
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     MigrateState(state, configs, now);
     TreasureMapService::RecoverInterruptedBattle(state);
+    DeviceTimeGuardService::AdoptBoot(state);
     CalendarResetService::RestartClocks(state, now, DeviceTimeGuardService::CurrentUptimeMilliseconds());
     RefreshCalendarState(now);
     AuctionService::Advance(state, configs, now);
@@ -194,6 +195,8 @@ void GameBootstrap::Update(float unscaledSeconds) {
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
     if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveInBackground();
     saves->Collect();
+    // The settings are written beside the save, and a write of theirs that fails is told as one of its own.
+    if (auto notice = Host::Get().Settings().TakeWriteNotice()) saves->TellOfThisRun(std::move(*notice));
     ShowSaveNotices();
 }
 

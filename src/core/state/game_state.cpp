@@ -122,7 +122,7 @@ void RepairDailyCounters(GameState& s) {
 
 void RepairClocks(GameState& s) {
     FloorAt(0, s.lastTrustedUtcTicks, s.timeGuardUptimeMilliseconds, s.timeAnomalySystemUtcTicks, s.timeAnomalyCount,
-            s.fateTokenLastCollectUtcTicks);
+            s.fateTokenLastCollectUtcTicks, s.timeGuardBootUtcTicks, s.timeGuardBootUptimeMilliseconds);
     ClampTo(s.timeAnomalyDirection, -1, 1);
 }
 

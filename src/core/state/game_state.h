@@ -43,6 +43,14 @@ struct GameState {
     int64_t fateTokenLastCollectUtcTicks = 0;
     int64_t lastTrustedUtcTicks = 0;
     int64_t timeGuardUptimeMilliseconds = 0;  ///< The uptime paired with `lastTrustedUtcTicks`.
+    /// The boot of the device on which that uptime was read. Older saves lack it and are taken to come from another
+    /// boot, unless the device names none.
+    std::string timeGuardBootId;
+    /// The reckoning of that boot: its first trusted reading, or the last that believed the device clock as a restart
+    /// does, and the uptime then. The trusted time keeps within the tolerance of this instant carried on by the uptime
+    /// since. 0: none yet.
+    int64_t timeGuardBootUtcTicks = 0;
+    int64_t timeGuardBootUptimeMilliseconds = 0;
     bool timeAnomalyDetected = false;
     /// The open anomaly held the trusted time at a start, so that it lags the real time by the time the device was off.
     bool timeAnomalyHeldAtStart = false;
@@ -289,6 +297,9 @@ struct GameState {
         field("fateTokenLastCollectUtcTicks", self.fateTokenLastCollectUtcTicks);
         field("lastTrustedUtcTicks", self.lastTrustedUtcTicks);
         field("timeGuardUptimeMilliseconds", self.timeGuardUptimeMilliseconds);
+        field("timeGuardBootId", self.timeGuardBootId);
+        field("timeGuardBootUtcTicks", self.timeGuardBootUtcTicks);
+        field("timeGuardBootUptimeMilliseconds", self.timeGuardBootUptimeMilliseconds);
         field("timeAnomalyDetected", self.timeAnomalyDetected);
         field("timeAnomalyHeldAtStart", self.timeAnomalyHeldAtStart);
         field("timeAnomalyDirection", self.timeAnomalyDirection);

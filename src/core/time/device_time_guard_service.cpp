@@ -10,11 +10,18 @@ namespace DeviceTimeGuardService {
 namespace {
 
 constexpr Ticks kLongestAbsence = Days(180);
-constexpr std::string_view kBootKey = "Veyrhold.TimeGuardBootId";
+/// How far the uptime and the device clock may honestly part in an hour: far more than a device's oscillator and the
+/// network time that sets its clock ever disagree, and far less than a clock pushed on by hand gains.
+constexpr Ticks kDriftPerHour = Seconds(1);
 
 void SetAnchor(GameState& state, Ticks trusted, int64_t uptimeMilliseconds) {
     state.lastTrustedUtcTicks = std::max<Ticks>(0, trusted);
     state.timeGuardUptimeMilliseconds = std::max<int64_t>(0, uptimeMilliseconds);
+}
+
+void BeginReckoning(GameState& state, Ticks trusted, int64_t uptimeMilliseconds) {
+    state.timeGuardBootUtcTicks = std::max<Ticks>(0, trusted);
+    state.timeGuardBootUptimeMilliseconds = std::max<int64_t>(0, uptimeMilliseconds);
 }
 
 void ClearAnomaly(GameState& state) {
@@ -55,6 +62,22 @@ bool RecoveredAfterRestart(const GameState& state, Ticks system) {
     return seen - system > kTolerance && ahead <= kLongestAbsence;
 }
 
+/// Whether the state holds this boot's reckoning, from which the uptime alone tells the time.
+bool Reckons(const GameState& state, int64_t uptime) {
+    const int64_t from = state.timeGuardBootUptimeMilliseconds;
+    return state.timeGuardBootUtcTicks > 0 && from > 0 && from <= state.timeGuardUptimeMilliseconds &&
+           state.timeGuardUptimeMilliseconds <= uptime;
+}
+
+/// Whether the device clock lies within the tolerance of the time that the uptime reckons since the reckoning began.
+/// Measured from there rather than from the last reading, steps within the tolerance cannot add up.
+bool AgreesWithReckoning(const GameState& state, Ticks system, int64_t uptime) {
+    const Ticks run = Milliseconds(uptime - state.timeGuardBootUptimeMilliseconds);
+    const Ticks reckoned = EconomyValueService::Add(state.timeGuardBootUtcTicks, run);
+    const Ticks tolerance = kTolerance + run / (Hours(1) / kDriftPerHour);
+    return system - reckoned >= -tolerance && system - reckoned <= tolerance;
+}
+
 Reading Judge(GameState& state, Ticks system, int64_t uptime, bool automaticTime) {
     const Ticks lastTrusted = state.lastTrustedUtcTicks;
     if (lastTrusted <= 0) return automaticTime ? Reading{.trustedUtc = system} : Distrust(state, system, system, false);
@@ -75,9 +98,13 @@ Reading Judge(GameState& state, Ticks system, int64_t uptime, bool automaticTime
     // time, though, it lags the real time by however long the device was off, which the uptime cannot tell: until the
     // anomaly closes, the clock is believed as far as it would be at a restart.
     const Ticks ahead = system - expected;
-    const bool asAtRestart = restarted || (state.timeAnomalyDetected && state.timeAnomalyHeldAtStart);
-    const bool believable = ahead >= -kTolerance && ahead <= (asAtRestart ? kLongestAbsence : kTolerance);
-    return believable ? Trust(state, system) : Distrust(state, system, expected, restarted);
+    if (restarted || (state.timeAnomalyDetected && state.timeAnomalyHeldAtStart)) {
+        const bool believable = ahead >= -kTolerance && ahead <= kLongestAbsence;
+        return believable ? Trust(state, system) : Distrust(state, system, expected, restarted);
+    }
+    const bool believable = Reckons(state, uptime) ? AgreesWithReckoning(state, system, uptime)
+                                                   : ahead >= -kTolerance && ahead <= kTolerance;
+    return believable ? Trust(state, system) : Distrust(state, system, expected, false);
 }
 
 }  // namespace
@@ -87,25 +114,27 @@ int64_t CurrentUptimeMilliseconds() { return std::max<int64_t>(0, Host::Get().Up
 bool IsAutomaticTimeEnabled() { return Host::Get().AutomaticTimeEnabled(); }
 
 Reading Evaluate(GameState& state, Ticks systemUtc, int64_t uptimeMilliseconds, bool automaticTimeEnabled) {
+    // A reading that the uptime cannot check against an earlier one of this boot, or that believes the device clock as
+    // at a restart, begins the reckoning that later readings are held to.
+    const bool reckons = state.lastTrustedUtcTicks > 0 && Reckons(state, uptimeMilliseconds);
+    const bool held = state.timeAnomalyDetected && state.timeAnomalyHeldAtStart;
     const Reading reading = Judge(state, systemUtc, uptimeMilliseconds, automaticTimeEnabled);
+    if (!reckons || (held && reading.anomalyRecovered)) BeginReckoning(state, reading.trustedUtc, uptimeMilliseconds);
     SetAnchor(state, reading.trustedUtc, uptimeMilliseconds);
     return reading;
 }
 
 void ResetForImportedDevice(GameState& state, Ticks trustedUtc, int64_t uptimeMilliseconds) {
     ClearAnomaly(state);
+    BeginReckoning(state, trustedUtc, uptimeMilliseconds);
     SetAnchor(state, trustedUtc, uptimeMilliseconds);
 }
 
-void ForgetUptimeOfEarlierBoot(GameState& state) {
-    auto& host = Host::Get();
-    if (host.Settings().GetString(kBootKey) != host.BootId()) state.timeGuardUptimeMilliseconds = 0;
-}
-
-void NoteBoot() {
-    auto& host = Host::Get();
-    host.Settings().SetString(kBootKey, host.BootId());
-    host.Settings().Save();
+void AdoptBoot(GameState& state) {
+    const std::string boot = Host::Get().BootId();
+    if (state.timeGuardBootId == boot) return;
+    state.timeGuardBootId = boot;
+    state.timeGuardUptimeMilliseconds = 0;
 }
 
 }  // namespace DeviceTimeGuardService

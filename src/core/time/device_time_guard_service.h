@@ -27,14 +27,12 @@ bool IsAutomaticTimeEnabled();
 /// Judges one look at the device's clocks, opens or closes an anomaly, and moves the state's anchor to the result.
 Reading Evaluate(GameState& state, Ticks systemUtc, int64_t uptimeMilliseconds, bool automaticTimeEnabled);
 
-/// Closes any anomaly and anchors the guard afresh.
+/// Closes any anomaly and anchors the guard afresh, on the boot that the state names.
 void ResetForImportedDevice(GameState& state, Ticks trustedUtc, int64_t uptimeMilliseconds);
 
-/// Forgets the stored uptime when the device has booted since NoteBoot. The uptime alone would not show a restart
-/// once it has grown past the stored value.
-void ForgetUptimeOfEarlierBoot(GameState& state);
-
-/// Notes the current boot. Call it once a save holds an uptime of this boot.
-void NoteBoot();
+/// Takes the device's current boot as the one that the state's uptime is read on, and forgets that uptime when it was
+/// read on another: the uptime alone would not show a restart once it has grown past the stored value. The boot is
+/// kept in the save, whose seal shows an edit.
+void AdoptBoot(GameState& state);
 
 }  // namespace DeviceTimeGuardService

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "core/screens/offline_reward_popup.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
+#include "growth/rules/cultivation_economy.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -40,6 +42,63 @@ TEST_F(OfflineRewards, EachPoolsTimeIsInMinutesUntilAnHourThenInHoursAndMinutes)
         });
         EXPECT_EQ(Shown("Duration"), shown);
     }
+}
+
+// The cave's ready stores go into both pools without any time away, as the cave's own entry moves them: a pool that
+// pays for no time is not said to hold 0 minutes, while one that pays nothing still reads as empty.
+TEST_F(OfflineRewards, APoolThatPaysTheCavesStoresForNoTimeIsLeftOutOfTheTimes) {
+    const struct {
+        int64_t base, baseStones, video, videoStones;
+        std::string_view shown;
+    } cases[] = {
+        {0, 50, 0, 50, ""},
+        {12000, 30, 0, 50, "普通池 3小时20分钟"},
+        {0, 30, 12000, 0, "视频池 3小时20分钟"},
+        {0, 0, 12000, 50, "普通池 0分钟 / 视频池 3小时20分钟"},
+    };
+    for (const auto& [base, baseStones, video, videoStones, shown] : cases) {
+        ShowPools([&](GameState& state) {
+            state.pendingOfflineSeconds = base;
+            state.pendingOfflineStoneReward = baseStones;
+            state.pendingOfflineBonusSeconds = video;
+            state.pendingOfflineStoneAdBonus = videoStones;
+        });
+        EXPECT_EQ(Shown("Duration"), shown) << base << " " << video;
+    }
+}
+
+// A video would pay nothing once the video share is claimed, so its button stands greyed until the pool fills again.
+TEST_F(OfflineRewards, TheVideoButtonActsOnlyWhileTheVideoPoolPays) {
+    ShowPools([](GameState& state) { state.pendingOfflineSeconds = 12000; });
+    EXPECT_FALSE(Pressed("Double").Interactable());
+    EXPECT_TRUE(Pressed("Claim").Interactable());
+    Game::Change([](GameState& state) { state.pendingOfflineStoneAdBonus = 50; });
+    Play("wait 0.1");
+    EXPECT_TRUE(Pressed("Double").Interactable());
+}
+
+// At the gate of the tribulation the stored cultivation stops at a cap, and a video pays the pool's cultivation only up
+// to it: a pool of nothing but cultivation pays nothing there, and its button is greyed until the cap leaves room.
+TEST_F(OfflineRewards, AtTheCultivationCapAVideoThatWouldPayNothingIsGreyed) {
+    const auto atCap = [](GameState& state, int64_t below) {
+        state.realmIndex = 2;
+        state.realmStage = 3;
+        state.cultivation = CultivationEconomy::StoredCultivationCap(state, Game::Configs()) - below;
+    };
+    ShowPools([&](GameState& state) {
+        atCap(state, 0);
+        state.pendingOfflineBonusSeconds = 3600;
+        state.pendingOfflineCultivationAdBonus = 500;
+    });
+    ASSERT_LT(CultivationEconomy::StoredCultivationCap(Game::State(), Game::Configs()), kInt64Max);
+    EXPECT_EQ(Shown("Bonus/Lines"), "视频领取奖励\n暂无可领取资源");
+    EXPECT_FALSE(Pressed("Double").Interactable());
+    EXPECT_TRUE(Pressed("Claim").Interactable());
+
+    Game::Change([&](GameState& state) { atCap(state, 100); });
+    Play("wait 0.1");
+    EXPECT_EQ(Shown("Bonus/Lines"), "视频领取奖励\n修为  +100");
+    EXPECT_TRUE(Pressed("Double").Interactable());
 }
 
 TEST_F(OfflineRewards, EachColumnListsWhatItsPoolPaysOneLineAField) {

@@ -43,7 +43,8 @@ for kind in link nowhere hard; do
     test ! -L "$data/privacy_consent" && test ! -L "$data/settings.json"
 done
 
-# A folder that has passed the gate, with a link at the settings' temporary name, and at the save's.
+# A folder that has passed the gate, with a link at the settings' temporary name, and at the save's. The red dots are
+# switched each time, so that the settings are written.
 rm -rf "${data:?}"/*
 "$drive" --data "$data" <<<enter
 stones=$(python3 -c 'import json, sys; print(json.loads(json.load(open(sys.argv[1]))["payload"])["spiritStones"])' \
@@ -54,6 +55,9 @@ for kind in link nowhere hard; do
     "$drive" --data "$data" <<SCRIPT
 enter
 grant stone:100
+tap 全局顶栏/Settings
+tap RedDots
+tap 全局设置窗口/Card/Close
 wait 1
 not 存档写入失败
 expect spiritStones $stones
