@@ -85,6 +85,9 @@ TEST_F(WornEquipment, AnArtifactGrowsWithItsSlotAndOverloadSwitchesItOff) {
     EXPECT_EQ(std::tuple(unit.hp, unit.shield, unit.dodgeRate), std::tuple(1000, 0, 0));
     state.formation.push_back("f");
     EXPECT_EQ(ArtifactBuildService::LoadStatus(state, configs), "御器负载 8 / 6（超载：全队法宝暂不生效）");
+    state.arrayLevel = 6;
+    EXPECT_EQ(ArtifactBuildService::LoadStatus(state, configs), "御器负载 8 / 8（法宝正常运转）")
+        << "a load that the capacity just bears";
 }
 
 TEST(Artifacts, ActEveryThirdRoundOnlyWithThePersonalMechanics) {
