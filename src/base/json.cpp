@@ -109,15 +109,19 @@ struct NestingGuard {
     }
 };
 
-/// Appends `text` to a string already begun, escaped as the library's writer escapes one: a quote, a backslash and the
-/// control bytes, the common ones by a letter and the rest as \u00XX; every other byte, UTF-8 or not, as it stands.
-void AppendEscaped(TextBuffer& buffer, std::string_view text) {
+/// Whether an escaped text is a whole string, in its quotes, or a piece of one.
+enum class Quoted : bool { No, Yes };
+
+/// Appends `text` escaped as the library's writer escapes a string: a quote, a backslash and the control bytes, the
+/// common ones by a letter and the rest as \u00XX; every other byte, UTF-8 or not, as it stands.
+void AppendEscaped(TextBuffer& buffer, std::string_view text, Quoted quoted) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     constexpr size_t kLongestEscape = 6;
-    // Room for every byte at its longest, and what is left over given back at the end.
-    const size_t room = kLongestEscape * text.size();
+    // Room for every byte at its longest and the quotes, and what is left over given back at the end.
+    const size_t room = kLongestEscape * text.size() + 2;
     char* const start = buffer.Push(room);
     char* out = start;
+    if (quoted == Quoted::Yes) *out++ = '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && c != '"' && c != '\\') {
@@ -137,6 +141,7 @@ void AppendEscaped(TextBuffer& buffer, std::string_view text) {
                 for (const char digit : {'u', '0', '0', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]}) *out++ = digit;
         }
     }
+    if (quoted == Quoted::Yes) *out++ = '"';
     buffer.Pop(room - static_cast<size_t>(out - start));
 }
 
@@ -317,17 +322,19 @@ void JsonWriter::Number(double value) {
     (*output)([value](auto& writer) { writer.Double(std::isfinite(value) ? value : 0); });
 }
 
+/// The writer only places a string; its text goes straight into the buffer.
 void JsonWriter::String(std::string_view value) {
-    (*output)([value](auto& writer) { writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size())); });
+    std::visit([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); }, output->writer);
+    AppendEscaped(output->buffer, value, Quoted::Yes);
+    output->Wrote();
 }
 
 void JsonWriter::BeginString() {
-    // The writer only places the string; its text goes straight into the buffer.
     std::visit([](auto& writer) { writer.RawValue("", 0, rapidjson::kStringType); }, output->writer);
     output->buffer.Put('"');
 }
 
-void JsonWriter::StringPiece(std::string_view text) { AppendEscaped(output->buffer, text); }
+void JsonWriter::StringPiece(std::string_view text) { AppendEscaped(output->buffer, text, Quoted::No); }
 
 void JsonWriter::EndString() {
     output->buffer.Put('"');
