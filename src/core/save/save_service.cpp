@@ -387,7 +387,7 @@ void SaveService::ReadPendingNotices() {
         Log::Warning("[存档] 待提示的存档消息已损坏，已忽略。");
         return;
     }
-    // Told already, or later in the file; each looked for among all the others, a file of 200,000 took over a minute.
+    // Told already, or later in the file; found in a set rather than among all the others, as the file may be long.
     std::unordered_set<std::string_view> told;
     for (const Notice& notice : notices) told.insert(notice.text);
     for (auto it = lines->rbegin(); it != lines->rend(); ++it) {
