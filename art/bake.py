@@ -14,6 +14,8 @@ import re
 import shutil
 import subprocess
 import sys
+from concurrent.futures import ProcessPoolExecutor, as_completed
+from concurrent.futures.process import BrokenProcessPool
 from pathlib import Path
 
 from studio.registry import ASSETS, Sound
@@ -108,11 +110,17 @@ def main():
     print(f"Art: {len(jobs) - sounds} pictures and {sounds} sounds, each made anew only when its source has changed: "
           "the first build takes a few minutes", flush=True)
     progress = Progress(len(jobs))
-    with multiprocessing.get_context("fork").Pool() as pool:
+    # A worker that is killed, as one is when memory runs short, fails what was left to it rather than leaving it
+    # waited for.
+    with ProcessPoolExecutor(mp_context=multiprocessing.get_context("fork")) as pool:
         try:
-            for name, rendered in pool.imap_unordered(bake, jobs):
-                progress.step(name, rendered)
+            for done in as_completed([pool.submit(bake, job) for job in jobs]):
+                progress.step(*done.result())
+        except BrokenProcessPool:
+            sys.exit(f"Art: a baking process was killed, perhaps for want of memory, after {progress.done} of "
+                     f"{progress.total} files: free some memory and build again, which goes on from the files baked")
         except RuntimeError as error:
+            pool.shutdown(cancel_futures=True)
             sys.exit(str(error))
     progress.finish()
 

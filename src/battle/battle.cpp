@@ -82,6 +82,7 @@ BattleAction& Battle::Log(std::string_view mechanic, const BattleUnitSnapshot& t
     entry.targetPlayerSide = target.playerSide;
     entry.targetName = target.name;
     entry.targetHpAfter = target.hp;
+    entry.targetMaxHpAfter = target.maxHp;
     return result.actions.emplace_back(std::move(entry));
 }
 

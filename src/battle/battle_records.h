@@ -199,6 +199,7 @@ struct BattleAction {
     int targetIndex = 0;
     int amount = 0;  ///< hit points taken or restored, or shield gained
     int targetHpAfter = 0;
+    int targetMaxHpAfter = 0;  ///< the target's maximum hit points then, which a mechanic may raise; 0 when not known
     int comboIndex = 0;
     int absorbed = 0;  ///< damage the target's shield took
 
@@ -235,6 +236,7 @@ struct BattleAction {
         field("targetIndex", self.targetIndex);
         field("amount", self.amount);
         field("targetHpAfter", self.targetHpAfter);
+        field("targetMaxHpAfter", self.targetMaxHpAfter);
         field("comboIndex", self.comboIndex);
         field("absorbed", self.absorbed);
         field("actorPlayerSide", self.actorPlayerSide);

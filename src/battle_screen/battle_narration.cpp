@@ -104,8 +104,9 @@ std::string Phase(const BattleAction& action) {
                          : fmt::format("{}引动天地异象：{}，敌阵威压骤然攀升", action.actorName, what);
 }
 
+// A fall stands on a line of its own, so it opens with the name rather than with the mark that would join it on.
 std::string Defeat(std::string_view targetName) {
-    return fmt::format("；{}护体灵光破碎，气息溃散，退出战阵", targetName);
+    return fmt::format("{}护体灵光破碎，气息溃散，退出战阵", targetName);
 }
 
 std::string SkillGroup(std::span<const BattleAction> actions) {

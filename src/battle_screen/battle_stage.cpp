@@ -55,8 +55,12 @@ Routine BattleStage::Shake(float strength, float duration) const {
 }
 
 void BattleStage::SetActionHp(const BattleAction& action) const {
+    // A record that did not keep the maximum of its moment falls back on the one at the start, which a mechanic may
+    // since have raised past it: the card is then full, never over full.
     const BattleUnits& side = action.targetPlayerSide ? shown->allies : shown->enemies;
-    Target(action)->SetHp(action.targetHpAfter, At(side, action.targetIndex)->maxHp);
+    const int max = action.targetMaxHpAfter > 0 ? action.targetMaxHpAfter
+                                                : std::max(At(side, action.targetIndex)->maxHp, action.targetHpAfter);
+    Target(action)->SetHp(action.targetHpAfter, max);
 }
 
 void BattleStage::ShowStatusChanges(const BattleAction& action) const {

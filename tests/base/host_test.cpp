@@ -170,9 +170,11 @@ TEST(Host, ALinkReachesTheBrowserWholeAndNeverThroughAShell) {
     DesktopHost host(folder.DataFolder(), "");
 
     const std::string link = "https://example.com/?q=$(touch " + folder.DataFolder() + "/ran) a&b;c";
-    EXPECT_TRUE(host.OpenUrl(link));
+    const bool opened = host.OpenUrl(link);
+    EXPECT_TRUE(opened);
     for (const char* refused : {"-h", "example.com", ""}) EXPECT_FALSE(host.OpenUrl(refused)) << refused;
-    for (int i = 0; i < 500 && !std::filesystem::exists(bin + "/xdg-open.heard"); ++i) {
+    // A browser that was started has been run, and writes what it heard however long it waits for a core.
+    while (opened && !std::filesystem::exists(bin + "/xdg-open.heard")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     setenv("PATH", path.c_str(), 1);
@@ -239,15 +241,26 @@ TEST(Host, ADataFolderThatIsALinkToItselfIsToldInThePlayersWords) {
     }
 }
 
-/// Runs `operation`, which must not wait on the pipe at `pipe`: one that does is let go, by the other end of the pipe
-/// being opened, and fails the test.
+/// Runs `operation`, which must not wait on the pipe at `pipe`: one that does, as its thread waits to open the pipe or
+/// to read from it, is let go, by the other end being opened, and fails the test.
 void WithoutWaiting(const std::string& pipe, const std::function<void()>& operation) {
-    auto done = std::async(std::launch::async, operation);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
-    ADD_FAILURE() << "waited on " << pipe;
-    const int end = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
-    done.wait();
-    close(end);
+    std::atomic<pid_t> thread = 0;
+    auto done = std::async(std::launch::async, [&] {
+        thread = gettid();
+        operation();
+    });
+    while (done.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        std::string waiting;
+        if (thread) std::getline(std::ifstream(fmt::format("/proc/self/task/{}/wchan", thread.load())), waiting);
+        if (waiting != "wait_for_partner" && !waiting.ends_with("pipe_read")) continue;
+        ADD_FAILURE() << "waited on " << pipe;
+        const int end = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+        [[maybe_unused]] const ssize_t wrote = write(end, "x", 1);
+        done.wait();
+        close(end);
+        return;
+    }
+    done.get();
 }
 
 TEST(Host, WhatIsNotAFileStandsInTheWayOfAReadAndIsNeitherWaitedOnNorTouched) {

@@ -51,6 +51,7 @@ TEST(BattleLog, ADuelOfChainsAndCountersMatchesEntryForEntry) {
                               }));
     const BattleAction last{.round = 2,
                             .amount = 11,
+                            .targetMaxHpAfter = 420,
                             .comboIndex = 3,
                             .actorPlayerSide = true,
                             .physical = true,

@@ -33,6 +33,9 @@ void ExpectSound(const AutoBattleResult& result) {
         ASSERT_TRUE(target) << entry.skillName;
         ASSERT_TRUE(entry.amount >= 0 && entry.targetHpAfter >= 0 && entry.targetHpAfter <= target->maxHp)
             << entry.skillName;
+        // The card shows the maximum of the moment, which a mechanic may have raised since the start.
+        const bool announcement = entry.phase && !entry.revive;
+        ASSERT_TRUE(announcement || entry.targetHpAfter <= entry.targetMaxHpAfter) << entry.skillName;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -142,6 +143,15 @@ TEST_P(BackgroundSave, AFolderRemovedAsASaveIsWrittenIsToldAsRemovedAndMadeAgain
 
 INSTANTIATE_TEST_SUITE_P(AtOnceOrInTheBackground, BackgroundSave, testing::Bool());
 
+/// Whether the thread `thread` of this process sleeps, as one does that waits for another.
+bool Asleep(pid_t thread) {
+    std::string stat;
+    std::getline(std::ifstream(fmt::format("/proc/self/task/{}/stat", thread)), stat);
+    // The state follows the command's name, in brackets that the name itself may hold.
+    const size_t named = stat.rfind(')');
+    return named != std::string::npos && stat.compare(named, 3, ") S") == 0;
+}
+
 TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
     RunningGame game(SmallConfigs());
     game.host.backgroundSaves = true;
@@ -163,11 +173,15 @@ TEST(BackgroundSaveAtOnce, WaitsForTheWriteUnderWayAndDropsTheCopyThatWaits) {
     while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     game.Root().Change(mine);
     game.Root().Change(mine, false);
-    std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Let go once this thread waits in the save at once, which has taken the copy that waited by then; or once that
+    // save has returned without waiting.
+    std::atomic<bool> returned = false;
+    std::thread release([&, waiting = gettid()] {
+        while (!returned && !Asleep(waiting)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         released = true;
     });
     EXPECT_TRUE(game.Root().SaveNow());
+    returned = true;
     release.join();
     game.host.fileFault = nullptr;
     // The write under way, then the newest state; the copy that waited between them is never written.

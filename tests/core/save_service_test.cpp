@@ -542,9 +542,7 @@ TEST_F(SaveFiles, TheBackupThatASaveReplacesIsKeptWholeUntilTheSaveIsInPlaceAndT
         ++state.spiritStones;
         const SaveNumber save = saves.SaveInBackground(state);
         if (background) {
-            for (int wait = 0; wait < 5000 && !removing; ++wait) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            while (!removing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             saves.Collect();
             EXPECT_TRUE(saves.Ended(save));
             released = true;

@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include <chrono>
 
 #include "base/text.h"
@@ -9,6 +11,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The time that this thread has run, to which the waits for a core on a busy machine add nothing.
+std::chrono::nanoseconds ThreadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 struct Pointer : SceneFixture {
     Button& AddButton(Node& parent, Rect rect, const std::string& name) {
@@ -268,10 +277,10 @@ TEST_F(Typing, AHugePasteShowsOnlyTheEndAndCopiesWhole) {
 TEST_F(Typing, ALongLineAtRestCostsItsFramesNothing) {
     field.SetText(Repeat("QRVT1-abcd", 20'000));
     input.Key(EditKey::Home);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ThreadTime();
     Frames(300);
     // Measuring anew each frame what part of the line fits took more than half a millisecond.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_LT(ThreadTime() - start, std::chrono::milliseconds(30));
     EXPECT_THAT(shown.GetText(), testing::StartsWith("QRVT1-abcd"));
 }
 

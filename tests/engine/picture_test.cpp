@@ -178,15 +178,19 @@ TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
 
 TEST(StoreGoingDown, DropsWhatIsQueued) {
     std::atomic<int> decodes = 0;
+    std::atomic<bool> queued = false;
     {
         PictureStore store;
         store.Connect([&](const std::string&) {
             ++decodes;
+            // None ends before all are queued, however long the asking takes.
+            while (!queued) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return Bitmap(1, 1);
         });
         store.DecodeInBackground();
         for (int i = 0; i < 100; ++i) store.TryTake(std::to_string(i));
+        queued = true;
     }
     EXPECT_LT(decodes, 100);
 }

@@ -328,7 +328,9 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
 
 /// Starts with far less memory left than a tree of `main` would take, on a sound backup, and ends by what came of it: 3
 /// when the start went on from the backup, with the damaged main kept aside and the player told, 4 when it started
-/// otherwise, and 5 when it failed.
+/// otherwise, and 5 when it failed. The saves that the start makes after reading may run out of memory too, as threads
+/// that share the room left run beside them: that is sound when the player is told so and the next start still goes on
+/// from the backup.
 [[noreturn]] void StartPastADamagedMain(const std::string& main) {
     TestHost host;
     GameState state = NewState();
@@ -349,10 +351,13 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     const bool started = root.Start(SmallConfigs);
     LiftMemoryLimit();
     if (!started) std::_Exit(5);
+    const std::string recovered =
+        "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery";
+    const std::string outOfMemory(kOutOfMemory);
+    const std::vector<std::vector<std::string>> sound = {
+        {recovered}, {recovered, outOfMemory}, {recovered, outOfMemory, "存档已恢复正常写入，当前进度已保存"}};
     const bool keptAndTold = root.State().spiritStones == 77 && host.ReadFile(path + ".invalid.recovery") == main &&
-                             TakeNotices(root.Saves()) == std::vector<std::string>{
-                                                              "检测到主档异常，已从veyrhold_save.json.bak自动恢复，"
-                                                              "异常主档已另存为 veyrhold_save.json.invalid.recovery"};
+                             Has(sound, TakeNotices(root.Saves())) && SaveService().Load().spiritStones == 77;
     std::_Exit(keptAndTold ? 3 : 4);
 }
 

@@ -44,6 +44,7 @@ save=$work/data/veyrhold_save.json
 
 # Opens the game, as $pid, and waits for its window, as $window.
 open_game() {
+    fresh_log
     AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
     pid=$!
     await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"

@@ -1,6 +1,7 @@
 # Sourced by the tests that start the game's real window: makes $work, a folder that goes, with whatever the test left
-# running, when the test ends; `fail MESSAGE` says why and shows the game's log, $work/log; `await COMMAND...` tries
-# the command ten times a second, for a minute; `saved FIELD` reads the state in the save in $work/data.
+# running, when the test ends; `fail MESSAGE` says why and shows the game's log, $work/log, which `fresh_log` empties
+# before a game starts; `await COMMAND...` tries the command ten times a second, for a minute; `saved FIELD` reads the
+# state in the save in $work/data.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
@@ -12,7 +13,7 @@ export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
 
 fail() {
     echo "$1" >&2
-    cat "$work/log" >&2
+    cat "$work/log" >&2 2>/dev/null || true
     exit 1
 }
 
@@ -42,11 +43,18 @@ ticks_now() {
     echo $(($(date +%s%N) / 100 + 621355968000000000))
 }
 
-# Starts a virtual display, as $display, for what starts after it.
+# Empties $work/log for a game about to be started in the background to write it. The game's own redirection empties
+# it only once its process runs, and until then a line awaited there could be an earlier game's.
+fresh_log() {
+    : >"$work/log"
+}
+
+# Starts a virtual display, as $display, for what starts after it. It logs to a file of its own: written at its own
+# place in $work/log, its lines would overwrite the game's.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>"$work/display.log" &
     display=$!
-    await test -s "$work/display" || fail "Xvfb did not start"
+    await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/display.log")"
     DISPLAY=:$(<"$work/display")
     export DISPLAY
 }
@@ -56,6 +64,7 @@ start_display() {
 # seconds, and the autosave a minute on. $cycles is the count of breaths in the save it started on.
 play_unsaved() {
     "$2" --data "$work/data" --utc "$(date -u +%FT%TZ)" <<<enter >/dev/null 2>&1
+    fresh_log
     AMBREVAST_LOG=info "$1" --data "$work/data" 2>"$work/log" &
     pid=$!
     await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"

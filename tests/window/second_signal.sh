@@ -27,6 +27,7 @@ for first in INT TERM; do
         "$drive" --data "$work/data" --utc "$(date -u -d '-1 min' +%FT%TZ)" <<<$'enter\nwait 30' >/dev/null 2>&1
         cycles=$(saved breathingCycles)
         ((cycles > 0)) || fail "the play before held no breath of cultivation"
+        fresh_log
         STUCK_DISK=$work/stuck LD_PRELOAD=$stuck_disk AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
         pid=$!
         await grep -q "第一帧已显示" "$work/log" || fail "it did not log its first frame"
@@ -37,13 +38,10 @@ for first in INT TERM; do
         await [ -e "$work/stuck.held" ] || give_up "the exit save that SIG$first asked for never reached the disk"
         kill -0 "$pid" 2>/dev/null || give_up "SIG$first ended the game although its exit save could not be written"
         kill -"$second" "$pid"
-        # The held write never ends by itself, so an end within ten seconds is the second signal's, even on a machine
-        # so busy that the game waits a while for a core.
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$pid" 2>/dev/null && give_up "a second signal, SIG$second after SIG$first, did not end the game at once"
+        # The held write never ends by itself, so the game ends only by the second signal, or by giving up on the save,
+        # which would end it as the first signal does: where the two differ, the status tells them apart.
+        await bash -c "! kill -0 $pid 2>/dev/null" ||
+            give_up "a second signal, SIG$second after SIG$first, did not end the game"
         ended_by "$second"
 
         rm "$work/stuck"

@@ -152,7 +152,9 @@ std::string Cost(const GameState& state, const GameConfigs& configs, const Shown
     switch (step) {
         case Level: return LevelCostText(state, configs, fellow);
         case Breakthrough:
-            if (!CanBreakthroughByRealm(state, fellow.saved)) return "境界不足";
+            // At the top of the last realm no higher realm will ever raise the cap.
+            if (!CanBreakthroughByRealm(state, fellow.saved))
+                return RealmCapIsFinal(state, configs) ? "已达最高上限" : "境界不足";
             return One("破境玉", BreakthroughNeed(fellow.saved), state.breakthroughJade);
         case Star: return StarCostText(fellow);
         case Transmutation: return TransmutationCostText(fellow);

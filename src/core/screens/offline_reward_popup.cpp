@@ -19,6 +19,18 @@ std::string FormatDuration(int64_t seconds) {
     return minutes < 60 ? fmt::format("{}分钟", minutes) : fmt::format("{}小时{}分钟", minutes / 60, minutes % 60);
 }
 
+/// The offline time that each pool holds. The cave's ready stores go into the pools without any: a pool that pays
+/// them and holds no time is left out, rather than read as paying for 0 minutes, and with no time in either pool the
+/// line is empty.
+std::string Durations(const GameState& state) {
+    const int64_t base = state.pendingOfflineSeconds, video = state.pendingOfflineBonusSeconds;
+    if (base <= 0 && video <= 0) return "";
+    std::vector<std::string> pools;
+    if (base > 0 || !OfflineRewardService::HasBaseReward(state)) pools.push_back("普通池 " + FormatDuration(base));
+    if (video > 0 || !OfflineRewardService::HasAdBonus(state)) pools.push_back("视频池 " + FormatDuration(video));
+    return Join(pools, " / ");
+}
+
 std::string Lines(const OfflineRewardGrant& grant) {
     std::vector<std::string> lines;
     if (grant.cultivation > 0) lines.push_back("修为  +" + FormatNumber(grant.cultivation));
@@ -79,8 +91,7 @@ void OfflineRewardPopup::Refresh() {
     const auto base = OfflineRewardService::BaseReward(state);
     const auto video = OfflineRewardService::VideoClaimPreview(state, Game::Configs());
 
-    view.durationText->SetText(fmt::format("普通池 {} / 视频池 {}", FormatDuration(state.pendingOfflineSeconds),
-                                           FormatDuration(state.pendingOfflineBonusSeconds)));
+    view.durationText->SetText(Durations(state));
     view.rateText->SetText(
         fmt::format("普通领取与视频领取分开累计，各自最多8小时\n契缘符每小时{}枚\n视频领取不计入每日激励视频次数",
                     CaveEconomy::FateTokenPerHour(state)));
@@ -88,7 +99,8 @@ void OfflineRewardPopup::Refresh() {
     ShowPool(view.video, video, "视频领取奖励", Lines(video));
     view.base.claim->SetActive(hasBase);
     view.base.claim->SetInteractable(!pending);
-    view.video.claim->SetInteractable(!pending);
+    // With the video share claimed, watching a video would pay nothing: the button stands greyed until there is more.
+    view.video.claim->SetInteractable(!pending && OfflineRewardService::HasAdBonus(state));
     view.video.claim->SetLabel(pending ? "广告请求中" : "观看视频领取");
 }
 

@@ -40,9 +40,10 @@ SectHistoryEntry WithoutOwnEntries(SectHistoryEntry settlement, const std::vecto
     return settlement;
 }
 
+/// A page holds one turn, and counts it as the turn counter, the reports and the replays do.
 std::string DayLabel(const int* day, int entryCount) {
     if (!day) return "最近三日 · 暂无动态";
-    return *day <= 0 ? "旧档记事" : fmt::format("宗门第 {} 日 · {} 条动态", *day, entryCount);
+    return *day <= 0 ? "旧档记事" : fmt::format("宗门第 {} 回合 · {} 条动态", *day, entryCount);
 }
 
 /// The end of a turn writes its report into the chronicle too, as that day's entry "第N回合结算：" and the report.

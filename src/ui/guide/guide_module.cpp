@@ -136,6 +136,8 @@ void GuideModule::ShowInfoCard(const GuideConfig& step) {
     card.titleText->SetText(step.title);
     card.bodyText->SetText(step.body + "\n\n" + step.target);
     card.nextButton->SetLabel(step.step == 0 ? "开始指引" : "完成指引");
+    // On the last card there is nothing left to skip: finishing ends the guide as skipping would.
+    card.skipButton->SetActive(Game::State().guideStep + 1 < StepCount());
 }
 
 Routine GuideModule::FollowTarget(const GuideConfig* step) {

@@ -185,6 +185,24 @@ TEST_F(BattleScreen, ADefeatThatCostNothingSaysSoInAShortCard) {
     EXPECT_LT(shortCard, fullCard - 150);
 }
 
+// A mechanic may raise a maximum in the middle of a battle: each card reads the maximum of its action, and one whose
+// record holds none is full at most.
+TEST_F(BattleScreen, ACardReadsTheMaximumOfItsMomentAndIsNeverOverFull) {
+    AutoBattleResult result = Skirmish();
+    BattleAction raised = Blow(true, 110);
+    raised.amount = 10;
+    raised.targetMaxHpAfter = 120;
+    BattleAction unknown = raised;
+    unknown.targetIndex = 1;
+    unknown.targetName = "塔卫";
+    unknown.targetHpAfter = 115;
+    unknown.targetMaxHpAfter = 0;
+    result.actions = {raised, unknown};
+    ASSERT_TRUE(Start(result));
+    Run("waitfor 110/120 \n waitfor 115/115");
+    Confirm();
+}
+
 TEST_F(BattleScreen, AReplayKeepsNothing) {
     AutoBattleResult fought = Skirmish();
     EXPECT_FALSE(battle->StartReplay(encounter, fought)) << "nothing was done in it";
@@ -221,7 +239,7 @@ TEST_F(BattleScreen, AStrikeInTheNameOfTheFallenStillFellsItsVictim) {
     result.actions = {Blow(true, 0), Blow(false, 0)};
     Start(result);
     Confirm();
-    EXPECT_THAT(LogText(), HasSubstr("；剑客护体灵光破碎"));
+    EXPECT_THAT(LogText(), HasSubstr("\n剑客护体灵光破碎"));
     EXPECT_THAT(LogText(), Not(HasSubstr("塔主发动")));
 }
 

@@ -45,7 +45,7 @@ TEST(Narration, AHealOnItselfReadsSelfAndPhasesAndFallsHaveTheirLines) {
     EXPECT_EQ(Spell(self), "甲施展《回春》，灵光轰击甲，造成 6 点法术伤害");
     EXPECT_EQ(Phase(Named({.phase = true}, "血月当空")), "甲引动天地异象：血月当空，敌阵威压骤然攀升");
     EXPECT_EQ(Phase(Named({.phase = true, .revive = true}, "残魂归位")), "甲引动后手：残魂归位，重新返回战阵");
-    EXPECT_EQ(Defeat("乙"), "；乙护体灵光破碎，气息溃散，退出战阵");
+    EXPECT_EQ(Defeat("乙"), "乙护体灵光破碎，气息溃散，退出战阵");
 }
 
 // A boss's mechanic is a table's sentence with its own full stop; the line that announces it goes on with its own

@@ -108,26 +108,29 @@ TEST(FellowGrowthTexts, CountOpenDestiniesAndHalfPercents) {
     EXPECT_TRUE(FellowGrowthTexts::TransmutationPreview(fellow).ends_with("+4%"));
 }
 
-// At its cap a fellow has no next level; the preview says what opens one instead. In the last of the eight realms the
-// cap of 5 x 7 + 2 x 3 + 10 = 51 comes with its final phase; from there no realm and no breakthrough opens another
-// level, and the preview does not send the player looking for one.
-TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
+// At its cap a fellow has no next level; the preview says what opens one instead, and the breakthrough's line what
+// holds it back. In the last of the eight realms the cap of 5 x 7 + 2 x 3 + 10 = 51 comes with its final phase; from
+// there no realm and no breakthrough opens another level, and neither text sends the player looking for one, even
+// for a fellow still below its cap.
+TEST(FellowGrowthTexts, AtTheCapThePreviewAndTheBreakthroughSayWhatComesNext) {
     const struct {
         int realmIndex, realmStage, breakthrough, level;
         const char* next;
-    } cases[] = {{0, 0, 0, 9, "\n下级 LV.10\n"},
-                 {1, 0, 0, 10, "\n已达上限，突破后可继续升级\n"},
-                 {0, 0, 0, 10, "\n已达上限，提升境界后可突破\n"},
-                 {0, 0, 1, 10, "\n已达上限，提升境界后可升级\n"},
-                 {7, 30, 8, 50, "\n已达最高等级\n"},
-                 {7, 39, 9, 51, "\n已达最高等级\n"},
-                 {7, 30, 7, 45, "\n已达上限，突破后可继续升级\n"},
-                 {7, 29, 7, 45, "\n已达上限，提升境界后可突破\n"},
-                 {6, 39, 8, 46, "\n已达上限，提升境界后可升级\n"}};
+        const char* breakthroughCost;
+    } cases[] = {{0, 0, 0, 9, "\n下级 LV.10\n", "境界不足"},
+                 {1, 0, 0, 10, "\n已达上限，突破后可继续升级\n", "破境玉"},
+                 {0, 0, 0, 10, "\n已达上限，提升境界后可突破\n", "境界不足"},
+                 {0, 0, 1, 10, "\n已达上限，提升境界后可升级\n", "境界不足"},
+                 {7, 30, 8, 50, "\n已达最高等级\n", "已达最高上限"},
+                 {7, 39, 9, 51, "\n已达最高等级\n", "已达最高上限"},
+                 {7, 39, 8, 40, "\n下级 LV.41\n", "已达最高上限"},
+                 {7, 30, 7, 45, "\n已达上限，突破后可继续升级\n", "破境玉"},
+                 {7, 29, 7, 45, "\n已达上限，提升境界后可突破\n", "境界不足"},
+                 {6, 39, 8, 46, "\n已达上限，提升境界后可升级\n", "境界不足"}};
     GameConfigs configs;
     configs.Realms.resize(8);
     const FellowConfig config{.id = "fellow", .type = "器灵"};
-    for (const auto& [realmIndex, realmStage, breakthrough, level, next] : cases) {
+    for (const auto& [realmIndex, realmStage, breakthrough, level, next, breakthroughCost] : cases) {
         GameState state;
         state.realmIndex = realmIndex;
         state.realmStage = realmStage;
@@ -136,6 +139,9 @@ TEST(FellowGrowthTexts, AtTheCapTheLevelPreviewSaysWhatComesNext) {
         fellow.level = level;
         const std::string preview = FellowGrowthTexts::LevelPreview(state, configs, {config, fellow});
         EXPECT_TRUE(Contains(preview, next)) << preview;
+        const std::string cost =
+            FellowGrowthTexts::Cost(state, configs, {config, fellow}, FellowGrowth::Step::Breakthrough);
+        EXPECT_TRUE(cost.starts_with(breakthroughCost)) << cost;
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -33,12 +32,11 @@ struct RefineWindow {
         SaveService files(driver.Session().GetHost().DataFolder());
         return *files.Peek().value().FindFellow("fellow_luqingya");
     }
-    /// Plays frames until `shown` holds, as the window does while the save's thread writes.
+    /// Waits for the save's thread to write what it was handed, and plays frames until `shown` holds, as the window
+    /// takes what came of a write at its next frame.
     void PlayUntil(const std::function<bool()>& shown) const {
-        for (int frame = 0; frame < 600 && !shown(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            driver.Session().RunFrames(1);
-        }
+        Game::Root().Saves().Flush();
+        for (int frame = 0; frame < 60 && !shown(); ++frame) driver.Session().RunFrames(1);
     }
 
     Driver& driver;

@@ -42,6 +42,39 @@ TEST_F(OfflineRewards, EachPoolsTimeIsInMinutesUntilAnHourThenInHoursAndMinutes)
     }
 }
 
+// The cave's ready stores go into both pools without any time away, as the cave's own entry moves them: a pool that
+// pays for no time is not said to hold 0 minutes, while one that pays nothing still reads as empty.
+TEST_F(OfflineRewards, APoolThatPaysTheCavesStoresForNoTimeIsLeftOutOfTheTimes) {
+    const struct {
+        int64_t base, baseStones, video, videoStones;
+        std::string_view shown;
+    } cases[] = {
+        {0, 50, 0, 50, ""},
+        {12000, 30, 0, 50, "普通池 3小时20分钟"},
+        {0, 30, 12000, 0, "视频池 3小时20分钟"},
+        {0, 0, 12000, 50, "普通池 0分钟 / 视频池 3小时20分钟"},
+    };
+    for (const auto& [base, baseStones, video, videoStones, shown] : cases) {
+        ShowPools([&](GameState& state) {
+            state.pendingOfflineSeconds = base;
+            state.pendingOfflineStoneReward = baseStones;
+            state.pendingOfflineBonusSeconds = video;
+            state.pendingOfflineStoneAdBonus = videoStones;
+        });
+        EXPECT_EQ(Shown("Duration"), shown) << base << " " << video;
+    }
+}
+
+// A video would pay nothing once the video share is claimed, so its button stands greyed until the pool fills again.
+TEST_F(OfflineRewards, TheVideoButtonActsOnlyWhileTheVideoPoolPays) {
+    ShowPools([](GameState& state) { state.pendingOfflineSeconds = 12000; });
+    EXPECT_FALSE(Pressed("Double").Interactable());
+    EXPECT_TRUE(Pressed("Claim").Interactable());
+    Game::Change([](GameState& state) { state.pendingOfflineStoneAdBonus = 50; });
+    Play("wait 0.1");
+    EXPECT_TRUE(Pressed("Double").Interactable());
+}
+
 TEST_F(OfflineRewards, EachColumnListsWhatItsPoolPaysOneLineAField) {
     ShowPools([](GameState& state) {
         state.pendingOfflineSeconds = 12000;

@@ -8,9 +8,26 @@ set -euo pipefail
 
 source "$(dirname "$0")/save_folder.bash" "$1"
 
-# A start that waits on a pipe never ends, so the game is given a minute.
+# Plays the script on standard input, and fails as soon as any of the game's threads waits on a pipe, as an open of one
+# with nothing at its other end waits for good.
+play_never_waiting() {
+    "$drive" --data "$data" <&0 &
+    local game=$! thread
+    while kill -0 "$game" 2>/dev/null; do
+        for thread in /proc/"$game"/task/*; do
+            if [ "$(cat "$thread/wchan" 2>/dev/null)" = wait_for_partner ]; then
+                kill -KILL "$game"
+                echo "the game waits on a pipe" >&2
+                exit 1
+            fi
+        done
+        sleep 0.1
+    done
+    wait "$game"
+}
+
 for name in veyrhold_save.json.tmp veyrhold_save.json.notices.tmp settings.json.tmp; do mkfifo "$data/$name"; done
-timeout 60 "$drive" --data "$data" <<'SCRIPT'
+play_never_waiting <<'SCRIPT'
 enter
 grant ore:1
 not 存档提示
@@ -26,7 +43,7 @@ test -p "$data/veyrhold_save.json.notices.tmp"
 
 rm -f "$data"/veyrhold_save.json*
 mkfifo "$save"
-timeout 60 "$drive" --data "$data" <<'SCRIPT'
+play_never_waiting <<'SCRIPT'
 login
 waitfor 存档写入失败：存档文件 veyrhold_save.json 的位置被同名的管道、设备之类占用。当前进度尚未保存，游戏会继续尝试保存
 logged 新主档提升失败

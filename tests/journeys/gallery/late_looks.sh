@@ -15,6 +15,11 @@ wait 0.3
 settle
 see 已达最高等级
 not 下级 LV.50
+# At the top of the last realm no realm is left to reach: the breakthrough's cap is the highest there is.
+expect realmIndex 7
+expect realmStage 39
+see 已达最高上限
+not 境界不足
 audit
 shot gallery/look_fellow_level_cap_late.png
 tap DetailPanel/Close

@@ -32,7 +32,7 @@ tap EndTurn
 waitfor 第210回合战报
 tap TurnReportPopup/Card/Close
 tap HistoryDetail
-waitfor "宗门第 210 日"
+waitfor "宗门第 210 回合"
 ${3:-}
 tap SectHistoryPopup/Card/Close
 expect sect.turnNumber 211

@@ -18,7 +18,7 @@ expect sect.turnInProgress false
 tap 宗门入口
 tap HistoryDetail
 wait 0.3
-see "宗门第 209 日 · 11 条动态"
+see "宗门第 209 回合 · 11 条动态"
 see 第209回合结算：
 not 【上轮简报】
 # The world's forecast and news of that turn are read once, each as its own entry, and not again in the settlement.
@@ -32,7 +32,7 @@ set sect.actionReserve 6
 tap 开启回合
 tap HistoryDetail
 wait 0.3
-see "宗门第 210 日"
+see "宗门第 210 回合"
 see 【上轮简报】
 not 第209回合结算：
 audit

@@ -210,7 +210,7 @@ TEST_F(OverviewPage, TheLastReportIsToldOnTheNewestDayOnly) {
     constexpr std::string_view kText = "SectHistoryPopup/Card/HistoryScroll";
     EXPECT_THAT(TextOf(kText), HasSubstr("【上轮简报】</b>\n灵田丰收\n\n────────"));
     EXPECT_THAT(TextOf(kText), HasSubstr("【宗门】</b>\n弟子下山"));
-    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 2 日 · 1 条动态");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 2 回合 · 1 条动态");
     EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryPager/HistoryPage"), "1 / 2");
     EXPECT_FALSE(Pressable("HistoryNewer"));
     EXPECT_TRUE(Pressable("HistoryOlder"));
@@ -219,7 +219,7 @@ TEST_F(OverviewPage, TheLastReportIsToldOnTheNewestDayOnly) {
     EXPECT_THAT(TextOf(kText), Not(HasSubstr("上轮简报")));
     EXPECT_THAT(TextOf(kText), Not(HasSubstr("灵田丰收")));
     EXPECT_THAT(TextOf(kText), HasSubstr("【经营】</b>\n修缮山门"));
-    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 1 日 · 1 条动态");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 1 回合 · 1 条动态");
     EXPECT_EQ(TextOf("SectHistoryPopup/Card/HistoryPager/HistoryPage"), "2 / 2");
     EXPECT_TRUE(Pressable("HistoryNewer"));
     EXPECT_FALSE(Pressable("HistoryOlder"));
@@ -242,7 +242,7 @@ TEST_F(OverviewPage, ALineOfTheTurnsReportThatIsAnEntryOfThatDayIsReadOnceAsItsO
               "<b>【经营】</b>\n第4回合结算：\n宗门结算：灵资 +10\n迎击黑水\n\n"
               "<b>【天下】</b>\n雾起\n\n<b>【天下】</b>\n节点预告：雾起（第5回合）\n\n<b>【应对】</b>\n迎击黑水")
         << "a line told twice in the report is left out once for each entry of it; a part of a line stays";
-    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 4 日 · 4 条动态");
+    EXPECT_EQ(TextOf("SectHistoryPopup/Card/DayLabel"), "宗门第 4 回合 · 4 条动态");
 
     Play("tap SectHistoryPopup/Card/Close");
     Arrange([](SectState& sect) {
