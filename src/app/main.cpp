@@ -30,9 +30,16 @@ int Play(const std::string& dataFolder) {
     host->backgroundSaves = true;
     // AMBREVAST_FRAME_TIMES=FILE writes each frame's times there, for bench/.
     const char* frameTimes = std::getenv("AMBREVAST_FRAME_TIMES");
-    const int exitCode = RunDesktop(
-        {.title = "Ambrevast", .icon = "Veyrhold/Art/AppIcon", .frameTimesFile = frameTimes ? frameTimes : ""},
-        GameApp::Install);
+    int exitCode = RunDesktop({.title = "Ambrevast",
+                               .icon = "Veyrhold/Art/AppIcon",
+                               .frameTimesFile = frameTimes ? frameTimes : "",
+                               .refuse = RefuseStart},
+                              GameApp::Install);
+    // Once the window has gone, with all the files that it held open.
+    if (const auto refusal = GameApp::TakeRefusal()) {
+        RefuseStart(*refusal);
+        exitCode = 1;
+    }
     host->Settings().Save();
     ResetProcessWide();
     return exitCode;

@@ -41,6 +41,8 @@ FileProblem ProblemOf(int error) {
         case ENOTDIR:
         case ENOTEMPTY: return FileProblem::InTheWay;
         case EFBIG: return FileProblem::TooLarge;
+        case EMFILE:
+        case ENFILE: return FileProblem::OpenFileLimit;
         default: return FileProblem::Other;
     }
 }
@@ -71,7 +73,7 @@ std::string InWords(int error) {
         case EBUSY: return "正被系统或其他程序占用";
         case ETXTBSY: return "正被运行中的程序占用";
         case EMFILE:
-        case ENFILE: return "同时打开的文件太多";
+        case ENFILE: return std::string(kOpenFileLimit);
         case ENOMEM: return "内存不足";
         case EXDEV: return "不能在两个存储设备之间移动";
         case EMLINK: return "这里的链接或文件夹数目已达上限";
@@ -115,14 +117,7 @@ bool FolderOfIsThere(const std::string& path) {
     return fs::is_directory(fs::absolute(path, lookup).parent_path(), lookup);
 }
 
-[[noreturn]] void Fail(const std::string& path) {
-    const int error = errno;
-    // A folder removed from under the file is no fault of the storage device's.
-    if (error == ENOENT && !FolderOfIsThere(path)) {
-        throw FileError(Of(path, "所在的文件夹已不存在"), FileProblem::FolderGone, path);
-    }
-    throw FileError(Of(path, InWords(error)), ProblemOf(error), path);
-}
+[[noreturn]] void Fail(const std::string& path) { throw DesktopHost::FailureAt(path, errno); }
 
 [[noreturn]] void FailInTheWay(const std::string& path, bool folder) {
     throw FileError(Of(path, folder ? "这是一个文件夹，不是文件" : "这不是普通文件，而是管道、设备之类"),
@@ -332,6 +327,14 @@ bool HasDefaultRoute() {
 }
 
 }  // namespace
+
+FileError DesktopHost::FailureAt(const std::string& path, int error) {
+    // A folder removed from under the file is no fault of the storage device's.
+    if (error == ENOENT && !FolderOfIsThere(path)) {
+        return FileError(Of(path, "所在的文件夹已不存在"), FileProblem::FolderGone, path);
+    }
+    return FileError(Of(path, InWords(error)), ProblemOf(error), path);
+}
 
 // The part of the path that stands in the way is told of: the system calls a link to nothing, and a file where a folder
 // should be, "File exists". Every reason is in the player's words, as the player reads it in a box.

@@ -41,6 +41,8 @@ public:
     /// Why `folder` cannot be made or opened, the system having said `error`: in the player's words where the reason
     /// is one the player can mend.
     static std::string WhyNoFolder(const std::string& folder, int error);
+    /// What a system call on `path` that failed with `error` is thrown as: the path, and why in the player's words.
+    static FileError FailureAt(const std::string& path, int error);
 
     Ticks UtcNow() override;
     int64_t UptimeMilliseconds() override;

@@ -29,7 +29,12 @@ enum class FileProblem {
     FolderGone,
     /// The file would grow past the size that the system lets the game's files have.
     TooLarge,
+    /// The game, or the whole system, has as many files open as it may, so that no more can be opened.
+    OpenFileLimit,
 };
+
+/// How OpenFileLimit is told to the player, wherever a file fails so.
+inline constexpr std::string_view kOpenFileLimit = "同时打开的文件数已达系统上限";
 
 struct FileError : std::runtime_error {
     explicit FileError(const std::string& message, FileProblem problem = FileProblem::Other, std::string path = "",

@@ -14,6 +14,13 @@ constexpr int kMostCopies = 999;
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+/// What the system said of a file, without the file's path, which the notice names in its own way.
+std::string WhyNot(const FileError& error) {
+    const std::string_view said = error.what();
+    const std::string prefix = error.path + ": ";
+    return std::string(!error.path.empty() && said.starts_with(prefix) ? said.substr(prefix.size()) : said);
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(Host& host, std::string path)
@@ -25,6 +32,8 @@ SettingsStore::SettingsStore(Host& host, std::string path)
     // Keys whose value is neither text, a number nor a bool, or every key when the file does not read as an object.
     int unreadable = 0;
     bool whole = false;
+    // Why the file could not be read at all, which is no damage of its own.
+    std::optional<std::string> unread;
     try {
         const JsonDocument document(host.ReadFile(this->path));
         const JsonValue root = document.Root();
@@ -49,16 +58,23 @@ SettingsStore::SettingsStore(Host& host, std::string path)
         }
     } catch (const std::bad_alloc&) {
         throw;
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[设置] 设置文件无法读取：{}", error.what()));
+        values.clear();
+        unread = WhyNot(error);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("[设置] 设置文件无法读取：{}", error.what()));
         values.clear();
         whole = true;
     }
-    if (!whole && unreadable == 0) return;
+    if (!whole && !unread && unreadable == 0) return;
+    // Until a copy of it is made, it is not written over: that also holds a file that could not be read, as what it
+    // holds is not known.
     unkeptDamaged = true;
     const std::optional<std::string> copy = KeepDamaged();
-    const std::string what = whole ? std::string("设置文件已损坏，已恢复默认设置")
-                                   : fmt::format("设置文件中有 {} 项无法识别，已恢复为默认值", unreadable);
+    const std::string what = unread  ? fmt::format("设置文件无法读取（{}），已暂用默认设置", *unread)
+                             : whole ? std::string("设置文件已损坏，已恢复默认设置")
+                                     : fmt::format("设置文件中有 {} 项无法识别，已恢复为默认值", unreadable);
     notice = copy ? fmt::format("{}，原文件已另存为 {}", what, *copy)
                   : fmt::format("{}；原文件暂未能另存，在能另存之前本次的设置更改不会写入，以免覆盖它", what);
     Log::Warning(fmt::format("[设置] {}。", *notice));
@@ -90,7 +106,7 @@ std::optional<std::string> SettingsStore::KeepDamaged() {
             unkeptDamaged = false;
             return NameOf(name);
         } catch (const FileError& error) {
-            Log::Warning(fmt::format("[设置] 无法另存损坏的设置文件：{}", error.what()));
+            Log::Warning(fmt::format("[设置] 无法另存原设置文件：{}", error.what()));
             // A folder or the like at this name: the next is tried.
             if (error.problem != FileProblem::InTheWay || error.path != name) return std::nullopt;
         }
@@ -126,7 +142,8 @@ void SettingsStore::DeleteKey(std::string_view key) { changed |= values.erase(st
 void SettingsStore::Save() {
     if (!changed) return;
     if (unkeptDamaged && !KeepDamaged()) {
-        Log::Warning("[设置] 损坏的设置文件尚未另存，暂不覆盖它。");
+        // The player was told so with the notice of the damaged or unread file.
+        Log::Warning("[设置] 原设置文件尚未另存，暂不覆盖它。");
         return;
     }
     JsonWriter writer;
@@ -143,8 +160,18 @@ void SettingsStore::Save() {
         changed = false;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[设置] 无法保存设置：{}", error.what()));
+        // Told once, as a failed save is, until a write works again.
+        if (!std::exchange(failing, true)) {
+            writeNotice = fmt::format(
+                "设置文件写入失败：{}。登录、隐私授权等设置尚未保存，下次启动时可能需要重新确认，游戏会继续尝试保存",
+                WhyNot(error));
+        }
+        return;
     }
+    if (std::exchange(failing, false)) writeNotice = "设置文件已恢复正常写入，当前设置已保存";
 }
+
+std::optional<std::string> SettingsStore::TakeWriteNotice() { return std::exchange(writeNotice, std::nullopt); }
 
 /// Something that stands at the temporary name and cannot be removed, such as a folder, is left as it is, and the other
 /// temporary name is written from then on, as the save does.

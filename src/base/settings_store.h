@@ -24,11 +24,16 @@ public:
     void DeleteKey(std::string_view key);
 
     /// Replaces the file atomically if anything changed. A failure is logged and leaves the old file, as does a damaged
-    /// file that no copy could be made of yet.
+    /// or unread file that no copy could be made of yet. The first write that fails, and the one that works after it,
+    /// are to be told.
     void Save();
 
-    /// What the player is to be told of a damaged file, once; nothing when there is nothing to tell.
+    /// What the player is to be told of a damaged file, or of one that could not be read, once; nothing when there is
+    /// nothing to tell.
     std::optional<std::string> TakeNotice();
+    /// What the player is to be told of a write that failed, or that worked after one did, once; nothing when there is
+    /// nothing to tell. It is of this run alone: the next start writes again what it changes.
+    std::optional<std::string> TakeWriteNotice();
     /// Whether a notice, kept on with the save's until it is seen, is one of this file's: each begins by naming it.
     static bool IsItsNotice(std::string_view notice);
 
@@ -48,4 +53,7 @@ private:
     /// The file is damaged and no copy has yet been made of it, so it is not to be written over.
     bool unkeptDamaged = false;
     std::optional<std::string> notice;
+    /// Whether the last write failed.
+    bool failing = false;
+    std::optional<std::string> writeNotice;
 };

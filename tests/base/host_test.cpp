@@ -334,6 +334,40 @@ TEST(Host, EveryFileErrorIsToldInThePlayersWords) {
     EXPECT_EQ(host.ReadFile(file), "kept");
 }
 
+TEST(HostDeathTest, AFileOpenedPastTheLimitOnOpenFilesIsToldSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers open files of their own as they check, and find none to open at the limit";
+#endif
+    // The limit is the real one, lowered in a process of its own so that no other file can be opened there.
+    TestHost host;
+    const std::string file = host.DataFolder() + "/file";
+    host.WriteFile(file, "kept");
+    const auto atTheLimit = [](const std::function<void()>& open) {
+        try {
+            open();
+        } catch (const FileError& error) {
+            if (error.problem == FileProblem::OpenFileLimit && std::string_view(error.what()).ends_with(kOpenFileLimit))
+                return true;
+            fmt::print(stderr, "told as {}\n", error.what());
+        }
+        return false;
+    };
+    EXPECT_EXIT(
+        {
+            const int next = dup(STDIN_FILENO);
+            close(next);
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = next;
+            setrlimit(RLIMIT_NOFILE, &limit);
+            const bool read = atTheLimit([&] { host.ReadFile(file); });
+            const bool written = atTheLimit([&] { host.WriteFile(file + ".new", "new"); });
+            std::_Exit(read && written ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(host.ReadFile(file), "kept");
+}
+
 TEST(Host, OnlyOneCopyHoldsADataFolder) {
     TestHost first;
     EXPECT_TRUE(first.LockDataFolder());

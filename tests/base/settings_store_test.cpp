@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 
@@ -113,6 +115,57 @@ TEST_F(Settings, ADamagedFileThatCannotBeCopiedIsNotWrittenOverUntilItIs) {
     EXPECT_EQ(host.ReadFile(copy), "[1,2,3]");
     host.EndProcess();
     EXPECT_EQ(host.Settings().GetString("name"), "无名");
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsToldByWhyAndNotWrittenOverUntilItCanBe) {
+    for (const auto& [error, why] :
+         {std::pair(EACCES, std::string("没有权限")), std::pair(EMFILE, std::string(kOpenFileLimit)),
+          std::pair(ENFILE, std::string(kOpenFileLimit))}) {
+        SCOPED_TRACE(why);
+        host.fileFault = [this, error](FileOperation operation, const std::string& file) {
+            if (operation == FileOperation::Read && file == path) throw DesktopHost::FailureAt(file, error);
+            return FileFault::None;
+        };
+        SettingsStore& settings = StartOn(kLogin);
+        EXPECT_EQ(settings.TakeNotice(),
+                  fmt::format("设置文件无法读取（{}），已暂用默认设置；原文件暂未能另存，在能另存之前本次的设置更改不会"
+                              "写入，以免覆盖它",
+                              why));
+        EXPECT_FALSE(settings.HasKey("veyr_hykb_authorized_v1"));
+        settings.SetString("name", "新名");
+        settings.Save();
+        EXPECT_EQ(settings.TakeWriteNotice(), std::nullopt) << "told already";
+        EXPECT_EQ(host.DesktopHost::ReadFile(path), kLogin);
+        host.fileFault = nullptr;
+        host.EndProcess();
+        EXPECT_EQ(host.Settings().GetString("name"), "无名");
+        EXPECT_EQ(host.Settings().TakeNotice(), std::nullopt);
+    }
+}
+
+TEST_F(Settings, AWriteThatFailsIsToldOnceAndSoIsTheWriteThatEndsIt) {
+    SettingsStore& settings = host.Settings();
+    host.fileFault = [this](FileOperation operation, const std::string& file) {
+        return operation == FileOperation::Write && file.starts_with(path) ? FileFault::DiskFull : FileFault::None;
+    };
+    for (const std::string_view name : {"无名", "新名"}) {
+        settings.SetString("name", name);
+        settings.Save();
+    }
+    EXPECT_EQ(settings.TakeWriteNotice(),
+              "设置文件写入失败：存储空间不足。登录、隐私授权等设置尚未保存，下次启动时可能需要重新确认，游戏会继续尝试"
+              "保存");
+    EXPECT_EQ(settings.TakeWriteNotice(), std::nullopt);
+    EXPECT_FALSE(host.FileExists(path));
+    host.fileFault = nullptr;
+    settings.Save();
+    EXPECT_EQ(settings.TakeWriteNotice(), "设置文件已恢复正常写入，当前设置已保存");
+    settings.SetString("name", "三名");
+    settings.Save();
+    EXPECT_EQ(settings.TakeWriteNotice(), std::nullopt);
+    EXPECT_TRUE(SettingsStore::IsItsNotice("设置文件写入失败：存储空间不足"));
+    host.EndProcess();
+    EXPECT_EQ(host.Settings().GetString("name"), "三名");
 }
 
 TEST_F(Settings, AFolderAtTheTemporaryNameIsLeftAndTheOtherNameWritten) {

@@ -259,9 +259,19 @@ TEST_P(SaveFaultsEitherWay, ALargeSaveThatTheSystemRefusesPartWayKeepsTheFilesAs
 
 TEST_P(SaveFaultsEitherWay, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
     // The file is read back while the storage device takes it, on a lane of the seal: a read that keeps failing is a
-    // failed save, and one that fails once is tried again.
-    for (const int failing : {1, 3}) {
-        SCOPED_TRACE(fmt::format("{}, {} reads failing", background ? "on the save's thread" : "at once", failing));
+    // failed save, told by why it failed, and one that fails once is tried again.
+    const struct {
+        int failing;
+        bool atTheLimit;
+        std::string_view notice;
+    } reads[] = {
+        {1, false, ""},
+        {3, false, kNotSaved},
+        {3, true, "存档写入失败：同时打开的文件数已达系统上限。当前进度尚未保存，游戏会继续尝试保存"},
+    };
+    for (const auto& [failing, atTheLimit, notice] : reads) {
+        SCOPED_TRACE(fmt::format("{}, {} reads failing{}", background ? "on the save's thread" : "at once", failing,
+                                 atTheLimit ? " at the limit on open files" : ""));
         DurableHost host;
         host.backgroundSaves = background;
         SaveService saves;
@@ -271,17 +281,18 @@ TEST_P(SaveFaultsEitherWay, ASaveWhoseFileCannotBeReadBackIsNotPutInPlace) {
         std::atomic<int> reads = 0;
         host.fileFault = [&](FileOperation operation, const std::string& path) {
             const bool fails = operation == FileOperation::Read && path.ends_with(".tmp") && ++reads <= failing;
+            if (fails && atTheLimit) throw FileError(path + ": EMFILE", FileProblem::OpenFileLimit, path);
             return fails ? FileFault::Fail : FileFault::None;
         };
         state.spiritStones = 2;
         SaveOn(saves, state, background);
         host.fileFault = nullptr;
-        if (failing == 1) {
+        if (notice.empty()) {
             EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
             EXPECT_EQ(SaveService().Load().spiritStones, 2);
             continue;
         }
-        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(kNotReadBack));
+        EXPECT_THAT(TakeNotices(saves), testing::ElementsAre(notice));
         // The main file and the backup stay as they were.
         auto after = FilesIn(host);
         after.erase("veyrhold_save.json.tmp");

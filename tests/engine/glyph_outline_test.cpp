@@ -33,12 +33,12 @@ TEST(GlyphOutline, AnOutlineGrowsEachPixelIntoARoundedShapeOfItsOwnStrength) {
         Font font(std::make_unique<TwoPixelFace>());
         // Large enough not to be oversampled, so the atlas holds exactly the grown shape.
         font.Glyph(U'墨', {.size = 60, .outline = outline});
-        const Bitmap& atlas = font.Atlas().Pixels();
+        const GlyphAtlas& atlas = font.Atlas();
         std::vector<std::vector<int>> shape(expected.size(), std::vector<int>(expected[0].size()));
         for (size_t row = 0; row < shape.size(); ++row) {
             // Past the atlas's one-pixel margin.
             for (size_t column = 0; column < shape[row].size(); ++column) {
-                shape[row][column] = atlas.At(static_cast<int>(column) + 1, static_cast<int>(row) + 1).a;
+                shape[row][column] = atlas.Coverage(static_cast<int>(column) + 1, static_cast<int>(row) + 1);
             }
         }
         EXPECT_EQ(shape, expected) << outline;
@@ -58,12 +58,10 @@ TEST(GlyphOutline, TheRimWeakensEveryStrengthOfInkInProportionRoundingDown) {
     Font font(std::make_unique<OnePixelFace>());
     for (int ink = 0; ink < 256; ++ink) {
         const AtlasGlyph& glyph = font.Glyph(static_cast<char32_t>(0x4e00 + ink), {.size = 60, .outline = 1});
-        const Bitmap& atlas = font.Atlas().Pixels();
+        const GlyphAtlas& atlas = font.Atlas();
         const auto at = [&](int dx, int dy) {
-            return atlas
-                .At(RoundToInt(glyph.uv.left * GlyphAtlas::kSide) + dx,
-                    RoundToInt(glyph.uv.top * GlyphAtlas::kSide) + dy)
-                .a;
+            return atlas.Coverage(RoundToInt(glyph.uv.left * GlyphAtlas::kSide) + dx,
+                                  RoundToInt(glyph.uv.top * GlyphAtlas::kSide) + dy);
         };
         // A one-pixel outline's corners weigh 149 of 255; its sides carry the pixel whole.
         EXPECT_EQ(at(0, 0), ink * 149 / 255) << ink;

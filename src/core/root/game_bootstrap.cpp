@@ -195,6 +195,8 @@ void GameBootstrap::Update(float unscaledSeconds) {
     ShowPendingToast(clockRecoveryPending, "设备时间已恢复正常，时间类玩法继续运行");
     if (Elapses(saveTimer, unscaledSeconds, kAutosaveSeconds)) SaveInBackground();
     saves->Collect();
+    // The settings are written beside the save, and a write of theirs that fails is told as one of its own.
+    if (auto notice = Host::Get().Settings().TakeWriteNotice()) saves->TellOfThisRun(std::move(*notice));
     ShowSaveNotices();
 }
 

@@ -22,6 +22,7 @@ std::string ReasonFor(const std::exception& error) {
         }
         case FileProblem::FolderGone: return std::string(kFolderGone);
         case FileProblem::TooLarge: return "存档文件超过了系统允许的文件大小";
+        case FileProblem::OpenFileLimit: return std::string(kOpenFileLimit);
         case FileProblem::Other: break;
     }
     return std::string(kDeviceFault);
@@ -46,10 +47,11 @@ void LogDamaged(const std::string& path) { Log::Error("[存档] 完整性校验�
 bool ReadsBack(const std::string& path, std::string_view text) {
     try {
         if (Retried([&] { return Host::Get().ReadFile(path); }) == text) return true;
-        LogDamaged(path);
     } catch (const FileError& error) {
         LogUnreadable(path, error);
+        throw;
     }
+    LogDamaged(path);
     return false;
 }
 

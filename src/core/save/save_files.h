@@ -53,7 +53,8 @@ void LogUnreadable(const std::string& path, const std::exception& error);
 void LogDamaged(const std::string& path);
 
 /// Whether the file gives back exactly the text of a save just written to it. That text opens: it was sealed from a
-/// state, and Save has already refused any that is not UTF-8, the one thing that could stop it from opening.
+/// state, and Save has already refused any that is not UTF-8, the one thing that could stop it from opening. A file
+/// that cannot be read is logged, and why thrown on.
 bool ReadsBack(const std::string& path, std::string_view text);
 
 }  // namespace SaveFiles

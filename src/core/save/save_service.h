@@ -100,6 +100,9 @@ public:
     /// A notice about another file of the save's folder, such as the settings: it waits on disk until it is seen, as
     /// those about the save's own files do.
     void TellOfFiles(std::string text) { Tell(std::move(text), true); }
+    /// A notice of this run alone, such as a failed write of the settings: it goes with the run, as those of its saves
+    /// do.
+    void TellOfThisRun(std::string text) { Tell(std::move(text), false); }
 
     const std::string& MainPath() const { return mainPath; }
     /// Every file that may hold the save: the temporary ones first, as they are the newest of equal age.

@@ -42,7 +42,7 @@ public:
         lane->Post([this, path] { bytes = Retried([&] { return Host::Get().ReadFile(path); }); });
     }
 
-    /// Whether the file gives back exactly `text`. Memory that ran out reading it is thrown on.
+    /// Whether the file gives back exactly `text`. What failed the read, memory that ran out too, is thrown on.
     bool Matches(const std::string& path, std::string_view text) {
         if (!posted) return ReadsBack(path, text);
         posted = false;
@@ -51,7 +51,7 @@ public:
                 std::rethrow_exception(failure);
             } catch (const FileError& error) {
                 LogUnreadable(path, error);
-                return false;
+                throw;
             }
         }
         if (bytes == text) return true;
@@ -86,6 +86,7 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
             if (!text) throw NotUtf8{};
             readBack.Start(tempPath);
         });
+        // A file that could not be read back at all is told by why not, as a write that failed is.
         if (!readBack.Matches(tempPath, *text)) {
             reason = "写入的存档无法完整读回";
             Log::Error("[存档] 临时存档写入后未通过完整性校验，保留现有主档。");

@@ -334,7 +334,11 @@ int RunDesktop(const DesktopOptions& options, const Scene::Builder& build) {
         GameWindow(options).Play(build);
         return EndRequests::DisplayLost() ? 1 : 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", options.title, error.what());
+        if (dynamic_cast<const FileError*>(&error) && options.refuse) {
+            options.refuse(error.what());
+        } else {
+            fmt::print(stderr, "{}: {}\n", options.title, error.what());
+        }
         return 1;
     }
 }

@@ -29,6 +29,10 @@ Bitmap OffscreenDisplay::CaptureWithoutText(Scene& scene) {
     return Rasterize();
 }
 
+size_t OffscreenDisplay::PictureBytes() const { return target ? target->renderer.PictureBytes() : 0; }
+
+size_t OffscreenDisplay::PictureBudget() { return SdlRenderer::kPictureBudget; }
+
 Bitmap OffscreenDisplay::Rasterize() {
     if (!target) target = std::make_unique<Target>(width, height);
     target->renderer.Draw(list, font.Atlas());

@@ -18,6 +18,9 @@ public:
     /// The same, with no text: what lies behind it.
     Bitmap CaptureWithoutText(Scene& scene);
     PixelRect ToPixels(const Rect& world) const { return list.ToPixels(world); }
+    /// The bytes of the pictures' textures that the renderer holds, and the budget that it keeps them to.
+    size_t PictureBytes() const;
+    static size_t PictureBudget();
 
 private:
     struct Target;

@@ -8,15 +8,24 @@
 namespace {
 
 Bitmap DecodePicture(const std::string& file) {
-    const SurfaceHandle loaded(IMG_Load(file.c_str()));
-    const SurfaceHandle rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfaceHandle loaded(IMG_Load(file.c_str()));
+    if (!loaded) return {};
+    // Converted straight into the bitmap where SDL can, so that a full-size picture is held twice at most, not three
+    // times; a picture with a palette or a transparent colour goes through a converted surface of its own, which
+    // turns that colour's pixels clear.
+    Bitmap bitmap(loaded->w, loaded->h);
+    const int pitch = loaded->w * static_cast<int>(sizeof(Rgba));
+    if (!SDL_HasColorKey(loaded.get()) &&
+        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) == 0) {
+        return bitmap;
+    }
+    const SurfaceHandle rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    loaded.reset();
     if (!rgba) return {};
-    Bitmap bitmap;
-    bitmap.width = rgba->w;
-    bitmap.height = rgba->h;
     // Rows of four-byte pixels have no padding.
     const auto* pixels = static_cast<const Rgba*>(rgba->pixels);
-    bitmap.pixels.assign(pixels, pixels + static_cast<ptrdiff_t>(rgba->w) * rgba->h);
+    std::copy(pixels, pixels + bitmap.pixels.size(), bitmap.pixels.begin());
     return bitmap;
 }
 

@@ -3,15 +3,20 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
-#include "base/host.h"
+#include "base/desktop_host.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/desktop/sdl_handle.h"
 
 namespace {
 
 using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
+
+constexpr std::string_view kGameFont = "ChineseFont.ttf";
 
 constexpr const char* kSystemFonts[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
@@ -56,14 +61,18 @@ GlyphImage Cropped(const SDL_Surface& surface, int penX, int penY) {
 
 class SdlFontFace final : public FontFace {
 public:
+    /// Throws FileError, in the player's words, when neither the game's font nor any of the system's opens.
     SdlFontFace() {
         TTF_Init();
-        if (const auto file = Host::Get().ResourcePath("ChineseFont.ttf")) Open(file->c_str());
-        for (const char* file : kSystemFonts) Open(file);
-        if (faces.empty()) {
-            TTF_Quit();
-            throw std::runtime_error("cannot open the font ChineseFont.ttf");
-        }
+        const auto file = Host::Get().ResourcePath(kGameFont);
+        const int gameFontError = file ? Open(file->c_str()) : ENOENT;
+        for (const char* system : kSystemFonts) Open(system);
+        if (!faces.empty()) return;
+        TTF_Quit();
+        if (!file) throw FileError(fmt::format("找不到游戏的字体 {}，系统中也没有可以替代它的字体", kGameFont));
+        if (gameFontError == 0) throw FileError(fmt::format("游戏的字体 {} 已损坏，无法使用", *file));
+        const FileError why = DesktopHost::FailureAt(*file, gameFontError);
+        throw FileError(fmt::format("游戏的字体无法打开：{}", why.what()), why.problem, why.path);
     }
 
     ~SdlFontFace() override {
@@ -104,11 +113,21 @@ private:
         }
     };
 
-    void Open(const char* file) {
-        FontHandle font(TTF_OpenFont(file, kMeasuringSize));
-        if (!font) return;
+    /// Why the file could not be opened, as errno says it, or 0: also when it opened, but as no font.
+    int Open(const char* file) {
+        // Opened here rather than by the library, so that what the system said of it is known.
+        std::FILE* stream = std::fopen(file, "rbe");
+        if (!stream) return errno;
+        SDL_RWops* bytes = SDL_RWFromFP(stream, SDL_TRUE);
+        if (!bytes) {
+            std::fclose(stream);
+            return 0;
+        }
+        FontHandle font(TTF_OpenFontRW(bytes, 1, kMeasuringSize));
+        if (!font) return 0;
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         faces.push_back({std::move(font)});
+        return 0;
     }
 
     Face* FaceOf(char32_t codePoint) {

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr Rgba kLetterbox{24, 19, 15, 255};
-constexpr size_t kPictureBudget = size_t{256} << 20;
 constexpr int kFewestGlyphRows = 256;
 
 /// Whether the six vertices at `quad` are an upright rectangle, as the painter lays one out, that covers `window`.
@@ -70,7 +69,7 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     // long to make as the rest of the first frame: it is made as tall as it needs, and remade taller. Remaking it
     // takes a few milliseconds, so it is done ahead of need, in a frame that brings no new glyphs, rather than in
     // one that brings many.
-    const int height = atlas.Pixels().height;
+    const int height = atlas.Rows();
     const bool idle = atlas.ChangedRows().first >= atlas.ChangedRows().second;
     const bool nearlyFull = glyphs && idle && height > glyphRows * 3 / 4 && glyphRows < GlyphAtlas::kSide;
     if (!glyphs || height > glyphRows || nearlyFull) {
@@ -83,9 +82,10 @@ void SdlRenderer::Upload(GlyphAtlas& atlas) {
     const auto [first, last] = atlas.TakeChangedRows();
     if (first >= last) return;
     const SDL_Rect rows{0, first, GlyphAtlas::kSide, last - first};
-    SDL_UpdateTexture(glyphs.get(), &rows,
-                      atlas.Pixels().pixels.data() + static_cast<ptrdiff_t>(first) * GlyphAtlas::kSide,
-                      GlyphAtlas::kSide * sizeof(Rgba));
+    atlas.WhiteRows(first, last, glyphPixels);
+    SDL_UpdateTexture(glyphs.get(), &rows, glyphPixels.data(), GlyphAtlas::kSide * sizeof(Rgba));
+    // Rows seldom change many at a time once the atlas is made: a texture made anew does not keep all of them here.
+    if (last - first > kFewestGlyphRows) std::vector<Rgba>().swap(glyphPixels);
 }
 
 bool SdlRenderer::HidesBeneath(const DrawList& list, const DrawList::Batch& batch, int first, int count) {
@@ -167,11 +167,18 @@ const float* SdlRenderer::GlyphUvs(const DrawList& list, int first, int count) {
 }
 
 void SdlRenderer::DropIdlePictures() {
-    std::erase_if(pictures, [this](const auto& entry) {
-        const bool idle = entry.second.lastFrame != frame;
-        if (idle) pictureBytes -= entry.second.bytes;
-        return idle;
-    });
+    // Dropping to below the budget rather than to it leaves room for the next screen's pictures, so that a drop does
+    // not come every frame.
+    std::vector<std::map<TextureKey, Picture>::iterator> idle;
+    for (auto entry = pictures.begin(); entry != pictures.end(); ++entry) {
+        if (entry->second.lastFrame != frame) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastFrame; });
+    for (const auto& entry : idle) {
+        if (pictureBytes <= kPictureBudget / 4 * 3) break;
+        pictureBytes -= entry->second.bytes;
+        pictures.erase(entry);
+    }
 }
 
 void SdlRenderer::DropTextures() {

@@ -22,6 +22,12 @@ public:
     /// For when the device has lost them.
     void DropTextures();
 
+    /// The pictures' textures are kept for as long as they fit in this many bytes: past it, those drawn longest ago go
+    /// first, down to three quarters of it. Those of the frame just drawn are kept whatever they come to.
+    static constexpr size_t kPictureBudget = size_t{48} << 20;
+    /// The bytes of the pictures' textures held.
+    size_t PictureBytes() const { return pictureBytes; }
+
 private:
     using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
     struct Picture {
@@ -54,12 +60,15 @@ private:
     /// The texture coordinates of `count` vertices of text from `first`, on the glyph texture; valid until the next
     /// call.
     const float* GlyphUvs(const DrawList& list, int first, int count);
+    /// Drops the pictures drawn longest ago until those left fit in three quarters of the budget.
     void DropIdlePictures();
 
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     TextureHandle glyphs;
     /// How many of the atlas's rows the glyph texture holds: a power of two.
     int glyphRows = 0;
+    /// The atlas's changed rows as the texture takes them.
+    std::vector<Rgba> glyphPixels;
     /// The texture coordinates of a batch of text, fitted to that texture.
     std::vector<float> glyphUvs;
     std::map<TextureKey, Picture> pictures;

@@ -7,10 +7,13 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "base/desktop_host.h"
 #include "base/log.h"
 #include "engine/audio/mixer.h"
 #include "engine/desktop/sdl_handle.h"
@@ -45,8 +48,20 @@ bool OpenDevice() {
            Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
 }
 
+/// A sound's file opened to be read, or what the system said of it, in the player's words, thrown as the mixer tells
+/// it.
+std::FILE* OpenSound(const std::string& file) {
+    std::FILE* stream = std::fopen(file.c_str(), "rbe");
+    if (!stream)
+        throw std::runtime_error(fmt::format("[引擎] 声音无法读取：{}", DesktopHost::FailureAt(file, errno).what()));
+    return stream;
+}
+
 Pcm Decode(const std::string& file) {
-    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
+    std::FILE* stream = OpenSound(file);
+    SDL_RWops* bytes = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!bytes) std::fclose(stream);
+    const SdlHandle<Mix_Chunk, Mix_FreeChunk> chunk(bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr);
     // Read on the mixer's thread, which leaves the telling to the scene's.
     if (!chunk) throw std::runtime_error("[引擎] 声音无法读取：" + file);
     const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
@@ -58,7 +73,12 @@ Pcm Decode(const std::string& file) {
 class VorbisStream final : public PcmStream {
 public:
     VorbisStream(const std::string& file, bool loop) : PcmStream(kRate, kChannels), file(file), loop(loop) {
-        if (ov_fopen(file.c_str(), &vorbis) != 0) throw std::runtime_error("[引擎] 声音无法读取：" + file);
+        std::FILE* stream = OpenSound(file);
+        // Closed with the stream once it opens; before, it is the caller's.
+        if (ov_open(stream, &vorbis, nullptr, 0) != 0) {
+            std::fclose(stream);
+            throw std::runtime_error("[引擎] 声音无法读取：" + file);
+        }
         const vorbis_info* info = ov_info(&vorbis, -1);
         // The same conversion as a sound read whole has, so that it sounds the same.
         convert.reset(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/host.h"
+#include "base/log.h"
 #include "base/numbers.h"
+#include "base/text.h"
 
 namespace {
 
@@ -133,7 +136,13 @@ std::optional<float> Font::Lookup(char32_t codePoint) {
 
 Font::Font(std::unique_ptr<FontFace> source, int helperCount) : face(std::move(source)) {
     for (int i = 0; i < helperCount; ++i) {
-        if (auto helper = face->Another()) helpers.push_back(std::move(helper));
+        try {
+            if (auto helper = face->Another()) helpers.push_back(std::move(helper));
+        } catch (const FileError& error) {
+            // The glyphs are then all made on the frame's thread, or on the helpers that could open their faces.
+            Log::Warning(fmt::format("[引擎] 字体辅助线程无法打开字体：{}", error.what()));
+            break;
+        }
     }
 }
 

@@ -1,10 +1,11 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Clear pixels around each glyph, so that filtering does not pick up its neighbours.
 constexpr int kMargin = 1;
-constexpr Rgba kClearWhite{255, 255, 255, 0};
 
 }  // namespace
 
@@ -40,19 +41,25 @@ const AtlasGlyph& GlyphAtlas::Add(uint64_t key, const GlyphImage& image) {
 void GlyphAtlas::Write(const GlyphImage& image, int x, int y) {
     // It grows downwards with its shelves: most sessions never need more than a few.
     const int bottom = y + image.height + kMargin;
-    if (bottom > pixels.height) {
-        pixels.width = kSide;
-        pixels.height = bottom;
-        pixels.pixels.resize(static_cast<size_t>(kSide) * static_cast<size_t>(bottom), kClearWhite);
+    if (bottom > rows) {
+        rows = bottom;
+        coverage.resize(static_cast<size_t>(kSide) * static_cast<size_t>(bottom));
     }
     for (int row = 0; row < image.height; ++row) {
-        for (int column = 0; column < image.width; ++column) {
-            pixels.At(x + column, y + row).a = image.coverage[row * image.width + column];
-        }
+        std::copy_n(&image.coverage[static_cast<size_t>(row) * image.width], image.width,
+                    &coverage[static_cast<size_t>(y + row) * kSide + x]);
     }
     changedRows = {std::min(changedRows.first, y - kMargin), std::max(changedRows.second, bottom)};
 }
 
 void GlyphAtlas::Clear() { *this = {}; }
 
-void GlyphAtlas::MarkAllChanged() { changedRows = {0, pixels.height}; }
+void GlyphAtlas::MarkAllChanged() { changedRows = {0, rows}; }
+
+void GlyphAtlas::WhiteRows(int first, int last, std::vector<Rgba>& pixels) const {
+    const auto from = coverage.begin() + static_cast<ptrdiff_t>(first) * kSide;
+    pixels.resize(static_cast<size_t>(last - first) * kSide);
+    std::transform(from, from + static_cast<ptrdiff_t>(pixels.size()), pixels.begin(), [](uint8_t alpha) {
+        return Rgba{255, 255, 255, alpha};
+    });
+}

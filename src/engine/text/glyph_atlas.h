@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/scene/geometry.h"
@@ -14,7 +15,8 @@ struct AtlasGlyph {
     Rect uv;
 };
 
-/// White glyphs packed in shelves into one picture. When it is full it is emptied and filled again by the same frame.
+/// White glyphs packed in shelves into one picture, of which only the coverage is kept, a byte a pixel. When it is full
+/// it is emptied and filled again by the same frame.
 class GlyphAtlas {
 public:
     static constexpr int kSide = 2048;
@@ -25,7 +27,11 @@ public:
     bool Overflowed() const { return overflowed; }
     void Clear();
 
-    const Bitmap& Pixels() const { return pixels; }
+    /// The rows that hold glyphs so far: the picture is `kSide` wide, and grows downwards.
+    int Rows() const { return rows; }
+    uint8_t Coverage(int x, int y) const { return coverage[static_cast<size_t>(y) * kSide + static_cast<size_t>(x)]; }
+    /// Rows `first` to one before `last` as white pixels, each as opaque as its coverage, into `pixels`.
+    void WhiteRows(int first, int last, std::vector<Rgba>& pixels) const;
     /// The first row, and one past the last, that changed since the previous call.
     std::pair<int, int> TakeChangedRows() { return std::exchange(changedRows, {kSide, 0}); }
     std::pair<int, int> ChangedRows() const { return changedRows; }
@@ -36,7 +42,8 @@ private:
     void Write(const GlyphImage& image, int x, int y);
 
     std::unordered_map<uint64_t, AtlasGlyph> glyphs;
-    Bitmap pixels;
+    std::vector<uint8_t> coverage;
+    int rows = 0;
     std::pair<int, int> changedRows{kSide, 0};
     int shelfX = 0;
     int shelfY = 0;

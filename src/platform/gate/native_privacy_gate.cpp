@@ -18,7 +18,15 @@ bool HasConsent() try {
     return false;
 }
 
-void MarkConsent() try { Host::Get().WriteFile(FlagPath(), "1"); } catch (const FileError& error) {
+// As the settings are written: a temporary file put in place, so that a consent stored before is never lost part way,
+// and its folder flushed, so that the new one lasts.
+void MarkConsent() try {
+    Host& host = Host::Get();
+    const std::string path = FlagPath(), temporary = path + ".tmp";
+    host.WriteFile(temporary, "1");
+    host.MoveFile(temporary, path);
+    host.SyncFolder(path);
+} catch (const FileError& error) {
     Log::Warning(fmt::format("[合规] 同步Android原生隐私授权状态失败：{}", error.what()));
 }
 

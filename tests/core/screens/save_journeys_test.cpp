@@ -276,6 +276,23 @@ TEST_F(SavedGame, TheBackupLoadsWhenTheMainSaveIsDamaged) {
     Play("restart \n enter \n expect spiritStones 777");
 }
 
+TEST_F(SavedGame, SettingsThatCannotBeReadAreToldByWhyAndKept) {
+    Play("enter");
+    driver.Session().Quit();
+    const std::string settings = Machine().DataFolder() + "/settings.json";
+    const std::string before = Machine().ReadFile(settings);
+    Machine().fileFault = [settings](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::Read && path == settings) throw DesktopHost::FailureAt(path, EACCES);
+        return FileFault::None;
+    };
+    Play(
+        "restart \n login \n waitfor 设置文件无法读取（没有权限），已暂用默认设置；原文件暂未能另存，在能另存之前本次的"
+        "设置更改不会写入，以免覆盖它 \n see 设置提示 \n not 已损坏 \n audit \n shot "
+        "../gallery/settings_unreadable.png");
+    Play("tap 知道了 \n wait 0.5 \n not 设置提示");
+    EXPECT_EQ(Machine().DesktopHost::ReadFile(settings), before);
+}
+
 TEST_F(SavedGame, AClockWarningAtTheStartWaitsForTheGate) {
     Play("enter");
     driver.Session().Quit();
@@ -293,6 +310,20 @@ TEST_F(SavedGame, ASaveNoticeWaitsForTheQuestionThatIsOpen) {
     Play("waitfor 存档写入失败：存储空间不足 1s \n logged 临时档写入失败 \n tap 知道了");
     Machine().fileFault = nullptr;
     Play("grant ore:1 \n waitfor 存档已恢复正常写入 1s \n tap 知道了 \n wait 0.5 \n not 存档提示 \n audit");
+}
+
+TEST_F(SavedGame, ASaveThatCannotBeReadBackAtTheLimitOnOpenFilesSaysSo) {
+    Play("enter");
+    Machine().fileFault = [](FileOperation operation, const std::string& path) {
+        if (operation == FileOperation::Read && path.ends_with(".tmp")) throw DesktopHost::FailureAt(path, EMFILE);
+        return FileFault::None;
+    };
+    Play(
+        "grant ore:1 \n waitfor 存档写入失败：同时打开的文件数已达系统上限。当前进度尚未保存，游戏会继续尝试保存 1s \n "
+        "not 无法完整读回 \n logged 无法读取veyrhold_save.json.tmp \n audit \n shot "
+        "../gallery/save_open_file_limit.png \n tap 知道了");
+    Machine().fileFault = nullptr;
+    Play("grant ore:1 \n waitfor 存档已恢复正常写入 1s \n tap 知道了");
 }
 
 TEST_F(SavedGame, AClosingSaveThatTheDeviceStillDoesNotConfirmAsks) {

@@ -65,10 +65,44 @@ TEST_F(Gate, AgreeingWaitsForTheBoxToBeTicked) {
 
 TEST_F(Gate, ConsentHoldsWhenItsSecondCopyCannotBeKept) {
     Machine().fileFault = [](FileOperation, const std::string& path) {
-        return path.ends_with("privacy_consent") ? FileFault::Fail : FileFault::None;
+        return Contains(path, "privacy_consent") ? FileFault::Fail : FileFault::None;
     };
     EXPECT_FALSE(ComplianceModule::ConsentGranted());
-    Play("enter \n restart \n waitfor 游历 2s");
+    Play("enter \n restart \n waitfor 游历 2s \n not 设置提示");
+}
+
+TEST_F(Gate, ConsentAndALoginThatCannotBeKeptAreTold) {
+    // Neither the settings nor the consent's second copy can be written: once past the gate the player is told, once,
+    // and told again when the settings are written after all.
+    Machine().fileFault = [](FileOperation operation, const std::string& path) {
+        const bool kept = Contains(path, "settings.json") || Contains(path, "privacy_consent");
+        return operation == FileOperation::Write && kept ? FileFault::DiskFull : FileFault::None;
+    };
+    Play(
+        "login \n waitfor 设置文件写入失败：存储空间不足。登录、隐私授权等设置尚未保存，下次启动时可能需要重新确认，"
+        "游戏会继续尝试保存 \n see 设置提示 \n not 存档提示 \n audit \n shot ../gallery/settings_unwritten.png");
+    Play("tap 知道了 \n wait 0.5 \n not 设置提示");
+    Machine().fileFault = nullptr;
+    Machine().Settings().Save();
+    Play("waitfor 设置文件已恢复正常写入，当前设置已保存 \n tap 知道了 \n restart \n waitfor 开始指引 2s");
+}
+
+TEST_F(Gate, TheConsentIsWrittenAsEveryOtherFileIs) {
+    // Made under another name and put in place, so that a consent stored before is never lost part way, and its
+    // folder flushed.
+    std::vector<std::pair<FileOperation, std::string>> steps;
+    Machine().fileFault = [&](FileOperation operation, const std::string& path) {
+        if (Contains(path, "privacy_consent")) steps.emplace_back(operation, path.substr(path.rfind('/') + 1));
+        return FileFault::None;
+    };
+    NativePrivacyGate::MarkConsent();
+    Machine().fileFault = nullptr;
+    using Step = std::pair<FileOperation, std::string>;
+    EXPECT_THAT(steps, testing::ElementsAre(Step(FileOperation::Write, "privacy_consent.tmp"),
+                                            Step(FileOperation::Move, "privacy_consent.tmp"),
+                                            Step(FileOperation::Sync, "privacy_consent")));
+    EXPECT_FALSE(Machine().FileExists(Machine().DataFolder() + "/privacy_consent.tmp"));
+    EXPECT_TRUE(NativePrivacyGate::HasConsent());
 }
 
 TEST_F(Gate, EveryFailureOfTheStoreBlocksUntilARetrySucceeds) {

@@ -1,0 +1,46 @@
+#!/bin/bash
+# Starts the game where no more files can be opened, first for its tables and its pictures, then for its font, and
+# checks that each time a box says so, in the player's words, once the game's window has gone, and that the game ends
+# when it is closed; then for its music, which only goes unheard.
+# Usage: open_file_limit.sh GAME OPEN_FILE_LIMIT
+set -euo pipefail
+
+game=$1
+open_file_limit=$2
+source "$(dirname "$0")/real_window.bash"
+
+start_display
+
+# The box's window, once it is the only one shown: the game's own has gone by then.
+box_alone() {
+    local shown names=()
+    for shown in $(xdotool search --onlyvisible --class "" 2>/dev/null); do
+        names+=("$(xdotool getwindowname "$shown" 2>/dev/null)")
+        [ "${names[-1]}" != "Ambrevast 无法启动" ] || box=$shown
+    done
+    [ -n "$box" ] && ! printf '%s\n' "${names[@]}" | grep -qx Ambrevast
+}
+
+# `refused FILES WORDS` starts the game with FILES failing to open, and checks that its box shows and that it said WORDS.
+refused() {
+    OPEN_FILE_LIMIT=$1 LD_PRELOAD=$open_file_limit "$game" --data "$work/data" 2>"$work/log" &
+    pid=$!
+    box=""
+    await box_alone || fail "no box appeared alone for $1"
+    xdotool key --window "$box" Return
+    local status=0
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "the refused start ended with status $status"
+    grep -q "$2" "$work/log" || fail "it did not say: $2"
+    grep -q "同时打开的文件数已达系统上限" "$work/log" || fail "it did not say that no more files can be opened"
+}
+
+refused /Veyrhold/ "无法启动: 游戏数据未能载入，存档没有被改动。"
+refused ChineseFont.ttf:/usr/share/fonts/ "无法启动: 游戏的字体无法打开：.*ChineseFont.ttf"
+
+# A sound that cannot be opened only goes unheard, with why in the log, and the game plays on.
+OPEN_FILE_LIMIT=.ogg LD_PRELOAD=$open_file_limit "$game" --data "$work/data" 2>"$work/log" &
+pid=$!
+await grep -q "声音无法读取：.*\.ogg: 同时打开的文件数已达系统上限" "$work/log" || fail "it did not say why a sound went unheard"
+kill -TERM "$pid"
+ended_by TERM
