@@ -1,11 +1,13 @@
 #include "base/desktop_host.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -206,11 +208,27 @@ std::string WhatStands(const std::string& path, const struct stat& status) {
     }
 }
 
+/// The log's words for what stands at `path`, not the game's own, as its name is removed.
+std::string RemovalNote(const std::string& path, const struct stat& standing) {
+    return fmt::format("[文件] {} 处原有{}，已移除这个名字，未经由它写入任何内容", path, WhatStands(path, standing));
+}
+
+/// A file that could not be made the player's alone whatever the umask, as on a file system that keeps no such rights:
+/// told once, as it is likely to be so for every file. The umask only takes rights away from those that the file is
+/// made with, so it is still no more open than the player's alone, and the write goes on.
+void NoteRightsLeft(const std::string& path, int error) {
+    static std::atomic<bool> noted = false;
+    if (noted.exchange(true)) return;
+    Log::Warning(fmt::format("[文件] {} 无法设为仅本人可读写，按建立时的权限写入：{}（此后不再重复记录）", path,
+                             InWords(error)));
+}
+
 /// The file at `path` made new, for writing: never one that stood there before, nor what a link there leads to, so
 /// that nothing outside the game's folder is written through a name in it. What stands at that name is removed as a
 /// name, by `removeName` (unlink's answer), and never opened: a leftover of the game's without a word, anything else
-/// told in the log. A folder stands in the way. The new file is the player's alone, whatever the umask.
-Descriptor MakeNew(const std::string& path, auto removeName) {
+/// told in the log. A folder stands in the way. The new file is made the player's alone, whatever the umask, by
+/// `ownersAlone` (fchmod's answer).
+Descriptor MakeNew(const std::string& path, auto removeName, auto ownersAlone) {
     for (int tries = 0; tries < 4; ++tries) {
         Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600));
         if (file.IsOpen()) {
@@ -226,7 +244,7 @@ Descriptor MakeNew(const std::string& path, auto removeName) {
                 removeName(path);
                 FailInTheWay(path, false);
             }
-            if ((status.st_mode & 07777) != 0600) fchmod(file.Number(), 0600);
+            if ((status.st_mode & 07777) != 0600 && ownersAlone(file.Number()) != 0) NoteRightsLeft(path, errno);
             return file;
         }
         if (errno != EEXIST) Fail(path);
@@ -236,24 +254,17 @@ Descriptor MakeNew(const std::string& path, auto removeName) {
             Fail(path);
         }
         if (S_ISDIR(standing.st_mode)) FailInTheWay(path, true);
-        if (!IsOwnFile(standing)) {
-            Log::Warning(fmt::format("[文件] {} 处原有{}，已移除这个名字，未经由它写入任何内容", path,
-                                     WhatStands(path, standing)));
-        }
+        if (!IsOwnFile(standing)) Log::Warning(RemovalNote(path, standing));
         if (removeName(path) != 0 && errno != ENOENT) Fail(path);
     }
     // Something puts it back as soon as it goes.
     FailInTheWay(path, false);
 }
 
-/// The folder just made at `path` made the player's alone: never what a link leads to that something else put at its
-/// name in the moment since, whose rights would be changed instead.
-void OwnersAlone(const char* path) { fchmodat(AT_FDCWD, path, 0700, AT_SYMLINK_NOFOLLOW); }
-
-/// Makes the folder at `path`, with the folders above it that are missing, each the player's alone whatever the umask.
-/// A folder that is there, or a link to one, is left as it is. `made` says whether the last was made. False, with
-/// errno, when one could not be.
-bool MakeFolders(const fs::path& path, bool& made) {
+/// Makes the folder at `path`, with the folders above it that are missing, each handed to `settle` once made. A folder
+/// that is there, or a link to one, is left as it is. `made` says whether the last was made. False, with errno, when
+/// one could not be.
+bool MakeFolders(const fs::path& path, bool& made, auto settle) {
     made = false;
     struct stat status {};
     if (path.empty() || (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) return true;
@@ -263,8 +274,7 @@ bool MakeFolders(const fs::path& path, bool& made) {
         part /= name;
         made = mkdir(part.c_str(), 0700) == 0;
         if (made) {
-            // The umask may have taken away some of what the owner needs.
-            OwnersAlone(part.c_str());
+            settle(part.c_str());
             continue;
         }
         if (errno != EEXIST || stat(part.c_str(), &status) != 0) return false;
@@ -442,7 +452,10 @@ void DesktopHost::Write(const std::string& path, const std::function<void(const 
     const auto removeName = [&](const std::string& name) {
         return System(SystemCall::Unlink, name, [&] { return unlink(name.c_str()); });
     };
-    Descriptor file = MakeNew(path, removeName);
+    const auto ownersAlone = [&](int number) {
+        return System(SystemCall::ChangeMode, path, [&] { return fchmod(number, 0600); });
+    };
+    Descriptor file = MakeNew(path, removeName, ownersAlone);
     // What has been written so far.
     off_t written = 0;
     const auto writeAll = [&](std::string_view piece) {
@@ -535,6 +548,18 @@ void DesktopHost::DeleteFile(const std::string& path) {
     if (System(SystemCall::Unlink, path, [&] { return unlink(path.c_str()); }) != 0 && errno != ENOENT) Fail(path);
 }
 
+void DesktopHost::DeleteLeftover(const std::string& path, const std::string& partner) {
+    struct stat standing {};
+    if (lstat(path.c_str(), &standing) != 0) return DeleteFile(path);
+    struct stat other {};
+    const bool secondName = S_ISREG(standing.st_mode) && !partner.empty() && lstat(partner.c_str(), &other) == 0 &&
+                            other.st_dev == standing.st_dev && other.st_ino == standing.st_ino;
+    // Said once it has gone, in words found while it is there.
+    const std::string note = IsOwnFile(standing) || secondName ? "" : RemovalNote(path, standing);
+    DeleteFile(path);
+    if (!note.empty()) Log::Warning(note);
+}
+
 Ticks DesktopHost::LastWriteTime(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) Fail(path);
@@ -546,7 +571,7 @@ bool DesktopHost::CreateFolder(const std::string& path) {
     // A data folder made again while the game runs is claimed again, as the claim went with the folder removed.
     if (folderLock >= 0 && path == dataFolder && MakeClaimedDataFolder()) return true;
     bool made = false;
-    if (!MakeFolders(path, made)) FailOnFolder(path, errno);
+    if (!MakeFolders(path, made, [&](const char* folder) { Settle(folder); })) FailOnFolder(path, errno);
     // Another made it first, or the file system cannot move a folder only where nothing stands: what is there is
     // claimed, if it still can be.
     if (made && folderLock >= 0 && path == dataFolder) {
@@ -560,6 +585,42 @@ bool DesktopHost::CreateFolder(const std::string& path) {
     return made;
 }
 
+// Never what a link leads to that something else put at its name in the moment since, whose rights would be changed
+// instead. The umask only takes rights away from those that the folder is made with, so one whose rights cannot be
+// set is still no more open than the player's alone, and is used as it is.
+void DesktopHost::OwnersAlone(const char* folder) {
+    // The folder is made, and what made it is to hear so, even where memory runs out here: then the rights stay as
+    // they were made.
+    try {
+        const auto set = [&] { return fchmodat(AT_FDCWD, folder, 0700, AT_SYMLINK_NOFOLLOW); };
+        if (System(SystemCall::ChangeMode, folder, set) != 0) {
+            Log::Warning(fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder,
+                                     InWords(errno)));
+        }
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// The saves in it are flushed with it, so one whose name the storage device did not confirm is still used, and told
+// in the log.
+void DesktopHost::FlushNameOf(const char* folder) {
+    // As above: where memory runs out, the name reaches the storage device in the system's own time.
+    try {
+        try {
+            SyncFolder(folder);
+        } catch (const FileError& error) {
+            Log::Warning(fmt::format("[文件] 新建的文件夹 {} 未能同步到存储设备：{}", folder, error.what()));
+        }
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void DesktopHost::Settle(const char* folder) {
+    // The umask may have taken away some of what the owner needs.
+    OwnersAlone(folder);
+    FlushNameOf(folder);
+}
+
 // Claimed before it takes its name, so that a second copy of the game starting meanwhile finds it claimed: it is made
 // under a name of its own beside that name, then moved there unless something has taken the name first.
 bool DesktopHost::MakeClaimedDataFolder() {
@@ -570,7 +631,8 @@ bool DesktopHost::MakeClaimedDataFolder() {
     if (fs::symlink_status(name, lookup).type() != fs::file_type::not_found) return false;
     bool madeAbove = false;
     const std::string unnamed = fmt::format("{}.{}.new", name.string(), getpid());
-    if (!MakeFolders(name.parent_path(), madeAbove) || mkdir(unnamed.c_str(), 0700) != 0) return false;
+    const auto settle = [&](const char* folder) { Settle(folder); };
+    if (!MakeFolders(name.parent_path(), madeAbove, settle) || mkdir(unnamed.c_str(), 0700) != 0) return false;
     // The player's alone before it takes its name, whatever the umask.
     OwnersAlone(unnamed.c_str());
     const int claim = open(unnamed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -578,6 +640,7 @@ bool DesktopHost::MakeClaimedDataFolder() {
     if (claim >= 0) flock(claim, LOCK_EX | LOCK_NB);
     if (claim >= 0 && renameat2(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
         close(std::exchange(folderLock, claim));
+        FlushNameOf(name.c_str());
         return true;
     }
     if (claim >= 0) close(claim);

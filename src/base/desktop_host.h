@@ -3,7 +3,8 @@
 #include "base/host.h"
 
 /// The system calls through which a file is written, moved, linked, removed or flushed. WriteBack sets the storage
-/// device to work on what a file written as it is made has had so far.
+/// device to work on what a file written as it is made has had so far; ChangeMode makes a file or a folder just made
+/// the player's alone.
 enum class SystemCall {
     Open,
     Write,
@@ -15,7 +16,8 @@ enum class SystemCall {
     OpenFolder,
     SyncFolder,
     CloseFolder,
-    WriteBack
+    WriteBack,
+    ChangeMode
 };
 
 /// The real Linux machine. The window adds the system's clipboard on top.
@@ -58,6 +60,7 @@ public:
     void LinkFile(const std::string& from, const std::string& to) override;
     void SyncFolder(const std::string& path) override;
     void DeleteFile(const std::string& path) override;
+    void DeleteLeftover(const std::string& path, const std::string& partner) override;
     Ticks LastWriteTime(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
 
@@ -68,8 +71,8 @@ public:
     DeviceFacts Device() override;
 
 protected:
-    /// Asked before each system call that writes, moves, links, removes or flushes `path`: an error number makes the
-    /// call fail with it, as if the system had said so, and 0 lets it run.
+    /// Asked before each system call that writes, moves, links, removes or flushes `path`, or sets its rights: an error
+    /// number makes the call fail with it, as if the system had said so, and 0 lets it run.
     virtual int Refusal(SystemCall /*call*/, const std::string& /*path*/) { return 0; }
 
     /// Whether writes wait for the storage device.
@@ -78,6 +81,13 @@ protected:
 private:
     /// Makes the data folder again, claimed, when it has gone. False when it is there or cannot be made so.
     bool MakeClaimedDataFolder();
+    /// Makes the folder just made the player's alone, whatever the umask; logs it where it cannot be.
+    void OwnersAlone(const char* folder);
+    /// Flushes the name of the folder just made, in the folder above it, through to the storage device; logs it where
+    /// that fails.
+    void FlushNameOf(const char* folder);
+    /// Both, for a folder just made where it stays.
+    void Settle(const char* folder);
     /// Both writes: the file made new, `make` run, its pieces written, the file flushed.
     void Write(const std::string& path, const std::function<void(const Pieces&)>& make);
     /// Runs `call` unless Refusal fails it, and returns what the system call does: -1 with errno on a failure.

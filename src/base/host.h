@@ -106,6 +106,10 @@ public:
     virtual void SyncFolder(const std::string& path) = 0;
     /// A file that is not there is no failure.
     virtual void DeleteFile(const std::string& path) = 0;
+    /// As DeleteFile, for a file that the game may have left at `path`, which is a file of one name or, for a moment,
+    /// a second name of `partner`. Anything else that goes, such as a link or a file with other names, is noted in the
+    /// log, as a write notes what stood at its name.
+    virtual void DeleteLeftover(const std::string& path, const std::string& partner) = 0;
     virtual Ticks LastWriteTime(const std::string& path) = 0;
     /// With the folders above it, each made the player's alone, whatever the umask; a folder that is there is left as
     /// it is. True when it was not there before.

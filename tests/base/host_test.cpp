@@ -603,6 +603,59 @@ TEST(Host, FoldersThatTheGameMakesAreThePlayersAloneWhateverTheUmask) {
     }
 }
 
+TEST(Host, AFileOrAFolderWhoseRightsTheSystemWillNotSetIsUsedAsMadeAndToldInTheLog) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    TestHost host;
+    host.systemFault = [](SystemCall call, const std::string&) { return call == SystemCall::ChangeMode ? EPERM : 0; };
+    const std::string file = host.DataFolder() + "/file", folder = host.DataFolder() + "/folder";
+    // The umask takes away the owner's right to write, which the rights that the game sets would give back.
+    const mode_t before = umask(0200);
+    const LogCapture log;
+    host.WriteFile(file, "first");
+    host.WriteFile(file, "second");
+    const bool made = host.CreateFolder(folder);
+    umask(before);
+    EXPECT_EQ(host.ReadFile(file), "second");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
+    EXPECT_TRUE(made);
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+    // Once for the files, as every one is likely to be so, and for the folder.
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre(AllOf(HasSubstr(file + " 无法设为仅本人可读写"), HasSubstr("没有权限")),
+                                     AllOf(HasSubstr(folder + " 无法设为仅本人可用"), HasSubstr("没有权限"))));
+}
+
+TEST(Host, TheNameOfAFolderThatTheGameMakesIsFlushedInTheFolderAboveIt) {
+    for (const int refused : {0, EIO}) {
+        SCOPED_TRACE(refused);
+        const TestHost root;
+        const std::string top = root.DataFolder(), data = top + "/a/data";
+        TestHost host(data);
+        host.durable = true;
+        std::vector<std::string> flushed;
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            if (call != SystemCall::SyncFolder) return 0;
+            flushed.push_back(path);
+            return refused;
+        };
+        const LogCapture log;
+        EXPECT_TRUE(host.CreateFolder(top + "/b/c"));
+        EXPECT_THAT(flushed, testing::ElementsAre(top, top + "/b"));
+        // The data folder made again, claimed, once it has gone while the game runs.
+        ASSERT_TRUE(host.LockDataFolder());
+        fs::remove_all(data);
+        flushed.clear();
+        EXPECT_TRUE(host.CreateFolder(data));
+        EXPECT_THAT(flushed, testing::ElementsAre(top + "/a"));
+        // A folder whose name the storage device did not confirm is still there to be used, and the log says so.
+        EXPECT_TRUE(fs::is_directory(top + "/b/c"));
+        EXPECT_TRUE(fs::is_directory(data));
+        EXPECT_EQ(log.warnings.size(), refused ? 3u : 0u);
+        for (const auto& line : log.warnings) EXPECT_THAT(line, testing::HasSubstr("未能同步到存储设备"));
+    }
+}
+
 TEST(Host, AFolderSwappedForALinkAsItIsMadeLeavesWhatTheLinkLeadsToAsItWas) {
     const TestHost root;
     const std::string outside = root.DataFolder() + "/outside", folder = root.DataFolder() + "/folder";

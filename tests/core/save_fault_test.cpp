@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "base/crypto.h"
@@ -379,6 +381,105 @@ TEST(SaveFaults, AKillAtAnySystemCallOfASaveLeavesTheFilesOfTheSaveOrOfTheOneBef
             EXPECT_EQ(next.LastRecoveryMessage(), "");
             EXPECT_EQ(next.PendingNotice(), nullptr);
             EXPECT_EQ(FilesIn(cut.host), stones == 2 ? cut.finished : cut.before);
+        }
+    }
+}
+
+/// Whether a call flushed the folder after the last of `calls` that moved a file.
+bool FlushedAfterTheLastMove(const std::vector<SystemCall>& calls) {
+    const auto moved = std::ranges::find(calls.rbegin(), calls.rend(), SystemCall::Rename);
+    return moved != calls.rend() && std::find(moved.base(), calls.end(), SystemCall::SyncFolder) != calls.end();
+}
+
+TEST(SaveFaults, AMainFileCopiedBackFromTheBackupIsNeverPartlyAtItsNameAndIsFlushedThere) {
+    // Where the file system links no files, the old main file is moved to the backup's name; the new one then fails to
+    // take the main name, and the backup is copied back to it. The copy is killed at each of its system calls in turn.
+    for (int target = 0;; ++target) {
+        SCOPED_TRACE(fmt::format("system call {} of the copy", target));
+        DurableHost host;
+        const std::string main = host.DataFolder() + "/veyrhold_save.json";
+        {
+            SaveService saves;
+            auto zero = WithStones(0), one = WithStones(1);
+            saves.Save(zero);
+            saves.Save(one);
+        }
+        const std::string kept = Digest(host.ReadFile(main));
+        bool moveFailed = false;
+        std::vector<SystemCall> copying;
+        host.systemFault = [&](SystemCall call, const std::string& path) {
+            if (call == SystemCall::Link) return EPERM;
+            if (moveFailed) {
+                copying.push_back(call);
+                if (std::ssize(copying) - 1 == target) throw Killed{};
+            } else if (call == SystemCall::Rename && path == main) {
+                moveFailed = true;
+                return EIO;
+            }
+            return 0;
+        };
+        {
+            SaveService saves;
+            saves.Load();
+            auto two = WithStones(2);
+            try {
+                EXPECT_FALSE(saves.Save(two));
+            } catch (Killed) {
+            }
+        }
+        host.systemFault = nullptr;
+        ASSERT_TRUE(moveFailed);
+        if (host.FileExists(main)) {
+            EXPECT_EQ(Digest(host.ReadFile(main)), kept);
+        }
+        if (std::ssize(copying) <= target) {
+            EXPECT_EQ(Digest(host.ReadFile(main)), kept);
+            EXPECT_TRUE(FlushedAfterTheLastMove(copying));
+            break;
+        }
+        EXPECT_THAT(SaveService().Load().spiritStones, testing::AnyOf(1, 2));
+    }
+}
+
+TEST(SaveFaults, TheCopyBeforeAnImportReplacesTheOlderOneOnlyWholeAndIsFlushed) {
+    for (const bool killed : {false, true}) {
+        for (int target = 0;; ++target) {
+            SCOPED_TRACE(fmt::format("system call {} of the copy, {}", target, killed ? "killed" : "failed"));
+            DurableHost host;
+            SaveService saves;
+            auto state = WithStones(1);
+            saves.Save(state);
+            ASSERT_TRUE(saves.BackupBeforeMigration());
+            const std::string path = saves.MigrationBackupPath(), older = Digest(host.ReadFile(path));
+            state.spiritStones = 2;
+            saves.Save(state);
+            const std::string newer = Digest(host.ReadFile(saves.MainPath()));
+            std::vector<SystemCall> calls;
+            host.systemFault = [&](SystemCall call, const std::string&) {
+                calls.push_back(call);
+                if (std::ssize(calls) - 1 != target) return 0;
+                if (killed) throw Killed{};
+                return EIO;
+            };
+            std::optional<std::string> made;
+            try {
+                made = saves.BackupBeforeMigration();
+            } catch (Killed) {
+            }
+            host.systemFault = nullptr;
+            // One copy or the other, whole; the new one whenever it is said to be made.
+            ASSERT_TRUE(host.FileExists(path));
+            const std::string copy = Digest(host.ReadFile(path));
+            EXPECT_THAT(copy, testing::AnyOf(older, newer));
+            if (made) {
+                EXPECT_EQ(copy, newer);
+            }
+            if (std::ssize(calls) <= target) {
+                EXPECT_EQ(made, "veyrhold_save.json.before_migration");
+                EXPECT_TRUE(FlushedAfterTheLastMove(calls));
+                break;
+            }
+            EXPECT_EQ(made, std::nullopt);
         }
     }
 }

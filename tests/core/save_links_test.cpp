@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
+#include "support/log_capture.h"
 #include "support/running_game.h"
 #include "support/save_notices.h"
 
@@ -115,7 +116,7 @@ std::vector<std::string> FailuresIn(const std::vector<std::string>& notices) {
 TEST(SaveLinks, NothingIsWrittenThroughANameThatTheSaveWritesAndTheSaveIsMade) {
     // Where the game finds them as it starts, as in a folder prepared while it was closed.
     for (const char* name : {"veyrhold_save.json.tmp", "veyrhold_save.json.bak.tmp", "veyrhold_save.json.bak",
-                             "veyrhold_save.json.before_migration"}) {
+                             "veyrhold_save.json.before_migration", "veyrhold_save.json.before_migration.tmp"}) {
         for (const Planted planted : kEveryPlanted) {
             SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), name));
             Ground ground(planted);
@@ -165,6 +166,49 @@ TEST(SaveLinks, WhatStandsWhereTheReplacedBackupWaitsIsNotWrittenThroughAndTheSa
             }
             ground.ExpectUntouched();
         }
+    }
+}
+
+TEST(SaveLinks, ALinkThatTheStartRemovesAtATemporaryNameIsNotedAndWhatItLeadsToStays) {
+    for (const char* name : {"veyrhold_save.json.tmp", "veyrhold_save.json.2.tmp", "veyrhold_save.json.bak.tmp",
+                             "veyrhold_save.json.bak.old"}) {
+        // A link to nothing is not taken for a file the game left, and stays until a save writes around it.
+        for (const Planted planted : {Planted::Link, Planted::HardLink}) {
+            SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), name));
+            Ground ground(planted);
+            ground.PlayedBefore();
+            ground.Plant(name);
+            const LogCapture log;
+            SaveService saves;
+            EXPECT_EQ(saves.Load().spiritStones, 1);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(ground.At(name))));
+            const std::string what =
+                planted == Planted::Link ? "原有指向 " + ground.outside : "原有一个另有 1 个名字的文件";
+            EXPECT_THAT(log.warnings, testing::ElementsAre(testing::AllOf(HasSubstr(ground.At(name) + " 处" + what),
+                                                                          HasSubstr("已移除这个名字"))));
+            ground.ExpectUntouched();
+        }
+    }
+}
+
+TEST(SaveLinks, TheNamesThatASaveCutOffLeavesGoAtTheStartWithoutAWord) {
+    Ground ground(Planted::Link);
+    ground.PlayedBefore();
+    // Cut off as the old main file took the backup's name, as the backup took its second name, and while the other
+    // temporary name was written.
+    fs::create_hard_link(ground.At("veyrhold_save.json"), ground.At("veyrhold_save.json.bak.tmp"));
+    fs::create_hard_link(ground.At("veyrhold_save.json.bak"), ground.At("veyrhold_save.json.bak.old"));
+    std::ofstream(ground.At("veyrhold_save.json.2.tmp")) << "cut off";
+    const LogCapture log;
+    SaveService saves;
+    EXPECT_EQ(saves.Load().spiritStones, 1);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    for (const char* name : {"veyrhold_save.json.bak.tmp", "veyrhold_save.json.bak.old", "veyrhold_save.json.2.tmp"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ground.At(name)))) << name;
+    }
+    for (const char* name : {"veyrhold_save.json", "veyrhold_save.json.bak"}) {
+        EXPECT_EQ(ground.StonesIn(name), 1) << name;
+        EXPECT_EQ(fs::hard_link_count(ground.At(name)), 1) << name;
     }
 }
 

@@ -55,6 +55,12 @@ TEST(DeviceTimeGuard, BelievesTheDeviceOnlyWhileItAgreesWithTheUptime) {
           {Seconds(20), Hours(1) + Seconds(2), Seconds(11), 1},
           {Seconds(30), Hours(1) + Seconds(3), Seconds(12), 1}}},
         {"set right after ten days", {{Days(10) + Minutes(1), Hours(1) + Days(10), Days(10) + Minutes(1), 0}}},
+        // The game's last time was a little ahead of the real one; the clock believed after the restart is what later
+        // corrections are measured from, not the game's time that it had not caught up with.
+        {"rebooted a little behind, then set back a little",
+         {{-Seconds(8), Minutes(1), 0, 0},
+          {Minutes(1) - Seconds(8), Minutes(2), Minutes(1) - Seconds(8), 0},
+          {Minutes(2) - Seconds(11), Minutes(3), Minutes(2) - Seconds(11), 0}}},
         {"too far ahead after ten days", {{Days(10) + Minutes(4) + Seconds(11), Hours(1) + Days(10), Days(10), 1}}},
         {"rebooted", {{Days(180), Minutes(1), Days(180), 0}}},
         {"rebooted far ahead",

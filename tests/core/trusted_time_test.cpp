@@ -70,6 +70,21 @@ TEST(TrustedTime, CreditsTheTimeThatPassedWhateverTheClockSays) {
              });
          },
          Hours(1), true},
+        {"an import that takes 20 s to back up the current save",
+         [](RunningGame& game) {
+             bool slow = true;
+             game.host.fileFault = [&](FileOperation operation, const std::string& path) {
+                 if (operation == FileOperation::Read && path == game.Root().Saves().MigrationBackupPath() &&
+                     std::exchange(slow, false)) {
+                     game.host.Advance(Seconds(20));
+                 }
+                 return FileFault::None;
+             };
+             ASSERT_TRUE(game.Root().ImportMigratedState(NewState()));
+             game.host.fileFault = nullptr;
+             game.Wait(Seconds(1));
+         },
+         Seconds(21), false},
         {"two days away across a reboot",
          [](RunningGame& game) {
              Closed(game, [&] {

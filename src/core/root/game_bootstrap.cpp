@@ -149,12 +149,13 @@ SaveNumber GameBootstrap::SaveInBackground() { return initialized ? saves->SaveI
 Outcome GameBootstrap::ImportMigratedState(GameState imported) {
     if (!initialized) return Failure("游戏存档系统尚未就绪");
     const Ticks now = TrustedUtcNow();
+    const int64_t uptime = DeviceTimeGuardService::CurrentUptimeMilliseconds();
     const auto backupName = SaveNow() ? saves->BackupBeforeMigration() : std::nullopt;
     if (!backupName) return Failure("当前存档备份失败，已取消迁移");
 
     GameState previous = std::exchange(state, std::move(imported));
     try {
-        AdoptImportedState(now);
+        AdoptImportedState(now, uptime);
     } catch (const std::exception& error) {
         state = std::move(previous);
         EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
@@ -170,13 +171,13 @@ Outcome GameBootstrap::ImportMigratedState(GameState imported) {
     return Success(message);
 }
 
-void GameBootstrap::AdoptImportedState(Ticks now) {
+void GameBootstrap::AdoptImportedState(Ticks now, int64_t uptimeMilliseconds) {
     state.Normalize();
     EquipmentSlotGrowthService::NormalizeFellowLevels(state, configs);
     MigrateState(state, configs, now);
     TreasureMapService::RecoverInterruptedBattle(state);
     DeviceTimeGuardService::AdoptBoot(state);
-    CalendarResetService::RestartClocks(state, now, DeviceTimeGuardService::CurrentUptimeMilliseconds());
+    CalendarResetService::RestartClocks(state, now, uptimeMilliseconds);
     RefreshCalendarState(now);
     AuctionService::Advance(state, configs, now);
     if (!SaveNow()) throw FileError(saves->MainPath() + ": was not written");

@@ -115,7 +115,8 @@ private:
     /// Normalizes the state after the rules ran, logging an error for anything they spent below nothing.
     void RepairAfterRules();
     void FinishChange(bool save);
-    void AdoptImportedState(Ticks now);
+    /// `uptimeMilliseconds` is the uptime at `now`, which the guard is anchored on.
+    void AdoptImportedState(Ticks now, int64_t uptimeMilliseconds);
     void PersistExit();
 
     Ticks ResolveOfflineStartTicks() const;

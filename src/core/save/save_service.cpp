@@ -273,11 +273,17 @@ void SaveService::Restore(Candidate& copy) {
 }
 
 void SaveService::DeleteStaleTemporaryFiles() {
-    for (const std::string& path : {TempPath(), SpareTempPath(), BackupLinkPath(), ReplacedBackupPath()}) {
+    // Each with the file whose second name a save cut off may have left there.
+    const std::pair<std::string, std::string> leftovers[] = {{TempPath(), ""},
+                                                             {SpareTempPath(), ""},
+                                                             {BackupLinkPath(), mainPath},
+                                                             {ReplacedBackupPath(), BackupPath()},
+                                                             {MigrationBackupTempPath(), ""}};
+    for (const auto& [path, partner] : leftovers) {
         // What is not a file, such as a folder, is not the game's to remove.
         if (path == writer->SoundPath() || !Exists(path)) continue;
         try {
-            Host::Get().DeleteFile(path);
+            Host::Get().DeleteLeftover(path, partner);
         } catch (const FileError& error) {
             Log::Warning(fmt::format("[存档] 清理过期临时档失败：{}", error.what()));
         }
@@ -659,11 +665,18 @@ bool SaveService::KeepNewerGamesSave(std::string& reason) {
 
 std::optional<std::string> SaveService::BackupBeforeMigration() {
     Flush();
-    const std::string path = MigrationBackupPath();
+    const std::string path = MigrationBackupPath(), temporary = MigrationBackupTempPath();
+    Host& host = Host::Get();
     try {
         if (!IsSound(mainPath)) return std::nullopt;
-        Host::Get().CopyFile(mainPath, path, true);
-        if (IsSound(path)) return NameOf(path);
+        // The older copy stays whole until the new one is, and is then replaced in one step.
+        host.CopyFile(mainPath, temporary, true);
+        if (IsSound(temporary)) {
+            host.MoveFile(temporary, path);
+            host.SyncFolder(path);
+            return NameOf(path);
+        }
+        host.DeleteFile(temporary);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[存档迁移] 覆盖前备份失败：{}", error.what()));
     }

@@ -111,11 +111,14 @@ public:
     /// Written instead of TempPath while something that cannot be removed, such as a folder, stands there.
     std::string SpareTempPath() const { return mainPath + ".2.tmp"; }
     std::string BackupPath() const { return mainPath + ".bak"; }
-    /// The old main file's second name for a moment, as it becomes the backup.
+    /// The old main file's second name for a moment, as it becomes the backup; and the backup's copy, as it is made to
+    /// stand in for a main file that a failed save left missing.
     std::string BackupLinkPath() const { return BackupPath() + ".tmp"; }
     /// The backup that a save replaces, for a moment after the new files are in place.
     std::string ReplacedBackupPath() const { return BackupPath() + ".old"; }
     std::string MigrationBackupPath() const { return mainPath + ".before_migration"; }
+    /// Where the copy of the main file is made whole before it replaces the one at MigrationBackupPath.
+    std::string MigrationBackupTempPath() const { return MigrationBackupPath() + ".tmp"; }
     /// The notices that the player has still to see, one a line, until they are.
     std::string NoticesPath() const { return mainPath + ".notices"; }
 

@@ -290,10 +290,15 @@ void SaveWriter::RemoveReplacedBackup() {
     replacedBackupKept = false;
 }
 
+/// The copy is made whole under a name of its own first, so that no part of one stands at the main name, and the main
+/// name lasts once its folder is flushed.
 void SaveWriter::RestoreMissingMain() {
     if (Exists(paths.main) || !Exists(paths.backup)) return;
+    Host& host = Host::Get();
     try {
-        Host::Get().CopyFile(paths.backup, paths.main, false);
+        host.CopyFile(paths.backup, paths.backupLink, true);
+        host.MoveFile(paths.backupLink, paths.main);
+        host.SyncFolder(paths.main);
     } catch (const FileError& error) {
         Log::Error(fmt::format("[存档] 写入失败后的即时恢复也失败：{}", error.what()));
     }

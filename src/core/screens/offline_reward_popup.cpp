@@ -99,8 +99,9 @@ void OfflineRewardPopup::Refresh() {
     ShowPool(view.video, video, "视频领取奖励", Lines(video));
     view.base.claim->SetActive(hasBase);
     view.base.claim->SetInteractable(!pending);
-    // With the video share claimed, watching a video would pay nothing: the button stands greyed until there is more.
-    view.video.claim->SetInteractable(!pending && OfflineRewardService::HasAdBonus(state));
+    // With the video share claimed, or with nothing in it that the cultivation cap leaves room for, watching a video
+    // would pay nothing: the button stands greyed until it would.
+    view.video.claim->SetInteractable(!pending && !video.IsEmpty());
     view.video.claim->SetLabel(pending ? "广告请求中" : "观看视频领取");
 }
 
@@ -110,7 +111,7 @@ void OfflineRewardPopup::ClaimBase() {
 }
 
 void OfflineRewardPopup::ClaimVideo() {
-    if (!OfflineRewardService::HasAdBonus(Game::State())) return;
+    if (OfflineRewardService::VideoClaimPreview(Game::State(), Game::Configs()).IsEmpty()) return;
     RewardedAdService& videos = RewardedAdService::Get();
     const bool started = videos.TryShow(
         {.placement = "offline_reward_video",

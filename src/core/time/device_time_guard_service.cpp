@@ -115,11 +115,14 @@ bool IsAutomaticTimeEnabled() { return Host::Get().AutomaticTimeEnabled(); }
 
 Reading Evaluate(GameState& state, Ticks systemUtc, int64_t uptimeMilliseconds, bool automaticTimeEnabled) {
     // A reading that the uptime cannot check against an earlier one of this boot, or that believes the device clock as
-    // at a restart, begins the reckoning that later readings are held to.
+    // at a restart, begins the reckoning that later readings are held to: from the device clock where it was believed,
+    // though the game's time may stay ahead of it, else from the time served in its place.
     const bool reckons = state.lastTrustedUtcTicks > 0 && Reckons(state, uptimeMilliseconds);
     const bool held = state.timeAnomalyDetected && state.timeAnomalyHeldAtStart;
     const Reading reading = Judge(state, systemUtc, uptimeMilliseconds, automaticTimeEnabled);
-    if (!reckons || (held && reading.anomalyRecovered)) BeginReckoning(state, reading.trustedUtc, uptimeMilliseconds);
+    if (!reckons || (held && reading.anomalyRecovered)) {
+        BeginReckoning(state, state.timeAnomalyDetected ? reading.trustedUtc : systemUtc, uptimeMilliseconds);
+    }
     SetAnchor(state, reading.trustedUtc, uptimeMilliseconds);
     return reading;
 }

@@ -2,18 +2,57 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <csignal>
 #include <string>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 std::function<void(std::string_view, std::string_view)> replacement;
 
+void Show(const std::string& title, const std::string& text) {
+    // SDL's box needs neither SDL_Init nor a window of the game's.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+/// Takes the box's process with every one that it started to show the box, all in a group of their own.
+extern "C" void EndTheBox(int) { kill(0, SIGKILL); }
+
+/// In the process that shows the box, which ends once the game has, however the game ended: the system tells it so
+/// with SIGHUP, and it takes the processes that show the box with it.
+[[noreturn]] void ShowUntilTheGameEnds(pid_t game, const std::string& title, const std::string& text) {
+    // The group is the box's alone, so that its end takes nothing of the game's, nor of a pipe that the game is in.
+    const bool ownGroup = setpgid(0, 0) == 0;
+    struct sigaction ending {};
+    ending.sa_handler = ownGroup ? EndTheBox : SIG_DFL;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGHUP, &ending, nullptr);
+    sigset_t hangUp;
+    sigemptyset(&hangUp);
+    sigaddset(&hangUp, SIGHUP);
+    sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+    // A game that ended before the system was asked sends nothing; one that is gone has a box that nobody waits for.
+    if (prctl(PR_SET_PDEATHSIG, SIGHUP) != 0 || getppid() != game) _exit(1);
+    Show(title, text);
+    _exit(0);
+}
+
 }  // namespace
 
 void ShowErrorBox(std::string_view title, std::string_view text) {
     if (replacement) return replacement(title, text);
-    // SDL's box needs neither SDL_Init nor a window of the game's.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(), nullptr);
+    const std::string titleText(title), boxText(text);
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box == 0) ShowUntilTheGameEnds(game, titleText, boxText);
+    // Without a process of its own the box still shows, though then it may outlive a game that is ended meanwhile.
+    if (box < 0) return Show(titleText, boxText);
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 void ReplaceErrorBox(std::function<void(std::string_view, std::string_view)> show) { replacement = std::move(show); }

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Shows a box that says what went wrong, with no window of the game's own: a player who started the game from an
-/// icon sees nothing that is written on standard error. Where there is no display, nothing shows.
+/// icon sees nothing that is written on standard error. Where there is no display, nothing shows. The box is shown by a
+/// process of its own, which ends with the game however the game ends, even by a signal that it cannot answer.
 void ShowErrorBox(std::string_view title, std::string_view text);
 
 /// Boxes go to `show` instead of the display, until it is null again. Tests, which have no display, watch them here.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "core/screens/offline_reward_popup.h"
 #include "core/state/game_state.h"
 #include "engine/ui.h"
+#include "growth/rules/cultivation_economy.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -72,6 +74,30 @@ TEST_F(OfflineRewards, TheVideoButtonActsOnlyWhileTheVideoPoolPays) {
     EXPECT_TRUE(Pressed("Claim").Interactable());
     Game::Change([](GameState& state) { state.pendingOfflineStoneAdBonus = 50; });
     Play("wait 0.1");
+    EXPECT_TRUE(Pressed("Double").Interactable());
+}
+
+// At the gate of the tribulation the stored cultivation stops at a cap, and a video pays the pool's cultivation only up
+// to it: a pool of nothing but cultivation pays nothing there, and its button is greyed until the cap leaves room.
+TEST_F(OfflineRewards, AtTheCultivationCapAVideoThatWouldPayNothingIsGreyed) {
+    const auto atCap = [](GameState& state, int64_t below) {
+        state.realmIndex = 2;
+        state.realmStage = 3;
+        state.cultivation = CultivationEconomy::StoredCultivationCap(state, Game::Configs()) - below;
+    };
+    ShowPools([&](GameState& state) {
+        atCap(state, 0);
+        state.pendingOfflineBonusSeconds = 3600;
+        state.pendingOfflineCultivationAdBonus = 500;
+    });
+    ASSERT_LT(CultivationEconomy::StoredCultivationCap(Game::State(), Game::Configs()), kInt64Max);
+    EXPECT_EQ(Shown("Bonus/Lines"), "视频领取奖励\n暂无可领取资源");
+    EXPECT_FALSE(Pressed("Double").Interactable());
+    EXPECT_TRUE(Pressed("Claim").Interactable());
+
+    Game::Change([&](GameState& state) { atCap(state, 100); });
+    Play("wait 0.1");
+    EXPECT_EQ(Shown("Bonus/Lines"), "视频领取奖励\n修为  +100");
     EXPECT_TRUE(Pressed("Double").Interactable());
 }
 
