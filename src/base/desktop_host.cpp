@@ -456,21 +456,9 @@ void DesktopHost::Write(const std::string& path, const std::function<void(const 
         return System(SystemCall::ChangeMode, path, [&] { return fchmod(number, 0600); });
     };
     Descriptor file = MakeNew(path, removeName, ownersAlone);
-    // What came before the piece at hand, and where the storage device was last set to work on it.
+    // What has been written so far.
     off_t written = 0;
-    off_t started = 0;
-    const auto take = [&](std::string_view piece) {
-        // Whatever thread the pieces come from, the one before has gone to the kernel, which can take it to the
-        // storage device while this one is made. A whole file written at once is flushed just after, and needs none.
-        // A device that fails to take what has come has lost it as surely as a write that fails. Where the call is not
-        // taken at all, the flush at the end takes the whole file.
-        if (durable && written - started >= kStartWritingBackAt) {
-            const int set = System(SystemCall::WriteBack, path, [&] {
-                return sync_file_range(file.Number(), started, written - started, SYNC_FILE_RANGE_WRITE);
-            });
-            if (set != 0 && !IsNotTaken(errno)) Fail(path);
-            started = written;
-        }
+    const auto writeAll = [&](std::string_view piece) {
         for (auto rest = piece; !rest.empty();) {
             // A call writes at most a gigabyte, so that what it wrote fits the count.
             const int count = System(SystemCall::Write, path, [&] {
@@ -482,6 +470,24 @@ void DesktopHost::Write(const std::string& path, const std::function<void(const 
             }
             if (count < 0 && errno != EINTR) Fail(path);
         }
+    };
+    // Where the storage device was last set to work on what has been written.
+    off_t started = 0;
+    // Whatever thread the pieces come from, the one before has gone to the kernel, which can take it to the storage
+    // device while the next is made, so that the flush at the end waits for less. A whole file written at once is
+    // flushed just after, and needs none. A device that fails to take what has come has lost it as surely as a write
+    // that fails. Where the call is not taken at all, the flush at the end takes the whole file.
+    const auto startWritingBack = [&] {
+        if (!durable || written - started < kStartWritingBackAt) return;
+        const int set = System(SystemCall::WriteBack, path, [&] {
+            return sync_file_range(file.Number(), started, written - started, SYNC_FILE_RANGE_WRITE);
+        });
+        if (set != 0 && !IsNotTaken(errno)) Fail(path);
+        started = written;
+    };
+    const auto take = [&](std::string_view piece) {
+        startWritingBack();
+        writeAll(piece);
     };
     // Part of a file would pass for the whole of it by its name. What cannot be removed stays, and the write has
     // failed either way.

@@ -38,9 +38,9 @@ SettingsStore::SettingsStore(Host& host, std::string path)
         const JsonDocument document(host.ReadFile(this->path));
         const JsonValue root = document.Root();
         if (!root.IsObject()) throw JsonError("the settings are not an object");
-        // Each key's own member, found where the last one ended: looked up from the first, a file of 200,000 keys took
-        // over a minute. Of a key written twice, the first is the one read, and the others are passed over whatever
-        // they hold.
+        // Each key's own member, found where the last one ended rather than looked up from the first, as the file may
+        // be long. Of a key written twice, the first is the one read, and the others are passed over whatever they
+        // hold.
         unsigned cursor = 0;
         std::set<std::string, std::less<>> seen;
         for (const auto& key : root.Keys()) {

@@ -303,10 +303,11 @@ template <class Write>
 void DrawTree(std::mt19937& draw, int depth, Write& write) {
     const auto pick = [&](int count) { return static_cast<int>(draw() % static_cast<unsigned>(count)); };
     const auto text = [&] {
-        // With the bytes just past a quote, a backslash and a control byte, and those with their high bit set.
-        static const std::string kPieces[] = {"a",    "灵泉", "\"",   "\\",   "\n",
-                                              "\t",   "\x01", "\x1f", " ",    "/",
-                                              "\x7f", "z",    "#",    "]",    std::string(1, '\0'),
+        // With every control byte that is escaped by a letter, the bytes just past a quote, a backslash and a control
+        // byte, and those with their high bit set.
+        static const std::string kPieces[] = {"a",    "灵泉", "\"",   "\\",   "\n",    "\t",
+                                              "\b",   "\f",   "\r",   "\x01", "\x1f",  " ",
+                                              "/",    "\x7f", "z",    "#",    "]",     std::string(1, '\0'),
                                               "\xff", "\xa2", "\xdc", "\x80", "\u2028"};
         std::string drawn;
         for (int piece = pick(24); piece > 0; --piece) drawn += kPieces[pick(std::size(kPieces))];

@@ -40,7 +40,7 @@ protected:
 TEST_F(WornEquipment, AddsBaseRefineAffixesAndSetInThatOrder) {
     Fellow().weaponInstanceId = state.equippedWeaponInstanceId = Own("blade", "sharp", 4);
     Fellow().armorInstanceId = state.equippedArmorInstanceId = Own("mail", "guard");
-    Fellow().weaponSlotRefineLevel = state.weaponSlotRefineLevel = 20;
+    Fellow().slotGrowth.weaponSlotRefineLevel = state.slotGrowth.weaponSlotRefineLevel = 20;
 
     BattleUnitSnapshot fellow{.attack = 90, .speed = 100};
     EquipmentBuildService::ApplyFellow(state, configs, Fellow(), false, fellow);
@@ -70,10 +70,10 @@ TEST_F(WornEquipment, DescribesSetsAndComparesPieces) {
 
 TEST_F(WornEquipment, AnArtifactGrowsWithItsSlotAndOverloadSwitchesItOff) {
     Fellow().artifactInstanceId = Own("bell", "dodge");
-    Fellow().artifactSlotLevel = 20;
-    Fellow().artifactSlotBreakthrough = 4;
-    Fellow().artifactSlotTemperLevel = 100;
-    Fellow().artifactSlotBranch = "a";
+    Fellow().slotGrowth.artifactSlotLevel = 20;
+    Fellow().slotGrowth.artifactSlotBreakthrough = 4;
+    Fellow().slotGrowth.artifactSlotTemperLevel = 100;
+    Fellow().slotGrowth.artifactSlotBranch = "a";
     EXPECT_EQ(ArtifactBuildService::Detail(state, "f", configs.Item("bell")),
               "钟 · 负载4\n法宝位 20级 · 突破4/4 · "
               "淬灵100/100\n气血提高55%\n觉醒「护」：开战获得自身气血18%的护盾\n淬灵加成：法宝全部效果 +15%");
@@ -85,6 +85,9 @@ TEST_F(WornEquipment, AnArtifactGrowsWithItsSlotAndOverloadSwitchesItOff) {
     EXPECT_EQ(std::tuple(unit.hp, unit.shield, unit.dodgeRate), std::tuple(1000, 0, 0));
     state.formation.push_back("f");
     EXPECT_EQ(ArtifactBuildService::LoadStatus(state, configs), "御器负载 8 / 6（超载：全队法宝暂不生效）");
+    state.arrayLevel = 6;
+    EXPECT_EQ(ArtifactBuildService::LoadStatus(state, configs), "御器负载 8 / 8（法宝正常运转）")
+        << "a load that the capacity just bears";
 }
 
 TEST(Artifacts, ActEveryThirdRoundOnlyWithThePersonalMechanics) {

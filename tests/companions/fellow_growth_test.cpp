@@ -108,12 +108,12 @@ TEST_F(FellowTest, AResetReturnsFourFifthsAndKeepsWhatWasNotBought) {
     fellow.breakthrough = 2;
     fellow.stars = fellow.skillLevel = 3;
     fellow.weaponInstanceId = "gear_9";
-    fellow.weaponSlotRefineLevel = fellow.daoSealPoints = 7;
+    fellow.slotGrowth.weaponSlotRefineLevel = fellow.daoSealPoints = 7;
     EXPECT_EQ(ResetRefund(state, configs, fellow).message,
               "「僧」已重置为初始状态    契灵精魄 +72    破境玉 +6    命魂 +320（返还80%已消耗资源）");
     EXPECT_EQ(std::tuple(state.companionEssence, state.breakthroughJade, fellow.shards), std::tuple(72, 6, 320));
     EXPECT_EQ(std::tuple(fellow.level, fellow.breakthrough, fellow.stars, fellow.skillLevel), std::tuple(1, 0, 1, 1));
-    EXPECT_EQ(std::tuple(fellow.weaponSlotRefineLevel, fellow.daoSealPoints), std::tuple(7, 7));
+    EXPECT_EQ(std::tuple(fellow.slotGrowth.weaponSlotRefineLevel, fellow.daoSealPoints), std::tuple(7, 7));
 
     fellow.artifactInstanceId = "gear_8";
     EXPECT_FALSE(ResetRefund(state, configs, fellow));

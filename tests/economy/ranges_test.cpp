@@ -40,10 +40,10 @@ std::string BestPiece(GameState& state, const GameConfigs& configs, std::string_
 }
 
 void RaiseSlots(auto& owner) {
-    owner.weaponSlotRefineLevel = owner.armorSlotRefineLevel = 1000;
-    owner.artifactSlotLevel = 20;
-    owner.artifactSlotBreakthrough = 4;
-    owner.artifactSlotTemperLevel = 100;
+    owner.slotGrowth.weaponSlotRefineLevel = owner.slotGrowth.armorSlotRefineLevel = 1000;
+    owner.slotGrowth.artifactSlotLevel = 20;
+    owner.slotGrowth.artifactSlotBreakthrough = 4;
+    owner.slotGrowth.artifactSlotTemperLevel = 100;
 }
 
 /// The last realm with every cap reached, and the character's own numbers three times what half a year of play

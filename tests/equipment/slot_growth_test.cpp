@@ -48,9 +48,9 @@ TEST_F(SlotGrowthTest, RefiningStaysWithTheSlotAndStopsAtTheOwnersCap) {
     EXPECT_EQ(refine().message, "僧的护甲位精炼至 2 级，当前装备基础属性额外提高 1%");
     while (refine()) continue;
     EXPECT_REFUSED(state, refine(), "护甲位已经达到当前品质上限 60 级");
-    EXPECT_EQ(std::tuple(state.armorSlotRefineLevel, Level(state, "monk", "weapon")), std::tuple(0, 0));
+    EXPECT_EQ(std::tuple(state.slotGrowth.armorSlotRefineLevel, Level(state, "monk", "weapon")), std::tuple(0, 0));
 
-    state.fellows[1].weaponSlotRefineLevel = 120;
+    state.fellows[1].slotGrowth.weaponSlotRefineLevel = 120;
     NormalizeFellowLevels(state, configs);
     EXPECT_EQ(Level(state, "fox", "weapon"), 40);
     state.ore = 5;
@@ -85,9 +85,9 @@ TEST_F(SlotGrowthTest, AnArtifactSlotPassesFourBottlenecksAndAnAwakening) {
 
 TEST_F(SlotGrowthTest, TheFifthTemperAfterFourFailuresSucceeds) {
     Wear("player", "bell");
-    state.artifactSlotLevel = 20;
-    state.artifactSlotBreakthrough = 4;
-    state.artifactSlotTemperLevel = 80;
+    state.slotGrowth.artifactSlotLevel = 20;
+    state.slotGrowth.artifactSlotBreakthrough = 4;
+    state.slotGrowth.artifactSlotTemperLevel = 80;
     // The player's first rolls are 55, 74, 93, 60, 79, 98 and 17, against a chance of 20.
     for (const int fails : {1, 2, 3, 4}) {
         const Outcome outcome = Temper();
@@ -98,7 +98,7 @@ TEST_F(SlotGrowthTest, TheFifthTemperAfterFourFailuresSucceeds) {
     EXPECT_EQ(Temper().message, "本次淬灵未成，已有重数不会降低；火候 1/4");
     EXPECT_EQ(Temper().message, "主角的法宝位淬灵成功，达到 82 重，法宝效果提高至 12.3%");
     EXPECT_EQ(state.artifactSand, 1'000'000 - 7 * 50);
-    state.artifactSlotTemperLevel = 100;
+    state.slotGrowth.artifactSlotTemperLevel = 100;
     EXPECT_REFUSED(state, Temper(), "法宝位淬灵已经达到百重圆满");
 }
 

@@ -344,7 +344,10 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     host.WriteFile(path, main);
     GameBootstrap root;
 
-    LeaveMemory(40 << 20);
+    // Reading the file takes its text, the reader's copy of its longest string and the tree's, each about its size,
+    // wherever the allocator finds room for them: five times its size leaves room enough, and is far less than a tree
+    // that grew with the file's depth would take.
+    LeaveMemory(std::max(size_t{40} << 20, 5 * main.size()));
     const bool started = root.Start(SmallConfigs);
     LiftMemoryLimit();
     if (!started) std::_Exit(5);

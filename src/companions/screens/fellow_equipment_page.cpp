@@ -33,10 +33,11 @@ std::string GrowthLabel(const EquipmentSlot& slot, const FellowState& fellow) {
                            ClampLevel(Game::Configs(), fellow.id, Level(Game::State(), fellow.id, slot.type)),
                            EquipmentLevelCap(Game::Configs(), fellow.id));
     }
-    if (fellow.artifactSlotLevel < kMaxArtifactLevel || fellow.artifactSlotBreakthrough < kMaxArtifactBreakthrough) {
-        return fmt::format("法宝养炼\n{}/{}", fellow.artifactSlotLevel, kMaxArtifactLevel);
+    if (fellow.slotGrowth.artifactSlotLevel < kMaxArtifactLevel ||
+        fellow.slotGrowth.artifactSlotBreakthrough < kMaxArtifactBreakthrough) {
+        return fmt::format("法宝养炼\n{}/{}", fellow.slotGrowth.artifactSlotLevel, kMaxArtifactLevel);
     }
-    return fmt::format("法宝淬灵\n{}/{}", fellow.artifactSlotTemperLevel, kMaxTemperLevel);
+    return fmt::format("法宝淬灵\n{}/{}", fellow.slotGrowth.artifactSlotTemperLevel, kMaxTemperLevel);
 }
 
 /// Pieces that others wear count too.

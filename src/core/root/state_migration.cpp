@@ -156,7 +156,8 @@ void RetireBondTalks(GameState& s, const Context&) {
 
 void StartTempering(GameState& s, const Context&) {
     const auto reset = [](auto& owner) {
-        owner.artifactSlotTemperLevel = owner.artifactSlotTemperFails = owner.artifactSlotTemperAttempts = 0;
+        owner.slotGrowth.artifactSlotTemperLevel = owner.slotGrowth.artifactSlotTemperFails =
+            owner.slotGrowth.artifactSlotTemperAttempts = 0;
     };
     reset(s);
     std::ranges::for_each(s.fellows, reset);

@@ -36,8 +36,7 @@ struct Contents {
 std::string Seal(const GameState& state, Ticks writtenUtcTicks);
 
 /// Threads that take the payload's checksum and its escaping into the envelope while the state is still being
-/// written, which makes a large save take about as long as writing its state, and a third that hands on the envelope
-/// as it is escaped, when it is wanted so.
+/// written, and a third that hands on the envelope as it is escaped, when it is wanted so.
 struct SealLanes {
     TaskLane checksum;
     TaskLane escape;

@@ -393,7 +393,7 @@ void SaveService::ReadPendingNotices() {
         Log::Warning("[存档] 待提示的存档消息已损坏，已忽略。");
         return;
     }
-    // Told already, or later in the file; each looked for among all the others, a file of 200,000 took over a minute.
+    // Told already, or later in the file; found in a set rather than among all the others, as the file may be long.
     std::unordered_set<std::string_view> told;
     for (const Notice& notice : notices) told.insert(notice.text);
     for (auto it = lines->rbegin(); it != lines->rend(); ++it) {
@@ -582,60 +582,69 @@ void SaveService::TellOutcome(WriteOutcome outcome) noexcept {
         TellUntold();
         untold.reset();
     }
-    const bool wasFailing = failing, wasUnflushed = toldUnflushed, wasBackupBlocked = toldBackupBlocked;
+    // What the player has been told changes only once the whole outcome is told: one told in part is told again.
+    Told now = told;
     try {
-        NoteBackupBlocked(outcome);
-        NoteOutcome(outcome.written, outcome.reason);
+        NoteBackupBlocked(outcome, now);
+        NoteOutcome(outcome.written, outcome.reason, now);
+        told = now;
     } catch (const std::bad_alloc&) {
-        failing = wasFailing;
-        toldUnflushed = wasUnflushed;
-        toldBackupBlocked = wasBackupBlocked;
         untold = std::move(outcome);
     }
 }
 
-void SaveService::NoteBackupBlocked(const WriteOutcome& outcome) {
+void SaveService::NoteBackupBlocked(const WriteOutcome& outcome, Told& now) {
     // A save that kept a backup again ends it, and the next one blocked is told of.
     if (outcome.backupBlocked.empty()) {
-        toldBackupBlocked &= outcome.written == Written::No;
+        now.backupBlocked &= outcome.written == Written::No;
         return;
     }
-    if (toldBackupBlocked) return;
+    if (now.backupBlocked) return;
     const std::string notice =
         fmt::format("{}，存档会照常保存，但在移走它之前不再保留上一份存档作为备份", outcome.backupBlocked);
     Log::Warning(fmt::format("[存档] {}。", notice));
     Tell(notice, false);
-    toldBackupBlocked = true;
+    now.backupBlocked = true;
 }
 
-void SaveService::NoteOutcome(Written written, std::string_view reason) {
-    constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
-    const bool saved = written == Written::Yes;
-    // Told when the saves start or stop failing, and when one that was written, though not confirmed, is followed by
-    // one that is not written at all.
-    const bool nowUnwritten = failing && toldUnflushed && written == Written::No;
-    if (saved != failing && !nowUnwritten) return;
-    failing = !saved;
-    toldUnflushed = written == Written::Unflushed;
-    std::string notice =
-        saved ? std::string(kRecovered)
-        : written == Written::Unflushed
-            ? fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
-                          reason)
-            : fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
-    if (!saved) {
+namespace {
+
+constexpr std::string_view kRecovered = "存档已恢复正常写入，当前进度已保存";
+
+/// The outcomes told, each after the one told last: when the saves start or stop failing, and when one that was
+/// written, though not confirmed, is followed by one that is not written at all. Every other outcome goes untold.
+constexpr struct {
+    Written last, now;
+} kToldAfter[] = {
+    {Written::Yes, Written::No},        {Written::Yes, Written::Unflushed}, {Written::No, Written::Yes},
+    {Written::Unflushed, Written::Yes}, {Written::Unflushed, Written::No},
+};
+
+std::string NoticeOf(Written written, std::string_view reason) {
+    switch (written) {
+        case Written::Yes: return std::string(kRecovered);
+        case Written::Unflushed:
+            return fmt::format("存档已写入，但存储设备未能确认保存：{}。此时断电可能回到之前的进度，游戏会继续尝试保存",
+                               reason);
+        case Written::No: break;
+    }
+    return fmt::format("存档写入失败：{}。当前进度尚未保存，游戏会继续尝试保存", reason);
+}
+
+}  // namespace
+
+void SaveService::NoteOutcome(Written written, std::string_view reason, Told& now) {
+    if (!AnyOf(kToldAfter, [&](const auto& told) { return told.last == now.saves && told.now == written; })) return;
+    now.saves = written;
+    std::string notice = NoticeOf(written, reason);
+    if (written != Written::Yes) {
         // Saves that fail and work by turns while nothing can be shown do not pile notices up: the notice of the run
         // that still waits, with its end if that waits too, gives way to the newest.
-        const auto count = notices.size();
-        if (count >= 2 && notices.back().text == kRecovered && notices[count - 2].text == failureNotice) {
+        if (notices.size() >= 2 && notices.back().text == kRecovered && notices.end()[-2].text == failureNotice) {
             notices.pop_back();
         }
-        const bool waiting = !notices.empty() && notices.back().text == failureNotice;
+        if (!notices.empty() && notices.back().text == failureNotice) notices.pop_back();
         failureNotice = notice;
-        if (waiting) {
-            notices.back().text = std::move(notice);
-            return;
-        }
     }
     Tell(std::move(notice), false);
 }

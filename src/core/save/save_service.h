@@ -151,10 +151,19 @@ private:
     void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
-    void NoteOutcome(Written written, std::string_view reason);
+    /// What the player has been told of the saves' writing.
+    struct Told {
+        /// The outcome of the save told last: Yes until one fails.
+        Written saves = Written::Yes;
+        /// Whether the player was told that something stands at the backup's name.
+        bool backupBlocked = false;
+    };
+    /// Tells the player when the saves start or stop failing, as `now` says what was told before, and brings it up to
+    /// date.
+    void NoteOutcome(Written written, std::string_view reason, Told& now);
     /// Tells that the old main file was replaced without a backup, as something stands at the backup's name: once,
     /// until a save keeps a backup again.
-    void NoteBackupBlocked(const WriteOutcome& outcome);
+    void NoteBackupBlocked(const WriteOutcome& outcome, Told& now);
 
     std::string mainPath;
     /// The file of a state that a newer game wrote, which is copied aside before the first save over it.
@@ -170,11 +179,7 @@ private:
     /// The data folder was made again and the player is yet to be told.
     bool folderRemadeUntold = false;
     bool parseableIntegrityFailure = false;
-    bool failing = false;
-    /// Whether the failure told last was of a save written whose folder could not be flushed.
-    bool toldUnflushed = false;
-    /// Whether the player was told that something stands at the backup's name.
-    bool toldBackupBlocked = false;
+    Told told;
     /// The notice of the run of failures that is going on or ended last.
     std::string failureNotice;
     /// The last outcome, when there was no memory to tell it with.

@@ -99,11 +99,7 @@ SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
     try {
         Log::Held held;
         outcome.write = write(copy);
-        try {
-            outcome.log = held.Take();
-        } catch (const std::bad_alloc&) {
-            // The lines go, and what the write came to stays.
-        }
+        outcome.log = held.Take();
     } catch (const std::bad_alloc&) {
         outcome = {.write = SaveFiles::OutOfMemory()};
     }

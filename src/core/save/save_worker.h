@@ -62,8 +62,7 @@ private:
     std::optional<GameState> waiting;
     /// A copy written before, or one that a newer copy replaced, for the next hand-over to copy the state into: its
     /// strings and lists keep their memory, which a copy made new would allocate afresh, member by member. It costs
-    /// one more copy of the state, held for as long as the game runs: 0.84 MB of heap for a 180-day save whose storage
-    /// ring is full.
+    /// one more copy of the state, held for as long as the game runs.
     std::optional<GameState> spare;
     SaveNumber waitingNumber = 0;
     bool writing = false;

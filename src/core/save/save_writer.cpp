@@ -71,12 +71,7 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
     WriteOutcome outcome;
     std::string& reason = outcome.reason;
     try {
-        if (soundPath == tempPath) {
-            PromoteTemporaryFile(outcome);
-            // What is told is what became of this state.
-            outcome.written = Written::No;
-            reason.clear();
-        }
+        if (soundPath == tempPath) PutFoundTemporaryFileInPlace(outcome);
         const Ticks written = state.lastTrustedUtcTicks > 0 ? state.lastTrustedUtcTicks : Host::Get().UtcNow();
         std::optional<std::string> text;
         SaveEnvelope::SealLanes* lanes = Lanes();
@@ -118,6 +113,12 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         RestoreMissingMain();
     }
     return outcome;
+}
+
+void SaveWriter::PutFoundTemporaryFileInPlace(WriteOutcome& outcome) {
+    PromoteTemporaryFile(outcome);
+    // Only a backup blocked holds for the state written next as well.
+    outcome = {.backupBlocked = std::move(outcome.backupBlocked)};
 }
 
 void SaveWriter::GoOnFrom(const std::string& path) {

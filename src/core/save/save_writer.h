@@ -17,6 +17,11 @@
 /// again, RemoveReplacedBackup is called.
 class SaveWriter {
 public:
+    /// The names that a write passes through. `temp` is written and read back before anything is replaced;
+    /// `spareTemp` is written instead while something that cannot be removed, such as a folder, stands at `temp`.
+    /// `backupLink` is the old main file's second name on its way to `backup`, so that a main file stands at every
+    /// moment. `replacedBackup` holds the backup that the write replaces until the new files are in place and their
+    /// folder flushed, so that the flush never waits for the file system to let go of a large file's blocks.
     struct Paths {
         std::string main, temp, spareTemp, backup, backupLink, replacedBackup;
     };
@@ -30,11 +35,9 @@ public:
     void GoOnFrom(const std::string& path);
     /// Puts in place a sound temporary file that a save cut off before it could.
     WriteOutcome FinishCutOffSave();
-    /// Removes the backup that the last write replaced. A file system takes about a millisecond to let go of a large
-    /// file's blocks, and a flush of their folder meanwhile waits for that, so the old backup keeps a name of its own
-    /// until the new files are in place and their folder flushed, and only then goes. Nothing is logged here, as the
-    /// write may have been told already: a removal that failed is logged and tried again by the next write, and one
-    /// that memory ran out for is tried again too.
+    /// Removes the backup that the last write replaced, which waits at `Paths::replacedBackup`. Nothing is logged
+    /// here, as the write may have been told already: a removal that failed is logged and tried again by the next
+    /// write, and one that memory ran out for is tried again too.
     void RemoveReplacedBackup();
     const std::string& SoundPath() const { return soundPath; }
 
@@ -44,6 +47,9 @@ private:
     void WriteTemporaryFile(const std::function<void(const Host::Pieces&)>& make);
     bool TakeTheOtherTemporaryName();
     void PromoteTemporaryFile(WriteOutcome& outcome);
+    /// Puts in place the sound temporary file that a load went on from, before a newer state is written over its
+    /// name. What is told is what becomes of the newer state, so `outcome` keeps only a backup blocked on the way.
+    void PutFoundTemporaryFileInPlace(WriteOutcome& outcome);
     void KeepMainAsBackup(WriteOutcome& outcome);
     void RestoreMissingMain();
     /// Whether the backup now has the second name that keeps it until RemoveReplacedBackup.
@@ -61,8 +67,9 @@ private:
     std::unique_ptr<SaveEnvelope::SealLanes> sealLanes;
     /// Whether the lanes could not be started, and the state is sealed on the writing thread alone.
     bool sealedAlone = false;
-    /// Whether the replaced backup is at its second name, for RemoveReplacedBackup.
+    /// Whether the replaced backup waits at its second name, for RemoveReplacedBackup to remove.
     bool replacedBackupKept = false;
-    /// Why the replaced backup could not be removed, while it is still there, as the game's own.
+    /// Why the replaced backup could not be removed, while it is still there, for the next write to log as it
+    /// removes it.
     std::string replacedBackupLeft;
 };

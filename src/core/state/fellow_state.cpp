@@ -37,7 +37,7 @@ void FellowState::Normalize() {
     ClampTo(soulResonanceLevel, 0, 30);
     ClampTo(soulTransmutationLevel, 0, 50);
     RepairSoulStars(*this);
-    RepairEquipmentSlots(*this, 120);
+    RepairEquipmentSlots(slotGrowth, 120);
     ClampTo(daoSealPoints, 0, 200);
     ClampTo(daoSealRank, 0, 20);
     ClampTo(daoSealWeekPoints, 0, 30);

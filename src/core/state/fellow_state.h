@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/slot_growth_state.h"
+
 /// One bonus rolled by soul-star refinement.
 struct FellowSoulStarEffect {
     std::string effect;
@@ -70,14 +72,7 @@ struct FellowState {
     std::string armorInstanceId;
     std::string equippedArtifactId;
     std::string artifactInstanceId;
-    int weaponSlotRefineLevel = 0;
-    int armorSlotRefineLevel = 0;
-    int artifactSlotLevel = 0;
-    int artifactSlotBreakthrough = 0;
-    std::string artifactSlotBranch;  ///< "a", "b" or empty.
-    int artifactSlotTemperLevel = 0;
-    int artifactSlotTemperFails = 0;
-    int artifactSlotTemperAttempts = 0;
+    SlotGrowthState slotGrowth;
     int shards = 0;
     int daoSealPoints = 0;
     int daoSealRank = 0;
@@ -117,14 +112,7 @@ struct FellowState {
         field("armorInstanceId", self.armorInstanceId);
         field("equippedArtifactId", self.equippedArtifactId);
         field("artifactInstanceId", self.artifactInstanceId);
-        field("weaponSlotRefineLevel", self.weaponSlotRefineLevel);
-        field("armorSlotRefineLevel", self.armorSlotRefineLevel);
-        field("artifactSlotLevel", self.artifactSlotLevel);
-        field("artifactSlotBreakthrough", self.artifactSlotBreakthrough);
-        field("artifactSlotBranch", self.artifactSlotBranch);
-        field("artifactSlotTemperLevel", self.artifactSlotTemperLevel);
-        field("artifactSlotTemperFails", self.artifactSlotTemperFails);
-        field("artifactSlotTemperAttempts", self.artifactSlotTemperAttempts);
+        SlotGrowthState::Fields(self.slotGrowth, field);
         field("shards", self.shards);
         field("daoSealPoints", self.daoSealPoints);
         field("daoSealRank", self.daoSealRank);

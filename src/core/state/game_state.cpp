@@ -24,7 +24,7 @@ void RepairCharacter(GameState& s) {
     ClampTo(s.hp, 1, s.maxHp);
     // Each growth attribute starts at a few points and only ever rises; a count below nothing would show and be priced.
     FloorAt(0, s.attack, s.defense, s.insight, s.luck, s.body, s.soul, s.daoHeart);
-    RepairEquipmentSlots(s, 100);
+    RepairEquipmentSlots(s.slotGrowth, 100);
     if (s.playerBattleRow != "前排") s.playerBattleRow = "后排";
     if (s.battleSpeedPreference != 2 && s.battleSpeedPreference != 4) s.battleSpeedPreference = 1;
 }

@@ -206,14 +206,7 @@ struct GameState {
     std::string equippedArmorInstanceId;
     std::string equippedArtifact;
     std::string equippedArtifactInstanceId;
-    int weaponSlotRefineLevel = 0;
-    int armorSlotRefineLevel = 0;
-    int artifactSlotLevel = 0;
-    int artifactSlotBreakthrough = 0;
-    std::string artifactSlotBranch;  ///< "a", "b" or empty.
-    int artifactSlotTemperLevel = 0;
-    int artifactSlotTemperFails = 0;
-    int artifactSlotTemperAttempts = 0;
+    SlotGrowthState slotGrowth;
     int nextEquipmentInstanceId = 1;
 
     // Techniques
@@ -428,14 +421,7 @@ struct GameState {
         field("equippedArmorInstanceId", self.equippedArmorInstanceId);
         field("equippedArtifact", self.equippedArtifact);
         field("equippedArtifactInstanceId", self.equippedArtifactInstanceId);
-        field("weaponSlotRefineLevel", self.weaponSlotRefineLevel);
-        field("armorSlotRefineLevel", self.armorSlotRefineLevel);
-        field("artifactSlotLevel", self.artifactSlotLevel);
-        field("artifactSlotBreakthrough", self.artifactSlotBreakthrough);
-        field("artifactSlotBranch", self.artifactSlotBranch);
-        field("artifactSlotTemperLevel", self.artifactSlotTemperLevel);
-        field("artifactSlotTemperFails", self.artifactSlotTemperFails);
-        field("artifactSlotTemperAttempts", self.artifactSlotTemperAttempts);
+        SlotGrowthState::Fields(self.slotGrowth, field);
         field("nextEquipmentInstanceId", self.nextEquipmentInstanceId);
         field("learnedSkills", self.learnedSkills);
         field("equippedTechnique", self.equippedTechnique);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "core/state/slot_growth_state.h"
 
 /// The steps that the records' Normalize functions are made of.
 namespace repairs {
@@ -49,15 +50,15 @@ inline void RemoveBlanksAndRepeats(std::vector<std::string>& ids) {
 }
 
 /// Clamps the equipment-slot levels that the character and the fellows both have.
-void RepairEquipmentSlots(auto& owner, int maxRefineLevel) {
-    ClampTo(owner.weaponSlotRefineLevel, 0, maxRefineLevel);
-    ClampTo(owner.armorSlotRefineLevel, 0, maxRefineLevel);
-    ClampTo(owner.artifactSlotLevel, 0, 20);
-    ClampTo(owner.artifactSlotBreakthrough, 0, 4);
-    ClampTo(owner.artifactSlotTemperLevel, 0, 100);
-    ClampTo(owner.artifactSlotTemperFails, 0, 4);
-    FloorAt(0, owner.artifactSlotTemperAttempts);
-    KeepBranch(owner.artifactSlotBranch, "a", "b");
+inline void RepairEquipmentSlots(SlotGrowthState& slots, int maxRefineLevel) {
+    ClampTo(slots.weaponSlotRefineLevel, 0, maxRefineLevel);
+    ClampTo(slots.armorSlotRefineLevel, 0, maxRefineLevel);
+    ClampTo(slots.artifactSlotLevel, 0, 20);
+    ClampTo(slots.artifactSlotBreakthrough, 0, 4);
+    ClampTo(slots.artifactSlotTemperLevel, 0, 100);
+    ClampTo(slots.artifactSlotTemperFails, 0, 4);
+    FloorAt(0, slots.artifactSlotTemperAttempts);
+    KeepBranch(slots.artifactSlotBranch, "a", "b");
 }
 
 }  // namespace repairs

@@ -147,8 +147,8 @@ void ApplyPlayer(const GameState& state, const GameConfigs& configs, bool overlo
                         .weapon = state.equippedWeaponInstanceId,
                         .armor = state.equippedArmorInstanceId,
                         .artifact = state.equippedArtifactInstanceId,
-                        .weaponLevel = state.weaponSlotRefineLevel,
-                        .armorLevel = state.armorSlotRefineLevel,
+                        .weaponLevel = state.slotGrowth.weaponSlotRefineLevel,
+                        .armorLevel = state.slotGrowth.armorSlotRefineLevel,
                         .refineCap = kPlayerRefineCap,
                         .includeBase = false};
     ApplyOutfit(state, configs, outfit, overloaded, unit);
@@ -160,8 +160,8 @@ void ApplyFellow(const GameState& state, const GameConfigs& configs, const Fello
                         .weapon = fellow.weaponInstanceId,
                         .armor = fellow.armorInstanceId,
                         .artifact = fellow.artifactInstanceId,
-                        .weaponLevel = fellow.weaponSlotRefineLevel,
-                        .armorLevel = fellow.armorSlotRefineLevel,
+                        .weaponLevel = fellow.slotGrowth.weaponSlotRefineLevel,
+                        .armorLevel = fellow.slotGrowth.armorSlotRefineLevel,
                         .refineCap = EquipmentSlotGrowthService::EquipmentLevelCap(configs, fellow.id),
                         .includeBase = true};
     ApplyOutfit(state, configs, outfit, overloaded, unit);

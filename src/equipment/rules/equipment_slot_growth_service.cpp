@@ -48,9 +48,10 @@ auto SlotsOf(State& state, std::string_view owner) {
     using Fields = std::conditional_t<std::is_const_v<State>, SlotFields<const int, const std::string>,
                                       SlotFields<int, std::string>>;
     const auto fieldsOf = [](auto& holder) {
-        return Fields{holder.weaponSlotRefineLevel,    holder.armorSlotRefineLevel,      holder.artifactSlotLevel,
-                      holder.artifactSlotBreakthrough, holder.artifactSlotBranch,        holder.artifactSlotTemperLevel,
-                      holder.artifactSlotTemperFails,  holder.artifactSlotTemperAttempts};
+        return Fields{holder.slotGrowth.weaponSlotRefineLevel,   holder.slotGrowth.armorSlotRefineLevel,
+                      holder.slotGrowth.artifactSlotLevel,       holder.slotGrowth.artifactSlotBreakthrough,
+                      holder.slotGrowth.artifactSlotBranch,      holder.slotGrowth.artifactSlotTemperLevel,
+                      holder.slotGrowth.artifactSlotTemperFails, holder.slotGrowth.artifactSlotTemperAttempts};
     };
     auto* fellow = owner == "player" ? nullptr : state.FindFellow(owner);
     return fellow ? fieldsOf(*fellow) : fieldsOf(state);
@@ -148,8 +149,8 @@ int ClampLevel(const GameConfigs& configs, std::string_view owner, int level) {
 void NormalizeFellowLevels(GameState& state, const GameConfigs& configs) {
     for (auto& fellow : state.fellows) {
         const int cap = EquipmentLevelCap(configs, fellow.id);
-        fellow.weaponSlotRefineLevel = std::clamp(fellow.weaponSlotRefineLevel, 0, cap);
-        fellow.armorSlotRefineLevel = std::clamp(fellow.armorSlotRefineLevel, 0, cap);
+        fellow.slotGrowth.weaponSlotRefineLevel = std::clamp(fellow.slotGrowth.weaponSlotRefineLevel, 0, cap);
+        fellow.slotGrowth.armorSlotRefineLevel = std::clamp(fellow.slotGrowth.armorSlotRefineLevel, 0, cap);
     }
 }
 

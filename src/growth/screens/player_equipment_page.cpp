@@ -46,10 +46,10 @@ std::string GrowthLabel(const GameState& state, const EquipmentSlot& slot) {
     using namespace EquipmentSlotGrowthService;
     const int level = Level(state, "player", slot.type);
     if (slot.type != "artifact") return fmt::format("{}精炼\n{}/100", slot.name, level);
-    if (level < kMaxArtifactLevel || state.artifactSlotBreakthrough < kMaxArtifactBreakthrough) {
+    if (level < kMaxArtifactLevel || state.slotGrowth.artifactSlotBreakthrough < kMaxArtifactBreakthrough) {
         return fmt::format("法宝位养炼\n{}/{}", level, kMaxArtifactLevel);
     }
-    return fmt::format("法宝位淬灵\n{}/{}", state.artifactSlotTemperLevel, kMaxTemperLevel);
+    return fmt::format("法宝位淬灵\n{}/{}", state.slotGrowth.artifactSlotTemperLevel, kMaxTemperLevel);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "base/text.h"
 #include "battle/ally_units.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/soul_stars.h"
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
 #include "companions/screens/soul_star_refine_window.h"
+#include "core/rewards/resource_cost_formatter.h"
 #include "core/root/game_bootstrap.h"
 #include "engine/ui.h"
 #include "support/played_game.h"
@@ -117,11 +119,34 @@ TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
     EXPECT_FALSE(Transmute()->Interactable());
 }
 
+TEST_F(FellowDetail, TransmutationStopsAtItsCapWhateverTheShards) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":50,"stars":3,"shards":500,"soulTransmutationLevel":9})");
+    const auto part = [this](std::string_view name) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep("TransmuteAction")->Find(name)->FirstBelow<Text>();
+    };
+    const auto cost = [&] { return part("Cost"); };
+    ASSERT_EQ(part("Preview")->GetText(), "归真 9/10重 · 三维 +4.5%");
+    const FellowState& fellow = Game::Root().State().fellows[0];
+    EXPECT_EQ(cost()->GetText(),
+              ResourceCostFormatter::One(
+                  "命魂", CompanionService::SoulTransmutationNeed(*Game::Configs().Fellow(fellow.id), fellow), 500));
+    EXPECT_TRUE(Transmute()->Interactable());
+
+    Play("set fellows.0.soulTransmutationLevel 10 \n see 归真 10/10重 · 三维 +5%");
+    EXPECT_EQ(cost()->GetText(), "已达当前上限");
+    EXPECT_FALSE(Transmute()->Interactable());
+}
+
 TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrReplaced) {
     Open(R"({"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500})");
     Play("tap GrowthTab1 \n tap StarUp \n set fellows.0.shards 10");
     const auto& window = The<SoulStarRefineWindow>().GetNode();
     EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "too few shards";
+    const int cost = CompanionService::SoulStarRefineCost(*Game::Configs().Fellow("fellow_luqingya"));
+    Play(fmt::format("set fellows.0.shards {}", cost - 1));
+    EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "one shard short";
+    Play(fmt::format("set fellows.0.shards {}", cost));
+    EXPECT_TRUE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "the last shard pays";
     Play("set fellows.0.shards 500 \n tap 开始洗炼");
     EXPECT_TRUE(RefinementCloses());
     Play("tap 确认消耗 \n see 本次命魂已消耗");

@@ -34,7 +34,7 @@ TEST_F(EquipmentTexts, CandidatesAreComparedWithWhatTheOwnerWears) {
                     .ends_with("（当前槽位为空，穿上即获得）"));
 
     ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", sword));
-    state.FindFellow("monk")->weaponSlotRefineLevel = 99;
+    state.FindFellow("monk")->slotGrowth.weaponSlotRefineLevel = 99;
     const std::string candidate = EquipmentComparisonUI::CandidateDetail(state, configs, "monk", blade);
     EXPECT_TRUE(Contains(candidate, "器位精炼：60/60　基础攻防 +30%")) << candidate;
     EXPECT_TRUE(Contains(candidate, "+20")) << candidate;
@@ -44,9 +44,9 @@ TEST_F(EquipmentTexts, CandidatesAreComparedWithWhatTheOwnerWears) {
 TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
     ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", Make("bell")));
     FellowState& monk = *state.FindFellow("monk");
-    monk.artifactSlotLevel = 20;
-    monk.artifactSlotBreakthrough = 3;
-    monk.artifactSlotBranch = "b";
+    monk.slotGrowth.artifactSlotLevel = 20;
+    monk.slotGrowth.artifactSlotBreakthrough = 3;
+    monk.slotGrowth.artifactSlotBranch = "b";
     EXPECT_TRUE(EquipmentActions::TakeOff(state, configs, "monk", "artifact")
                     .message.ends_with("，该成品已回到纳戒可用状态，法宝位觉醒与养成进度已保留"));
     EXPECT_FALSE(EquipmentActions::TakeOff(state, configs, "monk", "artifact"));
@@ -57,7 +57,7 @@ TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
                             "【法宝】\n当前未穿戴法宝\n法宝位养炼 20/20 · 突破 3/4\n觉醒：方向二已保留"))
         << summary;
     EXPECT_FALSE(Contains(summary, "淬灵"));
-    monk.artifactSlotBreakthrough = 4;
+    monk.slotGrowth.artifactSlotBreakthrough = 4;
     EXPECT_TRUE(Contains(EquipmentComparisonUI::EquippedSummary(state, configs, "monk"), "淬灵 0/100 已保留"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(EquipmentTexts, AnArtifactCardAddsTheSlotOnlyWhereTheArtifactIsWorn) {
 
 TEST_F(EquipmentTexts, TheSummaryGivesEachWornPieceItsStatsRefiningAndAffixes) {
     ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", Make("sword")));
-    state.FindFellow("monk")->weaponSlotRefineLevel = 3;
+    state.FindFellow("monk")->slotGrowth.weaponSlotRefineLevel = 3;
     const std::string summary = EquipmentComparisonUI::EquippedSummary(state, configs, "monk");
     EXPECT_TRUE(Contains(summary, "\n攻击 +10　防御 +1　精炼 3/60（+1.5%）\n器纹：")) << summary;
 }

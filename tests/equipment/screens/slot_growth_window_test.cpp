@@ -55,6 +55,15 @@ TEST_F(SlotGrowthWindow, AnArtifactSlotOffersWhatItsLevelAndBreakthroughsAllow) 
     EXPECT_FALSE(Shown("觉醒甲"));
     Play("set artifactSlotBreakthrough 2");
     EXPECT_TRUE(Shown("觉醒甲"));
+    EXPECT_FALSE(Control("养成").Interactable()) << "from the tenth level on, a branch is chosen first";
+    EXPECT_EQ(Label("觉醒甲"), "甘霖");
+    EXPECT_EQ(Label("觉醒乙"), "藤络");
+    Play("set artifactSlotBranch \"a\"");
+    EXPECT_TRUE(Control("养成").Interactable());
+    EXPECT_EQ(Label("养成"), "养炼至 11 级");
+    EXPECT_EQ(Label("觉醒甲"), "已觉醒 · 甘霖");
+    EXPECT_FALSE(Control("觉醒甲").Interactable()) << "only the branch not chosen is offered";
+    EXPECT_TRUE(Control("觉醒乙").Interactable());
 
     Play(R"(set artifactSlotLevel 20
             set artifactSlotBreakthrough 4
@@ -63,6 +72,15 @@ TEST_F(SlotGrowthWindow, AnArtifactSlotOffersWhatItsLevelAndBreakthroughsAllow) 
             see 法宝位养炼 20/20 · 突破 4/4\n淬灵 0/100 · 火候 2/4
             see %　火候 2/4\n连续失败四次后，下次淬灵必定成功。)");
     EXPECT_EQ(Label("养成"), "尝试淬灵至 1 重");
+    const Node& reading = *The<EquipmentSlotGrowthWindow>().GetNode().FindDeep("资源");
+    EXPECT_TRUE(reading.IsShown()) << "a cost in sand alone is read as any other";
+    EXPECT_EQ(reading.FirstBelow<Text>()->GetText(), "括号内为：持有数量 / 本次需要");
+    Play(
+        "set artifactSlotTemperLevel 99 \n see 尝试淬灵至 100 重 \n set artifactSlotTemperLevel 100 \n see "
+        "法宝位淬灵已达百重圆满");
+    EXPECT_EQ(Label("养成"), "淬灵圆满");
+    EXPECT_FALSE(Control("养成").Interactable());
+    Play("set artifactSlotTemperLevel 0");
     EXPECT_FALSE(Shown("突破"));
 
     Play(R"(set artifactSlotBranch ""

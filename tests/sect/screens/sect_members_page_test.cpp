@@ -115,6 +115,19 @@ TEST_F(MembersPage, AMemberIsHurtForSomeTurnsOrNotAtAll) {
     EXPECT_THAT(TextOf(kStatus), HasSubstr("\n事务疲劳 30　战斗疲劳 0\n伤势 2回合　状态 正常"));
 }
 
+TEST_F(MembersPage, TheDetailEstimatesTheCombatAttributesFromThePower) {
+    Arrange([](SectState& sect) { Enrol(sect, 1); });
+    Play("tap RosterCard0 \n wait 0.3");
+    const auto member = SectService::Member(Game::State(), Game::Configs(), SectConfigs::Load(),
+                                            SectMemberKind::kDisciple, Game::State().sect.disciples[0].id);
+    ASSERT_TRUE(member);
+    const int64_t power = member->power;
+    ASSERT_GE(power, 1500) << "a new disciple's least power, where a third, a fourth and a fifth all differ";
+    EXPECT_EQ(TextOf("MemberDetailPopup/Card/CombatCard"),
+              fmt::format("<color=#D69B16>战力　{}</color>\n战斗属性\n气血 {}　攻击 {}\n防御 {}　速度 {}", power,
+                          power * 8, power / 3, power / 5, power / 35));
+}
+
 TEST_F(MembersPage, ACardShowsTheLevelAndTheStarsOfEachKindOfMember) {
     Game::Change([](GameState& state) {
         state.fellows.emplace_back(Game::Configs().Fellows[0].id, true).stars = 0;

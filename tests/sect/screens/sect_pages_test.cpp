@@ -277,6 +277,55 @@ TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
     EXPECT_FALSE(Pressable(patrol)) << "the patrol's supplies are short";
 }
 
+TEST_F(SectPages, EveryRivalPlanButABuildingIsAnswered) {
+    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+    Game::Change([](GameState& state) {
+        for (const char* type : {"raid", "build", "siege", "blockade", "probe", "expand"})
+            state.sect.factionIntents.push_back(
+                {.intentId = type, .type = type, .targetNodeId = "node_field", .resolveTurn = state.sect.turnNumber});
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap ForecastEntry \n wait 0.3");
+    EXPECT_EQ(TextOf("宗门页面/Page4/ForecastEntry"), "天下动向 · 5");
+    const char* answers[] = {"增援驻防", "增援驻防", "增援驻防", "增援驻防", "扰乱路线"};
+    for (int card = 0; card < 5; ++card)
+        EXPECT_EQ(TextOf(fmt::format("{}{}/Target", kCard, card)), fmt::format("溪南灵田 · {}", answers[card])) << card;
+    EXPECT_FALSE(Part(fmt::format("{}5", kCard)).IsActive());
+}
+
+TEST_F(SectPages, AResponseCanBePaidToTheLastPointOfEachCost) {
+    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+    Game::Change([](GameState& state) {
+        SectState& sect = state.sect;
+        FillFirstFormation(sect);
+        const auto& home = *FindIf(sect.nodes, &SectWorldNodeState::PlayerOwned);
+        sect.factionIntents = {
+            {.intentId = "siege", .type = "siege", .targetNodeId = home.id, .resolveTurn = sect.turnNumber}};
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap ForecastEntry \n wait 0.3");
+    const auto preview = SectConflictResponseService::PreviewResponse(
+        Game::State(), Game::Configs(), SectConfigs::Load(), "intent", "siege", "fortify");
+    ASSERT_TRUE(preview.valid) << preview.reason;
+    ASSERT_GT(preview.supplyCost, 0);
+    ASSERT_GT(preview.fundsCost, 0);
+    const std::string respond = fmt::format("{}0/Respond", kCard);
+    struct Case {
+        int actionShort, suppliesShort, fundsShort;
+    };
+    for (const Case& wanted : {Case{1, 0, 0}, Case{0, 1, 0}, Case{0, 0, 1}, Case{0, 0, 0}}) {
+        Arrange([&](SectState& sect) {
+            sect.actionPoints = preview.actionCost - wanted.actionShort;
+            sect.supplies = preview.supplyCost - wanted.suppliesShort;
+            sect.funds = preview.fundsCost - wanted.fundsShort;
+        });
+        EXPECT_EQ(Pressable(respond), wanted.actionShort + wanted.suppliesShort + wanted.fundsShort == 0)
+            << wanted.actionShort << wanted.suppliesShort << wanted.fundsShort;
+    }
+    Play(fmt::format("tap {} \n wait 0.3", respond));
+    const SectState& sect = Game::State().sect;
+    EXPECT_EQ(std::tuple(sect.actionPoints, sect.supplies, sect.funds), std::tuple(0, 0, 0));
+    EXPECT_FALSE(Part("SectResponsePopup").IsShown());
+}
+
 TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     Play("tap 宗门底部导航/Tab1");
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");

@@ -79,6 +79,8 @@ TEST_F(SectTurnFrame, TheHeaderCountsTheTurnThePointsAndTheReserveUntilItsNextPo
     EXPECT_EQ(TextOf("宗门顶栏/Resources"), "灵资 1　灵材 2\n声望 3　灵粮 4　贡献 5");
     EXPECT_EQ(TextOf("宗门顶栏/Turn"), "第1回合\n宗令 4/6");
     EXPECT_EQ(TextOf("宗门顶栏/Reserve"), "宗令储备 12/18\n扶持回合 2") << "free turns tell no countdown";
+    Arrange([](SectState& sect) { sect.freeTurnsRemaining = 1; });
+    EXPECT_EQ(TextOf("宗门顶栏/Reserve"), "宗令储备 12/18\n扶持回合 1") << "the last free turn is one still";
     EXPECT_TRUE(Shown("宗门顶栏/EndTurn"));
     EXPECT_FALSE(Shown("宗门顶栏/StartTurn"));
     EXPECT_EQ(TextOf("宗门顶栏/EndTurn"), "结束回合");

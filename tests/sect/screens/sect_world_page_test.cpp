@@ -76,6 +76,11 @@ TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSup
         TextOf(At(kCard, "SupplyStatus")),
         HasSubstr(fmt::format("\n补给保留：产出 {}% · 守备 {}%", home.supplyYieldPercent, home.supplyDefensePercent)));
     EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), HasSubstr("　补给连通　守备 "));
+    Arrange([](SectState& sect) {
+        sect.Node("node_home")->supplyYieldPercent = 70;
+        sect.Node("node_home")->supplyDefensePercent = 40;
+    });
+    EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), EndsWith("\n补给保留：产出 70% · 守备 40%"));
     EXPECT_TRUE(Shown(At(kCard, "GarrisonEntry")));
     EXPECT_EQ(TextOf(At(kCard, "GarrisonEntry")), "驻守");
 
@@ -173,6 +178,37 @@ TEST_F(WorldPage, TheActionButtonSaysWhyItCannotGoAndWhatAMarchOrAScoutCosts) {
     EXPECT_FALSE(Pressable(At(kCard, "NodeAction")));
 }
 
+TEST_F(WorldPage, AMarchOrAScoutGoesOnTheLastOrderAndSupplyItCostsAndNotOnLess) {
+    Arrange([](SectState& sect) {
+        FillFirstFormation(sect);
+        sect.Node("node_greenstone")->ownerId = SectOwner::kPlayer;
+        sect.Node("node_greenstone")->discovered = true;
+    });
+    struct Case {
+        const char* node;
+        int supplies, actions;
+        const char* label;
+    };
+    const int scoutSupplies = SectBattleService::ScoutSupplyCost(SectConfigs::Load());
+    const Case cases[] = {
+        {"node_field", scoutSupplies, 1, "侦察"},     {"node_field", scoutSupplies - 1, 1, "资源不足"},
+        {"node_field", scoutSupplies, 0, "资源不足"}, {"node_greenstone", 45, 1, "行军"},
+        {"node_greenstone", 44, 1, "资源不足"},       {"node_greenstone", 45, 0, "资源不足"},
+    };
+    Play("tap 宗门底部导航/Tab4");
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", wanted.node, wanted.supplies, wanted.actions));
+        Arrange([&](SectState& sect) {
+            sect.supplies = wanted.supplies;
+            sect.actionPoints = wanted.actions;
+        });
+        Play(fmt::format("tap Node_{} \n wait 0.3", wanted.node));
+        EXPECT_EQ(TextOf(At(kCard, "NodeAction")), wanted.label);
+        EXPECT_EQ(Pressable(At(kCard, "NodeAction")), std::string_view(wanted.label) != "资源不足");
+        Play(fmt::format("tap {}CloseNodePopup", kCard));
+    }
+}
+
 TEST_F(WorldPage, TheDeploymentWaitsForAScoutThenTellsTheChosenTacticAndSupply) {
     Arrange(FillFirstFormation);
     Play(fmt::format("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3"));
@@ -246,6 +282,24 @@ TEST_F(WorldPage, TheDeploymentTellsTheRealmsBoostAndAClearingThatIsStillCooling
                 StartsWith("清剿残敌，获取奖励。\n由驻守编队出战，消耗宗令与灵粮，不重复领取首次占领奖励。\n"));
     EXPECT_TRUE(Pressable(At(kControls, "Tactics/Tactic0")));
     EXPECT_EQ(TextOf(At(kControls, "ConfirmBattle")), "确认出战");
+}
+
+TEST_F(WorldPage, ARivalsAlertnessAloneRaisesItsGuardsAndSaysSo) {
+    Arrange([](SectState& sect) {
+        FillFirstFormation(sect);
+        SectWorldNodeState& field = *sect.Node("node_field");
+        field.ownerId = "taixuan";
+        field.discovered = true;
+        sect.conquestPressure = 10;
+        sect.conquestPressureTurn = sect.lastConquestTurn = sect.turnNumber;
+    });
+    Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+    The<SectDeploymentPopup>().Open();
+    Play("wait 0.3");
+    EXPECT_EQ(TextOf(At(kControls, "ReconInfo")), "敌阵情报 · 敌宗守军\n敌阵属性 +10%（境界 0% · 敌宗戒备 10%）")
+        << "the realm is below the one that strengthens the first regions";
+    Arrange([](SectState& sect) { sect.conquestPressure = 0; });
+    EXPECT_EQ(TextOf(At(kControls, "ReconInfo")), "敌阵情报 · 敌宗守军");
 }
 
 TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive) {

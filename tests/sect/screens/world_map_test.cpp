@@ -133,8 +133,9 @@ TEST(SectMapGeometry, OwnedLandIsEdgedInItsOwnersColourAndEveryCellIsLitInTheMid
 }
 
 TEST(SectWorldTexts, EnemyLinesLeadWithTheirRow) {
-    EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({"山猪｜守卫｜土｜冲撞｜前排", "不明"}),
-              "1. 前排 · 山猪 · 守卫　土 · 冲撞\n2. 不明");
+    EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({"山猪｜守卫｜土｜冲撞｜前排", "不明", "山猪｜守卫｜土｜冲撞"}),
+              "1. 前排 · 山猪 · 守卫　土 · 冲撞\n2. 不明\n3. 山猪｜守卫｜土｜冲撞")
+        << "a line without its row is shown as it came";
     EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({}), "敌阵数据暂缺，请重新侦察。");
 }
 
@@ -173,6 +174,9 @@ TEST(SectWorldTexts, NodeStatusCountsStandingFormationsAndKeepsTwoTags) {
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 2队");
     sect.formations[1].nodeId = "node_far";
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 驻守");
+    sect.formations[0].reorganizationReadyTurn = sect.turnNumber + 1;
+    EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 整编 · 驻守");
+    sect.formations[0].reorganizationReadyTurn = 0;
     sect.formations[0].nodeId = "node_far";
     EXPECT_EQ(SectWorldTexts::NodeStatus(sect, {}, node), "我方 · 补给") << "own land with nothing to tell";
     node.ownerId = SectOwner::kNeutral;
