@@ -171,7 +171,7 @@ TEST(SaveLinks, WhatStandsWhereTheReplacedBackupWaitsIsNotWrittenThroughAndTheSa
 
 TEST(SaveLinks, ALinkThatTheStartRemovesAtATemporaryNameIsNotedAndWhatItLeadsToStays) {
     for (const char* name : {"veyrhold_save.json.tmp", "veyrhold_save.json.2.tmp", "veyrhold_save.json.bak.tmp",
-                             "veyrhold_save.json.bak.old"}) {
+                             "veyrhold_save.json.bak.old", "veyrhold_save.json.before_migration.tmp"}) {
         // A link to nothing is not taken for a file the game left, and stays until a save writes around it.
         for (const Planted planted : {Planted::Link, Planted::HardLink}) {
             SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), name));
@@ -195,15 +195,17 @@ TEST(SaveLinks, TheNamesThatASaveCutOffLeavesGoAtTheStartWithoutAWord) {
     Ground ground(Planted::Link);
     ground.PlayedBefore();
     // Cut off as the old main file took the backup's name, as the backup took its second name, and while the other
-    // temporary name was written.
+    // temporary name was written, and as the copy kept before an import was made.
     fs::create_hard_link(ground.At("veyrhold_save.json"), ground.At("veyrhold_save.json.bak.tmp"));
     fs::create_hard_link(ground.At("veyrhold_save.json.bak"), ground.At("veyrhold_save.json.bak.old"));
     std::ofstream(ground.At("veyrhold_save.json.2.tmp")) << "cut off";
+    std::ofstream(ground.At("veyrhold_save.json.before_migration.tmp")) << "cut off";
     const LogCapture log;
     SaveService saves;
     EXPECT_EQ(saves.Load().spiritStones, 1);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
-    for (const char* name : {"veyrhold_save.json.bak.tmp", "veyrhold_save.json.bak.old", "veyrhold_save.json.2.tmp"}) {
+    for (const char* name : {"veyrhold_save.json.bak.tmp", "veyrhold_save.json.bak.old", "veyrhold_save.json.2.tmp",
+                             "veyrhold_save.json.before_migration.tmp"}) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(ground.At(name)))) << name;
     }
     for (const char* name : {"veyrhold_save.json", "veyrhold_save.json.bak"}) {

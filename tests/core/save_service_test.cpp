@@ -299,6 +299,28 @@ TEST_F(SaveFiles, ARunOfFailedSavesIsToldOnceAndItsEndToo) {
     }
 }
 
+TEST_F(SaveFiles, ABackupBlockedAsACutOffSaveIsPutInPlaceIsToldThoughTheNewerSaveFails) {
+    Put(main, 1, 1);
+    Put(saves.TempPath(), 2, 0);
+    const auto failAt = [this](FileOperation failed) {
+        host.fileFault = [failed](FileOperation operation, const std::string&) {
+            return operation == failed ? FileFault::Fail : FileFault::None;
+        };
+    };
+    failAt(FileOperation::Move);
+    EXPECT_EQ(saves.Load().spiritStones, 2);
+    TakeNotices(saves);
+    std::filesystem::create_directories(saves.BackupPath() + "/kept");
+    failAt(FileOperation::Write);
+    auto state = WithStones(3);
+    EXPECT_FALSE(saves.Save(state));
+    host.fileFault = nullptr;
+    EXPECT_EQ(StonesIn(main), 2);
+    EXPECT_THAT(TakeNotices(saves),
+                testing::ElementsAre("存档文件 veyrhold_save.json.bak 的位置被同名文件夹占用，存档会照常保存，"
+                                     "但在移走它之前不再保留上一份存档作为备份"));
+}
+
 TEST_F(SaveFiles, SavesThatFailAndWorkByTurnsUnseenLeaveOneFailureAndItsEnd) {
     const auto fail = [this](FileFault fault) {
         host.fileFault = [fault](FileOperation operation, const std::string&) {
@@ -336,7 +358,12 @@ TEST_F(SaveFiles, ASaveNotWrittenAfterOneWrittenButNotFlushedIsToldAsNotWritten)
         failAt(FileOperation::Sync);
         state.spiritStones = 2;
         EXPECT_TRUE(saves.Save(state));
-        if (seenBetween) take();
+        if (seenBetween) {
+            take();
+            // Another written but not confirmed goes on in the same run, untold.
+            EXPECT_TRUE(saves.Save(state));
+            EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+        }
         failAt(FileOperation::Write);
         state.spiritStones = 3;
         EXPECT_FALSE(saves.Save(state));

@@ -36,7 +36,9 @@ extern "C" void EndTheBox(int) { kill(0, SIGKILL); }
     sigaddset(&hangUp, SIGHUP);
     sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
     // A game that ended before the system was asked sends nothing; one that is gone has a box that nobody waits for.
-    if (prctl(PR_SET_PDEATHSIG, SIGHUP) != 0 || getppid() != game) _exit(1);
+    // Where the system will not be asked, the box still shows, as it does without a process of its own.
+    prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (getppid() != game) _exit(1);
     Show(title, text);
     _exit(0);
 }
