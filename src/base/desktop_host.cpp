@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/allocation.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -591,28 +592,26 @@ bool DesktopHost::CreateFolder(const std::string& path) {
 void DesktopHost::OwnersAlone(const char* folder) {
     // The folder is made, and what made it is to hear so, even where memory runs out here: then the rights stay as
     // they were made.
-    try {
+    IfMemoryAllows([&] {
         const auto set = [&] { return fchmodat(AT_FDCWD, folder, 0700, AT_SYMLINK_NOFOLLOW); };
         if (System(SystemCall::ChangeMode, folder, set) != 0) {
             Log::Warning(fmt::format("[文件] 新建的文件夹 {} 无法设为仅本人可用，按建立时的权限使用：{}", folder,
                                      InWords(errno)));
         }
-    } catch (const std::bad_alloc&) {
-    }
+    });
 }
 
 // The saves in it are flushed with it, so one whose name the storage device did not confirm is still used, and told
 // in the log.
 void DesktopHost::FlushNameOf(const char* folder) {
     // As above: where memory runs out, the name reaches the storage device in the system's own time.
-    try {
+    IfMemoryAllows([&] {
         try {
             SyncFolder(folder);
         } catch (const FileError& error) {
             Log::Warning(fmt::format("[文件] 新建的文件夹 {} 未能同步到存储设备：{}", folder, error.what()));
         }
-    } catch (const std::bad_alloc&) {
-    }
+    });
 }
 
 void DesktopHost::Settle(const char* folder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/allocation.h"
 #include "base/build_settings.h"
 #include "base/crypto.h"
 #include "base/gzip.h"
@@ -80,11 +81,8 @@ Refusal Unreadable(std::string_view reason) {
 
 /// Memory that ran out says nothing of the code, and is told as a save that it ran out for is.
 Refusal ShortOfMemory(std::string_view failed, void (*log)(std::string_view), std::string_view logged) {
-    try {
-        log(fmt::format("[存档迁移] {}：{}", logged, SaveFiles::kOutOfMemory));
-    } catch (const std::bad_alloc&) {
-        // The line goes first, so that the player is still told.
-    }
+    // The line goes first, so that the player is still told.
+    IfMemoryAllows([&] { log(fmt::format("[存档迁移] {}：{}", logged, SaveFiles::kOutOfMemory)); });
     return {fmt::format("{}：{}", failed, SaveFiles::kOutOfMemory)};
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/allocation.h"
 #include "base/crypto.h"
 #include "base/host.h"
 #include "base/lists.h"
@@ -34,11 +35,8 @@ struct SaveService::Candidate {
 namespace {
 
 void LogOutOfMemory() noexcept {
-    try {
-        Log::Error("[存档] 内存不足，存档未能写入，保留现有档案。");
-    } catch (const std::bad_alloc&) {
-        // Not even the line has room.
-    }
+    // Not even the line may have room; what the save came to is told without it.
+    IfMemoryAllows([] { Log::Error("[存档] 内存不足，存档未能写入，保留现有档案。"); });
 }
 
 SaveEnvelope::Contents ReadOnce(const std::string& path) {
@@ -566,11 +564,8 @@ void SaveService::Flush() {
 
 void SaveService::TakeOutcomes(auto outcomes) {
     for (auto& outcome : outcomes) {
-        try {
-            Log::Write(outcome.log);
-        } catch (const std::bad_alloc&) {
-            // The lines go; what the write came to is still told.
-        }
+        // The lines may go; what the write came to is still told.
+        IfMemoryAllows([&] { Log::Write(outcome.log); });
         if (outcome.write.reason == kOutOfMemory) LogOutOfMemory();
         TellOutcome(std::move(outcome.write));
         ended = std::max(ended, outcome.save);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/allocation.h"
 #include "core/save/save_files.h"
 
 SaveWorker::SaveWorker(Write write, std::function<void()> tidy)
@@ -107,11 +108,8 @@ SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
 }
 
 void SaveWorker::Tidy() noexcept {
-    try {
-        tidy();
-    } catch (const std::bad_alloc&) {
-        // Left for the next write to find.
-    }
+    // The save is in place already; what memory leaves undone here is left for the next write to find.
+    IfMemoryAllows(tidy);
 }
 
 void SaveWorker::Keep(Outcome outcome) noexcept {

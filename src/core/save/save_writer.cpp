@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/allocation.h"
 #include "base/host.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -101,10 +102,7 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         reason = ReasonFor(error);
     } catch (const std::bad_alloc&) {
         // Told by the caller, with a reason that needs no memory.
-        try {
-            RestoreMissingMain();
-        } catch (const std::bad_alloc&) {
-        }
+        IfMemoryAllows([&] { RestoreMissingMain(); });
         throw;
     } catch (const std::exception& error) {
         // Memory that runs out here too is told as above, by the caller.
@@ -277,17 +275,16 @@ bool SaveWriter::KeepReplacedBackup() {
 
 void SaveWriter::RemoveReplacedBackup() {
     if (!replacedBackupKept) return;
-    try {
+    // The save is in place already. Where memory runs out, the backup is still kept, so that the next write removes it
+    // first, as it does one whose removal failed.
+    const bool done = IfMemoryAllows([&] {
         try {
             Host::Get().DeleteFile(paths.replacedBackup);
         } catch (const FileError& error) {
             replacedBackupLeft = error.what();
         }
-    } catch (const std::bad_alloc&) {
-        // Still kept, so that the next write removes it first, as it does one whose removal failed.
-        return;
-    }
-    replacedBackupKept = false;
+    });
+    if (done) replacedBackupKept = false;
 }
 
 /// The copy is made whole under a name of its own first, so that no part of one stands at the main name, and the main
