@@ -16,6 +16,9 @@ namespace {
 
 using SectPages = FoundedSect;
 
+/// The response popup's cards, numbered from 0 after this path.
+constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
+
 TEST_F(SectPages, PolicyCardsCanBeChosenOnlyWhileTheTurnAllowsAChoice) {
     constexpr std::string_view kCards = "SectPolicyPopup/Card/PolicyScroll/Content/PolicyCard";
     const auto anyPressable = [&] {
@@ -210,7 +213,6 @@ TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByNa
 }
 
 TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesThePopup) {
-    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
     Play(R"(set sect.nodeEvents [{"eventId": "event_1", "nodeId": "node_field", "type": "bandit"}]
             tap 宗门底部导航/Tab4
             tap ForecastEntry
@@ -234,7 +236,6 @@ TEST_F(SectPages, TheLastForecastAnsweredLeavesTheResponseCardSayingSoAndClosesT
 }
 
 TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
-    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
         FillFirstFormation(sect);
@@ -278,7 +279,6 @@ TEST_F(SectPages, EachForecastGetsItsOwnAnswerAndACardThatWaitsForEveryCost) {
 }
 
 TEST_F(SectPages, EveryRivalPlanButABuildingIsAnswered) {
-    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
     Game::Change([](GameState& state) {
         for (const char* type : {"raid", "build", "siege", "blockade", "probe", "expand"})
             state.sect.factionIntents.push_back(
@@ -293,7 +293,6 @@ TEST_F(SectPages, EveryRivalPlanButABuildingIsAnswered) {
 }
 
 TEST_F(SectPages, AResponseCanBePaidToTheLastPointOfEachCost) {
-    constexpr std::string_view kCard = "SectResponsePopup/Card/ResponseScroll/Content/ResponseCard";
     Game::Change([](GameState& state) {
         SectState& sect = state.sect;
         FillFirstFormation(sect);
