@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/lists.h"
 #include "base/text.h"
 #include "battle/ally_units.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/fellow_texts.h"
 #include "companions/rules/soul_stars.h"
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
@@ -202,11 +204,57 @@ TEST_F(FellowDetail, TheGrowthButtonsSayWhatTheyDoAndWhatHoldsThemBack) {
     Play("tap GrowthTab1 \n see 升星：1星→2星");
     EXPECT_FALSE(dotted("GrowthTab2"));
 
+    EXPECT_FALSE(dotted("GrowthTab1"));
+    EXPECT_EQ(cost("BreakthroughAction"), "境界不足");
+
     Reopen(R"(set companionEssence 100000
               set fellows [{"id":"fellow_luqingya","acquired":true,"level":10,"stars":3,"skillLevel":1}])");
     EXPECT_TRUE(dotted("SkillUp"));
     EXPECT_TRUE(dotted("GrowthTab2"));
     EXPECT_FALSE(dotted("LevelUp"));
+    EXPECT_FALSE(dotted("GrowthTab1"));
+    Reopen("set fellows.0.shards 100000");
+    EXPECT_TRUE(dotted("StarUp"));
+    EXPECT_TRUE(dotted("GrowthTab1"));
+
+    // The breakthrough counts the jade held, whatever the essence.
+    Reopen(R"(set realmIndex 2
+              set breakthroughJade 2)");
+    EXPECT_EQ(cost("BreakthroughAction"),
+              ResourceCostFormatter::One("破境玉", CompanionService::BreakthroughNeed(Game::State().fellows[0]), 2));
+}
+
+// A beast is fed with its pills: without one nothing can be fed, and experience gained short of a level is growth.
+TEST_F(FellowDetail, ABeastIsFedWithItsPillsAndExperienceAloneIsGrowth) {
+    Open(R"({"id":"fellow_chidou","acquired":true,"level":9})");
+    Reopen(R"(set inventory [{"id":"pill_beast","amount":0}])");
+    const auto cost = [this] {
+        return The<CompanionDetailWindow>().GetNode().FindDeep("LevelUpAction")->Find("Cost")->FirstBelow<Text>();
+    };
+    EXPECT_EQ(Shown("LevelUp"), "一键喂养");
+    // 435 experience to level 10, 240 a pill.
+    EXPECT_EQ(cost()->GetText(), ResourceCostFormatter::One("饲灵丸", 2, 0));
+    EXPECT_FALSE(Pressable("LevelUp"));
+
+    const int progress = Game::Root().State().dailyGrowthProgress;
+    Reopen(R"(set inventory [{"id":"pill_beast","amount":1}])");
+    Play("see 经验 0 / 435\\n喂养后 240 / 435 \n tap LevelUp \n expect fellows.0.exp 240 \n expect fellows.0.level 9");
+    EXPECT_EQ(Game::Root().State().dailyGrowthProgress, progress + 1);
+    EXPECT_TRUE(Has(Game::Root().State().guideActions, "fellow_growth"));
+
+    // A pill that brings a level shows the next level's need.
+    Reopen(R"(set fellows.0.level 3
+              set fellows.0.exp 0
+              set inventory [{"id":"pill_beast","amount":1}])");
+    Play("see 喂养后 15 / 260");
+}
+
+// The signature skill is described at the level it has reached.
+TEST_F(FellowDetail, TheSkillIsDescribedAtItsOwnLevel) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"skillLevel":4})");
+    const FellowSkillConfig* skill = Game::Configs().FellowSkill("fellow_luqingya");
+    ASSERT_NE(FellowProgressionService::SkillDetail(skill, 4), FellowProgressionService::SkillDetail(skill, 1));
+    EXPECT_TRUE(Shown("Skill").ends_with(FellowProgressionService::SkillDetail(skill, 4))) << Shown("Skill");
 }
 
 }  // namespace

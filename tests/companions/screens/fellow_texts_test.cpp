@@ -183,7 +183,9 @@ TEST(FellowGrowthTexts, TheLevelPreviewShowsACapThatCanBeReachedAndNoChangeWhere
     } cases[] = {{8, 49, "\n契灵上限 LV.50\n", true},
                  {8, 50, "\n契灵上限 LV.50\n", false},
                  // A fellow that broke through further than the realm allows still reads its own cap.
-                 {9, 52, "\n契灵上限 LV.52\n", false}};
+                 {9, 52, "\n契灵上限 LV.52\n", false},
+                 // One that has not broken through yet reads what the realm lets it reach, not its own cap.
+                 {0, 5, "\n契灵上限 LV.50\n", true}};
     const GameConfigs configs;
     const FellowConfig config{.id = "fellow", .type = "器灵", .hp = 100, .attack = 10, .defense = 10, .speed = 10};
     GameState state;
@@ -214,6 +216,13 @@ TEST(FellowGrowthTexts, ABeastAtItsCapIsNotShownAFeedingItCannotHave) {
     EXPECT_TRUE(Contains(preview, "\n已达上限，提升境界后可突破\n")) << preview;
     fellow.level = 9;
     EXPECT_TRUE(Contains(FellowGrowthTexts::LevelPreview(state, configs, {config, fellow}), "喂养后"));
+}
+
+TEST(FellowGrowthTexts, AFellowWithoutARoleRowIsBalancedAndFoundWhereSoulsAre) {
+    const GameConfigs configs;
+    const FellowConfig config{.id = "fellow"};
+    FellowState fellow("fellow", true);
+    EXPECT_EQ(FellowGrowthTexts::StarSource(configs, {config, fellow}), "定位：均衡｜命魂来源：契缘池、剧情与秘境");
 }
 
 TEST(FellowGrowthTexts, AtEightStarsTheStarPageShowsTheStatsAlone) {
