@@ -102,6 +102,7 @@ TEST_F(FellowDetail, AResetAsksFirstAndNamesWhatItUndoes) {
             tap 契灵详情/Reset
             tap 确认重置
             expect fellows.0.level 1)");
+    EXPECT_TRUE(Has(Game::Root().State().guideActions, "fellow_reset"));
 }
 
 TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
@@ -179,6 +180,28 @@ TEST_F(FellowDetail, TheDaoSealShowsItsRankAndTheProgressWithinIt) {
             see 阶位　0/20阶
             see 尚未激活，首次获得10点后升至1阶
             see 20阶)");
+    // Beyond the caps the window shows the caps; the seal is titled by the fellow's name.
+    Play(R"(set fellows.0.daoSealPoints 250
+            set fellows.0.daoSealWeekPoints 45
+            see 道印·陆青崖
+            see 阶位　20/20阶
+            see 永久进度　200/200点
+            see 本周来源　30/30点，仅来自镇脉守关首通)");
+    const std::string shown = The<DaoSealWindow>().GetNode().FindDeep("Milestones")->FirstBelow<Text>()->GetText();
+    for (const char* rank : {"<b>1阶</b>", "<b>5阶</b>", "<b>10阶</b>", "<b>15阶</b>", "<b>20阶</b>"}) {
+        EXPECT_TRUE(Contains(shown, rank)) << rank;
+    }
+}
+
+// The refinement window lists the extra effects a fellow holds, passing over an empty one, or says that it holds none.
+TEST_F(FellowDetail, TheRefinementListsTheExtraEffectsHeldOrSaysThereAreNone) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500})");
+    Play("tap GrowthTab1 \n tap StarUp \n see 当前词条\\n尚未获得额外命星词条");
+    Play(R"(tap 命星洗炼窗口/Card/Close
+            set fellows.0.soulStarEffects [{"effect":"","value":0},{"effect":"crit","value":5}]
+            tap StarUp)");
+    EXPECT_EQ(The<SoulStarRefineWindow>().GetNode().FindDeep("Current")->FirstBelow<Text>()->PlainText(),
+              "当前词条\n" + CompanionService::SoulStarEffectDescription({"crit", 5}));
 }
 
 // Each growth button is named for what it does; the line over it says what it costs, or what holds it back.
@@ -222,6 +245,32 @@ TEST_F(FellowDetail, TheGrowthButtonsSayWhatTheyDoAndWhatHoldsThemBack) {
               set breakthroughJade 2)");
     EXPECT_EQ(cost("BreakthroughAction"),
               ResourceCostFormatter::One("破境玉", CompanionService::BreakthroughNeed(Game::State().fellows[0]), 2));
+}
+
+// The inner-core entry calls while a slot that is open stands empty, or while pills wait to be absorbed.
+TEST_F(FellowDetail, TheInnerCoreEntryCallsForAnOpenEmptySlotOrWaitingPills) {
+    constexpr const char* kFull =
+        R"([{"coreId":"core_quake"},{"coreId":"core_hunter"},{"coreId":"core_blaze"}])";
+    const struct {
+        int stars;
+        const char* slots;
+        const char* queue;
+        bool calls;
+    } cases[] = {
+        {1, "[]", "[]", false},
+        {2, "[]", "[]", true},
+        {8, kFull, "[]", false},
+        {8, kFull, R"([{"slotIndex":1,"pillId":"pill_nourish","count":3}])", true},
+    };
+    Open(R"({"id":"fellow_luqingya","acquired":true})");
+    for (const auto& [stars, slots, queue, calls] : cases) {
+        Reopen(fmt::format(R"(set fellows.0.stars {}
+                              set fellows.0.danSlots {}
+                              set fellows.0.danQueue {})",
+                           stars, slots, queue));
+        const Node* dot = The<CompanionDetailWindow>().GetNode().FindDeep("DanEntry")->FindDeep("RedDot");
+        EXPECT_EQ(dot && dot->IsActive(), calls) << stars << " " << queue;
+    }
 }
 
 // A beast is fed with its pills: without one nothing can be fed, and experience gained short of a level is growth.
