@@ -142,13 +142,14 @@ private:
     void WritePendingNotices();
     void TakeOutcomes(auto outcomes);
     Written SaveOnce(GameState& state);
+    /// Ends the save numbered `save` with what `write` came to, which it returns unless the save's thread is to end it,
+    /// and which is that memory ran out where it did.
+    std::optional<Written> Finish(SaveNumber save, auto write);
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
     /// frame.
     void TellOutcome(WriteOutcome outcome) noexcept;
-    /// Logs and tells a save that memory ran out for.
-    void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     /// What the player has been told of the saves' writing.
