@@ -211,6 +211,38 @@ TEST_P(SaveShortage, TheBackupThatASaveReplacesStillGoesWhereMemoryRanOutAsItsRe
     }
 }
 
+TEST_P(SaveShortage, WhereNoFileCanBeLinkedAMainFileMovedAsideForASaveThatMemoryRanOutForIsPutBack) {
+    // The old main file is moved to the backup's name before the new one takes its place: a save that fails between
+    // the two still leaves a main file.
+    host.systemFault = [](SystemCall call, const std::string&) { return call == SystemCall::Link ? EPERM : 0; };
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        ASSERT_TRUE(Save(state));
+        allocations = none.Made();
+    }
+    // The stones of the state that the main file holds.
+    int64_t written = state.spiritStones;
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        {
+            const FailingAllocations failing(first, 1);
+            EXPECT_NO_THROW(Write(state));
+        }
+        saves.Collect();
+        TakeNotices(saves);
+        ASSERT_TRUE(host.FileExists(saves.MainPath()));
+        const auto onDisk = SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state;
+        ASSERT_TRUE(onDisk);
+        EXPECT_THAT(onDisk->spiritStones, testing::AnyOf(written, state.spiritStones));
+        written = onDisk->spiritStones;
+    }
+}
+
 TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     GameState state = NewState();
     state.spiritStones = 1;
