@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "base/lists.h"
+#include "base/settings_store.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
@@ -330,6 +331,35 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
         EXPECT_EQ(host.ReadFile(main), sound);
         EXPECT_FALSE(host.FileExists(main + ".invalid.recovery"));
         EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    }
+}
+
+TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
+    TestHost host;
+    const std::string path = host.DataFolder() + "/settings.json";
+    const std::string text = R"({"name":"无名","veyr_hykb_authorized_v1":"1"})";
+    host.WriteFile(path, text);
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        const SettingsStore settings(host, path);
+        allocations = none.Made();
+    }
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        std::optional<SettingsStore> settings;
+        try {
+            const FailingAllocations failing(first, 1);
+            settings.emplace(host, path);
+        } catch (const std::bad_alloc&) {
+            // The start fails, saying so, and the file is left as it is.
+        }
+        if (settings) {
+            EXPECT_EQ(settings->GetString("name"), "无名");
+            EXPECT_EQ(settings->TakeNotice(), std::nullopt);
+        }
+        EXPECT_EQ(host.ReadFile(path), text);
+        EXPECT_FALSE(host.FileExists(path + ".invalid.recovery"));
     }
 }
 
