@@ -71,6 +71,13 @@ struct SaveShortage : testing::TestWithParam<bool> {
         Write(state);
         return SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state->spiritStones == state.spiritStones;
     }
+    /// What a save of one more stone allocates, when nothing fails.
+    int64_t AllocationsOfASave(GameState& state) {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        EXPECT_TRUE(Save(state));
+        return none.Made();
+    }
     int64_t Loaded() {
         SaveService next;
         return next.Load().spiritStones;
@@ -84,13 +91,7 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
     GameState state = NewState();
     state.spiritStones = 1;
     ASSERT_TRUE(Save(state));
-    int64_t allocations = 0;
-    {
-        const FailingAllocations none(int64_t{1} << 60, 0);
-        ++state.spiritStones;
-        ASSERT_TRUE(Save(state));
-        allocations = none.Made();
-    }
+    const int64_t allocations = AllocationsOfASave(state);
     ASSERT_GT(allocations, 50);
     // The first allocation to fail, and the one after it, as the failure is being told.
     for (int64_t first = 0; first < allocations; ++first) {
@@ -218,13 +219,7 @@ TEST_P(SaveShortage, WhereNoFileCanBeLinkedAMainFileMovedAsideForASaveThatMemory
     host.systemFault = [](SystemCall call, const std::string&) { return call == SystemCall::Link ? EPERM : 0; };
     GameState state = NewState();
     ASSERT_TRUE(Save(state));
-    int64_t allocations = 0;
-    {
-        const FailingAllocations none(int64_t{1} << 60, 0);
-        ++state.spiritStones;
-        ASSERT_TRUE(Save(state));
-        allocations = none.Made();
-    }
+    const int64_t allocations = AllocationsOfASave(state);
     // The stones of the state that the main file holds.
     int64_t written = state.spiritStones;
     for (int64_t first = 0; first < allocations; ++first) {
