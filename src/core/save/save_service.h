@@ -142,8 +142,9 @@ private:
     void WritePendingNotices();
     void TakeOutcomes(auto outcomes);
     Written SaveOnce(GameState& state);
-    /// Ends the save numbered `save` with what `write` came to, which it returns unless the save's thread is to end it,
-    /// and which is that memory ran out where it did.
+    /// Runs `write`, then tells what it came to and ends the save numbered `save`, and returns what the main file came
+    /// to; or nothing, where `write` leaves both to the save's thread. Memory that runs out in `write` is told here, as
+    /// a save not written.
     std::optional<Written> Finish(SaveNumber save, auto write);
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
