@@ -40,8 +40,8 @@ struct Step {
     std::vector<const char*> needed;
 };
 
-// The pointer bobs and the tip stands beside it; neither may lie over what the step asks the player to weigh: the
-// cost of the button that the step points at.
+// The pointer bobs and the tip stands beside it; neither may lie over what the step asks the player to weigh: what
+// the button that the step points at spends, or what it brings in.
 TEST(GuideHints, ThePointerAndTheTipLeaveEachStepsCostInSight) {
     const Step steps[] = {
         {"tap 开始指引 \n waitfor 初试身手 \n tap 游历/Challenge \n wait 0.1 \n tap BattleTop/Skip \n wait 2 \n"
@@ -61,6 +61,9 @@ TEST(GuideHints, ThePointerAndTheTipLeaveEachStepsCostInSight) {
          "tap 洞府/Tab2",
          "锻造",
          {"Wells/Cost/Lines"}},
+        {"tap Inner/Forge \n waitfor 灵脉与药田 \n tap 洞府/Tab0 \n waitfor 查看收益 \n tap Production/OfflineRewards",
+         "一键领取",
+         {"Card/Rewards/Lines"}},
     };
     Driver driver;
     ASSERT_TRUE(driver.Run("login \n wait 0.2 \n settle"));
