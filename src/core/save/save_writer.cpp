@@ -1,11 +1,11 @@
 #include "core/save/save_writer.h"
 
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "base/allocation.h"
-#include "base/crypto.h"
 #include "base/host.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -100,11 +100,14 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
     } catch (const FileError& error) {
         // The step that failed has said so.
         reason = ReasonFor(error);
-    } catch (const CryptoError& error) {
+    } catch (const std::bad_alloc&) {
+        // Told by the caller, with a reason that needs no memory.
+        throw;
+    } catch (const std::exception& error) {
+        // A checksum that cannot be taken, or any other fault, leaves the files as they were.
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
         reason = ReasonFor(error);
     }
-    // Memory that runs out is thrown on, to be told by the caller with a reason that needs no memory.
     return outcome;
 }
 
