@@ -249,8 +249,7 @@ TEST_F(FellowDetail, TheGrowthButtonsSayWhatTheyDoAndWhatHoldsThemBack) {
 
 // The inner-core entry calls while a slot that is open stands empty, or while pills wait to be absorbed.
 TEST_F(FellowDetail, TheInnerCoreEntryCallsForAnOpenEmptySlotOrWaitingPills) {
-    constexpr const char* kFull =
-        R"([{"coreId":"core_quake"},{"coreId":"core_hunter"},{"coreId":"core_blaze"}])";
+    constexpr const char* kFull = R"([{"coreId":"core_quake"},{"coreId":"core_hunter"},{"coreId":"core_blaze"}])";
     const struct {
         int stars;
         const char* slots;

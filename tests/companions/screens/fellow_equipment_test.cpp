@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "companions/screens/companion_detail_window.h"
 #include "drive/driver.h"
-#include "equipment/rules/artifact_build_service.h"
 #include "engine/widgets/scroll_view.h"
+#include "equipment/rules/artifact_build_service.h"
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST_F(FellowEquipment, AWornArtifactNamesItsEffectAndItsLoad) {
     const std::string worn =
         Window().GetNode().Find("DetailPanel/Growth/Page3/ArtifactSlot/Label")->FirstBelow<Text>()->GetText();
     EXPECT_TRUE(worn.starts_with("法宝 · <color=#")) << worn;
-    EXPECT_TRUE(worn.ends_with(fmt::format(">伏虎铜符</color> · 凡品\n{} · 负载 1",
-                                           ArtifactBuildService::EffectText("attack_pct", 4))))
+    EXPECT_TRUE(worn.ends_with(
+        fmt::format(">伏虎铜符</color> · 凡品\n{} · 负载 1", ArtifactBuildService::EffectText("attack_pct", 4))))
         << worn;
 }
 
@@ -208,7 +208,8 @@ TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
     EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());
     EXPECT_FALSE(panel.Find("Cards/Item1")->IsActive()) << "the third page holds the ninth piece alone";
     // Pieces that leave the ring while the last page is shown take the page with them.
-    Play(R"(set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_wood_sword","instanceId":"gear_30","amount":1}]
+    Play(
+        R"(set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_wood_sword","instanceId":"gear_30","amount":1}]
             wait 0.1)");
     EXPECT_EQ(panel.Find("Pager/Page")->FirstBelow<Text>()->GetText(), "1 / 1");
     EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());

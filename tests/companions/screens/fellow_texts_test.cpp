@@ -45,13 +45,14 @@ TEST(FellowCard, AnAppearanceNotOfferedWearsTheDefaultArt) {
 
 // The general kinds, and any kind the table does not know, share the wanderer's colour and picture.
 TEST(FellowCard, EachQualityAndKindHasItsOwnColourAndEachKindItsPicture) {
-    const std::pair<const char*, Color> qualities[] = {{"神阶", {1, 0.26f, 0.18f}},     {"仙阶", {0.94f, 0.54f, 0.2f}},
-                                                       {"天阶", {0.7f, 0.35f, 0.92f}},  {"地阶", {0.24f, 0.55f, 0.95f}},
-                                                       {"玄阶", {0.3f, 0.72f, 0.48f}},  {"凡品", {0.3f, 0.72f, 0.48f}}};
-    for (const auto& [quality, color] : qualities) EXPECT_EQ(CompanionCardView::QualityColor(quality), color) << quality;
+    const std::pair<const char*, Color> qualities[] = {{"神阶", {1, 0.26f, 0.18f}},    {"仙阶", {0.94f, 0.54f, 0.2f}},
+                                                       {"天阶", {0.7f, 0.35f, 0.92f}}, {"地阶", {0.24f, 0.55f, 0.95f}},
+                                                       {"玄阶", {0.3f, 0.72f, 0.48f}}, {"凡品", {0.3f, 0.72f, 0.48f}}};
+    for (const auto& [quality, color] : qualities)
+        EXPECT_EQ(CompanionCardView::QualityColor(quality), color) << quality;
     const std::tuple<const char*, Color, const char*> kinds[] = {
-        {"灵兽", {0.25f, 0.66f, 0.35f}, "PortraitBeast"},   {"器灵", {0.3f, 0.53f, 0.86f}, "PortraitSpirit"},
-        {"道侣", {0.86f, 0.35f, 0.55f}, "PortraitPartner"}, {"傀儡", {0.64f, 0.48f, 0.28f}, "PortraitPuppet"},
+        {"灵兽", {0.25f, 0.66f, 0.35f}, "PortraitBeast"},    {"器灵", {0.3f, 0.53f, 0.86f}, "PortraitSpirit"},
+        {"道侣", {0.86f, 0.35f, 0.55f}, "PortraitPartner"},  {"傀儡", {0.64f, 0.48f, 0.28f}, "PortraitPuppet"},
         {"契灵", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"}, {"同行", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"},
         {"山精", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"}};
     for (const auto& [kind, color, portrait] : kinds) {
