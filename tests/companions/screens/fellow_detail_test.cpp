@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "battle/ally_units.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/fellow_progression_service.h"
 #include "companions/rules/fellow_texts.h"
 #include "companions/rules/soul_stars.h"
 #include "companions/screens/companion_detail_window.h"
@@ -150,7 +151,7 @@ TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrRepla
     EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "one shard short";
     Play(fmt::format("set fellows.0.shards {}", cost));
     EXPECT_TRUE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "the last shard pays";
-    Play("set fellows.0.shards 500 \n tap 开始洗炼");
+    Play("set fellows.0.shards 500 \n tap 开始洗炼 \n see 命星洗炼 · 陆青崖 \n see 确认消耗命魂后将立即生成并保存候选结果。");
     EXPECT_TRUE(RefinementCloses());
     Play("tap 确认消耗 \n see 本次命魂已消耗");
     EXPECT_FALSE(RefinementCloses());
@@ -270,6 +271,25 @@ TEST_F(FellowDetail, TheInnerCoreEntryCallsForAnOpenEmptySlotOrWaitingPills) {
         const Node* dot = The<CompanionDetailWindow>().GetNode().FindDeep("DanEntry")->FindDeep("RedDot");
         EXPECT_EQ(dot && dot->IsActive(), calls) << stars << " " << queue;
     }
+}
+
+// Each cost line sets what the step takes against what is held, so neither figure can stand in for the other.
+TEST_F(FellowDetail, EachCostLineSetsTheNeedAgainstWhatIsHeld) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":9,"stars":3,"shards":33,"skillLevel":1})");
+    Reopen("set companionEssence 777");
+    const GameState& state = Game::Root().State();
+    const FellowConfig& config = *Game::Configs().Fellow("fellow_luqingya");
+    const FellowState& fellow = state.fellows[0];
+    const auto cost = [this](std::string_view action) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep(action)->Find("Cost")->FirstBelow<Text>()->GetText();
+    };
+    using ResourceCostFormatter::One;
+    EXPECT_EQ(cost("LevelUpAction"), One("契灵精魄", CompanionService::LevelCost(fellow), 777));
+    EXPECT_EQ(cost("StarUpAction"), One("命魂", CompanionService::StarNeed(config, fellow), 33));
+    EXPECT_EQ(cost("SkillUpAction"),
+              One("契灵精魄",
+                  FellowProgressionService::SkillCost(fellow, Game::Configs().FellowSkill("fellow_luqingya")), 777));
+    Play("tap GrowthTab4 \n see 上阵组合自动生效 \n see 阵缘可以叠加；围绕主攻、守御或续航选择搭档。");
 }
 
 // A beast is fed with its pills: without one nothing can be fed, and experience gained short of a level is growth.

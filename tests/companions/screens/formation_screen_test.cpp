@@ -86,6 +86,19 @@ TEST_F(FormationSlots, ThePlayersSlotShortensALongNameToFourCharacters) {
     }
 }
 
+// The first slot's row turns for whoever stands there, told by the name the slot shows; the player's slot opens the
+// player's own details.
+TEST_F(FormationSlots, TheFirstSlotTurnsItsUnitsRowAndOpensThePlayersDetails) {
+    Play(R"(set playerName "青岚谷散人"
+            set playerBattleRow "前排"
+            set formation ["player","","","",""]
+            tap PlayerBattleRow
+            see 青岚谷…已调整至后排
+            expect playerBattleRow "后排")");
+    Play("tap 阵容/Slot0");
+    EXPECT_TRUE(driver.Session().GetScene().Root().FindDeep("主角详情窗口")->IsShown());
+}
+
 // While a secret realm is explored nothing can be taken out, and each slot tells how its unit fares there.
 TEST_F(FormationSlots, DuringAnExpeditionTellHowEachUnitFaresAndOfferNothingToRemove) {
     Play(R"(set formation ["player","fellow_luqingya","fellow_chidou","",""]

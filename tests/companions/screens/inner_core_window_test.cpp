@@ -132,7 +132,8 @@ TEST_F(InnerCoreWindow, MarksTheSlotAndTheBranchChosenAndRemovesFromTheSlotTappe
 
 TEST_F(InnerCoreWindow, OpensAgainOnTheFirstSlotAndOnePill) {
     Open(8, 25);
-    Play(R"(tap DanSlot1
+    Play(R"(see 一窍：未装入内丹\n二窍：未装入内丹\n三窍：未装入内丹
+            tap DanSlot1
             tap CoreSelector/Card/Close
             see 第2丹窍　未装入内丹
             tap WarmEntry
