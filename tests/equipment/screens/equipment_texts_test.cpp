@@ -41,6 +41,17 @@ TEST_F(EquipmentTexts, CandidatesAreComparedWithWhatTheOwnerWears) {
     EXPECT_TRUE(EquipmentComparisonUI::WornDetail(state, configs, "monk", "weapon").ends_with("穿戴状态：僧已穿戴"));
 }
 
+// A card reads the refining of the owner's slot of the piece's own kind.
+TEST_F(EquipmentTexts, ACardReadsTheRefiningOfItsOwnKindOfSlot) {
+    FellowState& monk = *state.FindFellow("monk");
+    monk.slotGrowth.weaponSlotRefineLevel = 3;
+    monk.slotGrowth.armorSlotRefineLevel = 7;
+    EXPECT_TRUE(Contains(EquipmentComparisonUI::CandidateDetail(state, configs, "monk", Make("mail")),
+                         "\n基础属性：攻击 +0　防御 +6\n器位精炼：7/60　基础攻防 +3.5%\n"));
+    EXPECT_TRUE(Contains(EquipmentComparisonUI::CandidateDetail(state, configs, "monk", Make("sword")),
+                         "\n基础属性：攻击 +10　防御 +1\n器位精炼：3/60　基础攻防 +1.5%\n"));
+}
+
 TEST_F(EquipmentTexts, AnArtifactTakenOffLeavesItsGrowthInTheSummary) {
     ASSERT_TRUE(EquipmentActions::Wear(state, configs, "monk", Make("bell")));
     FellowState& monk = *state.FindFellow("monk");
@@ -228,6 +239,33 @@ TEST_F(SetPieceTexts, TheRingDetailReadsTheWornSlotTheSetAndTheLock) {
     EXPECT_TRUE(
         Contains(EquipmentComparisonUI::PieceDetail(state, configs, bell, Make("bell")),
                  "【法宝效果】\n基础效果：攻击提高5%\n御器负载：2\n觉醒一「鸣」：会心提高3\n觉醒二「镇」：闪避提高4"));
+}
+
+// The slot's text names the awakening from level ten on and the tempering after the fourth breakthrough, with the
+// values the slot makes of the bell's 5, 3 and 4.
+TEST_F(SetPieceTexts, TheArtifactSlotTextGrowsWithItsLevelBreakthroughsAwakeningAndTemper) {
+    struct Case {
+        int level, breakthroughs;
+        const char* branch;
+        int temper;
+        const char* text;
+    };
+    const ItemConfig& bell = *configs.Item("bell");
+    for (const auto& c : {
+             Case{9, 1, "", 0, "钟 · 负载2\n法宝位 9级 · 突破1/4\n攻击提高7%"},
+             Case{10, 2, "", 0, "钟 · 负载2\n法宝位 10级 · 突破2/4\n攻击提高8%\n十级突破后请选择觉醒方向"},
+             Case{10, 2, "b", 0, "钟 · 负载2\n法宝位 10级 · 突破2/4\n攻击提高8%\n觉醒「镇」：闪避提高4"},
+             Case{20, 3, "a", 0, "钟 · 负载2\n法宝位 20级 · 突破3/4\n攻击提高11%\n觉醒「鸣」：会心提高4"},
+             Case{20, 4, "a", 33,
+                  "钟 · 负载2\n法宝位 20级 · 突破4/4 · "
+                  "淬灵33/100\n攻击提高12%\n觉醒「鸣」：会心提高4\n淬灵加成：法宝全部效果 +4.95%"},
+         }) {
+        state.slotGrowth.artifactSlotLevel = c.level;
+        state.slotGrowth.artifactSlotBreakthrough = c.breakthroughs;
+        state.slotGrowth.artifactSlotBranch = c.branch;
+        state.slotGrowth.artifactSlotTemperLevel = c.temper;
+        EXPECT_EQ(ArtifactBuildService::Detail(state, "player", &bell), c.text) << c.level << c.branch;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ TEST_F(ForgeRoom, TheFrameFollowsTheSelectionAndTheBannerKeepsTheLastForge) {
     Play("tap Category1 \n see 粗布短褐");
     EXPECT_TRUE(framed(0));
     EXPECT_FALSE(framed(3));
+    const auto tabFramed = [this](int tab) {
+        return Room().FindDeep(fmt::format("Category{}", tab))->Find("Selected")->IsActive();
+    };
+    EXPECT_EQ(std::tuple(tabFramed(0), tabFramed(1), tabFramed(2)), std::tuple(false, true, false));
     Play("set worldProgress 5 \n tap Blueprint1 \n tap ForgeRoom/Detail/Inner/Forge \n wait 3");
     EXPECT_EQ(Room().Find("Anvil/Result")->FirstBelow<Text>()->PlainText(), "打造成功：「青石护心甲」已放入纳戒");
     // The roll is seeded with the world's progress.

@@ -14,6 +14,10 @@ protected:
     }
     std::string Label(std::string_view name) { return Control(name).Label()->GetText(); }
     bool Shown(std::string_view name) { return Control(name).GetNode().IsShown(); }
+    std::string Picture() {
+        const Node& stand = *The<EquipmentSlotGrowthWindow>().GetNode().FindDeep("展台");
+        return stand.FindDeep("Icon")->Get<Image>()->GetSprite()->Name();
+    }
 };
 
 // A fellow's armour slot is named for the fellow and grows towards the cap of the fellow's quality, 60 for 地阶.
@@ -33,6 +37,7 @@ TEST_F(SlotGrowthWindow, AFellowsArmourSlotIsTitledForTheFellowAndRefinedOneLeve
 
     Play("set fellows.0.armorInstanceId \"\" \n set fellows.0.equippedArmorId \"\" \n see 请先装备对应类型的成品");
     EXPECT_FALSE(Control("养成").Interactable());
+    EXPECT_TRUE(Picture().ends_with("IconRing")) << Picture();
 }
 
 // The price of the next refine climbs with the level; the last level before the cap is still offered, the cap is not.
@@ -198,6 +203,7 @@ TEST_F(SlotGrowthWindow, AnEmptyArtifactSlotSaysWhichAwakeningItKeeps) {
         Play(fmt::format("set artifactSlotBranch \"{}\" \n see {}，重新装备后按新法宝的对应方向生效。", branch, kept));
     }
     EXPECT_FALSE(Shown("觉醒甲"));
+    EXPECT_TRUE(Picture().ends_with("IconTreasure")) << Picture();
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST_F(StorageRing, AWornPieceIsTakenOffEvenWhenLocked) {
     Play("tap Stand/Use \n expect equippedWeaponInstanceId \"\"");
 }
 
+// A second tap within the five seconds dismantles the piece and leaves nothing selected.
+TEST_F(StorageRing, ASecondTapWithinFiveSecondsDismantles) {
+    Play("tap Grid/Slot2 \n tap Stand/Use \n wait 4.5 \n tap Stand/Use \n see 独立装备 2");
+    EXPECT_EQ(Shown("SelectedName"), "请选择物品");
+}
+
 // The first tap arms the dismantling; a second tap on the same cell keeps it armed, and locking the piece in
 // between takes it back.
 TEST_F(StorageRing, OnlyLockingOrAnotherPieceTakesBackTheFirstTap) {
