@@ -21,6 +21,8 @@ protected:
     }
 
     const Node& Room() { return The<EquipmentModule>().GetNode(); }
+    /// Whether the child `mark` of the blueprint or tab `cell` shows.
+    bool Marked(std::string_view cell, std::string_view mark) { return Room().FindDeep(cell)->Find(mark)->IsActive(); }
     bool Dotted(std::string_view tab) {
         const Node* dot = Room().FindDeep(tab)->FindDeep("RedDot");
         return dot && dot->IsActive();
@@ -58,9 +60,7 @@ TEST_F(ForgeRoom, ShowsWhatABlueprintMakesAndGreysWhatIsNotLearnt) {
 // The detail names what a blueprint makes and what it takes: stones and sand only for an artifact, each beside its
 // own stores. A blueprint of a tier above the mastery is padlocked.
 TEST_F(ForgeRoom, TheDetailPricesEachBlueprintAndTheMasteryUnlocksItsTier) {
-    const auto padlocked = [this](int blueprint) {
-        return Room().FindDeep(fmt::format("Blueprint{}", blueprint))->Find("Padlock")->IsActive();
-    };
+    const auto padlocked = [this](int blueprint) { return Marked(fmt::format("Blueprint{}", blueprint), "Padlock"); };
     Play("see 炼器造诣 1");
     EXPECT_FALSE(padlocked(0));
     EXPECT_TRUE(padlocked(13));
@@ -108,19 +108,16 @@ TEST_F(ForgeRoom, ABlueprintIsForgeableOnlyWithItsWholePrice) {
 // The selection frame follows the tapped blueprint; another tab starts again at its first; the result banner keeps
 // the last forge's message.
 TEST_F(ForgeRoom, TheFrameFollowsTheSelectionAndTheBannerKeepsTheLastForge) {
-    const auto framed = [this](int blueprint) {
-        return Room().FindDeep(fmt::format("Blueprint{}", blueprint))->Find("Selected")->IsActive();
-    };
+    const auto framed = [this](int blueprint) { return Marked(fmt::format("Blueprint{}", blueprint), "Selected"); };
     Play("tap Blueprint3 \n see 流云扇");
     EXPECT_TRUE(framed(3));
     EXPECT_FALSE(framed(0));
     Play("tap Category1 \n see 粗布短褐");
     EXPECT_TRUE(framed(0));
     EXPECT_FALSE(framed(3));
-    const auto tabFramed = [this](int tab) {
-        return Room().FindDeep(fmt::format("Category{}", tab))->Find("Selected")->IsActive();
-    };
-    EXPECT_EQ(std::tuple(tabFramed(0), tabFramed(1), tabFramed(2)), std::tuple(false, true, false));
+    EXPECT_EQ(
+        std::tuple(Marked("Category0", "Selected"), Marked("Category1", "Selected"), Marked("Category2", "Selected")),
+        std::tuple(false, true, false));
     Play("set worldProgress 5 \n tap Blueprint1 \n tap ForgeRoom/Detail/Inner/Forge \n wait 3");
     EXPECT_EQ(Room().Find("Anvil/Result")->FirstBelow<Text>()->PlainText(), "打造成功：「青石护心甲」已放入纳戒");
     // The roll is seeded with the world's progress.

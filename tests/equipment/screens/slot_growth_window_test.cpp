@@ -14,6 +14,19 @@ protected:
     }
     std::string Label(std::string_view name) { return Control(name).Label()->GetText(); }
     bool Shown(std::string_view name) { return Control(name).GetNode().IsShown(); }
+    /// The player wears the dew gourd; `arranged` sets the rest before the artifact slot's window opens.
+    void OpenGourdSlot(std::string_view arranged) {
+        Play(std::string(R"(enter
+            set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"artifact_dew_gourd","instanceId":"gear_3","amount":1}]
+            set equippedArtifactInstanceId "gear_3"
+            set equippedArtifact "artifact_dew_gourd"
+            )") +
+             std::string(arranged) +
+             R"(
+            tap 全局顶栏/Avatar
+            tap 装备
+            tap ArtifactGrowth)");
+    }
     std::string Picture() {
         const Node& stand = *The<EquipmentSlotGrowthWindow>().GetNode().FindDeep("展台");
         return stand.FindDeep("Icon")->Get<Image>()->GetSprite()->Name();
@@ -124,16 +137,7 @@ TEST_F(SlotGrowthWindow, AnArtifactSlotOffersWhatItsLevelAndBreakthroughsAllow) 
 // Before each fifth level is passed the cost block prices the breakthrough, sand included; between them, the next
 // level. Without the artifact nothing can be pressed.
 TEST_F(SlotGrowthWindow, TheCostIsOfTheBreakthroughAtEachFifthLevelAndOfTheNextLevelBetween) {
-    Play(R"(enter
-            set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"artifact_dew_gourd","instanceId":"gear_3","amount":1}]
-            set equippedArtifactInstanceId "gear_3"
-            set equippedArtifact "artifact_dew_gourd"
-            set ore 0
-            set spiritStones 0
-            set artifactSand 0
-            tap 全局顶栏/Avatar
-            tap 装备
-            tap ArtifactGrowth)");
+    OpenGourdSlot("set ore 0 \n set spiritStones 0 \n set artifactSand 0");
     struct Case {
         int level;
         int breakthroughs;
@@ -163,17 +167,10 @@ TEST_F(SlotGrowthWindow, TheCostIsOfTheBreakthroughAtEachFifthLevelAndOfTheNextL
 
 // Each twenty temper levels cost more sand and succeed less often.
 TEST_F(SlotGrowthWindow, TemperingPricesAndOddsGoByBandsOfTwentyLevels) {
-    Play(R"(enter
-            set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"armor_cloth","instanceId":"gear_2","amount":1},{"id":"artifact_dew_gourd","instanceId":"gear_3","amount":1}]
-            set equippedArtifactInstanceId "gear_3"
-            set equippedArtifact "artifact_dew_gourd"
-            set artifactSlotLevel 20
-            set artifactSlotBreakthrough 4
-            set artifactSlotBranch "a"
-            set artifactSand 0
-            tap 全局顶栏/Avatar
-            tap 装备
-            tap ArtifactGrowth)");
+    OpenGourdSlot(R"(set artifactSlotLevel 20
+                     set artifactSlotBreakthrough 4
+                     set artifactSlotBranch "a"
+                     set artifactSand 0)");
     struct Case {
         int temper;
         int sand;
