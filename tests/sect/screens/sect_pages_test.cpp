@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_disciples.h"
+#include "sect/screens/sect_mode_layout.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/world/sect_conflict_response_service.h"
@@ -358,6 +359,11 @@ TEST_F(SectPages, TheMessageBandIsSlimOrFullAndScrollsOnlyPastItsLargestHeight) 
         Play("wait 0.1 \n audit");
     }
     Play("drag ActionMessage 0 2000 \n wait 0.3 \n see 第43名弟子 \n audit");
+}
+
+TEST(SectMessageBand, ATextThatNeedsTheLeastHeightToTheUnitStillGetsTheSlimBand) {
+    EXPECT_EQ(SectModeView::MessageBandHeight(130), 130);
+    EXPECT_EQ(SectModeView::MessageBandHeight(130.5f), 250);
 }
 
 }  // namespace

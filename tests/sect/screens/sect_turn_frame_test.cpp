@@ -140,6 +140,17 @@ TEST_F(SectTurnFrame, TheFoundingNameIsDrawnOnceAndThenLeftToThePlayer) {
     EXPECT_EQ(Game::State().sect.name, "青云宗");
 }
 
+TEST_F(SectTurnFrame, ARefusalBeforeTheFoundingKeepsItsBandThroughTheNextRedraw) {
+    EXPECT_FALSE(Shown("ActionMessage")) << "nothing to tell before the founding";
+    Play("tap Founding/SectName \n key selectall \n type 宗 \n tap Founding/Found");
+    ASSERT_FALSE(Game::State().sect.founded) << "a name of one character";
+    const std::string refusal = TextOf("ActionMessage");
+    EXPECT_FALSE(refusal.empty());
+    Arrange([](SectState&) {});
+    EXPECT_TRUE(Shown("ActionMessage"));
+    EXPECT_EQ(TextOf("ActionMessage"), refusal);
+}
+
 TEST_F(SectTurnFrame, AMessageIsShownWholeWhileItsToastTellsOnlyItsFirstLine) {
     SectScreen::ShowMessage("第一行\n第二行\n第三行");
     Play("wait 0.1");

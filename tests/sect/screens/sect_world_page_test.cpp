@@ -9,6 +9,7 @@
 #include "sect/screens/sect_member_card_view.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/world/sect_deployment_popup.h"
+#include "sect/screens/world/sect_world_map_graphic.h"
 #include "sect/world/sect_battle_service.h"
 #include "support/founded_sect.h"
 
@@ -60,6 +61,48 @@ TEST_F(WorldPage, OnlyKnownLandIsMarkedAndEachFormationThereShowsItsFirstMember)
     });
     EXPECT_TRUE(Shown("Node_node_star_shoal"));
     EXPECT_EQ(faces(), 2) << "a formation shows the first of its members, in whichever seat";
+}
+
+TEST_F(WorldPage, ACellIsNeverDrawnSmallerThanTheLeastRadius) {
+    Play("tap 宗门底部导航/Tab4 \n wait 0.3");
+    Node& layer = Part("宗门页面/Page4/MapViewport/MapContent/TerritoryLayer");
+    auto& territory = *layer.Get<SectWorldMapGraphic>();
+    NodeVisual home;
+    home.id = "node_home";
+    home.ownerId = SectOwner::kPlayer;
+    home.position = {1000, 1000};
+    home.discovered = true;
+    struct Case {
+        float radius, reach;
+        bool hit;
+    };
+    // Eastwards a decagon of radius R ends at 0.989 R.
+    const Case cases[] = {{100, 175, true}, {100, 185, false}, {320, 310, true}, {320, 322, false}};
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(fmt::format("radius {} tapped at {}", wanted.radius, wanted.reach));
+        territory.Configure(false, wanted.radius);
+        territory.Refresh({home});
+        territory.OnTap(layer.ToWorld(home.position + Vec2{wanted.reach, 0}));
+        Play("wait 0.1");
+        EXPECT_EQ(Shown("宗门页面/Page4/NodePopup"), wanted.hit);
+        if (Shown("宗门页面/Page4/NodePopup")) Play(fmt::format("tap {}CloseNodePopup", kCard));
+    }
+}
+
+TEST_F(WorldPage, ALandIsMarkedWhileSomethingIsForetoldThereButNotForARivalsBuilding) {
+    Play("tap 宗门底部导航/Tab4 \n wait 0.3");
+    const auto marked = [] { return std::pair(Shown("Node_node_home/Threat"), Shown("Node_node_field/Threat")); };
+    EXPECT_EQ(marked(), std::pair(false, false));
+    Arrange([](SectState& sect) {
+        sect.factionIntents.push_back({.intentId = "a", .type = "build", .targetNodeId = "node_field"});
+        sect.factionIntents.push_back({.intentId = "b", .type = "raid", .targetNodeId = "node_home"});
+    });
+    EXPECT_EQ(marked(), std::pair(true, false));
+    Arrange([](SectState& sect) {
+        sect.factionIntents[1].status = "resolved";
+        sect.nodeEvents.push_back({.eventId = "c", .nodeId = "node_field"});
+    });
+    EXPECT_EQ(marked(), std::pair(false, true));
 }
 
 TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSupply) {
@@ -278,6 +321,7 @@ TEST_F(WorldPage, TheDeploymentTellsTheRealmsBoostAndAClearingThatIsStillCooling
     EXPECT_EQ(TextOf(At(kControls, "BattleCost")), "完成侦察后显示挑战总消耗");
 
     Arrange([](SectState& sect) { sect.Node("node_field")->battleCooldownUntilTurn = sect.turnNumber; });
+    EXPECT_EQ(TextOf(At(kCard, "NodeAction")), "驻地清剿") << "the cooldown ends as its turn begins";
     EXPECT_THAT(TextOf(At(kControls, "EnemyScroll")),
                 StartsWith("清剿残敌，获取奖励。\n由驻守编队出战，消耗宗令与灵粮，不重复领取首次占领奖励。\n"));
     EXPECT_TRUE(Pressable(At(kControls, "Tactics/Tactic0")));
@@ -300,6 +344,15 @@ TEST_F(WorldPage, ARivalsAlertnessAloneRaisesItsGuardsAndSaysSo) {
         << "the realm is below the one that strengthens the first regions";
     Arrange([](SectState& sect) { sect.conquestPressure = 0; });
     EXPECT_EQ(TextOf(At(kControls, "ReconInfo")), "敌阵情报 · 敌宗守军");
+
+    Arrange([](SectState& sect) {
+        sect.conquestPressure = 10;
+        sect.Node("node_field")->ownerId = SectOwner::kNeutral;
+        sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
+    });
+    EXPECT_THAT(TextOf(At(kControls, "ReconInfo")), StartsWith("敌阵情报 · 本回合稳定　"));
+    EXPECT_THAT(TextOf(At(kControls, "ReconInfo")), testing::Not(HasSubstr("敌阵属性")))
+        << "unowned land is not on a rival's guard";
 }
 
 TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive) {
