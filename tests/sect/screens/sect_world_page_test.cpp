@@ -396,6 +396,14 @@ TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive)
     Play("tap Disposition2 \n wait 0.3");
     EXPECT_FALSE(Shown("SectDispositionPopup"));
     EXPECT_FALSE(Shown("宗门页面/Page4/PendingDisposition"));
+
+    // Land that the tables no longer know gives nothing at once.
+    Play(R"(set sect.sectBattleSession.pendingDispositionNodeId "node_gone"
+            set sect.sectBattleSession.postBattlePending true
+            wait 0.3)");
+    ASSERT_TRUE(Shown("SectDispositionPopup"));
+    EXPECT_THAT(TextOf(At(kPopup, "Info")), EndsWith("\n目标节点：未知节点"));
+    EXPECT_THAT(card(0).second, HasSubstr("\n即时收益：无\n"));
 }
 
 TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {

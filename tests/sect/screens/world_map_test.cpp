@@ -283,6 +283,21 @@ TEST(SectWorldTexts, ADispositionWithoutGainsSaysSo) {
     EXPECT_EQ(SectWorldTexts::DispositionDetail(nullptr, &field), "该处置配置暂不可用。");
 }
 
+TEST(SectWorldTexts, EachGainOfADispositionTakesItsOwnShareOfTheLandsYield) {
+    const SectDispositionConfig levy{.description = "征收。",
+                                     .fundsPercent = 50,
+                                     .materialsPercent = 20,
+                                     .prestigePercent = 25,
+                                     .suppliesPercent = 10,
+                                     .nextTurnYieldPercent = 80,
+                                     .defensePercent = 5};
+    const SectNodeConfig land{.funds = 120, .materials = 10, .prestige = 8, .supplies = 30};
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&levy, &land),
+              "征收。\n即时收益：灵资 +60　灵材 +2　声望 +2　灵粮 +3\n后续：下回合产出 80%　驻防 +5%");
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&levy, nullptr), "征收。\n即时收益：无\n后续：下回合产出 80%　驻防 +5%")
+        << "no land, nothing to take";
+}
+
 TEST(SectWorldTexts, TheFrontCountsEachBorderBetweenTwoOwnersOnce) {
     SectConfigs configs;
     SectState sect;
