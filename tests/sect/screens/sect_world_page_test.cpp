@@ -462,9 +462,11 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
         SectFormationState& formation = sect.formations[0];
         formation.reorganizationReadyTurn = 0;
         formation.retreatArrivalTurn = sect.turnNumber + 1;
+        formation.nodeId = "node_field";
         formation.retreatTargetNodeId = "node_home";
     });
-    EXPECT_EQ(TextOf(At(kExpedition, "Summary")), name + "　5/5\n败退中 · 下回合抵达青岚山门");
+    EXPECT_EQ(TextOf(At(kExpedition, "Summary")), name + "　5/5\n败退中 · 下回合抵达青岚山门")
+        << "beaten at the field, the formation falls back to the home";
     EXPECT_THAT(TextOf(At(kExpedition, "Slot0/Label")), EndsWith("\n<color=#FF9E80>败退中</color>"));
 }
 
