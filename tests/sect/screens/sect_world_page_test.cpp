@@ -9,6 +9,7 @@
 #include "sect/screens/sect_member_card_view.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/world/sect_deployment_popup.h"
+#include "sect/screens/world/sect_node_popup.h"
 #include "sect/screens/world/sect_world_map_graphic.h"
 #include "sect/world/sect_battle_service.h"
 #include "support/founded_sect.h"
@@ -105,6 +106,16 @@ TEST_F(WorldPage, ALandIsMarkedWhileSomethingIsForetoldThereButNotForARivalsBuil
     EXPECT_EQ(marked(), std::pair(false, true));
 }
 
+TEST_F(WorldPage, LandStillInTheFogCannotBeSelectedAndTheFormerChoiceStands) {
+    Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+    ASSERT_TRUE(Shown("宗门页面/Page4/NodePopup"));
+    The<SectNodePopup>().SelectNode("node_star_shoal");
+    Play("wait 0.1");
+    EXPECT_FALSE(Shown("宗门页面/Page4/NodePopup"));
+    EXPECT_EQ(TextOf("ActionMessage"), "该区域仍在迷雾之中。");
+    EXPECT_EQ(Game::State().sect.selectedNodeId, "node_field");
+}
+
 TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSupply) {
     Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
     EXPECT_EQ(TextOf(At(kCard, "NodePopupTitle")), "溪南灵田 · 青岚故里");
@@ -152,6 +163,15 @@ TEST_F(WorldPage, TheBarsTellTheSupplyLineAndTheFormationsStrengthAndWhoIsUnfit)
     EXPECT_EQ(TextOf(summary), fmt::format("{} · 5/5 · 战力 {}\n驻守 青岚山门 · 可战 4/5\n{}", name, power(),
                                            SectService::FormationUnavailableSummary(Game::State(), Game::Configs(),
                                                                                     SectConfigs::Load(), 0)));
+    Arrange([](SectState& sect) {
+        SectDiscipleState& disciple = sect.disciples.back();
+        disciple.injured = false;
+        disciple.injuryTurns = 0;
+        sect.activeMissions = {
+            {.missionId = "night_patrol", .memberKind = SectMemberKind::kDisciple, .memberId = disciple.id}};
+    });
+    EXPECT_EQ(TextOf(summary),
+              fmt::format("{} · 5/5 · 战力 {}\n驻守 青岚山门 · 可战 4/5\n编队成员派遣中", name, power()));
     Arrange([](SectState& sect) { sect.formations[0].reorganizationReadyTurn = sect.turnNumber + 1; });
     EXPECT_THAT(TextOf(summary), HasSubstr("\n驻守 青岚山门 · 整编中，下回合生效"));
     Arrange([](SectState& sect) {
@@ -446,6 +466,11 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
     EXPECT_THAT(TextOf(At(kExpedition, "Summary")), EndsWith("\n可战 4/5　驻守 青岚山门"));
     EXPECT_THAT(TextOf(At(kExpedition, "SynergyScroll")), HasSubstr("\n阵缘｜暂无激活\n"))
         << "disciples bond with no one";
+    Arrange([](SectState& sect) {
+        SectDiscipleState& disciple = *sect.Disciple(sect.formations[0].members[3].memberId);
+        disciple.leaveUntilTurn = sect.turnNumber + 2;
+    });
+    EXPECT_THAT(TextOf(At(kExpedition, "Slot3/Label")), EndsWith(">休假中</color>"));
 
     // A change of heart away from home waits for the next turn, and the pending line-up is the one shown.
     Arrange([](SectState& sect) {
