@@ -164,6 +164,12 @@ TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
     Play("tap 宗门入口 \n audit");
     for (const char* popup : {"ExpeditionPopup", "MemberSelector"})
         EXPECT_FALSE(Part(std::string("宗门模式/") + popup).IsShown()) << popup;
+
+    Play("tap 宗门底部导航/Tab0 \n tap HistoryDetail \n wait 0.3");
+    ASSERT_TRUE(Part("宗门模式/SectHistoryPopup").IsShown());
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口 \n audit");
+    EXPECT_FALSE(Part("宗门模式/SectHistoryPopup").IsShown()) << "the chronicle closes on leaving";
 }
 
 TEST_F(SectShell, LockedTabsAndButtonsReadAsDarkAndFadedUntilTheyOpen) {

@@ -5,6 +5,7 @@
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_disciples.h"
+#include "sect/rules/sect_guide_service.h"
 #include "sect/screens/sect_mode_layout.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
@@ -329,6 +330,14 @@ TEST_F(SectPages, AResponseCanBePaidToTheLastPointOfEachCost) {
 TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     Play("tap 宗门底部导航/Tab1");
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");
+}
+
+TEST_F(SectPages, WithoutATutorialPromptAMessageStaysThroughTheNextRedraw) {
+    Play("set guideActions []");
+    ASSERT_EQ(SectGuideService::Prompt(Game::State()), "");
+    SectScreen::ShowMessage("库房已清点。");
+    Arrange([](SectState&) {});
+    EXPECT_EQ(TextOf("ActionMessage"), "库房已清点。");
 }
 
 // A band that grew line by line would move the pages over it a few units at a time.
