@@ -205,6 +205,7 @@ TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByNa
             wait 1
             see 回合
             expect sect.sectBattleSession.active true)");
+    EXPECT_TRUE(SectGuideService::Has(Game::State(), SectGuideService::kChallenge)) << "the battle is under way";
 
     BattleModule::Find()->GetNode().SetActive(false);
     Play(R"(wait 0.3
