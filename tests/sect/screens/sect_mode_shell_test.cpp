@@ -239,7 +239,7 @@ TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
     EXPECT_EQ(map.NormalizedPosition(), centred);
 }
 
-TEST_F(SectShell, TheMapIsCentredOnTheActiveFormationOrElseOnTheHome) {
+TEST_F(SectShell, TheMapIsCentredOnTheActiveFormationWhereverItStands) {
     Play(R"(enter
             set realmIndex 2
             set mainStageClears 30
@@ -271,7 +271,7 @@ TEST_F(SectShell, TheMapIsCentredOnTheActiveFormationOrElseOnTheHome) {
     }
     const Vec2 home = centredOn("node_home");
     const Vec2 lost = visit("node_gone");
-    EXPECT_NEAR(lost.x, home.x, 0.001f) << "a formation on land the tables no longer know";
+    EXPECT_NEAR(lost.x, home.x, 0.001f) << "a formation on land the tables no longer know is brought home";
     EXPECT_NEAR(lost.y, home.y, 0.001f);
 }
 
