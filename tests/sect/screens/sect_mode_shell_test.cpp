@@ -29,6 +29,16 @@ protected:
         for (const char* path : {"宗门模式", "宗门入口", "宗门模式切换控制"}) EXPECT_FALSE(Active(path)) << path;
     }
 
+    ScrollView& OpenTheMapOfANewSect() {
+        Play(R"(enter
+                set realmIndex 2
+                set mainStageClears 30
+                tap 宗门入口
+                tap Founding/Found
+                tap 宗门底部导航/Tab4)");
+        return *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    }
+
     static int Errors(const LogCapture& log) {
         return static_cast<int>(
             std::ranges::count_if(log.errors, [](const std::string& error) { return error.starts_with(kIncomplete); }));
@@ -224,13 +234,7 @@ TEST_F(SectShell, ASectOutOfStepWithTheTablesIsSavedInStepOnOpeningAndOneInStepI
 }
 
 TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
-    Play(R"(enter
-            set realmIndex 2
-            set mainStageClears 30
-            tap 宗门入口
-            tap Founding/Found
-            tap 宗门底部导航/Tab4)");
-    auto& map = *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    ScrollView& map = OpenTheMapOfANewSect();
     const Vec2 centred = map.NormalizedPosition();
     Play("drag MapViewport 300 -300 \n tap 宗门底部导航/Tab0 \n tap 宗门底部导航/Tab4");
     const Vec2 dragged = map.NormalizedPosition();
@@ -240,13 +244,7 @@ TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
 }
 
 TEST_F(SectShell, TheMapIsCentredOnTheActiveFormationWhereverItStands) {
-    Play(R"(enter
-            set realmIndex 2
-            set mainStageClears 30
-            tap 宗门入口
-            tap Founding/Found
-            tap 宗门底部导航/Tab4)");
-    auto& map = *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    ScrollView& map = OpenTheMapOfANewSect();
     const Vec2 window = Part("宗门模式/宗门页面/Page4/MapViewport").Size();
     const Vec2 content = Part("宗门模式/宗门页面/Page4/MapViewport/MapContent").Size();
     const SectConfigs& configs = SectConfigs::Load();
