@@ -122,6 +122,8 @@ TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSup
     EXPECT_EQ(TextOf(At(kCard, "NodeDetail")), "灵田 · 无主\n灵资 26　灵材 10\n声望 2　灵粮 98");
     EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), StartsWith("威胁 高　补给中断　守备 "))
         << "the leader alone is outmatched by the field's guard";
+    EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), testing::Not(HasSubstr("补给保留")))
+        << "what is kept of the supply is told of the sect's own land only";
     EXPECT_FALSE(Shown(At(kCard, "GarrisonEntry")));
 
     Play(fmt::format("tap {}CloseNodePopup \n tap Node_node_home \n wait 0.3", kCard));
