@@ -151,7 +151,9 @@ TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrRepla
     EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "one shard short";
     Play(fmt::format("set fellows.0.shards {}", cost));
     EXPECT_TRUE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "the last shard pays";
-    Play("set fellows.0.shards 500 \n tap 开始洗炼 \n see 命星洗炼 · 陆青崖 \n see 确认消耗命魂后将立即生成并保存候选结果。");
+    Play(
+        "set fellows.0.shards 500 \n tap 开始洗炼 \n see 命星洗炼 · 陆青崖 \n see "
+        "确认消耗命魂后将立即生成并保存候选结果。");
     EXPECT_TRUE(RefinementCloses());
     Play("tap 确认消耗 \n see 本次命魂已消耗");
     EXPECT_FALSE(RefinementCloses());
