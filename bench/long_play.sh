@@ -28,7 +28,7 @@ peak_mb() { awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 load() { cut -d' ' -f1 /proc/loadavg; }
 # The pictures' textures made so far, how many of them were made again after the texture budget dropped them, and the
 # megabytes of those held, from the game's last line of frame times.
-pictures() { tail -n 1 "$work/frames" | awk '{ printf "%d pictures, %d again, %.1f MB held", $3, $4, $5 / 1048576 }'; }
+pictures() { tail -n 1 "$work/frames" | awk '{ printf "%d pictures decoded, %d of them again, %.1f MB of textures held", $3, $4, $5 / 1048576 }'; }
 
 # The resident megabytes of process PID by kind of mapping, a line each: the C library's main heap, the other anonymous
 # memory (the heaps of other threads among it), and each file mapped.
@@ -96,7 +96,7 @@ while (($(date +%s) - begin < minutes * 60)); do
     round
     rounds=$((rounds + 1))
     echo "round $rounds at $(($(date +%s) - begin)) s: $(resident_mb "$shown") MB, at most $(peak_mb "$shown") MB so far," \
-        "$(pictures) decoded so far (load $(load))"
+        "$(pictures) (load $(load))"
     ((rounds != 1)) || mappings "$shown" >"$work/first_mappings"
     [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT-$rounds.png"
 done
