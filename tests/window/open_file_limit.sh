@@ -44,3 +44,18 @@ pid=$!
 await grep -q "声音无法读取：.*\.ogg: 同时打开的文件数已达系统上限" "$work/log" || fail "it did not say why a sound went unheard"
 kill -TERM "$pid"
 ended_by TERM
+
+# At the system's own limit of six descriptors the font cannot be opened, and the box that says so still shows: the
+# process that shows it holds none of the game's files.
+(
+    ulimit -n 6
+    exec "$game" --data "$work/limited" 2>"$work/log" 3>&- 4>&- 5>&-
+) &
+pid=$!
+box=""
+await box_alone || fail "no box appeared at a limit of six open files"
+xdotool key --window "$box" Return
+status=0
+wait "$pid" || status=$?
+((status == 1)) || fail "the start refused at a limit of six open files ended with status $status"
+grep -q "同时打开的文件数已达系统上限" "$work/log" || fail "it did not say that no more files can be opened"
