@@ -59,3 +59,13 @@ status=0
 wait "$pid" || status=$?
 ((status == 1)) || fail "the start refused at a limit of six open files ended with status $status"
 grep -q "同时打开的文件数已达系统上限" "$work/log" || fail "it did not say that no more files can be opened"
+
+# A picture that cannot be opened, here the window's icon, is told once, with why, and the game plays on.
+fresh_log
+OPEN_FILE_LIMIT=AppIcon.png LD_PRELOAD=$open_file_limit AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
+pid=$!
+await grep -q "第一帧已显示" "$work/log" || fail "it did not show its first frame without its icon"
+told=$(grep -c "图片无法读取：.*AppIcon\.png: 同时打开的文件数已达系统上限" "$work/log" || true)
+((told == 1)) || fail "the icon that could not be opened was told $told times"
+kill -TERM "$pid"
+ended_by TERM
