@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <new>
 #include <mutex>
+#include <new>
 #include <random>
 #include <thread>
 

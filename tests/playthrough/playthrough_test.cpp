@@ -7,8 +7,8 @@
 
 #include "base/lists.h"
 #include "base/test_host.h"
-#include "core/save/save_envelope.h"
 #include "companions/rules/companion_service.h"
+#include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "playthrough/player.h"
 #include "playthrough/report.h"
