@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include "engine/desktop/error_box.h"
+#include "support/open_file_limit.h"
 
 namespace {
 
@@ -21,12 +19,7 @@ TEST(ErrorBoxDeathTest, ReadiedAtTheStartItFindsThePlayersLocaleAtTheLimitOnOpen
         {
             setenv("LC_ALL", "C.UTF-8", 1);
             ReadyErrorBox();
-            const int next = dup(STDIN_FILENO);
-            close(next);
-            rlimit limit{};
-            getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = next;
-            setrlimit(RLIMIT_NOFILE, &limit);
+            LimitOpenFilesToThoseOpen();
             const char* locale = std::setlocale(LC_ALL, "");
             std::_Exit(locale && std::strcmp(locale, "C") != 0 ? 0 : 1);
         },

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "engine/render/picture_header.h"
 #include "engine/scene_fixture.h"
+#include "support/open_file_limit.h"
 
 namespace {
 
@@ -74,13 +74,7 @@ TEST(PictureHeaderDeathTest, OneReadPastTheLimitOnOpenFilesIsReadAgainOnceTheLim
         {
             const LogCapture log;
             PictureStore store;
-            const int next = dup(STDIN_FILENO);
-            close(next);
-            rlimit limit{};
-            getrlimit(RLIMIT_NOFILE, &limit);
-            const rlimit before = limit;
-            limit.rlim_cur = next;
-            setrlimit(RLIMIT_NOFILE, &limit);
+            const rlimit before = LimitOpenFilesToThoseOpen();
             const bool refused = !store.Size(file) && !store.Unreadable(file);
             setrlimit(RLIMIT_NOFILE, &before);
             const bool waited = !store.Size(file) && !store.Collect(PictureStore::kFirstRetry / 2);
