@@ -21,7 +21,17 @@ namespace {
     throw std::runtime_error(fmt::format("{}: 不是能读出的 PNG 或 JPEG 图片，文件可能已损坏", file));
 }
 
+/// What SDL keeps for a thread that it did not start, such as its error text, let go at the thread's end: SDL lets go
+/// of it only for its own threads.
+struct SdlThreadEnd {
+    SdlThreadEnd() = default;
+    SdlThreadEnd(const SdlThreadEnd&) = delete;
+    SdlThreadEnd& operator=(const SdlThreadEnd&) = delete;
+    ~SdlThreadEnd() { SDL_TLSCleanup(); }
+};
+
 Bitmap DecodePicture(const std::string& file) {
+    static thread_local const SdlThreadEnd threadEnd;
     // Read through the host, which says why a file cannot be opened as it does for every other file.
     const std::string bytes = Host::Get().ReadFile(file);
     SDL_ClearError();
