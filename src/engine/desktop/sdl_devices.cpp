@@ -18,7 +18,7 @@ namespace {
 [[noreturn]] void FailToDecode(const std::string& file) {
     // SDL's own words for it, which may pass as memory is freed.
     if (std::string_view(SDL_GetError()) == "Out of memory") throw std::bad_alloc();
-    throw std::runtime_error(fmt::format("{}: 不是能读出的 PNG 或 JPEG 图片，文件可能已损坏", file));
+    throw std::runtime_error(fmt::format("{}: {}", file, PictureStore::kNotAPicture));
 }
 
 /// What SDL keeps for a thread that it did not start, such as its error text, let go at the thread's end: SDL lets go

@@ -14,8 +14,6 @@ namespace {
 /// A picture that arrived and was not drawn within this many seconds is no longer shown, and is dropped.
 constexpr double kUnclaimed = 1;
 
-constexpr std::string_view kNotAPicture = "不是能读出的 PNG 或 JPEG 图片，文件可能已损坏";
-
 }  // namespace
 
 PictureStore::~PictureStore() {

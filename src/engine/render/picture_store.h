@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     /// threads at once.
     using Decoder = std::function<Bitmap(const std::string& file)>;
 
+    /// Why a file that is there cannot be read, after its name, as the log tells it.
+    static constexpr std::string_view kNotAPicture = "不是能读出的 PNG 或 JPEG 图片，文件可能已损坏";
     /// How long a picture takes to fade in once it has arrived, in seconds.
     static constexpr double kFadeIn = 0.15;
     /// How long a file that could not be read for now is left before it is read again, in seconds: at first, and at
