@@ -6,7 +6,8 @@
 #include "base/host.h"
 
 /// When something that failed for now, such as a file that could not be read, is tried again: a while after it failed,
-/// a while twice as long after each further failure, up to a limit. Times are in seconds, on any one clock.
+/// a while twice as long after each further failure, up to a limit. Times are on any one clock: in seconds, or in a
+/// count of what recurs, such as paints.
 class Backoff {
 public:
     /// The wait after the first failure, and the longest.
