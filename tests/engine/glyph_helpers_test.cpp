@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <functional>
-#include <new>
 #include <memory>
+#include <new>
 
 #include "base/host.h"
 #include "base/log.h"
@@ -92,13 +92,13 @@ TEST(GlyphHelpers, AreOpenedAgainOnALaterPaintOnlyWhereTheirFaceMayOpenLater) {
         first->opening = [&] {
             ++opened;
             if (lifted) return;
-            if (passes) throw FileError("font.ttf: 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit, "font.ttf");
+            if (passes)
+                throw FileError("font.ttf: 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit, "font.ttf");
             throw FileError("字体 font.ttf 已无法使用", FileProblem::Other, "font.ttf");
         };
         std::vector<std::string> warned;
-        const Subscription listening = Log::Listen([&](Log::Level, std::string_view line) {
-            warned.emplace_back(line);
-        });
+        const Subscription listening =
+            Log::Listen([&](Log::Level, std::string_view line) { warned.emplace_back(line); });
         Font font(std::move(first), 2);
         const auto paint = [&font](int count) {
             bool gathered = false;
