@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <new>
 
 #include "base/host.h"
 #include "base/log.h"
