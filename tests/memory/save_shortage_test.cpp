@@ -373,6 +373,37 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     }
 }
 
+TEST(LoadShortage, AChecksumThatCannotBeTakenAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
+    TestHost host;
+    GameState state = NewState();
+    // Enough of a state that its checksum is taken in more than one piece.
+    state.playerName = std::string(200'000, 'x');
+    state.spiritStones = 77;
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+        ASSERT_TRUE(saves.Save(state));
+    }
+    SaveService saves;
+    const std::string sound = host.ReadFile(saves.MainPath());
+    std::optional<int64_t> loaded;
+    piecesFail = true;
+    try {
+        loaded = saves.Load().spiritStones;
+    } catch (const CryptoError&) {
+        // The start fails, saying so, and nothing is written.
+    }
+    piecesFail = false;
+    if (loaded) {
+        EXPECT_EQ(*loaded, 77);
+    }
+    EXPECT_EQ(host.ReadFile(saves.MainPath()), sound);
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), sound);
+    EXPECT_FALSE(host.FileExists(saves.MainPath() + ".invalid.recovery"));
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+}
+
 TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
     TestHost host;
     const std::string path = host.DataFolder() + "/settings.json";
