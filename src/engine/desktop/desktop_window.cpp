@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "base/host.h"
@@ -78,7 +79,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }
 
 /// A line a frame, for measuring the window: milliseconds from the start of the update to its end, then to the end of
-/// the swap or "-" when nothing was drawn.
+/// the swap or "-" when nothing was drawn, then the pictures' textures made so far, how many of them were made again,
+/// decoded anew, after the texture budget had dropped them, and the bytes of those held.
 class FrameTimes {
 public:
     explicit FrameTimes(const std::string& path) {
@@ -92,16 +94,16 @@ public:
         std::setvbuf(file.get(), nullptr, _IOLBF, 0);
     }
 
-    void Write(Clock::time_point start, Clock::time_point updated, std::optional<Clock::time_point> shown) {
+    void Write(Clock::time_point start, Clock::time_point updated, std::optional<Clock::time_point> shown,
+               const SdlRenderer& renderer) {
         if (!file) return;
         const auto since = [start](Clock::time_point end) {
             return std::chrono::duration<double, std::milli>(end - start).count();
         };
-        if (shown) {
-            fmt::print(file.get(), "{:.3f} {:.3f}\n", since(updated), since(*shown));
-        } else {
-            fmt::print(file.get(), "{:.3f} -\n", since(updated));
-        }
+        const std::string drawn = shown ? fmt::format("{:.3f}", since(*shown)) : "-";
+        const SdlRenderer::PictureCounts pictures = renderer.Counts();
+        fmt::print(file.get(), "{:.3f} {} {} {} {}\n", since(updated), drawn, pictures.made, pictures.again,
+                   renderer.PictureBytes());
     }
 
 private:
@@ -198,7 +200,7 @@ private:
                     font.LimitGlyphTime(kGlyphTimePerPaint);
                 }
             }
-            frameTimes.Write(now, updated, shown);
+            frameTimes.Write(now, updated, shown, renderer);
             pace.FrameDone(Clock::now());
             if (!pace.Resting()) std::this_thread::sleep_until(pace.Due());
         }
