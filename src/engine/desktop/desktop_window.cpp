@@ -1,6 +1,5 @@
 #include "engine/desktop/desktop_window.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <chrono>
@@ -55,7 +54,7 @@ struct VideoSystem {
     }
 };
 
-SDL_Window* OpenWindow(const DesktopOptions& options) {
+SDL_Window* OpenWindow(const DesktopOptions& options, PictureStore& pictures) {
     SDL_Rect desktop{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const float fitting = std::min(desktop.w / kScreenSize.x, desktop.h / kScreenSize.y) * kShareOfDesktop;
@@ -67,8 +66,12 @@ SDL_Window* OpenWindow(const DesktopOptions& options) {
                    "open the window");
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x * kSmallestScale),
                              static_cast<int>(kScreenSize.y * kSmallestScale));
-    if (const auto file = Host::Get().ResourcePath(options.icon + ".png")) {
-        if (const SurfaceHandle icon{IMG_Load(file->c_str())}) SDL_SetWindowIcon(window, icon.get());
+    // Read as every other picture is, so that one that cannot be read is told, with why.
+    const auto file = Host::Get().ResourcePath(options.icon + ".png");
+    if (Bitmap icon = file ? pictures.Take(*file) : Bitmap{}; !icon.Empty()) {
+        const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                       icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+        if (surface) SDL_SetWindowIcon(window, surface.get());
     }
     return window;
 }
@@ -137,7 +140,7 @@ class GameWindow final : public SdlDevices {
 public:
     explicit GameWindow(const DesktopOptions& options)
         : SdlDevices(kGlyphHelpers),
-          window(OpenWindow(options)),
+          window(OpenWindow(options, pictures)),
           renderer(CreateRenderer(window.get())),
           speaker(mixer),
           frameTimes(options.frameTimesFile) {
