@@ -404,6 +404,24 @@ TEST(LoadShortage, AChecksumThatCannotBeTakenAsTheSaveIsReadNeverSetsItAsideAsDa
     EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
 }
 
+TEST(LoadShortage, AStartThatCannotTakeTheSavesChecksumSaysSoInThePlayersWords) {
+    TestHost host;
+    GameState state = NewState();
+    state.playerName = std::string(200'000, 'x');
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+    }
+    const std::string sound = host.ReadFile(SaveService().MainPath());
+    GameBootstrap root;
+    piecesFail = true;
+    const bool started = root.Start(SmallConfigs);
+    piecesFail = false;
+    EXPECT_FALSE(started);
+    EXPECT_EQ(root.StartupError(), "无法计算存档的校验码，存档没有被改动");
+    EXPECT_EQ(host.ReadFile(SaveService().MainPath()), sound);
+}
+
 TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
     TestHost host;
     const std::string path = host.DataFolder() + "/settings.json";
