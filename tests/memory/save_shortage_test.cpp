@@ -326,11 +326,11 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     std::_Exit(root.StartupError() == "内存不足" && files() == before ? 3 : 4);
 }
 
-/// Starts with far less memory left than a tree of `main` would take, on a sound backup, and ends by what came of it: 3
-/// when the start went on from the backup, with the damaged main kept aside and the player told, 4 when it started
-/// otherwise, and 5 when it failed. The saves that the start makes after reading may run out of memory too, as threads
-/// that share the room left run beside them: that is sound when the player is told so and the next start still goes on
-/// from the backup.
+/// Starts with far less memory left than a tree of `main` would take, on a sound backup, until the start has read its
+/// files and writes the first, which is the damaged main's copy: the recovery, and the saves after it, then have the
+/// room that a player's machine would. Ends by what came of it: 3 when the main file was read under the limit and the
+/// start went on from the backup, with the damaged main kept aside, the player told of that alone and the backup's
+/// play on disk; 4, saying what went wrong, when it started otherwise, and 5 when it failed.
 [[noreturn]] void StartPastADamagedMain(const std::string& main) {
     TestHost host;
     GameState state = NewState();
@@ -343,6 +343,18 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     const std::string path = SaveService().MainPath();
     host.WriteFile(path, main);
     GameBootstrap root;
+    // Asked on whichever thread touches a file; only the start's own does until the limit is lifted.
+    std::atomic<bool> limited = true, mainReadLimited = false;
+    host.fileFault = [&](FileOperation operation, const std::string& file) {
+        if (!limited) return FileFault::None;
+        if (operation == FileOperation::Read && file == path) {
+            mainReadLimited = true;
+        } else if (operation != FileOperation::Read && operation != FileOperation::Stat) {
+            limited = false;
+            LiftMemoryLimit();
+        }
+        return FileFault::None;
+    };
 
     // Reading the file takes its text, the reader's copy of its longest string and the tree's, each about its size,
     // wherever the allocator finds room for them: five times its size leaves room enough, and is far less than a tree
@@ -350,15 +362,22 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     LeaveMemory(std::max(size_t{40} << 20, 5 * main.size()));
     const bool started = root.Start(SmallConfigs);
     LiftMemoryLimit();
+    host.fileFault = nullptr;
     if (!started) std::_Exit(5);
-    const std::string recovered =
-        "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery";
-    const std::string outOfMemory(kOutOfMemory);
-    const std::vector<std::vector<std::string>> sound = {
-        {recovered}, {recovered, outOfMemory}, {recovered, outOfMemory, "存档已恢复正常写入，当前进度已保存"}};
-    const bool keptAndTold = root.State().spiritStones == 77 && host.ReadFile(path + ".invalid.recovery") == main &&
-                             Has(sound, TakeNotices(root.Saves())) && SaveService().Load().spiritStones == 77;
-    std::_Exit(keptAndTold ? 3 : 4);
+    std::vector<std::string> faults;
+    const auto expect = [&](bool held, const std::string& fault) {
+        if (!held) faults.push_back(fault);
+    };
+    expect(mainReadLimited, "the main file was not read under the limit");
+    expect(root.State().spiritStones == 77, fmt::format("the start went on from {}", root.State().spiritStones));
+    expect(host.ReadFile(path + ".invalid.recovery") == main, "the damaged main was not kept aside");
+    const auto told = TakeNotices(root.Saves());
+    expect(told == std::vector<std::string>{"检测到主档异常，已从veyrhold_save.json.bak自动恢复，"
+                                            "异常主档已另存为 veyrhold_save.json.invalid.recovery"},
+           fmt::format("the player is told: {}", Join(told, " | ")));
+    expect(SaveService().Load().spiritStones == 77, "the next start does not go on from the backup's play");
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::_Exit(faults.empty() ? 3 : 4);
 }
 
 TEST(LoadShortage, ASaveThatNestsTooDeepIsDamagedAndNotTooLarge) {
