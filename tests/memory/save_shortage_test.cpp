@@ -371,7 +371,8 @@ private:
 
 /// Starts with far less memory left than a tree of `main` would take as it is read, on a sound backup, and ends by what
 /// came of it: 3 when the start went on from the backup, with the damaged main kept aside, the player told of that
-/// alone and the backup's play on disk; 4, saying what went wrong, when it started otherwise, and 5 when it failed.
+/// alone and the backup's play saved over the main; 4, saying what went wrong, when it started otherwise, and 5 when it
+/// failed.
 [[noreturn]] void StartPastADamagedMain(const std::string& main) {
     TestHost host;
     GameState state = NewState();
@@ -406,7 +407,8 @@ private:
     expect(told == std::vector<std::string>{"检测到主档异常，已从veyrhold_save.json.bak自动恢复，"
                                             "异常主档已另存为 veyrhold_save.json.invalid.recovery"},
            fmt::format("the player is told: {}", Join(told, " | ")));
-    expect(SaveService().Load().spiritStones == 77, "the next start does not go on from the backup's play");
+    const auto saved = SaveEnvelope::Open(host.ReadFile(path)).state;
+    expect(saved && saved->spiritStones == 77, "the main file does not hold the backup's play");
     for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     std::_Exit(faults.empty() ? 3 : 4);
 }
