@@ -48,6 +48,8 @@ void BuildResults(Node& page, RecruitmentView& view) {
 }
 
 void BuildOffers(Node& page, RecruitmentView& view) {
+    constexpr float kOfferFoot = 26;
+    constexpr float kCostOverlap = 28;
     struct Offer {
         int count;
         std::string name;
@@ -56,10 +58,12 @@ void BuildOffers(Node& page, RecruitmentView& view) {
     };
     for (const auto& [count, name, label, x] : {Offer{1, "Single", "单次契缘", -350}, Offer{10, "Ten", "十次契缘", 0},
                                                 Offer{1000, "ThousandButton", "千次契缘", 350}}) {
-        Node& cost = page.AddChild(name + "Cost").PlaceAt(Anchor::Bottom, {x, 136}, {250, 48});
+        Node& button = page.AddChild(name).PlaceAt(Anchor::Bottom, {x, kOfferFoot}, {330, kit::kButtonHeight});
+        // The price rides on the button's upper rim, so that it stays in any frame drawn around the button.
+        Node& cost = page.AddChild(name + "Cost")
+                         .PlaceAt(Anchor::Bottom, {x, kOfferFoot + kit::kButtonHeight - kCostOverlap}, {250, 48});
         Text& costText = kit::Tag(cost, "", kit::kNight);
         kit::Icon(cost.AddChild("Icon").PlaceAt(Anchor::Left, {-14, 0}, {60, 60}), "Icons/token");
-        Node& button = page.AddChild(name).PlaceAt(Anchor::Bottom, {x, 26}, {330, kit::kButtonHeight});
         view.offers.push_back(
             {count, count == 10 ? kit::PrimaryButton(button, label) : kit::SecondaryButton(button, label), costText});
     }

@@ -5,12 +5,19 @@
 namespace {
 
 constexpr float kColumnWidth = 412;
+constexpr float kButtonInset = 16;
+constexpr float kColumnFoot = 50;
 
+/// Each pool is a card that holds its button at its foot, so that what a button takes is framed with it.
 OfflinePoolView AddPool(Node& card, std::string_view name, float x, Button& claim) {
-    claim.GetNode().PlaceAt(Anchor::Bottom, {x, 66}, {kColumnWidth, kit::kButtonHeight});
-    Node& column = kit::Card(card.AddChild(name).PlaceAt(Anchor::Bottom, {x, 190}, {kColumnWidth, 430}));
+    Node& column =
+        kit::Card(card.AddChild(name).PlaceAt(Anchor::Bottom, {x, kColumnFoot}, {kColumnWidth, 620 - kColumnFoot}));
+    claim.GetNode()
+        .PlaceAt(Anchor::Bottom, {x, kColumnFoot + kButtonInset}, {kColumnWidth - 2 * kButtonInset, kit::kButtonHeight})
+        .BringToFront();
+    constexpr float kLinesFoot = kButtonInset + kit::kButtonHeight + 12;
     return {.icons = kit::RewardRow(column.AddChild("Icons").DockTop(68, Insets::All(14)), 68, Align::Center),
-            .lines = kit::Label(column.AddChild("Lines").Fill({20, 16, 20, 100}), "", 35, kit::kInk, Align::Top)
+            .lines = kit::Label(column.AddChild("Lines").Fill({20, kLinesFoot, 20, 100}), "", 35, kit::kInk, Align::Top)
                          .SetLineSpacing(1.12f),
             .claim = claim};
 }

@@ -42,22 +42,28 @@ void BuildDetail(Node& panel, ForgeRoomView& view) {
     view.statusTag = status.Get<Image>();
     view.descriptionText = kit::Caption(inner.AddChild("Description").DockTop(48, {.top = 56}));
 
-    Node& wells = inner.AddChild("Wells").Fill({.bottom = 112, .top = 110});
+    // Each well stands over the button that acts on it, and frames it: the cost is never apart from "打造".
+    constexpr float kButtonHeight = 100;
+    constexpr float kButtonFoot = 16;
+    Node& wells = inner.AddChild("Wells").Fill({.top = 110});
     wells.Add<RowLayout>(StackOptions{.spacing = kit::kGap, .equal = true});
     const auto addWell = [&](std::string_view name, std::string_view title) -> Node& {
         Node& well = kit::Well(wells.AddChild(name));
         kit::Label(well.AddChild("Title").DockTop(44, {22, 0, 22, 10}), title, 30, kit::kGoldInk, Align::Left)
             .SetBold();
-        return well.AddChild("Lines").Fill({22, 10, 14, 56});
+        return well.AddChild("Lines").Fill({22, kButtonFoot + kButtonHeight + 10, 14, 56});
     };
     view.compareText =
         kit::Label(addWell("Compare", "成品属性"), "", 28, kit::kInk, Align::TopLeft).SetLineSpacing(1.15f);
     view.costs = BuildCostList(addWell("Cost", "打造消耗"));
 
-    view.recastButton =
-        kit::SecondaryButton(inner.AddChild("Recast").PlaceAt(Anchor::Bottom, {-230, 0}, {320, 100}), "重铸");
-    view.forgeButton =
-        kit::PrimaryButton(inner.AddChild("Forge").PlaceAt(Anchor::Bottom, {180, 0}, {420, 100}), "打造");
+    const auto atFootOf = [&](std::string_view name, float side, float width) -> Node& {
+        return inner.AddChild(name)
+            .Place(side, 0, side, 0)
+            .SetOffsets({-width / 2, kButtonFoot}, {width / 2, kButtonFoot + kButtonHeight});
+    };
+    view.recastButton = kit::SecondaryButton(atFootOf("Recast", 0.25f, 320), "重铸");
+    view.forgeButton = kit::PrimaryButton(atFootOf("Forge", 0.75f, 420), "打造");
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ void BuildProgress(Node& panel, CultivationView& view) {
     kit::Icon(card.AddChild("Icon").PlaceAt(Anchor::TopLeft, {40, -28}, {76, 76}), "Icons/cultivation");
     view.progress = kit::ProgressBar(card.AddChild("Progress").DockTop(52, {126, 0, 48, 40}), kit::kJade);
     view.progress.label->SetBestFit(kit::kSmallestSize, 32).SetBold();
-    view.costText = kit::Label(card.AddChild("Cost").DockTop(44, {48, 0, 48, 100}), "", 28, kit::kFadedInk);
 
-    Node& branch = kit::ListRow(card.AddChild("Branch").DockTop(76, {44, 0, 44, 152}));
+    Node& branch = kit::ListRow(card.AddChild("Branch").DockTop(76, {44, 0, 44, 104}));
     kit::Label(branch.AddChild("Label").Fill({40, 0, 100, 0}), "", 30);
     kit::Icon(branch.AddChild("Icon").PlaceAt(Anchor::Right, {-36, 0}, {56, 56}), "Icons/swap");
     view.branchButton = branch.Add<Button>();
@@ -63,6 +62,18 @@ void BuildProgress(Node& panel, CultivationView& view) {
 
 Node& AddAction(Node& panel, std::string_view name, float x, Vec2 size) {
     return panel.AddChild(name).PlaceAt(Anchor::Bottom, {x, 100 - size.y / 2}, size);
+}
+
+/// The breakthrough's cost stands right above its button, inside one frame, so that whatever points at the button
+/// from above leaves the cost in sight.
+Node& BuildBreakthrough(Node& panel, CultivationView& view) {
+    constexpr Vec2 kButton{368, 112};
+    constexpr float kCostHeight = 44;
+    Node& action = panel.AddChild("BreakthroughAction")
+                       .PlaceAt(Anchor::Bottom, {0, 100 - kButton.y / 2}, {kButton.x, kButton.y + kCostHeight});
+    view.costText = kit::Label(action.AddChild("Cost").DockTop(kCostHeight), "", 28, kit::kFadedInk);
+    view.costText->SetBestFit(kit::kSmallestSize, 28);
+    return action.AddChild("Breakthrough").DockBottom(kButton.y);
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ CultivationView BuildCultivation(Node& panel) {
     BuildCycle(panel, view);
     BuildProgress(panel, view);
     view.growthEntryButton = kit::SecondaryButton(AddAction(panel, "GrowthEntry", -338, {276, 96}), "修行养成");
-    view.breakthroughButton = kit::PrimaryButton(AddAction(panel, "Breakthrough", 0, {368, 112}));
+    view.breakthroughButton = kit::PrimaryButton(BuildBreakthrough(panel, view));
     view.playerDetailEntryButton =
         kit::SecondaryButton(AddAction(panel, "PlayerDetailEntry", 338, {276, 96}), "主角详情");
     BuildDetail(panel, view);

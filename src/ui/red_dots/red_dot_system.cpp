@@ -35,7 +35,7 @@ constexpr DottedButtons kDottedButtons[] = {
     {"模块容器/游历/MainMap/SecretRealm", RedDotKey::SecretRealm},
     {"模块容器/游历/MainMap/Tower", RedDotKey::Tower},
     {"模块容器/游历/MainMap/MortalJourney", RedDotKey::MortalJourney},
-    {"模块容器/修炼/Breakthrough", RedDotKey::CultivationBreakthrough},
+    {"模块容器/修炼/BreakthroughAction/Breakthrough", RedDotKey::CultivationBreakthrough},
     {"模块容器/修炼/GrowthEntry", RedDotKey::CultivationGrowth},
     {"模块容器/阵容/Tab1", RedDotKey::RecruitSingle},
     {"模块容器/阵容/RecruitPage/Single", RedDotKey::RecruitSingle},

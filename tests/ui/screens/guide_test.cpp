@@ -199,10 +199,12 @@ TEST(Guide, TheBreakthroughStepWaitsForTheRealmToRiseAndCannotBeWavedThrough) {
         "0,突破,,突破境界,修炼,Breakthrough,realm_breakthrough,strong,condition,panel\n"
         "1,之后,,,,,info,click,panel\n");
     Play(driver,
-         "login \n waitfor 目标：突破境界 \n not 知道了 \n set cultivation 0 \n tap 修炼/Breakthrough \n wait 0.3");
+         "login \n waitfor 目标：突破境界 \n not 知道了 \n set cultivation 0 \n tap "
+         "修炼/BreakthroughAction/Breakthrough \n wait 0.3");
     Play(driver, "expect realmStage 0 \n expect guideStep 0 \n see 目标：突破境界");
     Play(driver,
-         "set cultivation 60 \n tap 修炼/Breakthrough \n wait 0.3 \n expect realmStage 1 \n expect guideStep 1");
+         "set cultivation 60 \n tap 修炼/BreakthroughAction/Breakthrough \n wait 0.3 \n expect realmStage 1 \n expect "
+         "guideStep 1");
 }
 
 TEST(GuideActions, TheFirstBreakthroughIsToldByTheRealm) {
@@ -231,7 +233,8 @@ TEST(Guide, AStrongFocusDarkensAndHoldsAllButItsHoleWhileASoftOneOnlyShadesIt) {
         const Node& root = driver.Session().GetScene().Root();
         const Node& layer = *root.Find("主界面/新手引导/FocusLayer");
         const Rect screen = layer.LocalRect();
-        const Rect hole = root.Find("主界面/模块容器/修炼/Breakthrough")->RectIn(layer).Grown(mode.margin);
+        const Rect hole =
+            root.Find("主界面/模块容器/修炼/BreakthroughAction/Breakthrough")->RectIn(layer).Grown(mode.margin);
         const std::pair<const char*, Rect> blockers[] = {
             {"BlockTop", {screen.left, hole.top, screen.right, screen.top}},
             {"BlockBottom", {screen.left, screen.bottom, screen.right, hole.bottom}},
