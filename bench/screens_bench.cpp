@@ -254,7 +254,7 @@ constexpr Case kOpenings[] = {
 /// Taps that change the state, save it and redraw. The game is put back where the tap can be made again, untimed.
 constexpr Case kChanges[] = {
     {"Breakthrough", "set realmIndex 8\n set realmStage 0\n set cultivation 999999999999\n tap 导航_修炼",
-     "修炼/Breakthrough", "set realmStage 0\n set cultivation 999999999999"},
+     "修炼/BreakthroughAction/Breakthrough", "set realmStage 0\n set cultivation 999999999999"},
     {"Forge", "grant stone:900000000|ore:9000000|sand:900000\n tap 导航_洞府\n tap 洞府/Tab2",
      "ForgeRoom/Detail/Inner/Forge", ""},
     {"Draw", "grant token:100000\n tap 导航_灵契\n tap 阵容/Tab1", "RecruitPage/Single", ""},

@@ -1,6 +1,5 @@
 #include "base/settings_store.h"
 
-#include <new>
 #include <set>
 
 #include "base/host.h"
@@ -56,13 +55,12 @@ SettingsStore::SettingsStore(Host& host, std::string path)
                 ++unreadable;
             }
         }
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("[设置] 设置文件无法读取：{}", error.what()));
         values.clear();
         unread = WhyNot(error);
-    } catch (const std::exception& error) {
+    } catch (const JsonError& error) {
+        // Not JSON, or not an object: damaged. Memory that runs out is thrown on, as it says nothing of the file.
         Log::Warning(fmt::format("[设置] 设置文件无法读取：{}", error.what()));
         values.clear();
         whole = true;

@@ -111,6 +111,15 @@ TEST_F(TransferCode, ValidatesWhatItDecrypts) {
     EXPECT_EQ(TryReadPayload(Gzip(largest + ' '), kOwner).message, "迁移码无法读取");
 }
 
+TEST(TransferCodeMaking, ACodeThatTheSystemHasNoRandomnessForIsNotMadeAndSaysSo) {
+    struct NoRandomness : TestHost {
+        std::string RandomBytes(int) override { throw std::runtime_error("the system has no entropy to give"); }
+    } host;
+    const auto made = TryCreate(NewState(), kOwner);
+    EXPECT_FALSE(made.value);
+    EXPECT_EQ(made.message, "迁移码生成失败");
+}
+
 TEST_F(TransferCode, SplitsIntoAtMost64Segments) {
     const std::pair<int, std::string> cases[] = {
         {3'000, "迁移码已拆分为 1 段"},

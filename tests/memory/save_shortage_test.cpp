@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "base/lists.h"
+#include "base/settings_store.h"
 #include "base/text.h"
 #include "core/save/save_envelope.h"
 #include "core/save/save_service.h"
@@ -70,6 +71,13 @@ struct SaveShortage : testing::TestWithParam<bool> {
         Write(state);
         return SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state->spiritStones == state.spiritStones;
     }
+    /// What a save of one more stone allocates, when nothing fails.
+    int64_t AllocationsOfASave(GameState& state) {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        ++state.spiritStones;
+        EXPECT_TRUE(Save(state));
+        return none.Made();
+    }
     int64_t Loaded() {
         SaveService next;
         return next.Load().spiritStones;
@@ -83,13 +91,7 @@ TEST_P(SaveShortage, MemoryThatRunsOutAnywhereInASaveAndAgainAsItFailsIsToldAndL
     GameState state = NewState();
     state.spiritStones = 1;
     ASSERT_TRUE(Save(state));
-    int64_t allocations = 0;
-    {
-        const FailingAllocations none(int64_t{1} << 60, 0);
-        ++state.spiritStones;
-        ASSERT_TRUE(Save(state));
-        allocations = none.Made();
-    }
+    const int64_t allocations = AllocationsOfASave(state);
     ASSERT_GT(allocations, 50);
     // The first allocation to fail, and the one after it, as the failure is being told.
     for (int64_t first = 0; first < allocations; ++first) {
@@ -211,6 +213,32 @@ TEST_P(SaveShortage, TheBackupThatASaveReplacesStillGoesWhereMemoryRanOutAsItsRe
     }
 }
 
+TEST_P(SaveShortage, WhereNoFileCanBeLinkedAMainFileMovedAsideForASaveThatMemoryRanOutForIsPutBack) {
+    // The old main file is moved to the backup's name before the new one takes its place: a save that fails between
+    // the two still leaves a main file.
+    host.systemFault = [](SystemCall call, const std::string&) { return call == SystemCall::Link ? EPERM : 0; };
+    GameState state = NewState();
+    ASSERT_TRUE(Save(state));
+    const int64_t allocations = AllocationsOfASave(state);
+    // The stones of the state that the main file holds.
+    int64_t written = state.spiritStones;
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        ++state.spiritStones;
+        {
+            const FailingAllocations failing(first, 1);
+            EXPECT_NO_THROW(Write(state));
+        }
+        saves.Collect();
+        TakeNotices(saves);
+        ASSERT_TRUE(host.FileExists(saves.MainPath()));
+        const auto onDisk = SaveEnvelope::Open(host.ReadFile(saves.MainPath())).state;
+        ASSERT_TRUE(onDisk);
+        EXPECT_THAT(onDisk->spiritStones, testing::AnyOf(written, state.spiritStones));
+        written = onDisk->spiritStones;
+    }
+}
+
 TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     GameState state = NewState();
     state.spiritStones = 1;
@@ -298,6 +326,35 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
         EXPECT_EQ(host.ReadFile(main), sound);
         EXPECT_FALSE(host.FileExists(main + ".invalid.recovery"));
         EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    }
+}
+
+TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
+    TestHost host;
+    const std::string path = host.DataFolder() + "/settings.json";
+    const std::string text = R"({"name":"无名","veyr_hykb_authorized_v1":"1"})";
+    host.WriteFile(path, text);
+    int64_t allocations = 0;
+    {
+        const FailingAllocations none(int64_t{1} << 60, 0);
+        const SettingsStore settings(host, path);
+        allocations = none.Made();
+    }
+    for (int64_t first = 0; first < allocations; ++first) {
+        SCOPED_TRACE(first);
+        std::optional<SettingsStore> settings;
+        try {
+            const FailingAllocations failing(first, 1);
+            settings.emplace(host, path);
+        } catch (const std::bad_alloc&) {
+            // The start fails, saying so, and the file is left as it is.
+        }
+        if (settings) {
+            EXPECT_EQ(settings->GetString("name"), "无名");
+            EXPECT_EQ(settings->TakeNotice(), std::nullopt);
+        }
+        EXPECT_EQ(host.ReadFile(path), text);
+        EXPECT_FALSE(host.FileExists(path + ".invalid.recovery"));
     }
 }
 

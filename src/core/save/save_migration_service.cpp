@@ -86,9 +86,21 @@ Refusal ShortOfMemory(std::string_view failed, void (*log)(std::string_view), st
     return {fmt::format("{}：{}", failed, SaveFiles::kOutOfMemory)};
 }
 
-std::string Damaged() { return "迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName(); }
+Refusal NotMadeForMemory() { return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败"); }
 
 Refusal UnreadableForMemory() { return ShortOfMemory("迁移码无法读取", Log::Warning, "读取失败"); }
+
+/// What `entry` answers, or, where memory runs out anywhere in it, `refusal`: the one place where each entry of this
+/// service tells memory that ran out.
+auto UnlessMemoryRunsOut(Refusal (*refusal)(), auto entry) -> decltype(entry()) {
+    try {
+        return entry();
+    } catch (const std::bad_alloc&) {
+        return refusal();
+    }
+}
+
+std::string Damaged() { return "迁移码已损坏、被修改，或不属于当前" + ChannelAccountDisplayName(); }
 
 bool IsHex(std::string_view text, size_t digits) {
     return text.size() == digits && text.find_first_not_of("0123456789abcdefABCDEF") == text.npos;
@@ -151,63 +163,70 @@ Result<GameState> ReadState(std::string_view json) {
 }  // namespace
 
 Result<std::string> TryCreate(const GameState& state, std::string_view ownerBinding) {
-    if (!ValidBinding(ownerBinding)) return Refusal{ChannelAccountDisplayName() + "尚未完成认证"};
-    try {
-        const MigrationPayload payload{kFormat, GameClock::CurrentUtc(), std::string(ownerBinding), StateToJson(state)};
-        const std::string code = std::string(kCodePrefix) + ToBase64Url(Seal(Gzip(ToJson(payload)), ownerBinding));
-        return {code, fmt::format("迁移码已生成，共 {} 个字符", code.size())};
-    } catch (const std::bad_alloc&) {
-        return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败");
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
-        return Refusal{"迁移码生成失败"};
-    }
+    return UnlessMemoryRunsOut(NotMadeForMemory, [&]() -> Result<std::string> {
+        if (!ValidBinding(ownerBinding)) return Refusal{ChannelAccountDisplayName() + "尚未完成认证"};
+        try {
+            const MigrationPayload payload{kFormat, GameClock::CurrentUtc(), std::string(ownerBinding),
+                                           StateToJson(state)};
+            const std::string code = std::string(kCodePrefix) + ToBase64Url(Seal(Gzip(ToJson(payload)), ownerBinding));
+            return {code, fmt::format("迁移码已生成，共 {} 个字符", code.size())};
+        } catch (const std::runtime_error& error) {
+            // The keys, the cipher, the compression or the system's randomness, each of which fails as a
+            // runtime_error, which memory that runs out is not.
+            Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
+            return Refusal{"迁移码生成失败"};
+        }
+    });
 }
 
-Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding) try {
-    if (!ValidBinding(ownerBinding)) return Refusal{fmt::format("请先完成{}认证", ChannelAccountDisplayName())};
-    const std::string normalized = RemoveWhiteSpace(code);
-    if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
-    const auto bytes = FromBase64Url(normalized.substr(kCodePrefix.size()));
-    if (!bytes) return Unreadable("not valid base64");
-    if (Count(*bytes) < kFewestBytes || bytes->front() != kFormat) return Refusal{"迁移码版本不受支持"};
-    std::string_view binding = ownerBinding;
-    auto compressed = Unseal(*bytes, binding);
-    // The same account's codes that were made for its binding of before.
-    if (!compressed && formerBinding != ownerBinding && ValidBinding(formerBinding)) {
-        compressed = Unseal(*bytes, binding = formerBinding);
-    }
-    if (!compressed) return Refusal{Damaged()};
+Result<Preview> TryRead(std::string_view code, std::string_view ownerBinding, std::string_view formerBinding) {
+    return UnlessMemoryRunsOut(UnreadableForMemory, [&]() -> Result<Preview> {
+        try {
+            if (!ValidBinding(ownerBinding)) return Refusal{fmt::format("请先完成{}认证", ChannelAccountDisplayName())};
+            const std::string normalized = RemoveWhiteSpace(code);
+            if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
+            const auto bytes = FromBase64Url(normalized.substr(kCodePrefix.size()));
+            if (!bytes) return Unreadable("not valid base64");
+            if (Count(*bytes) < kFewestBytes || bytes->front() != kFormat) return Refusal{"迁移码版本不受支持"};
+            std::string_view binding = ownerBinding;
+            auto compressed = Unseal(*bytes, binding);
+            // The same account's codes that were made for its binding of before.
+            if (!compressed && formerBinding != ownerBinding && ValidBinding(formerBinding)) {
+                compressed = Unseal(*bytes, binding = formerBinding);
+            }
+            if (!compressed) return Refusal{Damaged()};
 
-    auto preview = TryReadPayload(*compressed, binding);
-    if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
-    return preview;
-} catch (const std::bad_alloc&) {
-    return UnreadableForMemory();
-} catch (const CryptoError& error) {
-    // The keys, the MAC or the cipher could not be had, so nothing of the code can be trusted.
-    Log::Warning(fmt::format("[存档迁移] 读取失败：{}", error.what()));
-    return Refusal{Damaged()};
+            auto preview = TryReadPayload(*compressed, binding);
+            if (preview) preview.value->codeFingerprint = Fingerprint(normalized);
+            return preview;
+        } catch (const CryptoError& error) {
+            // The keys, the MAC or the cipher could not be had, so nothing of the code can be trusted.
+            Log::Warning(fmt::format("[存档迁移] 读取失败：{}", error.what()));
+            return Refusal{Damaged()};
+        }
+    });
 }
 
 Result<Preview> TryReadPayload(std::string_view compressed, std::string_view ownerBinding) {
-    try {
-        const auto payload = FromJson<MigrationPayload>(Gunzip(compressed, kLargestPayload));
-        if (payload.formatVersion != kFormat || payload.ownerBinding != ownerBinding ||
-            IsBlank(payload.gameStateJson)) {
-            return Refusal{"迁移码内容不完整"};
+    return UnlessMemoryRunsOut(UnreadableForMemory, [&]() -> Result<Preview> {
+        try {
+            const auto payload = FromJson<MigrationPayload>(Gunzip(compressed, kLargestPayload));
+            if (payload.formatVersion != kFormat || payload.ownerBinding != ownerBinding ||
+                IsBlank(payload.gameStateJson)) {
+                return Refusal{"迁移码内容不完整"};
+            }
+            auto state = ReadState(payload.gameStateJson);
+            if (!state) return Refusal{std::move(state.message)};
+            const Ticks created = IsValidInstant(payload.createdUtcTicks) ? payload.createdUtcTicks : 0;
+            return {Preview{std::move(*state.value), created}, "迁移码校验通过"};
+        } catch (const GzipTooLarge&) {
+            return Unreadable("迁移码解压内容过大");
+        } catch (const GzipError& error) {
+            return Unreadable(error.what());
+        } catch (const JsonError& error) {
+            return Unreadable(error.what());
         }
-        auto state = ReadState(payload.gameStateJson);
-        if (!state) return Refusal{std::move(state.message)};
-        const Ticks created = IsValidInstant(payload.createdUtcTicks) ? payload.createdUtcTicks : 0;
-        return {Preview{std::move(*state.value), created}, "迁移码校验通过"};
-    } catch (const GzipTooLarge&) {
-        return Unreadable("迁移码解压内容过大");
-    } catch (const std::bad_alloc&) {
-        return UnreadableForMemory();
-    } catch (const std::exception& error) {
-        return Unreadable(error.what());
-    }
+    });
 }
 
 Outcome ValidateState(const GameState& state) {
@@ -228,27 +247,29 @@ Outcome ValidateState(const GameState& state) {
     return Success();
 }
 
-Result<std::vector<std::string>> TrySplit(std::string_view code) try {
-    const std::string normalized = RemoveWhiteSpace(code);
-    if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
-    const auto body = std::string_view(normalized).substr(kCodePrefix.size());
-    const int total = (Count(body) + kSegmentLength - 1) / kSegmentLength;
-    if (total > kMostSegments) return Refusal{"当前存档过大，无法生成分段迁移码"};
+Result<std::vector<std::string>> TrySplit(std::string_view code) {
+    return UnlessMemoryRunsOut(NotMadeForMemory, [&]() -> Result<std::vector<std::string>> {
+        try {
+            const std::string normalized = RemoveWhiteSpace(code);
+            if (!LooksLikeCode(normalized)) return Refusal{"迁移码格式不正确"};
+            const auto body = std::string_view(normalized).substr(kCodePrefix.size());
+            const int total = (Count(body) + kSegmentLength - 1) / kSegmentLength;
+            if (total > kMostSegments) return Refusal{"当前存档过大，无法生成分段迁移码"};
 
-    const std::string batchId = Fingerprint(normalized);
-    std::vector<std::string> segments;
-    for (int i = 0; i < total; ++i) {
-        const auto slice = body.substr(static_cast<size_t>(i) * kSegmentLength, kSegmentLength);
-        segments.push_back(fmt::format("{}{}.{}.{}.{}", kSegmentPrefix, batchId, i + 1, total, slice));
-    }
-    const auto* hint = total >= kManySegments ? "，该存档内容较多，请逐段发送" : "";
-    return {std::move(segments), fmt::format("迁移码已拆分为 {} 段{}", total, hint)};
-} catch (const std::bad_alloc&) {
-    return ShortOfMemory("迁移码生成失败", Log::Error, "生成失败");
-} catch (const CryptoError& error) {
-    // Splitting is the last step of making what is copied, and is told as the making is.
-    Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
-    return Refusal{"迁移码生成失败"};
+            const std::string batchId = Fingerprint(normalized);
+            std::vector<std::string> segments;
+            for (int i = 0; i < total; ++i) {
+                const auto slice = body.substr(static_cast<size_t>(i) * kSegmentLength, kSegmentLength);
+                segments.push_back(fmt::format("{}{}.{}.{}.{}", kSegmentPrefix, batchId, i + 1, total, slice));
+            }
+            const auto* hint = total >= kManySegments ? "，该存档内容较多，请逐段发送" : "";
+            return {std::move(segments), fmt::format("迁移码已拆分为 {} 段{}", total, hint)};
+        } catch (const CryptoError& error) {
+            // Splitting is the last step of making what is copied, and is told as the making is.
+            Log::Error(fmt::format("[存档迁移] 生成失败：{}", error.what()));
+            return Refusal{"迁移码生成失败"};
+        }
+    });
 }
 
 Result<SegmentInfo> TryParseSegment(std::string_view text) {
@@ -273,33 +294,35 @@ Result<SegmentInfo> TryParseSegment(std::string_view text) {
             fmt::format("已识别第 {}/{} 段", index, total)};
 }
 
-Result<std::string> TryCombine(const std::vector<std::string>& segments) try {
-    std::optional<SegmentInfo> first;
-    std::map<int, std::string> payloads;
-    for (const auto& text : segments) {
-        const auto [segment, message] = TryParseSegment(text);
-        if (!segment) return Refusal{message};
-        if (!first) first = segment;
-        if (segment->batchId != first->batchId || segment->total != first->total)
-            return Refusal{"这些分段不属于同一份存档"};
-        const auto& held = payloads.try_emplace(segment->index, segment->payload).first->second;
-        if (held != segment->payload) return Refusal{fmt::format("第 {} 段内容发生冲突", segment->index)};
-    }
-    if (!first) return Refusal{"尚未粘贴迁移码分段"};
-    if (Count(payloads) < first->total) {
-        return Refusal{fmt::format("迁移码尚未收齐，当前 {}/{} 段", payloads.size(), first->total)};
-    }
+Result<std::string> TryCombine(const std::vector<std::string>& segments) {
+    return UnlessMemoryRunsOut(UnreadableForMemory, [&]() -> Result<std::string> {
+        try {
+            std::optional<SegmentInfo> first;
+            std::map<int, std::string> payloads;
+            for (const auto& text : segments) {
+                const auto [segment, message] = TryParseSegment(text);
+                if (!segment) return Refusal{message};
+                if (!first) first = segment;
+                if (segment->batchId != first->batchId || segment->total != first->total)
+                    return Refusal{"这些分段不属于同一份存档"};
+                const auto& held = payloads.try_emplace(segment->index, segment->payload).first->second;
+                if (held != segment->payload) return Refusal{fmt::format("第 {} 段内容发生冲突", segment->index)};
+            }
+            if (!first) return Refusal{"尚未粘贴迁移码分段"};
+            if (Count(payloads) < first->total) {
+                return Refusal{fmt::format("迁移码尚未收齐，当前 {}/{} 段", payloads.size(), first->total)};
+            }
 
-    std::string code(kCodePrefix);
-    for (const auto& [index, payload] : payloads) code += payload;
-    if (!EqualsIgnoreCase(Fingerprint(code), first->batchId))
-        return Refusal{"迁移码分段校验失败，可能有内容被截断或修改"};
-    return {std::move(code), fmt::format("全部 {} 段已收齐并通过完整性校验", first->total)};
-} catch (const std::bad_alloc&) {
-    return UnreadableForMemory();
-} catch (const CryptoError& error) {
-    // The segments could not be checked, which says nothing of them.
-    return Unreadable(error.what());
+            std::string code(kCodePrefix);
+            for (const auto& [index, payload] : payloads) code += payload;
+            if (!EqualsIgnoreCase(Fingerprint(code), first->batchId))
+                return Refusal{"迁移码分段校验失败，可能有内容被截断或修改"};
+            return {std::move(code), fmt::format("全部 {} 段已收齐并通过完整性校验", first->total)};
+        } catch (const CryptoError& error) {
+            // The segments could not be checked, which says nothing of them.
+            return Unreadable(error.what());
+        }
+    });
 }
 
 bool ValidBinding(std::string_view binding) {

@@ -9,6 +9,7 @@
 #include "base/allocation.h"
 #include "base/crypto.h"
 #include "base/host.h"
+#include "base/json.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/settings_store.h"
@@ -47,19 +48,25 @@ SaveEnvelope::Contents ReadOnce(const std::string& path) {
     return contents;
 }
 
+/// A file that could not be read for want of memory is not damaged: only what says the file itself cannot be read is
+/// caught, and memory that runs out is thrown on.
 SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
+    const auto unreadable = [&](const std::exception& error) -> SaveEnvelope::Contents {
+        if (logFailures) LogUnreadable(path, error);
+        return {.damage = Damage::NoState};
+    };
     try {
         auto contents = Retried([&] { return ReadOnce(path); });
         const bool badChecksum = contents.damage == Damage::BadChecksum || contents.damage == Damage::Edited;
         if (badChecksum && logFailures) LogDamaged(path);
         return contents;
-    } catch (const std::bad_alloc&) {
-        // A file that could not be read for want of memory is not damaged.
-        throw;
-    } catch (const std::exception& error) {
-        if (logFailures) LogUnreadable(path, error);
+    } catch (const FileError& error) {
+        return unreadable(error);
+    } catch (const JsonError& error) {
+        return unreadable(error);
+    } catch (const CryptoError& error) {
+        return unreadable(error);
     }
-    return {.damage = Damage::NoState};
 }
 
 bool IsSound(const std::string& path) { return TryRead(path, true).state.has_value(); }
@@ -205,10 +212,9 @@ GameState SaveService::Load() {
             Log::Error(fmt::format("[存档] 主档、临时档和备份档均无法通过完整性校验，将创建临时新存档。{}。",
                                    lastRecoveryMessage));
         }
-    } catch (const std::bad_alloc&) {
-        // The start fails and says so, rather than take sound files for damaged ones and start a new game over them.
-        throw;
-    } catch (const std::exception& error) {
+    } catch (const FileError& error) {
+        // Memory that runs out is not caught: the start fails and says so, rather than take sound files for damaged
+        // ones and start a new game over them.
         Log::Error(fmt::format("[存档] 恢复流程异常，将创建新存档：{}", error.what()));
         KeepDamagedFiles();
     }
@@ -431,6 +437,22 @@ void SaveService::WritePendingNotices() {
     if (noticesUnwritten) Log::Warning("[存档] 待提示的存档消息未能写入，本次运行仍会提示。");
 }
 
+/// The one place where memory that runs out in a save of this thread is told, as what the save came to.
+std::optional<Written> SaveService::Finish(SaveNumber save, auto write) {
+    std::optional<WriteOutcome> outcome;
+    try {
+        outcome = write();
+    } catch (const std::bad_alloc&) {
+        LogOutOfMemory();
+        outcome = OutOfMemory();
+    }
+    if (!outcome) return std::nullopt;
+    const Written written = outcome->written;
+    TellOutcome(std::move(*outcome));
+    ended = std::max(ended, save);
+    return written;
+}
+
 bool SaveService::Save(GameState& state) { return SaveOnce(state) != Written::No; }
 
 Written SaveService::SaveConfirmed(GameState& state) {
@@ -445,8 +467,8 @@ Written SaveService::SaveConfirmed(GameState& state) {
 Written SaveService::SaveOnce(GameState& state) {
     // The state as it stands holds the changes of every save asked for before it.
     const SaveNumber save = ++asked;
-    WriteOutcome outcome;
-    try {
+    return *Finish(save, [&]() -> std::optional<WriteOutcome> {
+        WriteOutcome outcome;
         // A copy still waiting for the save's thread is older than this state, which replaces it as a newer copy
         // would.
         if (worker) TakeOutcomes(worker->WaitForTheWriteUnderWay());
@@ -462,15 +484,8 @@ Written SaveService::SaveOnce(GameState& state) {
             outcome = writer->WriteState(state);
             writer->RemoveReplacedBackup();
         }
-    } catch (const std::bad_alloc&) {
-        TellOutOfMemory();
-        ended = std::max(ended, save);
-        return Written::No;
-    }
-    const Written written = outcome.written;
-    TellOutcome(std::move(outcome));
-    ended = std::max(ended, save);
-    return written;
+        return outcome;
+    });
 }
 
 SaveNumber SaveService::SaveInBackground(GameState& state) {
@@ -482,12 +497,8 @@ SaveNumber SaveService::SaveInBackground(GameState& state) {
         return asked;
     }
     const SaveNumber save = ++asked;
-    try {
-        if (std::string reason; !RemakeGoneFolder(reason)) {
-            TellOutcome({.reason = std::move(reason)});
-            ended = std::max(ended, save);
-            return save;
-        }
+    Finish(save, [&]() -> std::optional<WriteOutcome> {
+        if (std::string reason; !RemakeGoneFolder(reason)) return WriteOutcome{.reason = std::move(reason)};
         if (noticesUnwritten) WritePendingNotices();
         if (!worker) {
             try {
@@ -498,16 +509,16 @@ SaveNumber SaveService::SaveInBackground(GameState& state) {
                 Log::Warning(fmt::format("[存档] 无法启动存档线程，改为立即写入：{}", error.what()));
                 savesAtOnce = true;
                 Save(state);
-                return asked;
+                return std::nullopt;
             }
         }
         state.Normalize();
         worker->Hand(state, save);
-    } catch (const std::bad_alloc&) {
-        TellOutOfMemory();
-        ended = std::max(ended, save);
-    }
-    return save;
+        // Ended as the save's thread's outcomes are taken.
+        return std::nullopt;
+    });
+    // This save, unless it was written at once under a number of its own.
+    return asked;
 }
 
 /// The folder may be removed while the game runs. It is made again before the next save, as the start makes it.
@@ -548,11 +559,6 @@ void SaveService::TellUntold() noexcept {
     if (auto earlier = std::exchange(untold, std::nullopt)) TellOutcome(std::move(*earlier));
 }
 
-void SaveService::TellOutOfMemory() noexcept {
-    LogOutOfMemory();
-    TellOutcome(OutOfMemory());
-}
-
 void SaveService::Collect() {
     TellUntold();
     if (worker) TakeOutcomes(worker->Finished());
@@ -580,11 +586,13 @@ void SaveService::TellOutcome(WriteOutcome outcome) noexcept {
     }
     // What the player has been told changes only once the whole outcome is told: one told in part is told again.
     Told now = told;
-    try {
+    const bool whole = IfMemoryAllows([&] {
         NoteBackupBlocked(outcome, now);
         NoteOutcome(outcome.written, outcome.reason, now);
+    });
+    if (whole) {
         told = now;
-    } catch (const std::bad_alloc&) {
+    } else {
         untold = std::move(outcome);
     }
 }

@@ -142,13 +142,15 @@ private:
     void WritePendingNotices();
     void TakeOutcomes(auto outcomes);
     Written SaveOnce(GameState& state);
+    /// Runs `write`, then tells what it came to and ends the save numbered `save`, and returns what the main file came
+    /// to; or nothing, where `write` leaves both to the save's thread. Memory that runs out in `write` is told here, as
+    /// a save not written.
+    std::optional<Written> Finish(SaveNumber save, auto write);
     bool RemakeGoneFolder(std::string& reason);
     bool KeepNewerGamesSave(std::string& reason);
     /// NoteOutcome, or, when there is no memory to tell the outcome with, keeps it to be told by the next outcome or
     /// frame.
     void TellOutcome(WriteOutcome outcome) noexcept;
-    /// Logs and tells a save that memory ran out for.
-    void TellOutOfMemory() noexcept;
     /// Tells the outcome that could not be told, if there is one and there is now the memory to.
     void TellUntold() noexcept;
     /// What the player has been told of the saves' writing.

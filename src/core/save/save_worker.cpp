@@ -102,6 +102,7 @@ SaveWorker::Outcome SaveWorker::WriteCopy(GameState& copy) noexcept {
         outcome.write = write(copy);
         outcome.log = held.Take();
     } catch (const std::bad_alloc&) {
+        // The one place where this thread tells memory that ran out, as what the write came to.
         outcome = {.write = SaveFiles::OutOfMemory()};
     }
     return outcome;
@@ -113,14 +114,13 @@ void SaveWorker::Tidy() noexcept {
 }
 
 void SaveWorker::Keep(Outcome outcome) noexcept {
-    try {
+    const bool listed = IfMemoryAllows([&] {
         if (unlisted) {
             finished.push_back(std::move(*unlisted));
             unlisted.reset();
         }
         finished.push_back(std::move(outcome));
-    } catch (const std::bad_alloc&) {
-        // An older outcome that waits is dropped for this one, which is what the save has come to.
-        unlisted = std::move(outcome);
-    }
+    });
+    // An older outcome that waits is dropped for this one, which is what the save has come to.
+    if (!listed) unlisted = std::move(outcome);
 }

@@ -102,13 +102,11 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         reason = ReasonFor(error);
     } catch (const std::bad_alloc&) {
         // Told by the caller, with a reason that needs no memory.
-        IfMemoryAllows([&] { RestoreMissingMain(); });
         throw;
     } catch (const std::exception& error) {
-        // Memory that runs out here too is told as above, by the caller.
+        // A checksum that cannot be taken, or any other fault, leaves the files as they were.
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
         reason = ReasonFor(error);
-        RestoreMissingMain();
     }
     return outcome;
 }
@@ -186,12 +184,18 @@ bool SaveWriter::TakeTheOtherTemporaryName() {
 /// The old main file becomes the backup and the temporary file the main one. The save is told as written only once
 /// the folder that holds their names has reached the storage device.
 void SaveWriter::PromoteTemporaryFile(WriteOutcome& outcome) {
-    if (Exists(paths.main) && soundPath != paths.backup) KeepMainAsBackup(outcome);
+    // Until the temporary file is the main one, whatever fails the write, memory that runs out too, puts back the main
+    // file that it may have moved to the backup's name. A process that is killed meanwhile leaves it there.
     try {
-        Host::Get().MoveFile(tempPath, paths.main);
-    } catch (const FileError& error) {
-        Log::Error(fmt::format("[存档] 文件移动失败：{}", error.what()));
-        Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
+        if (Exists(paths.main) && soundPath != paths.backup) KeepMainAsBackup(outcome);
+        try {
+            Host::Get().MoveFile(tempPath, paths.main);
+        } catch (const FileError& error) {
+            Log::Error(fmt::format("[存档] 文件移动失败：{}", error.what()));
+            Log::Error("[存档] 新主档提升失败，保留可恢复档案。");
+            throw;
+        }
+    } catch (const std::exception&) {
         RestoreMissingMain();
         throw;
     }

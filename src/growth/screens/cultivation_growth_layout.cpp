@@ -59,12 +59,11 @@ CultivationGrowthView BuildCultivationGrowth(Node& root) {
     view.categoryButtons = BuildCategories(panel.AddChild("Categories").DockTop(176, {kSide, 0, kSide, 104}));
     BuildDetail(panel.AddChild("Detail").Fill({kSide, 430, kSide, 304}), view);
     kit::Divider(panel.AddChild("Divider").DockBottom(36, {kSide, 394, kSide, 0}));
-    // The cost, the last answer and the button are framed together, so that whatever points at the button leaves
-    // the cost in sight.
-    Node& action = panel.AddChild("ApplyAction").DockBottom(330, {kSide, 62, kSide, 0});
-    view.costText = kit::Label(action.AddChild("Cost").DockTop(164), "", 34);
-    view.resultText = kit::Label(action.AddChild("Result").DockBottom(50, {.bottom = 112}), "", 30);
-    view.actionButton =
-        kit::PrimaryButton(action.AddChild("Apply").DockBottom(kit::kButtonHeight, {200 - kSide, 0, 200 - kSide, 0}));
+    // The cost, the result and the button stand directly on the panel; "ApplyAction" is a bare frame around all
+    // three, for whatever must point at the button and leave its cost in sight.
+    panel.AddChild("ApplyAction").DockBottom(330, {kSide, 62, kSide, 0});
+    view.costText = kit::Label(panel.AddChild("Cost").DockBottom(164, {kSide, 228, kSide, 0}), "", 34);
+    view.resultText = kit::Label(panel.AddChild("Result").DockBottom(50, {kSide, 174, kSide, 0}), "", 30);
+    view.actionButton = kit::PrimaryButton(panel.AddChild("Apply").DockBottom(kit::kButtonHeight, {200, 62, 200, 0}));
     return view;
 }

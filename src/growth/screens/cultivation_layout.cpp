@@ -68,7 +68,8 @@ Node& AddAction(Node& panel, std::string_view name, float x, Vec2 size) {
 /// from above leaves the cost in sight.
 Node& BuildBreakthrough(Node& panel, CultivationView& view) {
     constexpr Vec2 kButton{368, 112};
-    constexpr float kCostHeight = 44;
+    // One line at full size, or two at the smallest when the figures grow long.
+    constexpr float kCostHeight = 52;
     Node& action = panel.AddChild("BreakthroughAction")
                        .PlaceAt(Anchor::Bottom, {0, 100 - kButton.y / 2}, {kButton.x, kButton.y + kCostHeight});
     view.costText = kit::Label(action.AddChild("Cost").DockTop(kCostHeight), "", 28, kit::kFadedInk);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/text_block.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "growth/screens/cultivation_module.h"
 #include "support/played_game.h"
 
@@ -19,6 +21,18 @@ TEST_F(CultivationPanel, TheBarFillsTowardTheBreakthrough) {
     for (const auto& [cultivation, share] : cases) {
         Play("set cultivation " + std::to_string(cultivation));
         EXPECT_FLOAT_EQ(Filled(), share) << cultivation;
+    }
+}
+
+// Cultivation keeps gathering past what the last stages need, so the cost line must hold long figures on both sides.
+TEST_F(CultivationPanel, TheBreakthroughCostIsShownWholeHoweverLongItsFigures) {
+    for (const char* cultivation : {"61", "2925000", "123456789012"}) {
+        SCOPED_TRACE(cultivation);
+        Play(fmt::format("set realmIndex 7 \n set realmStage 38 \n set cultivation {} \n wait 0.1 \n audit",
+                         cultivation));
+        const Text& cost = *The<CultivationModule>().GetNode().FindDeep("Cost")->Get<Text>();
+        EXPECT_TRUE(cost.PlainText().starts_with("突破消耗")) << cost.PlainText();
+        EXPECT_EQ(cost.Block().droppedLines, 0);
     }
 }
 

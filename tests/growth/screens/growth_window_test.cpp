@@ -50,12 +50,12 @@ TEST_F(GrowthWindow, AnActionsMessageOutlastsTheRedrawsAfterIt) {
     EXPECT_EQ(Window().FindDeep("Apply")->FirstBelow<Text>()->GetText(), "灵石不足");
     const std::string refused = Result();
     EXPECT_TRUE(Contains(refused, "灵石不足")) << refused;
-    Play("tap Panel/ApplyAction/Apply \n grant stone:1");
+    Play("tap Panel/Apply \n grant stone:1");
     EXPECT_EQ(Result(), refused) << "a refusal stays";
 
     Play("set spiritStones 100000");
     EXPECT_EQ(Result(), "") << "the reason no longer holds";
-    Play("tap Panel/ApplyAction/Apply");
+    Play("tap Panel/Apply");
     const std::string applied = Result();
     EXPECT_FALSE(applied.empty());
     Play("grant stone:1 \n wait 0.5");

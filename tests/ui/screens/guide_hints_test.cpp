@@ -51,8 +51,8 @@ TEST(GuideHints, ThePointerAndTheTipLeaveEachStepsCostInSight) {
         {"tap 修炼/BreakthroughAction/Breakthrough \n waitfor 境界之外 \n tap GrowthEntry \n waitfor 挑一门功课 \n"
          "tap Category5",
          "参悟一门功法",
-         {"Panel/ApplyAction/Cost"}},
-        {"tap Panel/ApplyAction/Apply \n waitfor 路上要有伴 \n tap 阵容/Tab1", "单次契缘", {"RecruitPage/SingleCost"}},
+         {"修行养成窗口/Panel/Cost"}},
+        {"tap Panel/Apply \n waitfor 路上要有伴 \n tap 阵容/Tab1", "单次契缘", {"RecruitPage/SingleCost"}},
         {"tap RecruitPage/Single \n waitfor 排兵布阵 \n tap 阵容/Tab0 \n waitfor 空着的阵位 \n tap 阵容/Slot1 \n"
          "waitfor 请它上阵 \n tap Cards/Card0 \n waitfor 认识一下 \n tap 阵容/Slot1",
          "培养一次",

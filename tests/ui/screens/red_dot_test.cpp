@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/lists.h"
+#include "base/log.h"
 #include "battle/combat_power_rating_service.h"
 #include "companions/rules/companion_service.h"
 #include "companions/rules/recruitment_service.h"
@@ -301,3 +302,15 @@ TEST(RedDotsOnScreen, DotsFollowTheStateWithinASecondEvenWithoutAChange) {
 }
 
 }  // namespace
+
+// A button that its screen has renamed or moved would silently lose its dot.
+TEST(RedDotsOnScreen, EveryButtonThatTheDotsAreListedForIsFound) {
+    std::vector<std::string> missing;
+    const Subscription listening = Log::Listen([&](Log::Level, std::string_view message) {
+        if (message.starts_with("[红点]")) missing.emplace_back(message);
+    });
+    Driver driver;
+    const Outcome played = driver.Run("enter");
+    ASSERT_TRUE(played) << played.message;
+    for (const std::string& message : missing) ADD_FAILURE() << message;
+}
