@@ -6,7 +6,9 @@
 # (top speed, fate tokens, the ring filled), and each case starts the game afresh on a copy of that.
 # Usage: drawn_frames.sh GAME DRIVE DATA [CASE...]   (cases: battle draws ring map; all by default)
 # SHOT=PREFIX keeps a picture of each case's last frame in PREFIX-CASE.png, FRAMES=PREFIX its frame times (a line a
-# frame: milliseconds to the end of the update, then to the end of the swap or "-") in PREFIX-CASE.txt.
+# frame: milliseconds to the end of the update, then to the end of the swap or "-", then the pictures decoded so far,
+# those of them decoded again after the texture budget dropped them, and the bytes of the textures held) in
+# PREFIX-CASE.txt.
 # PERF=1 records each case with `perf record` into perf-CASE.data in the current folder.
 set -euo pipefail
 

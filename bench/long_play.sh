@@ -3,9 +3,10 @@
 # each round visits the six tabs, the six buttons of the top bar and the four ways of the journey, taps the thousand
 # draws five times, fights and skips the first stage of the region, and pages a storage ring of 2,000 pieces twenty
 # times. It prints the resident memory of a bare SDL window 2 s after it shows, before and after the play; the game's
-# 2 s after its window shows and after each round, with the most it has held so far and the load of the machine; and at
-# the end, where the game's resident memory lies (from /proc/PID/smaps) after the first round and at the end, against
-# the bare window's. The save in DATA is copied, never touched, and readied as for drawn_frames.sh.
+# 2 s after its window shows and after each round, with the most it has held so far, the pictures it has decoded so far
+# and how many of them again after the texture budget had dropped them, the textures it holds, and the load of the
+# machine; and at the end, where the game's resident memory lies (from /proc/PID/smaps) after the first round and at the
+# end, against the bare window's. The save in DATA is copied, never touched, and readied as for drawn_frames.sh.
 # Usage: long_play.sh GAME DRIVE BARE_WINDOW DATA MINUTES
 set -euo pipefail
 
@@ -25,6 +26,9 @@ resident_mb() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 # The most that the process has had resident so far.
 peak_mb() { awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 load() { cut -d' ' -f1 /proc/loadavg; }
+# The pictures' textures made so far, how many of them were made again after the texture budget dropped them, and the
+# megabytes of those held, from the game's last line of frame times.
+pictures() { tail -n 1 "$work/frames" | awk '{ printf "%d pictures decoded, %d of them again, %.1f MB of textures held", $3, $4, $5 / 1048576 }'; }
 
 # The resident megabytes of process PID by kind of mapping, a line each: the C library's main heap, the other anonymous
 # memory (the heaps of other threads among it), and each file mapped.
@@ -91,7 +95,8 @@ rounds=0
 while (($(date +%s) - begin < minutes * 60)); do
     round
     rounds=$((rounds + 1))
-    echo "round $rounds at $(($(date +%s) - begin)) s: $(resident_mb "$shown") MB, at most $(peak_mb "$shown") MB so far (load $(load))"
+    echo "round $rounds at $(($(date +%s) - begin)) s: $(resident_mb "$shown") MB, at most $(peak_mb "$shown") MB so far," \
+        "$(pictures) (load $(load))"
     ((rounds != 1)) || mappings "$shown" >"$work/first_mappings"
     [ -z "${SHOT:-}" ] || import -window "$window" "$SHOT-$rounds.png"
 done

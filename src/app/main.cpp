@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "engine/desktop/desktop_window.h"
 #include "engine/desktop/end_requests.h"
+#include "engine/desktop/error_box.h"
 #include "engine/desktop/window_host.h"
 
 namespace {
@@ -50,6 +51,7 @@ int Play(const std::string& dataFolder) {
 int main(int argc, char** argv) try {
     KeepFreedMemoryForReuse();
     DesktopHost::FailWritesPastTheSizeLimit();
+    ReadyErrorBox();
     CLI::App options("Ambrevast, an idle cultivation RPG.");
     std::string dataFolder = DesktopHost::DefaultDataFolder();
     options.add_option("--data", dataFolder, "The folder of the save and the settings")->capture_default_str();

@@ -9,4 +9,8 @@ void KeepFreedMemoryForReuse() {
     // freed, so that the thread that decodes pictures does not keep the pages of the largest ones it ever decoded.
     mallopt(M_MMAP_THRESHOLD, 5 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    // All threads share one heap. What one thread frees, a picture decoded on the picture store's, a save's text on the
+    // save's lanes, a texture on the frame's, is then there for any other to take: the memory kept is at most what the
+    // game's threads held at once, rather than the most that each of them ever held, added up.
+    mallopt(M_ARENA_MAX, 1);
 }

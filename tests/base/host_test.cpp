@@ -24,6 +24,7 @@
 #include "base/event.h"
 #include "base/test_host.h"
 #include "support/log_capture.h"
+#include "support/open_file_limit.h"
 
 TEST(Host, SettingsOutliveTheProcessOnlyOnceSaved) {
     TestHost host;
@@ -354,12 +355,7 @@ TEST(HostDeathTest, AFileOpenedPastTheLimitOnOpenFilesIsToldSo) {
     };
     EXPECT_EXIT(
         {
-            const int next = dup(STDIN_FILENO);
-            close(next);
-            rlimit limit{};
-            getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = next;
-            setrlimit(RLIMIT_NOFILE, &limit);
+            LimitOpenFilesToThoseOpen();
             const bool read = atTheLimit([&] { host.ReadFile(file); });
             const bool written = atTheLimit([&] { host.WriteFile(file + ".new", "new"); });
             std::_Exit(read && written ? 0 : 1);

@@ -26,6 +26,40 @@ TEST(Codex, ThePoolRowDecidesHowAFellowIsWon) {
     EXPECT_EQ(AcquisitionSource(configs, config), "尚未投放；计划来源：契缘池");
 }
 
+// A role row speaks for the fellow only where it says something; a row kept out of the pool says so first.
+TEST(Codex, TheRoleRowNamesTheSourceAndTheRoleOnlyWhereItHasThem) {
+    const FellowConfig config{.id = "a", .unlockWins = 7};
+    GameConfigs configs;
+    configs.RecruitmentPoolEntries.push_back({.fellowId = "a", .enabled = 0});
+    EXPECT_EQ(UnlockCondition(configs, config), "暂未开放");
+
+    const struct {
+        FellowRoleConfig row;
+        const char* source;
+        const char* role;
+    } cases[] = {
+        {{.fellowId = "a", .role = "", .shardSource = " "}, "尚未投放；计划来源：契缘池", "定位：均衡"},
+        {{.fellowId = "a", .role = "守御", .shardSource = "剧情"}, "尚未投放；计划来源：剧情", "定位：守御"},
+    };
+    for (const auto& [row, source, role] : cases) {
+        configs.FellowRoles = {row};
+        EXPECT_EQ(AcquisitionSource(configs, config), source);
+        EXPECT_TRUE(Contains(Detail({}, configs, config), role)) << role;
+    }
+}
+
+// The entry shows the table's own figures, each under its name, and the skill as it is at its first level.
+TEST(Codex, AnEntryShowsTheTablesFiguresAndTheSkillAtItsFirstLevel) {
+    const FellowConfig config{.id = "a", .hp = 900, .attack = 70, .defense = 40, .speed = 13};
+    GameConfigs configs;
+    configs.FellowSkills.push_back({.fellowId = "a", .name = "一剑", .damageRate = 120, .damageGrowth = 30});
+    const std::string entry = Detail({}, configs, config);
+    EXPECT_TRUE(Contains(entry, "气血：900　攻击：70　防御：40　速度：13")) << entry;
+    EXPECT_TRUE(Contains(entry, "【主要技能】\n一剑\n")) << entry;
+    EXPECT_TRUE(Contains(entry, "120%")) << entry;
+    EXPECT_FALSE(Contains(entry, "150%")) << entry;
+}
+
 TEST(Codex, TheRarestComeFirstThenTheEarliestToUnlock) {
     GameConfigs configs;
     configs.Fellows = {{.id = "c", .quality = "玄阶"},

@@ -82,6 +82,18 @@ TEST_F(FormationTest, BondsResonateAndAreClampedAtSixtyPercent) {
                 HasSubstr("\n阵缘：一、二、三\n共鸣：3组 · 三才归一 ｜ 御器 0/6"));
 }
 
+// The summary names the synergies in their fixed order, and says so when neither a synergy nor a bond is active.
+TEST_F(FormationTest, TheSynergySummaryNamesWhatIsActiveOrThatNothingIs) {
+    state.formation = {"", "", "", "", ""};
+    EXPECT_EQ(CompanionService::Synergy(state, configs),
+              "阵势：未激活\n阵缘：未激活指定组合\n共鸣：0组 · 未形成连锁 ｜ 御器 0/6");
+    configs.Fellows.push_back({.id = "d", .name = "丁", .type = "器灵", .element = "水"});
+    state.fellows.emplace_back("d", true);
+    state.formation = {"d", "a", "", "", ""};
+    EXPECT_TRUE(CompanionService::Synergy(state, configs).starts_with("阵势：灵契、器鸣"))
+        << CompanionService::Synergy(state, configs);
+}
+
 TEST_F(FormationTest, TheBondPageNamesWhoIsMissing) {
     AddBond("同路", "a|b", "hit", 5);
     AddBond("旧识", "a|c|d", "hp_pct", 8);

@@ -1,13 +1,19 @@
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <new>
 #include <random>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "engine/render/picture_header.h"
 #include "engine/scene_fixture.h"
+#include "support/open_file_limit.h"
 
 namespace {
 
@@ -47,8 +53,38 @@ TEST(PictureHeader, GivesTheSizeOfPngsAndJpegsAndNothingOfOtherFiles) {
         EXPECT_EQ(ReadPictureSize(folder + "/" + file.name), file.size) << file.name;
     }
     EXPECT_EQ(ReadPictureSize(folder + "/wide.png"), (PictureSize{37, 5}));
-    EXPECT_EQ(ReadPictureSize(folder + "/missing.png"), std::nullopt);
+    try {
+        ReadPictureSize(folder + "/missing.png");
+        ADD_FAILURE() << "a missing file is read";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), (folder + "/missing.png: 没有这个文件或文件夹").c_str());
+    }
     std::filesystem::remove_all(folder);
+}
+
+TEST(PictureHeaderDeathTest, OneReadPastTheLimitOnOpenFilesIsReadAgainOnceTheLimitLifts) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers open files of their own as they check, and find none to open at the limit";
+#endif
+    // The limit is the real one, lowered in a process of its own so that no other file can be opened there.
+    const TestHost host;
+    const std::string file = host.DataFolder() + "/wide.png";
+    SavePng(Bitmap(37, 5), file);
+    EXPECT_EXIT(
+        {
+            const LogCapture log;
+            PictureStore store;
+            const rlimit before = LimitOpenFilesToThoseOpen();
+            const bool refused = !store.Size(file) && !store.Unreadable(file);
+            setrlimit(RLIMIT_NOFILE, &before);
+            const bool waited = !store.Size(file) && !store.Collect(PictureStore::kFirstRetry / 2);
+            const bool due = store.Collect(PictureStore::kFirstRetry);
+            const bool read = store.Size(file) == (PictureSize{37, 5});
+            const std::string why = "[引擎] 图片无法读取：" + file + ": " + std::string(kOpenFileLimit);
+            const bool told = log.errors.size() == 1 && log.errors[0] == why;
+            std::_Exit(refused && waited && due && read && told ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 /// A store that decodes in the background with a decoder that can be held back.
@@ -319,13 +355,95 @@ TEST_F(PicturesOnScreen, APictureShownAlreadyStaysWhileItIsDecodedAgainForANewSi
     EXPECT_EQ(decodes, 2);
 }
 
-TEST_F(PicturesOnScreen, AnUnreadablePictureIsReported) {
-    WriteBytes(file, "not a picture");
-    display.pictures.Connect([](const std::string&) { return Bitmap{}; });
-    EXPECT_EQ(red.Size(), (Vec2{1, 1}));
-    EXPECT_EQ(red.TakePixels().width, 1);
-    EXPECT_EQ(log.errors.size(), 2u);
+/// Why a picture cannot be read at first.
+enum class Unreadable { Damaged, Missing, OpenFileLimit, OutOfMemory };
+
+struct Failing {
+    Unreadable cause;
+    bool inTheBackground;
+};
+
+/// A red picture behind a file that the real decoder cannot read at first, drawn over a black one.
+struct PicturesThatFail : SceneFixture, testing::WithParamInterface<Failing> {
+    PicturesThatFail() {
+        SavePng(Bitmap(40, 20, kRed.ToRgba()), file);
+        if (Cause() == Unreadable::Damaged) WriteBytes(file, "not a picture");
+        if (Cause() == Unreadable::Missing) std::filesystem::remove(file);
+        host.fileFault = [this](FileOperation operation, const std::string& path) {
+            if (operation != FileOperation::Read || path != file) return FileFault::None;
+            ++reads;
+            if (!lifted && Cause() == Unreadable::OpenFileLimit) {
+                throw FileError(path + ": " + std::string(kOpenFileLimit), FileProblem::OpenFileLimit, path);
+            }
+            if (!lifted && Cause() == Unreadable::OutOfMemory) throw std::bad_alloc();
+            return FileFault::None;
+        };
+        if (GetParam().inTheBackground) display.pictures.DecodeInBackground();
+        root.AddChild("Paper").Add<Image>(kBlack);
+        root.AddChild("Picture").Fill().Add<Image>(&red);
+    }
+
+    static Unreadable Cause() { return GetParam().cause; }
+
+    /// Plays that many seconds, drawing the frames that need it as the window does, and gives the red at the middle
+    /// of the screen at the end, from 0 to 255.
+    int Play(double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Frames();
+            if (scene.NeedsPaint()) display.Capture(scene);
+            display.pictures.WaitForDecodes();
+        }
+        const Bitmap shown = display.Capture(scene);
+        return shown.At(shown.width / 2, shown.height / 2).r;
+    }
+
+    std::string file = host.DataFolder() + "/red.png";
+    const Sprite red{"red", file, {}};
+    std::atomic<int> reads = 0;
+    std::atomic<bool> lifted = false;
+};
+
+TEST_P(PicturesThatFail, AreToldOnceWithWhyAndReadAgainOnlyWhereThatPasses) {
+    const std::map<Unreadable, std::string> kWhy{
+        {Unreadable::Damaged, "不是能读出的 PNG 或 JPEG 图片，文件可能已损坏"},
+        {Unreadable::Missing, "没有这个文件或文件夹"},
+        {Unreadable::OpenFileLimit, std::string(kOpenFileLimit)},
+        {Unreadable::OutOfMemory, "内存不足"},
+    };
+    const bool passes = Cause() == Unreadable::OpenFileLimit || Cause() == Unreadable::OutOfMemory;
+    EXPECT_EQ(Play(10), 0);
+    EXPECT_THAT(log.errors, testing::ElementsAre("[引擎] 图片无法读取：" + file + ": " + kWhy.at(Cause())));
+    if (passes) {
+        EXPECT_GT(reads, 1) << "read again";
+        EXPECT_LE(reads, 10) << "at most once a second";
+    } else {
+        EXPECT_LE(reads, 1) << "never read again";
+    }
+    lifted = true;
+    if (Cause() != Unreadable::Missing) SavePng(Bitmap(40, 20, kRed.ToRgba()), file);
+    const int red = Play(PictureStore::kLastRetry + 1);
+    EXPECT_EQ(red, passes ? 255 : 0);
+    EXPECT_EQ(log.errors.size(), 1u) << "told once";
+    EXPECT_EQ(this->red.TakePixels().width, passes ? 40 : 1);
+    EXPECT_EQ(this->red.Size(), passes ? (Vec2{40, 20}) : (Vec2{1, 1}));
     log.errors.clear();
 }
+
+std::vector<Failing> EveryFailing() {
+    std::vector<Failing> failings;
+    for (const auto cause :
+         {Unreadable::Damaged, Unreadable::Missing, Unreadable::OpenFileLimit, Unreadable::OutOfMemory}) {
+        for (const bool inTheBackground : {false, true}) failings.push_back({cause, inTheBackground});
+    }
+    return failings;
+}
+
+std::string NameOf(const testing::TestParamInfo<Failing>& info) {
+    constexpr std::array kNames{"Damaged", "Missing", "OpenFileLimit", "OutOfMemory"};
+    return std::string(kNames[static_cast<size_t>(info.param.cause)]) +
+           (info.param.inTheBackground ? "InTheBackground" : "AtOnce");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PicturesThatFail, testing::ValuesIn(EveryFailing()), NameOf);
 
 }  // namespace

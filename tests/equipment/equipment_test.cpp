@@ -88,6 +88,28 @@ TEST_F(EquipmentTest, ForgingNeedsMasteryAndMaterials) {
     EXPECT_REFUSED(state, Forge(state, configs, sandless), "打造法宝需要玄铁 20、灵石 300");
 }
 
+// Every piece takes at least one ore; only an artifact takes spirit stones and sand, whatever the other rows hold.
+TEST_F(EquipmentTest, OnlyAnArtifactTakesStonesAndSandAndEveryPieceAtLeastOneOre) {
+    struct Case {
+        const char* type;
+        int cost, stoneCost, rareCost;
+        int ore, stones, sand;
+    };
+    for (const auto& c :
+         {Case{"weapon", 0, 300, 2, 1, 0, 0}, Case{"weapon", 1, 0, 0, 1, 0, 0}, Case{"armor", 6, 50, 1, 6, 0, 0},
+          Case{"artifact", 20, 300, 2, 20, 300, 2}, Case{"artifact", -3, -5, -1, 1, 0, 0}}) {
+        const ItemConfig item{
+            .type = c.type, .tier = 1, .cost = c.cost, .stoneCost = c.stoneCost, .rareCost = c.rareCost};
+        EXPECT_EQ(std::tuple(ForgeService::ForgeCost(item), ForgeService::ForgeStoneCost(item),
+                             ForgeService::ForgeRareCost(item)),
+                  std::tuple(c.ore, c.stones, c.sand))
+            << c.type << " " << c.cost;
+    }
+    state.ore = 1;
+    state.spiritStones = state.artifactSand = 0;
+    EXPECT_TRUE(ForgeService::CanForgeEquipment(state, ItemConfig{.type = "weapon", .tier = 1, .stoneCost = 300}));
+}
+
 TEST_F(EquipmentTest, EveryFifthRecastRaisesTheRarity) {
     state.nextEquipmentInstanceId = 4;
     const auto id = Make("sword");

@@ -58,6 +58,32 @@ TEST_F(SlotGrowthTest, RefiningStaysWithTheSlotAndStopsAtTheOwnersCap) {
     EXPECT_REFUSED(state, TryRefineEquipment(state, configs, "player", "artifact"), "该器位不能进行装备精炼");
 }
 
+// The refine cap goes by the fellow's quality; the player's is 100, and a fellow of no known quality gets 40.
+TEST_F(SlotGrowthTest, TheRefineCapGoesByTheFellowsQuality) {
+    for (const auto& [id, quality] : {std::pair{"god", "神阶"}, std::pair{"immortal", "仙阶"}, std::pair{"sky", "天阶"},
+                                      std::pair{"earth", "地阶"}, std::pair{"dark", "玄阶"}, std::pair{"odd", "凡阶"}})
+        configs.Fellows.push_back({.id = id, .quality = quality});
+    std::vector<int> caps;
+    for (const char* owner : {"player", "", "god", "immortal", "sky", "earth", "dark", "odd", "nobody"})
+        caps.push_back(EquipmentLevelCap(configs, owner));
+    EXPECT_EQ(caps, (std::vector<int>{100, 100, 120, 100, 80, 60, 40, 40, 40}));
+}
+
+// Only the second breakthrough, at level ten, opens the awakening.
+TEST_F(SlotGrowthTest, OnlyTheTenthLevelsBreakthroughOpensTheAwakening) {
+    Wear("player", "bell");
+    for (const int k : {1, 2, 3, 4}) {
+        state.slotGrowth.artifactSlotLevel = 5 * k;
+        state.slotGrowth.artifactSlotBreakthrough = k - 1;
+        EXPECT_EQ(Breakthrough().message,
+                  fmt::format("法宝位完成第 {} 次突破，{}", k, k == 2 ? "可以选择觉醒方向" : "法宝效果上限进一步提升"));
+    }
+    // A slot raised past a node it never broke through is not broken through late.
+    state.slotGrowth.artifactSlotLevel = 12;
+    state.slotGrowth.artifactSlotBreakthrough = 1;
+    EXPECT_REFUSED(state, Breakthrough(), "当前阶段已经完成突破");
+}
+
 TEST_F(SlotGrowthTest, AnArtifactSlotPassesFourBottlenecksAndAnAwakening) {
     EXPECT_REFUSED(state, Raise(), "请先在法宝位装备法宝");
     Wear("player", "bell");

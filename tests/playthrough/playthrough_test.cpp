@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "base/lists.h"
 #include "base/test_host.h"
 #include "companions/rules/companion_service.h"
+#include "core/save/save_envelope.h"
 #include "core/save/state_json.h"
 #include "playthrough/player.h"
 #include "playthrough/report.h"
@@ -90,6 +94,36 @@ TEST(Playthrough, TheGameKeepsMovingAndEveryVisitSurvivesReloading) {
         EXPECT_GT(MainlineWinRate(state, player.configs, 1), 50);
         EXPECT_THAT(MainlineWinRate(state, player.configs, 2), testing::AllOf(testing::Ge(0), testing::Lt(50)));
     }
+}
+
+/// The bytes of every file in `folder` once a run of `seed` has played a day there, on from what it found.
+std::map<std::string, std::string> RunADay(const TestHost& folder, int seed) {
+    {
+        Player player({.dataFolder = folder.DataFolder(), .seed = seed});
+        for (int visit = 0; visit < Player::kVisitsPerDay; ++visit) player.Visit();
+    }
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.DataFolder())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+std::string BootOf(const std::map<std::string, std::string>& files) {
+    return SaveEnvelope::Open(files.at(std::string(SaveService::FileName))).state.value().timeGuardBootId;
+}
+
+TEST(Playthrough, TwoRunsOfOneSeedWriteTheSameBytesAndEachRunIsABootOfItsOwn) {
+    const TestHost first, second;
+    const auto firstDay = RunADay(first, 7);
+    EXPECT_EQ(RunADay(second, 7), firstDay);
+    // Played on from the saves they left.
+    const auto secondDay = RunADay(first, 7);
+    EXPECT_EQ(RunADay(second, 7), secondDay);
+    EXPECT_NE(secondDay, firstDay);
+    EXPECT_NE(BootOf(secondDay), BootOf(firstDay));
+    EXPECT_FALSE(BootOf(firstDay).empty());
 }
 
 TEST(Playthrough, StartsOnADamagedSaveAndLeavesTheGameToTellOfItOnce) {

@@ -44,3 +44,31 @@ pid=$!
 await grep -q "声音无法读取：.*\.ogg: 同时打开的文件数已达系统上限" "$work/log" || fail "it did not say why a sound went unheard"
 kill -TERM "$pid"
 ended_by TERM
+
+# At the system's own limit of six descriptors the font cannot be opened, and the box that says so still shows: the
+# process that shows it holds none of the game's files. The sanitizers open files of their own as they check, and find
+# none to open at that limit.
+if ! ldd "$game" | grep -q libasan; then
+    (
+        ulimit -n 6
+        exec "$game" --data "$work/limited" 2>"$work/log" 3>&- 4>&- 5>&-
+    ) &
+    pid=$!
+    box=""
+    await box_alone || fail "no box appeared at a limit of six open files"
+    xdotool key --window "$box" Return
+    status=0
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "the start refused at a limit of six open files ended with status $status"
+    grep -q "同时打开的文件数已达系统上限" "$work/log" || fail "it did not say that no more files can be opened"
+fi
+
+# A picture that cannot be opened, here the window's icon, is told once, with why, and the game plays on.
+fresh_log
+OPEN_FILE_LIMIT=AppIcon.png LD_PRELOAD=$open_file_limit AMBREVAST_LOG=info "$game" --data "$work/data" 2>"$work/log" &
+pid=$!
+await grep -q "第一帧已显示" "$work/log" || fail "it did not show its first frame without its icon"
+told=$(grep -c "图片无法读取：.*AppIcon\.png: 同时打开的文件数已达系统上限" "$work/log" || true)
+((told == 1)) || fail "the icon that could not be opened was told $told times"
+kill -TERM "$pid"
+ended_by TERM

@@ -1,5 +1,6 @@
 #include "playthrough/player.h"
 
+#include "base/crypto.h"
 #include "base/process_wide.h"
 #include "battle/auto_battle_engine.h"
 #include "playthrough/features.h"
@@ -60,12 +61,16 @@ Purse PurseOf(const GameState& state) {
 }
 
 /// Sets the clocks to the first visit: a night after the save, if there is one. The save is only read, as repairing it
-/// and telling of what was repaired are for the game's own start.
-void SetClocks(TestHost& host, std::optional<Ticks> utc) {
+/// and telling of what was repaired are for the game's own start. The run is a boot of its own, named from the seed
+/// and the boot that the save was played on, so that two runs of one seed from one save write the same bytes, and a run
+/// that goes on from a save is never taken for the boot before it.
+void SetClocks(TestHost& host, std::optional<Ticks> utc, int seed) {
     const std::optional<GameState> saved = SaveService().Peek();
     const Ticks left = saved ? saved->lastTrustedUtcTicks : 0;
     host.utc = utc.value_or(left > 0 ? left + kGaps[0] - kVisitLength : kFirstMorning);
     if (left > 0) host.uptime = Milliseconds(saved->timeGuardUptimeMilliseconds) + std::max<Ticks>(0, host.utc - left);
+    const std::string before = saved ? saved->timeGuardBootId : "";
+    host.bootId = ToHex(Sha256(fmt::format("playthrough {} after {}", seed, before))).substr(0, 32);
 }
 
 }  // namespace
@@ -74,7 +79,7 @@ Player::Player(const PlayerOptions& options) : host(options.dataFolder, options.
     // Two writers of one save would each save over what the other played.
     if (!host.LockDataFolder()) throw std::runtime_error("the game is already running in " + host.DataFolder());
     ResetProcessWide();
-    SetClocks(host, options.utc);
+    SetClocks(host, options.utc, options.seed);
     if (!root.Start()) throw std::runtime_error(root.StartupError());
 }
 

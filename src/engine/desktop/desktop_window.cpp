@@ -1,11 +1,11 @@
 #include "engine/desktop/desktop_window.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "base/host.h"
@@ -54,7 +54,7 @@ struct VideoSystem {
     }
 };
 
-SDL_Window* OpenWindow(const DesktopOptions& options) {
+SDL_Window* OpenWindow(const DesktopOptions& options, PictureStore& pictures) {
     SDL_Rect desktop{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const float fitting = std::min(desktop.w / kScreenSize.x, desktop.h / kScreenSize.y) * kShareOfDesktop;
@@ -66,8 +66,12 @@ SDL_Window* OpenWindow(const DesktopOptions& options) {
                    "open the window");
     SDL_SetWindowMinimumSize(window, static_cast<int>(kScreenSize.x * kSmallestScale),
                              static_cast<int>(kScreenSize.y * kSmallestScale));
-    if (const auto file = Host::Get().ResourcePath(options.icon + ".png")) {
-        if (const SurfaceHandle icon{IMG_Load(file->c_str())}) SDL_SetWindowIcon(window, icon.get());
+    // Read as every other picture is, so that one that cannot be read is told, with why.
+    const auto file = Host::Get().ResourcePath(options.icon + ".png");
+    if (Bitmap icon = file ? pictures.Take(*file) : Bitmap{}; !icon.Empty()) {
+        const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                       icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+        if (surface) SDL_SetWindowIcon(window, surface.get());
     }
     return window;
 }
@@ -78,7 +82,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }
 
 /// A line a frame, for measuring the window: milliseconds from the start of the update to its end, then to the end of
-/// the swap or "-" when nothing was drawn.
+/// the swap or "-" when nothing was drawn, then the pictures' textures made so far, how many of them were made again,
+/// decoded anew, after the texture budget had dropped them, and the bytes of those held.
 class FrameTimes {
 public:
     explicit FrameTimes(const std::string& path) {
@@ -92,16 +97,16 @@ public:
         std::setvbuf(file.get(), nullptr, _IOLBF, 0);
     }
 
-    void Write(Clock::time_point start, Clock::time_point updated, std::optional<Clock::time_point> shown) {
+    void Write(Clock::time_point start, Clock::time_point updated, std::optional<Clock::time_point> shown,
+               const SdlRenderer& renderer) {
         if (!file) return;
         const auto since = [start](Clock::time_point end) {
             return std::chrono::duration<double, std::milli>(end - start).count();
         };
-        if (shown) {
-            fmt::print(file.get(), "{:.3f} {:.3f}\n", since(updated), since(*shown));
-        } else {
-            fmt::print(file.get(), "{:.3f} -\n", since(updated));
-        }
+        const std::string drawn = shown ? fmt::format("{:.3f}", since(*shown)) : "-";
+        const SdlRenderer::PictureCounts pictures = renderer.Counts();
+        fmt::print(file.get(), "{:.3f} {} {} {} {}\n", since(updated), drawn, pictures.made, pictures.again,
+                   renderer.PictureBytes());
     }
 
 private:
@@ -135,7 +140,7 @@ class GameWindow final : public SdlDevices {
 public:
     explicit GameWindow(const DesktopOptions& options)
         : SdlDevices(kGlyphHelpers),
-          window(OpenWindow(options)),
+          window(OpenWindow(options, pictures)),
           renderer(CreateRenderer(window.get())),
           speaker(mixer),
           frameTimes(options.frameTimesFile) {
@@ -198,7 +203,7 @@ private:
                     font.LimitGlyphTime(kGlyphTimePerPaint);
                 }
             }
-            frameTimes.Write(now, updated, shown);
+            frameTimes.Write(now, updated, shown, renderer);
             pace.FrameDone(Clock::now());
             if (!pace.Resting()) std::this_thread::sleep_until(pace.Due());
         }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <string>
 
@@ -39,6 +40,10 @@ extern "C" void EndTheBox(int) { kill(0, SIGKILL); }
     // Where the system will not be asked, the box still shows, as it does without a process of its own.
     prctl(PR_SET_PDEATHSIG, SIGHUP);
     if (getppid() != game) _exit(1);
+    // None of the game's files is the box's business, and at the limit on open files the box needs every descriptor
+    // that they hold: the display's connection, a pipe to the process that SDL shows it by, and the display's locale
+    // files, besides the standard streams. Closed here, they stay the game's in the game.
+    close_range(3, ~0u, 0);
     Show(title, text);
     _exit(0);
 }
@@ -55,6 +60,14 @@ void ShowErrorBox(std::string_view title, std::string_view text) {
     if (box < 0) return Show(titleText, boxText);
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+void ReadyErrorBox() {
+    // The system keeps a locale's data once it has read it, and also that it could not: read first at the limit on
+    // open files, as SDL reads it to open its display, it would be missing for good, box and all. Reading it into a
+    // locale of its own changes none of the game's own formatting.
+    static const locale_t kept = newlocale(LC_ALL_MASK, "", nullptr);
+    static_cast<void>(kept);
 }
 
 void ReplaceErrorBox(std::function<void(std::string_view, std::string_view)> show) { replacement = std::move(show); }

@@ -61,6 +61,8 @@ std::map<TextureKey, SdlRenderer::Picture>::iterator SdlRenderer::AddPicture(con
                       bitmap.width * static_cast<int>(sizeof(Rgba)));
     picture.bytes = bitmap.pixels.size() * sizeof(Rgba);
     pictureBytes += picture.bytes;
+    ++counts.made;
+    if (dropped.erase(key)) ++counts.again;
     return entry;
 }
 
@@ -177,6 +179,7 @@ void SdlRenderer::DropIdlePictures() {
     for (const auto& entry : idle) {
         if (pictureBytes <= kPictureBudget / 4 * 3) break;
         pictureBytes -= entry->second.bytes;
+        dropped.insert(entry->first);
         pictures.erase(entry);
     }
 }

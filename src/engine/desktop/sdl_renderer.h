@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/desktop/sdl_handle.h"
@@ -27,6 +28,13 @@ public:
     static constexpr size_t kPictureBudget = size_t{48} << 20;
     /// The bytes of the pictures' textures held.
     size_t PictureBytes() const { return pictureBytes; }
+    /// How many pictures' textures have been made, and how many of them again after the budget dropped them: each of
+    /// those was decoded again.
+    struct PictureCounts {
+        uint64_t made = 0;
+        uint64_t again = 0;
+    };
+    PictureCounts Counts() const { return counts; }
 
 private:
     using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
@@ -73,5 +81,8 @@ private:
     std::vector<float> glyphUvs;
     std::map<TextureKey, Picture> pictures;
     size_t pictureBytes = 0;
+    /// The pictures dropped to keep to the budget and not made again since: at most one for each picture at each size.
+    std::set<TextureKey> dropped;
+    PictureCounts counts;
     uint64_t frame = 0;
 };

@@ -1,8 +1,11 @@
 #include "engine/render/picture_header.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+
+#include "base/desktop_host.h"
 
 namespace {
 
@@ -12,23 +15,28 @@ constexpr uint32_t kLargestSide = 1u << 24;
 
 class Reader {
 public:
-    explicit Reader(const std::string& file) : in(file, std::ios::binary) {}
+    explicit Reader(const std::string& file) : in(std::fopen(file.c_str(), "rbe")) {
+        if (!in) throw DesktopHost::FailureAt(file, errno);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { std::fclose(in); }
 
     /// Big-endian, as both formats write their numbers; nothing at the end of the file.
     std::optional<uint32_t> Number(int bytes) {
         uint32_t value = 0;
         for (int i = 0; i < bytes; ++i) {
-            const int byte = in.get();
-            if (byte == std::char_traits<char>::eof()) return std::nullopt;
+            const int byte = std::fgetc(in);
+            if (byte == EOF) return std::nullopt;
             value = value << 8 | static_cast<uint32_t>(byte);
         }
         return value;
     }
-    bool Skip(uint32_t bytes) { return static_cast<bool>(in.seekg(bytes, std::ios::cur)); }
-    bool Good() const { return in.good(); }
+    bool Skip(uint32_t bytes) { return std::fseek(in, static_cast<long>(bytes), SEEK_CUR) == 0; }
+    bool Good() const { return std::ferror(in) == 0 && std::feof(in) == 0; }
 
 private:
-    std::ifstream in;
+    std::FILE* in;
 };
 
 std::optional<PictureSize> Checked(std::optional<uint32_t> width, std::optional<uint32_t> height) {

@@ -11,6 +11,6 @@ struct PictureSize {
     bool operator==(const PictureSize&) const = default;
 };
 
-/// The size that a PNG or JPEG file gives in its header, read without decoding its pixels; nothing when the file
-/// cannot be read or is neither.
+/// The size that a PNG or JPEG file gives in its header, read without decoding its pixels; nothing when the file is
+/// neither. Throws FileError, saying why in the player's words, when the file cannot be opened.
 std::optional<PictureSize> ReadPictureSize(const std::string& file);

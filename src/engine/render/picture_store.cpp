@@ -1,7 +1,13 @@
 #include "engine/render/picture_store.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "base/host.h"
+#include "base/log.h"
 
 namespace {
 
@@ -31,7 +37,12 @@ void PictureStore::DecodeInBackground() {
 
 std::optional<DrawnPixels> PictureStore::TryTake(const std::string& file, int halvings, bool shown) {
     const Request request{file, halvings};
-    if (!DecodesInBackground()) return Decode(request);
+    switch (StandingOf(file)) {
+        case Standing::Unreadable: return DrawnPixels{};
+        case Standing::Waiting: return std::nullopt;
+        case Standing::Readable: break;
+    }
+    if (!DecodesInBackground()) return Settle(file, Decode(request));
     if (auto pixels = TakeArrived(request)) return pixels;
     if (requested.insert(request).second) {
         if (shown) unfaded.insert(request);
@@ -43,36 +54,65 @@ std::optional<DrawnPixels> PictureStore::TryTake(const std::string& file, int ha
 
 Bitmap PictureStore::Take(const std::string& file) {
     const Request request{file, 0};
-    if (!DecodesInBackground()) return Decode(request).bitmap;
-    if (auto pixels = TakeArrived(request)) return std::move(pixels->bitmap);
-    // Decoded on the store's thread all the same, ahead of the rest, since the decoder runs on one thread only.
-    std::unique_lock lock(mutex);
-    if (requested.insert(request).second) {
-        Queue(request, true);
-    } else if (const auto queued = std::ranges::find(queue, request); queued != queue.end()) {
-        queue.erase(queued);
-        queue.push_front(request);
+    if (StandingOf(file) != Standing::Readable) return {};
+    std::optional<Decoded> decoded;
+    if (!DecodesInBackground()) {
+        decoded = Decode(request);
+    } else if (auto pixels = TakeArrived(request)) {
+        return std::move(pixels->bitmap);
+    } else {
+        // Decoded on the store's thread all the same, ahead of the rest, since the decoder runs on one thread only.
+        std::unique_lock lock(mutex);
+        if (requested.insert(request).second) {
+            Queue(request, true);
+        } else if (const auto queued = std::ranges::find(queue, request); queued != queue.end()) {
+            queue.erase(queued);
+            queue.push_front(request);
+        }
+        landed.wait(lock, [&] { return (decoded = TakeDone(request)).has_value(); });
+        lock.unlock();
+        requested.erase(request);
+        unfaded.erase(request);
     }
-    std::optional<DrawnPixels> pixels;
-    landed.wait(lock, [&] { return (pixels = TakeDone(request)).has_value(); });
-    requested.erase(request);
-    unfaded.erase(request);
-    return std::move(pixels->bitmap);
+    std::optional<DrawnPixels> pixels = Settle(file, std::move(*decoded));
+    return pixels ? std::move(pixels->bitmap) : Bitmap{};
 }
+
+std::optional<PictureSize> PictureStore::Size(const std::string& file) {
+    if (StandingOf(file) != Standing::Readable) return std::nullopt;
+    try {
+        if (const auto size = ReadPictureSize(file)) return size;
+        Fail(file, {fmt::format("{}: {}", file, kNotAPicture), false});
+    } catch (...) {
+        Fail(file, Caught(file));
+    }
+    return std::nullopt;
+}
+
+bool PictureStore::Unreadable(const std::string& file) const { return StandingOf(file) == Standing::Unreadable; }
 
 bool PictureStore::Collect(double time) {
     now = time;
-    if (!DecodesInBackground()) return false;
-    std::vector<std::pair<Request, DrawnPixels>> decoded;
+    bool changing = false;
+    // A file due to be read again is read as the next frame draws it.
+    for (auto& [file, failure] : failures) {
+        if (failure.passes && !failure.announced && now >= failure.retryAt) changing = failure.announced = true;
+    }
+    if (!DecodesInBackground()) return changing;
+    std::vector<std::pair<Request, Decoded>> decoded;
     {
         const std::lock_guard lock(mutex);
         decoded.swap(done);
     }
-    bool changing = !decoded.empty();
-    for (auto& [request, pixels] : decoded) {
+    changing |= !decoded.empty();
+    for (auto& [request, result] : decoded) {
         requested.erase(request);
-        if (!unfaded.erase(request)) fading.insert_or_assign(request.file, now);
-        arrived.insert_or_assign(std::move(request), Arrival{std::move(pixels), now});
+        const bool unfade = unfaded.erase(request) > 0;
+        // One that cannot be read is answered from its failure from now on.
+        std::optional<DrawnPixels> pixels = Settle(request.file, std::move(result));
+        if (!pixels || pixels->bitmap.Empty()) continue;
+        if (!unfade) fading.insert_or_assign(request.file, now);
+        arrived.insert_or_assign(std::move(request), Arrival{std::move(*pixels), now});
     }
     std::erase_if(arrived, [this](const auto& entry) { return now - entry.second.at > kUnclaimed; });
     // The frame after the last step of a fade still needs drawing, at full strength.
@@ -92,11 +132,29 @@ void PictureStore::WaitForDecodes() {
     landed.wait(lock, [this] { return pending == 0; });
 }
 
-DrawnPixels PictureStore::Decode(const Request& request) const {
-    Bitmap pixels = decode ? decode(request.file) : Bitmap{};
-    // An unreadable picture stays empty, for the scene's thread to report.
-    if (pixels.Empty()) return {};
-    return ReadyToDraw(std::move(pixels), request.halvings);
+PictureStore::Problem PictureStore::Caught(const std::string& file) {
+    try {
+        throw;
+    } catch (const FileError& error) {
+        return {error.what(), error.problem == FileProblem::OpenFileLimit};
+    } catch (const std::bad_alloc&) {
+        return {fmt::format("{}: 内存不足", file), true};
+    } catch (const std::exception& error) {
+        return {error.what(), false};
+    } catch (...) {
+        return {fmt::format("{}: {}", file, kNotAPicture), false};
+    }
+}
+
+PictureStore::Decoded PictureStore::Decode(const Request& request) const {
+    // What cannot be read is told on the scene's thread.
+    try {
+        Bitmap pixels = decode ? decode(request.file) : Bitmap{};
+        if (pixels.Empty()) return {{}, Problem{fmt::format("{}: {}", request.file, kNotAPicture), false}};
+        return {ReadyToDraw(std::move(pixels), request.halvings), std::nullopt};
+    } catch (...) {
+        return {{}, Caught(request.file)};
+    }
 }
 
 void PictureStore::Work() {
@@ -109,15 +167,10 @@ void PictureStore::Work() {
             request = std::move(queue.front());
             queue.pop_front();
         }
-        DrawnPixels pixels;
-        try {
-            pixels = Decode(request);
-        } catch (const std::exception&) {
-            // Left empty: the scene's thread reports the picture as unreadable.
-        }
+        Decoded decoded = Decode(request);
         {
             const std::lock_guard lock(mutex);
-            done.emplace_back(std::move(request), std::move(pixels));
+            done.emplace_back(std::move(request), std::move(decoded));
             --pending;
         }
         landed.notify_all();
@@ -132,16 +185,46 @@ std::optional<DrawnPixels> PictureStore::TakeArrived(const Request& request) {
     return pixels;
 }
 
-std::optional<DrawnPixels> PictureStore::TakeDone(const Request& request) {
-    const auto found = std::ranges::find(done, request, &std::pair<Request, DrawnPixels>::first);
+std::optional<PictureStore::Decoded> PictureStore::TakeDone(const Request& request) {
+    const auto found = std::ranges::find(done, request, &std::pair<Request, Decoded>::first);
     if (found == done.end()) return std::nullopt;
-    DrawnPixels pixels = std::move(found->second);
+    Decoded decoded = std::move(found->second);
     done.erase(found);
-    return pixels;
+    return decoded;
 }
 
 void PictureStore::Queue(const Request& request, bool first) {
     first ? queue.push_front(request) : queue.push_back(request);
     ++pending;
     wake.notify_one();
+}
+
+PictureStore::Standing PictureStore::StandingOf(const std::string& file) const {
+    const auto found = failures.find(file);
+    if (found == failures.end()) return Standing::Readable;
+    if (!found->second.passes) return Standing::Unreadable;
+    return now >= found->second.retryAt ? Standing::Readable : Standing::Waiting;
+}
+
+std::optional<DrawnPixels> PictureStore::Settle(const std::string& file, Decoded decoded) {
+    if (!decoded.problem) {
+        failures.erase(file);
+        return std::move(decoded.pixels);
+    }
+    Fail(file, *decoded.problem);
+    if (decoded.problem->passes) return std::nullopt;
+    return DrawnPixels{};
+}
+
+void PictureStore::Fail(const std::string& file, const Problem& problem) {
+    if (told.insert(file).second) Log::Error("[引擎] 图片无法读取：" + problem.why);
+    const auto [entry, first] = failures.try_emplace(file);
+    Failure& failure = entry->second;
+    failure.passes = problem.passes;
+    if (!problem.passes) return;
+    // Two sizes of a picture that fail together put its next read off once.
+    if (!first && now < failure.retryAt) return;
+    failure.retryAt = now + failure.wait;
+    failure.wait = std::min(failure.wait * 2, kLastRetry);
+    failure.announced = false;
 }

@@ -4,8 +4,6 @@
 #include <sstream>
 
 #include "base/host.h"
-#include "base/log.h"
-#include "engine/render/picture_header.h"
 #include "engine/scene/devices.h"
 #include "engine/scene/scene.h"
 
@@ -54,11 +52,14 @@ Sprite::Sprite(std::string spriteName, Bitmap madePixels)
 
 Vec2 Sprite::Size() const {
     if (size != Vec2{}) return size;
-    if (const auto header = ReadPictureSize(file)) {
+    PictureStore& pictures = Pictures();
+    if (const auto header = pictures.Size(file)) {
         size = {static_cast<float>(header->width), static_cast<float>(header->height)};
-    } else {
-        Log::Error("[引擎] 图片无法读取：" + name);
+    } else if (pictures.Unreadable(file)) {
         size = {1, 1};
+    } else {
+        // Asked again once the file may be read.
+        return {1, 1};
     }
     return size;
 }
@@ -79,9 +80,9 @@ std::optional<DrawnPixels> Sprite::TryTakeToDraw(int halvings, bool shown) const
 
 float Sprite::Appearance() const { return file.empty() ? 1 : Pictures().Appearance(file); }
 
-Bitmap Sprite::Readable(Bitmap decoded) const {
+Bitmap Sprite::Readable(Bitmap decoded) {
+    // The store has told why.
     if (!decoded.Empty()) return decoded;
-    Log::Error("[引擎] 图片无法读取：" + name);
     return Bitmap(1, 1);
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// The resource path, or the name it was made under.
     const std::string& Name() const { return name; }
-    /// From the file's header: asking does not decode the picture.
+    /// From the file's header: asking does not decode the picture. One pixel square while the file cannot be read.
     Vec2 Size() const;
     /// Width over height.
     float Aspect() const;
@@ -28,7 +28,8 @@ public:
     const Insets& Rim() const { return rim; }
     /// Within the border, the side of the square that an ornament fills in each corner, where no text belongs either.
     float Corners() const { return corners; }
-    /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded.
+    /// A file's pixels are not kept here once they were handed out. Waits for them to be decoded; one clear pixel when
+    /// the file cannot be read.
     Bitmap TakePixels() const;
     /// For the renderer: the pixels ready to draw `halvings` times halved if they are at hand, and if not, nothing,
     /// while they are decoded and readied in the background. The frame in which they arrive is drawn again. Pixels
@@ -38,7 +39,8 @@ public:
     float Appearance() const;
 
 private:
-    Bitmap Readable(Bitmap decoded) const;
+    /// The pixels, or a clear one in place of those that cannot be read.
+    static Bitmap Readable(Bitmap decoded);
 
     std::string name;
     std::string file;

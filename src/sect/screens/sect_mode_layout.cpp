@@ -76,7 +76,7 @@ void SectModeView::ShowMessage(std::string_view text) {
     const float lines = messageText->PreferredHeight(width - kMessageInsets.Sum(Axis::X));
     const float content = lines + VerticalTextScroll::kBottomPadding;
     const float wanted = content + kMessageInsets.Sum(Axis::Y);
-    messageHeight = wanted <= kLeastMessage ? kLeastMessage : kMostMessage;
+    messageHeight = MessageBandHeight(wanted);
     messageBand->DockBottom(messageHeight, {.bottom = kFooter});
     // The lines stand in the middle of a band that is taller than they need, and from its top in one that is not. A
     // text that fits has a view as tall as it, so that it does not scroll.
@@ -86,6 +86,8 @@ void SectModeView::ShowMessage(std::string_view text) {
         {.left = kMessageInsets.left, .bottom = bottom, .right = kMessageInsets.right, .top = top});
     if (messageBand->IsActive()) pageArea->Fill({.bottom = kFooter + messageHeight, .top = kHeader});
 }
+
+float SectModeView::MessageBandHeight(float wanted) { return wanted <= kLeastMessage ? kLeastMessage : kMostMessage; }
 
 SectModeView BuildSectMode(Node& root) {
     SectModeView view;

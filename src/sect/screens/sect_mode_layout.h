@@ -22,6 +22,8 @@ struct SectModeView {
     void ShowMessageBand(bool shown) const;
     /// The band takes the height of its text, within bounds; a longer text scrolls in it from its top.
     void ShowMessage(std::string_view text);
+    /// The least height while a text that needs `wanted` fits in it, else the most.
+    static float MessageBandHeight(float wanted);
 };
 
 /// The bars, the message line and five empty pages.

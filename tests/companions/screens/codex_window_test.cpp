@@ -38,6 +38,21 @@ TEST_F(CodexWindow, CountsOnlyAcquiredFellowsOfEveryCategoryAndListsTheRarestFir
     Play("see 通关60次解锁 \n see 引导后解锁 \n see 灵兽·火");
 }
 
+// The general kinds are filed, and named on their cards, as 异人.
+TEST_F(CodexWindow, FilesTheGeneralKindsUnderTheWanderers) {
+    Play(R"(enter
+            set fellows [{"id":"fellow_luqingya","acquired":true}]
+            tap 导航_灵契
+            tap 阵容/Tab1
+            tap CodexButton
+            tap 灵契录/ContentFrame/Inner/Panel/Category5
+            see 当前分类：异人
+            see 异人·金)");
+    const std::vector<std::string> names = CardNames();
+    EXPECT_NE(std::ranges::find(names, "陆青崖"), names.end());
+    EXPECT_EQ(std::ranges::find(names, "赤豆"), names.end());
+}
+
 // Only the tab shown is marked; a fellow not yet won is greyed; a tap opens the entry under the fellow's name.
 TEST_F(CodexWindow, MarksItsTabGreysWhatIsNotWonAndTitlesTheEntryByName) {
     Play(R"(enter

@@ -52,4 +52,19 @@ TEST_F(FellowCardScreen, ReadsItsKindElementLevelAndEightStars) {
     EXPECT_EQ(text("Stars"), "★☆☆☆☆☆☆☆");
 }
 
+// The card's red dot says that the fellow can grow now; a card of a fellow that cannot shows none.
+TEST_F(FellowCardScreen, ADotTellsThatTheFellowCanGrow) {
+    Play(R"(enter
+            set companionEssence 0
+            set fellows [{"id":"fellow_luqingya","acquired":true,"level":3}]
+            tap 导航_灵契)");
+    const auto dotted = [this] {
+        const Node* dot = Card().FindDeep("RedDot");
+        return dot && dot->IsActive();
+    };
+    EXPECT_FALSE(dotted());
+    Play("set companionEssence 100000");
+    EXPECT_TRUE(dotted());
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/lists.h"
 #include "base/text.h"
 #include "battle/ally_units.h"
 #include "companions/rules/companion_service.h"
+#include "companions/rules/fellow_progression_service.h"
+#include "companions/rules/fellow_texts.h"
 #include "companions/rules/soul_stars.h"
 #include "companions/screens/companion_detail_window.h"
 #include "companions/screens/dao_seal_window.h"
@@ -100,6 +103,7 @@ TEST_F(FellowDetail, AResetAsksFirstAndNamesWhatItUndoes) {
             tap 契灵详情/Reset
             tap 确认重置
             expect fellows.0.level 1)");
+    EXPECT_TRUE(Has(Game::Root().State().guideActions, "fellow_reset"));
 }
 
 TEST_F(FellowDetail, TransmutationIsOfferedFromTheFiftiethLevel) {
@@ -147,7 +151,9 @@ TEST_F(FellowDetail, ARefinementNeedsItsShardsAndOncePendingCanOnlyBeKeptOrRepla
     EXPECT_FALSE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "one shard short";
     Play(fmt::format("set fellows.0.shards {}", cost));
     EXPECT_TRUE(window.FindDeep("Refine")->Get<Button>()->Interactable()) << "the last shard pays";
-    Play("set fellows.0.shards 500 \n tap 开始洗炼");
+    Play(
+        "set fellows.0.shards 500 \n tap 开始洗炼 \n see 命星洗炼 · 陆青崖 \n see "
+        "确认消耗命魂后将立即生成并保存候选结果。");
     EXPECT_TRUE(RefinementCloses());
     Play("tap 确认消耗 \n see 本次命魂已消耗");
     EXPECT_FALSE(RefinementCloses());
@@ -177,6 +183,28 @@ TEST_F(FellowDetail, TheDaoSealShowsItsRankAndTheProgressWithinIt) {
             see 阶位　0/20阶
             see 尚未激活，首次获得10点后升至1阶
             see 20阶)");
+    // Beyond the caps the window shows the caps; the seal is titled by the fellow's name.
+    Play(R"(set fellows.0.daoSealPoints 250
+            set fellows.0.daoSealWeekPoints 45
+            see 道印·陆青崖
+            see 阶位　20/20阶
+            see 永久进度　200/200点
+            see 本周来源　30/30点，仅来自镇脉守关首通)");
+    const std::string shown = The<DaoSealWindow>().GetNode().FindDeep("Milestones")->FirstBelow<Text>()->GetText();
+    for (const char* rank : {"<b>1阶</b>", "<b>5阶</b>", "<b>10阶</b>", "<b>15阶</b>", "<b>20阶</b>"}) {
+        EXPECT_TRUE(Contains(shown, rank)) << rank;
+    }
+}
+
+// The refinement window lists the extra effects a fellow holds, passing over an empty one, or says that it holds none.
+TEST_F(FellowDetail, TheRefinementListsTheExtraEffectsHeldOrSaysThereAreNone) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"stars":8,"shards":500})");
+    Play("tap GrowthTab1 \n tap StarUp \n see 当前词条\\n尚未获得额外命星词条");
+    Play(R"(tap 命星洗炼窗口/Card/Close
+            set fellows.0.soulStarEffects [{"effect":"","value":0},{"effect":"crit","value":5}]
+            tap StarUp)");
+    EXPECT_EQ(The<SoulStarRefineWindow>().GetNode().FindDeep("Current")->FirstBelow<Text>()->PlainText(),
+              "当前词条\n" + CompanionService::SoulStarEffectDescription({"crit", 5}));
 }
 
 // Each growth button is named for what it does; the line over it says what it costs, or what holds it back.
@@ -202,11 +230,101 @@ TEST_F(FellowDetail, TheGrowthButtonsSayWhatTheyDoAndWhatHoldsThemBack) {
     Play("tap GrowthTab1 \n see 升星：1星→2星");
     EXPECT_FALSE(dotted("GrowthTab2"));
 
+    EXPECT_FALSE(dotted("GrowthTab1"));
+    EXPECT_EQ(cost("BreakthroughAction"), "境界不足");
+
     Reopen(R"(set companionEssence 100000
               set fellows [{"id":"fellow_luqingya","acquired":true,"level":10,"stars":3,"skillLevel":1}])");
     EXPECT_TRUE(dotted("SkillUp"));
     EXPECT_TRUE(dotted("GrowthTab2"));
     EXPECT_FALSE(dotted("LevelUp"));
+    EXPECT_FALSE(dotted("GrowthTab1"));
+    Reopen("set fellows.0.shards 100000");
+    EXPECT_TRUE(dotted("StarUp"));
+    EXPECT_TRUE(dotted("GrowthTab1"));
+
+    // The breakthrough counts the jade held, whatever the essence.
+    Reopen(R"(set realmIndex 2
+              set breakthroughJade 2)");
+    EXPECT_EQ(cost("BreakthroughAction"),
+              ResourceCostFormatter::One("破境玉", CompanionService::BreakthroughNeed(Game::State().fellows[0]), 2));
+}
+
+// The inner-core entry calls while a slot that is open stands empty, or while pills wait to be absorbed.
+TEST_F(FellowDetail, TheInnerCoreEntryCallsForAnOpenEmptySlotOrWaitingPills) {
+    constexpr const char* kFull = R"([{"coreId":"core_quake"},{"coreId":"core_hunter"},{"coreId":"core_blaze"}])";
+    const struct {
+        int stars;
+        const char* slots;
+        const char* queue;
+        bool calls;
+    } cases[] = {
+        {1, "[]", "[]", false},
+        {2, "[]", "[]", true},
+        {8, kFull, "[]", false},
+        {8, kFull, R"([{"slotIndex":1,"pillId":"pill_nourish","count":3}])", true},
+    };
+    Open(R"({"id":"fellow_luqingya","acquired":true})");
+    for (const auto& [stars, slots, queue, calls] : cases) {
+        Reopen(fmt::format(R"(set fellows.0.stars {}
+                              set fellows.0.danSlots {}
+                              set fellows.0.danQueue {})",
+                           stars, slots, queue));
+        const Node* dot = The<CompanionDetailWindow>().GetNode().FindDeep("DanEntry")->FindDeep("RedDot");
+        EXPECT_EQ(dot && dot->IsActive(), calls) << stars << " " << queue;
+    }
+}
+
+// Each cost line sets what the step takes against what is held, so neither figure can stand in for the other.
+TEST_F(FellowDetail, EachCostLineSetsTheNeedAgainstWhatIsHeld) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"level":9,"stars":3,"shards":33,"skillLevel":1})");
+    Reopen("set companionEssence 777");
+    const GameState& state = Game::Root().State();
+    const FellowConfig& config = *Game::Configs().Fellow("fellow_luqingya");
+    const FellowState& fellow = state.fellows[0];
+    const auto cost = [this](std::string_view action) {
+        return The<CompanionDetailWindow>().GetNode().FindDeep(action)->Find("Cost")->FirstBelow<Text>()->GetText();
+    };
+    using ResourceCostFormatter::One;
+    EXPECT_EQ(cost("LevelUpAction"), One("契灵精魄", CompanionService::LevelCost(fellow), 777));
+    EXPECT_EQ(cost("StarUpAction"), One("命魂", CompanionService::StarNeed(config, fellow), 33));
+    EXPECT_EQ(cost("SkillUpAction"),
+              One("契灵精魄",
+                  FellowProgressionService::SkillCost(fellow, Game::Configs().FellowSkill("fellow_luqingya")), 777));
+    Play("tap GrowthTab4 \n see 上阵组合自动生效 \n see 阵缘可以叠加；围绕主攻、守御或续航选择搭档。");
+}
+
+// A beast is fed with its pills: without one nothing can be fed, and experience gained short of a level is growth.
+TEST_F(FellowDetail, ABeastIsFedWithItsPillsAndExperienceAloneIsGrowth) {
+    Open(R"({"id":"fellow_chidou","acquired":true,"level":9})");
+    Reopen(R"(set inventory [{"id":"pill_beast","amount":0}])");
+    const auto cost = [this] {
+        return The<CompanionDetailWindow>().GetNode().FindDeep("LevelUpAction")->Find("Cost")->FirstBelow<Text>();
+    };
+    EXPECT_EQ(Shown("LevelUp"), "一键喂养");
+    // 435 experience to level 10, 240 a pill.
+    EXPECT_EQ(cost()->GetText(), ResourceCostFormatter::One("饲灵丸", 2, 0));
+    EXPECT_FALSE(Pressable("LevelUp"));
+
+    const int progress = Game::Root().State().dailyGrowthProgress;
+    Reopen(R"(set inventory [{"id":"pill_beast","amount":1}])");
+    Play("see 经验 0 / 435\\n喂养后 240 / 435 \n tap LevelUp \n expect fellows.0.exp 240 \n expect fellows.0.level 9");
+    EXPECT_EQ(Game::Root().State().dailyGrowthProgress, progress + 1);
+    EXPECT_TRUE(Has(Game::Root().State().guideActions, "fellow_growth"));
+
+    // A pill that brings a level shows the next level's need.
+    Reopen(R"(set fellows.0.level 3
+              set fellows.0.exp 0
+              set inventory [{"id":"pill_beast","amount":1}])");
+    Play("see 喂养后 15 / 260");
+}
+
+// The signature skill is described at the level it has reached.
+TEST_F(FellowDetail, TheSkillIsDescribedAtItsOwnLevel) {
+    Open(R"({"id":"fellow_luqingya","acquired":true,"skillLevel":4})");
+    const FellowSkillConfig* skill = Game::Configs().FellowSkill("fellow_luqingya");
+    ASSERT_NE(FellowProgressionService::SkillDetail(skill, 4), FellowProgressionService::SkillDetail(skill, 1));
+    EXPECT_TRUE(Shown("Skill").ends_with(FellowProgressionService::SkillDetail(skill, 4))) << Shown("Skill");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "companions/screens/companion_detail_window.h"
 #include "drive/driver.h"
 #include "engine/widgets/scroll_view.h"
+#include "equipment/rules/artifact_build_service.h"
 
 namespace {
 
@@ -158,6 +159,21 @@ TEST_F(FellowEquipment, TheTabsDotLightsWhileAnEmptySlotCouldBeFilled) {
 
 // A worn weapon reads its slot, its name in its quality's colour, the quality and its base figures; the selector for
 // the slot offers the unworn pieces of its kind, four to a page, and takes off the worn one.
+// A worn artifact is named with what it does and the load it puts on the formation.
+TEST_F(FellowEquipment, AWornArtifactNamesItsEffectAndItsLoad) {
+    Play(R"(
+        set inventory [{"id":"artifact_tiger_tally","instanceId":"gear_40","amount":1}]
+        set fellows.0.artifactInstanceId "gear_40"
+        set fellows.0.equippedArtifactId "artifact_tiger_tally"
+    )");
+    const std::string worn =
+        Window().GetNode().Find("DetailPanel/Growth/Page3/ArtifactSlot/Label")->FirstBelow<Text>()->GetText();
+    EXPECT_TRUE(worn.starts_with("法宝 · <color=#")) << worn;
+    EXPECT_TRUE(worn.ends_with(
+        fmt::format(">伏虎铜符</color> · 凡品\n{} · 负载 1", ArtifactBuildService::EffectText("attack_pct", 4))))
+        << worn;
+}
+
 TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
     std::string inventory = R"({"id":"eq_wood_sword","instanceId":"gear_1","amount":1})";
     for (int i = 0; i < 9; ++i)
@@ -191,6 +207,12 @@ TEST_F(FellowEquipment, AWornPieceIsNamedAndTheSelectorOffersTheRest) {
     EXPECT_FALSE(pressable("Pager/Next"));
     EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());
     EXPECT_FALSE(panel.Find("Cards/Item1")->IsActive()) << "the third page holds the ninth piece alone";
+    // Pieces that leave the ring while the last page is shown take the page with them.
+    Play(
+        R"(set inventory [{"id":"eq_wood_sword","instanceId":"gear_1","amount":1},{"id":"eq_wood_sword","instanceId":"gear_30","amount":1}]
+            wait 0.1)");
+    EXPECT_EQ(panel.Find("Pager/Page")->FirstBelow<Text>()->GetText(), "1 / 1");
+    EXPECT_TRUE(panel.Find("Cards/Item0")->IsActive());
 
     Play("tap SelectorPanel/Close \n tap Page3/ArmorSlot \n wait 0.3");
     EXPECT_EQ(panel.Find("Hint")->FirstBelow<Text>()->GetText(),

@@ -33,6 +33,34 @@ TEST(FellowCard, AnIdCannotLeadOutOfItsFolderOfPictures) {
               CompanionCardView::LoadPlayerPortrait("default"));
 }
 
+TEST(FellowCard, AnAppearanceNotOfferedWearsTheDefaultArt) {
+    const Driver game;
+    ASSERT_NE(CompanionCardView::LoadPlayerAvatar("female"), CompanionCardView::LoadPlayerAvatar("default"));
+    EXPECT_EQ(CompanionCardView::LoadPlayerAvatar("mystery"), CompanionCardView::LoadPlayerAvatar("default"));
+    ASSERT_NE(CompanionCardView::LoadPlayerMeditationPortrait("female"),
+              CompanionCardView::LoadPlayerMeditationPortrait("default"));
+    EXPECT_EQ(CompanionCardView::LoadPlayerMeditationPortrait("mystery"),
+              CompanionCardView::LoadPlayerMeditationPortrait("default"));
+}
+
+// The general kinds, and any kind the table does not know, share the wanderer's colour and picture.
+TEST(FellowCard, EachQualityAndKindHasItsOwnColourAndEachKindItsPicture) {
+    const std::pair<const char*, Color> qualities[] = {{"神阶", {1, 0.26f, 0.18f}},    {"仙阶", {0.94f, 0.54f, 0.2f}},
+                                                       {"天阶", {0.7f, 0.35f, 0.92f}}, {"地阶", {0.24f, 0.55f, 0.95f}},
+                                                       {"玄阶", {0.3f, 0.72f, 0.48f}}, {"凡品", {0.3f, 0.72f, 0.48f}}};
+    for (const auto& [quality, color] : qualities)
+        EXPECT_EQ(CompanionCardView::QualityColor(quality), color) << quality;
+    const std::tuple<const char*, Color, const char*> kinds[] = {
+        {"灵兽", {0.25f, 0.66f, 0.35f}, "PortraitBeast"},    {"器灵", {0.3f, 0.53f, 0.86f}, "PortraitSpirit"},
+        {"道侣", {0.86f, 0.35f, 0.55f}, "PortraitPartner"},  {"傀儡", {0.64f, 0.48f, 0.28f}, "PortraitPuppet"},
+        {"契灵", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"}, {"同行", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"},
+        {"山精", {0.48f, 0.36f, 0.72f}, "PortraitWanderer"}};
+    for (const auto& [kind, color, portrait] : kinds) {
+        EXPECT_EQ(CompanionCardView::TypeColor(kind), color) << kind;
+        EXPECT_EQ(CompanionCardView::PortraitName(kind), portrait) << kind;
+    }
+}
+
 /// The text as read, without the joiners that keep names whole.
 std::string AsRead(const Text& text) {
     std::string read = text.PlainText();
@@ -156,7 +184,9 @@ TEST(FellowGrowthTexts, TheLevelPreviewShowsACapThatCanBeReachedAndNoChangeWhere
     } cases[] = {{8, 49, "\n契灵上限 LV.50\n", true},
                  {8, 50, "\n契灵上限 LV.50\n", false},
                  // A fellow that broke through further than the realm allows still reads its own cap.
-                 {9, 52, "\n契灵上限 LV.52\n", false}};
+                 {9, 52, "\n契灵上限 LV.52\n", false},
+                 // One that has not broken through yet reads what the realm lets it reach, not its own cap.
+                 {0, 5, "\n契灵上限 LV.50\n", true}};
     const GameConfigs configs;
     const FellowConfig config{.id = "fellow", .type = "器灵", .hp = 100, .attack = 10, .defense = 10, .speed = 10};
     GameState state;
@@ -187,6 +217,13 @@ TEST(FellowGrowthTexts, ABeastAtItsCapIsNotShownAFeedingItCannotHave) {
     EXPECT_TRUE(Contains(preview, "\n已达上限，提升境界后可突破\n")) << preview;
     fellow.level = 9;
     EXPECT_TRUE(Contains(FellowGrowthTexts::LevelPreview(state, configs, {config, fellow}), "喂养后"));
+}
+
+TEST(FellowGrowthTexts, AFellowWithoutARoleRowIsBalancedAndFoundWhereSoulsAre) {
+    const GameConfigs configs;
+    const FellowConfig config{.id = "fellow"};
+    FellowState fellow("fellow", true);
+    EXPECT_EQ(FellowGrowthTexts::StarSource(configs, {config, fellow}), "定位：均衡｜命魂来源：契缘池、剧情与秘境");
 }
 
 TEST(FellowGrowthTexts, AtEightStarsTheStarPageShowsTheStatsAlone) {

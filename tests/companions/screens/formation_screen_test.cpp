@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "companions/rules/companion_service.h"
+#include "companions/screens/companion_card_view.h"
 #include "companions/screens/formation_module.h"
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
@@ -74,6 +75,30 @@ TEST_F(FormationSlots, NameTheirSlotWhenEmptyAndTheRowOfWhoeverStandsInThem) {
     EXPECT_TRUE(Label(4).ends_with(fmt::format("陆青崖</color>{}", kBack))) << Label(4);
 }
 
+// The player's own slot names the player in at most four characters, the last of a longer name giving way to "…".
+TEST_F(FormationSlots, ThePlayersSlotShortensALongNameToFourCharacters) {
+    const std::pair<const char*, const char*> names[] = {{"青岚散人", "青岚散人"}, {"青岚谷散人", "青岚谷…"}};
+    for (const auto& [name, shown] : names) {
+        Play(fmt::format(R"(set playerName "{}"
+                            set formation ["","","player","",""])",
+                         name));
+        EXPECT_EQ(Label(2), fmt::format("{}\n<color=#854f0b>前排</color>", shown)) << name;
+    }
+}
+
+// The first slot's row turns for whoever stands there, told by the name the slot shows; the player's slot opens the
+// player's own details.
+TEST_F(FormationSlots, TheFirstSlotTurnsItsUnitsRowAndOpensThePlayersDetails) {
+    Play(R"(set playerName "青岚谷散人"
+            set playerBattleRow "前排"
+            set formation ["player","","","",""]
+            tap PlayerBattleRow
+            see 青岚谷…已调整至后排
+            expect playerBattleRow "后排")");
+    Play("tap 阵容/Slot0");
+    EXPECT_TRUE(driver.Session().GetScene().Root().FindDeep("主角详情窗口")->IsShown());
+}
+
 // While a secret realm is explored nothing can be taken out, and each slot tells how its unit fares there.
 TEST_F(FormationSlots, DuringAnExpeditionTellHowEachUnitFaresAndOfferNothingToRemove) {
     Play(R"(set formation ["player","fellow_luqingya","fellow_chidou","",""]
@@ -85,6 +110,9 @@ TEST_F(FormationSlots, DuringAnExpeditionTellHowEachUnitFaresAndOfferNothingToRe
     EXPECT_TRUE(Label(2).ends_with(" · 秘境未参战")) << Label(2);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Removable(i)) << i;
     EXPECT_EQ(Label(3), "第 4 阵位\n点击上阵");
+    // The row of the first slot stays in sight, greyed.
+    EXPECT_TRUE(Turnable());
+    EXPECT_FALSE(Slot(0).FindDeep("PlayerBattleRow")->Get<Button>()->Interactable());
 }
 
 // The player, while not deployed, comes before every fellow in every category; the fellows follow by quality.
@@ -107,13 +135,23 @@ TEST_F(FormationSlots, TheSelectorPutsThePlayerFirstAndTheRarestNextEightToAPage
     const auto pressable = [&](const char* button) { return inner.Find(button)->Get<Button>()->Interactable(); };
     EXPECT_EQ(cards().size(), 8);
     EXPECT_EQ(cards().front(), "无名");
-    EXPECT_EQ(inner.Find("Cards/Card0")->FindDeep("Meta")->FirstBelow<Text>()->GetText(), "主角 · 淬体");
+    const Node& player = *inner.Find("Cards/Card0");
+    EXPECT_EQ(player.FindDeep("Meta")->FirstBelow<Text>()->GetText(), "主角 · 淬体");
+    // The player is framed as a 天阶 fellow, badged as a wanderer, and has no stars to count.
+    EXPECT_EQ(player.Find("Quality")->Get<Image>()->GetColor(), CompanionCardView::QualityColor("天阶"));
+    EXPECT_EQ(player.Find("Badge")->Get<Image>()->GetColor(), CompanionCardView::TypeColor("异人"));
+    EXPECT_EQ(player.FindDeep("Stars")->FirstBelow<Text>()->GetText(), "主角");
     EXPECT_FALSE(pressable("Pager/Previous"));
     EXPECT_TRUE(pressable("Pager/Next"));
     Play("tap SelectorPanel/Inner/Pager/Next \n see 2 / 2");
     EXPECT_EQ(cards(), std::vector<std::string>{"赤豆"});
     EXPECT_TRUE(pressable("Pager/Previous"));
     EXPECT_FALSE(pressable("Pager/Next"));
+    // A fellow lost while the last page is shown takes the page with it.
+    Play(R"(set fellows.7.acquired false
+            see 1 / 1)");
+    EXPECT_EQ(cards().size(), 8);
+    Play("set fellows.7.acquired true \n tap SelectorPanel/Inner/Pager/Next");
 
     Play("tap SelectorPanel/Inner/Category1 \n see 1 / 1");
     EXPECT_EQ(cards(), (std::vector<std::string>{"无名", "烛九", "奔霆", "霜翎", "赤豆"}));

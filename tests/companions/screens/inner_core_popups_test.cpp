@@ -49,6 +49,9 @@ TEST_F(InnerCorePopups, PillsGoOnlyIntoASlotThatHoldsACore) {
     Play("tap WarmWindow/Card/Close \n tap DanSlot0 \n tap CoreSelector/Card/Close \n tap WarmEntry \n tap Pill0");
     EXPECT_FALSE(Pressable("WarmWindow", "Confirm")) << "none of that pill";
     Play("tap Pill1 \n tap AmountTen \n tap Actions/Confirm \n see 第1丹窍待炼化：10枚 \n see 退回队列");
+    // Each slot counts only its own queue.
+    Play("tap WarmWindow/Card/Close \n tap DanSlot2 \n tap CoreSelector/Card/Close \n tap WarmEntry");
+    Play("see 第3丹窍待炼化：空 \n not 退回队列");
 }
 
 TEST_F(InnerCorePopups, TheRecipesTellWhatIsLearnedAndWhatLearningTakes) {

@@ -89,9 +89,51 @@ TEST_F(InnerCoreWindow, ACoreShowsItsLevelItsBranchesFromTwentyAndWhatItsBreakth
                      FellowDanService::TotalEssenceAtLevel(30)));
 }
 
+// The bar and its figures measure the way to the slot's present cap, which the first breakthrough holds at 10; at level
+// 10 the breakthrough waits for nothing but its pills.
+TEST_F(InnerCoreWindow, TheGrowthPanelCountsToThePresentCap) {
+    using FellowDanService::TotalEssenceAtLevel;
+    Open(8, 25, R"(set fellows.0.danSlots.0.coreId "core_quake")");
+    SetLevel(5);
+    Redraw();
+    Play(fmt::format("see 撼岳丹　Lv.5/10\\n丹蕴 {}/{}", TotalEssenceAtLevel(5), TotalEssenceAtLevel(10)));
+    SetLevel(10);
+    Redraw();
+    EXPECT_TRUE(Breakthrough().starts_with("突破至1阶\n")) << Breakthrough();
+
+    // With no cap at all the bar stays empty, whatever essence the slot holds.
+    Play("set furnaceLevel 3");
+    Redraw();
+    Play(fmt::format("see 总进度 {}/0", TotalEssenceAtLevel(10)));
+    EXPECT_FLOAT_EQ(Window().FindDeep("CurrentGrowth")->FindDeep("Progress")->Get<Slider>()->Value(), 0);
+}
+
+// Only the slot chosen is marked; the branch chosen is named in the panel and marked on its button; a slot's own
+// remove button empties that slot and no other.
+TEST_F(InnerCoreWindow, MarksTheSlotAndTheBranchChosenAndRemovesFromTheSlotTapped) {
+    Open(8, 25, R"(set fellows.0.danSlots.0.coreId "core_quake"
+                   set fellows.0.danSlots.1.coreId "core_hunter"
+                   set fellows.0.danSlots.0.branch "b")");
+    SetLevel(20);
+    Redraw();
+    const auto marked = [this](std::string_view part) { return Window().FindDeep(part)->Find("Selected")->IsActive(); };
+    Play("see 分支 断甲");
+    EXPECT_TRUE(marked("BranchB"));
+    EXPECT_FALSE(marked("BranchA"));
+    EXPECT_TRUE(marked("DanSlot0"));
+
+    Play("tap DanSlot1 \n tap CoreSelector/Card/Close");
+    EXPECT_TRUE(marked("DanSlot1"));
+    EXPECT_FALSE(marked("DanSlot0"));
+    Play(R"(tap DanSlot1/Remove
+            expect fellows.0.danSlots.1.coreId ""
+            expect fellows.0.danSlots.0.coreId "core_quake")");
+}
+
 TEST_F(InnerCoreWindow, OpensAgainOnTheFirstSlotAndOnePill) {
     Open(8, 25);
-    Play(R"(tap DanSlot1
+    Play(R"(see 一窍：未装入内丹\n二窍：未装入内丹\n三窍：未装入内丹
+            tap DanSlot1
             tap CoreSelector/Card/Close
             see 第2丹窍　未装入内丹
             tap WarmEntry

@@ -76,6 +76,15 @@ TEST_F(RecruitmentScreen, ADrawListsItsFellowsByTheirQualityTagsAtOnce) {
     }
 }
 
+// A thousand draws are never turned card by card, even with the reveal on: they go straight to their summary.
+TEST_F(RecruitmentScreen, AThousandDrawsGoStraightToTheirSummaryEvenWithTheRevealOn) {
+    Play("enter \n set fateTokens 900 \n set summonFlipEnabled true");
+    Open();
+    Play("tap RecruitPage/ThousandButton \n see 千次契缘完成，结果已汇总 \n expect fateTokens 0");
+    EXPECT_EQ(driver.Session().GetScene().Root().FindDeep("契缘翻牌演出"), nullptr);
+    EXPECT_TRUE(TextOf("ResultScroll").starts_with("千次契缘完成\n品质汇总：")) << TextOf("ResultScroll");
+}
+
 // The three fellows on show are tagged as the player knows them: one of today's six, one already bound, or one still
 // to be met. With every fellow bound but one that is not among today's, that one leads the show.
 TEST_F(RecruitmentScreen, TheFellowsOnShowAreTaggedAsThePlayerKnowsThem) {

@@ -45,6 +45,25 @@ TEST(SummonReveal, ASkipTurnsEveryCardAndPutsOutTheLight) {
     for (const Node* glow : glows) EXPECT_FALSE(glow->IsActive());
 }
 
+// A single card waits out its suspense before it turns, and the buttons follow once the card has settled.
+TEST(SummonReveal, ASingleCardOffersItsButtonsOnlyAfterItsSuspense) {
+    Driver driver;
+    const Outcome drawn = driver.Run(R"(
+        enter
+        set summonFlipEnabled true
+        set fateTokens 5
+        tap 导航_灵契
+        tap 阵容/Tab1
+        tap RecruitPage/Single
+        see 天缘将至
+        wait 0.78
+        not 收下契缘
+        wait 0.3
+        see 收下契缘
+    )");
+    EXPECT_TRUE(drawn) << drawn.message;
+}
+
 TEST(SummonReveal, TheTenDrawsListAllTheirNamesWithoutScrolling) {
     Driver driver;
     // Late in the game these draws bring fellows of long names and many souls, which take four lines.

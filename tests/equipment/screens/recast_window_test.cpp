@@ -27,6 +27,7 @@ protected:
     std::string Affixes() { return Window().FindDeep("Affixes")->FirstBelow<Text>()->GetText(); }
     bool RecastPressable() { return Window().FindDeep("Payment")->FindDeep("Recast")->Get<Button>()->Interactable(); }
     std::string TextOf(std::string_view name) { return Window().FindDeep(name)->FirstBelow<Text>()->GetText(); }
+    std::string Page() { return Window().FindDeep("Pager")->FindDeep("Page")->FirstBelow<Text>()->GetText(); }
 };
 
 // Five recasts raise the rarity up to the fourth, 绝品; from there no recast counts toward another, and the count
@@ -47,6 +48,9 @@ TEST_F(RecastWindow, RecastOpensWithExactlyItsPrice) {
     ASSERT_GT(ore, 0);
     Play(fmt::format("set spiritStones {}\nset ore {}", stones, ore));
     EXPECT_TRUE(RecastPressable());
+    EXPECT_EQ(TextOf("CostTitle"), "本次消耗");
+    // The sword's tier is the lowest; its third rarity makes it 珍稀.
+    EXPECT_EQ(TextOf("Owner"), "归属：主角    品质：珍稀");
     Play(fmt::format("set ore {}", ore - 1));
     EXPECT_FALSE(RecastPressable());
     Play(fmt::format("set ore {}\nset spiritStones {}", ore, stones - 1));
@@ -65,10 +69,10 @@ TEST_F(RecastWindow, TheHeaderNamesTheWearerAndTheKind) {
             tap 洞府/Tab2
             tap ForgeRoom/Detail/Inner/Recast
             wait 0.3)");
-    EXPECT_THAT(TextOf("Owner"), testing::StartsWith("归属：未穿戴    品质："));
+    EXPECT_EQ(TextOf("Owner"), "归属：未穿戴    品质：天成");
     EXPECT_EQ(TextOf("Attributes"), "基础属性\n攻击 +0    防御 +0\n类型：法宝    品阶：6");
     Play("tap Items/Item1");
-    EXPECT_THAT(TextOf("Owner"), testing::StartsWith("归属：主角    品质："));
+    EXPECT_EQ(TextOf("Owner"), "归属：主角    品质：凡品");
     EXPECT_EQ(TextOf("Attributes"), "基础属性\n攻击 +0    防御 +3\n类型：护具    品阶：1");
 }
 
@@ -100,21 +104,70 @@ TEST_F(RecastWindow, TheNextPageSelectsItsFirstPiece) {
                         tap ForgeRoom/Detail/Inner/Recast
                         wait 0.3)",
                      inventory));
-    const auto page = [this] { return Window().FindDeep("Pager")->FindDeep("Page")->FirstBelow<Text>()->GetText(); };
     const auto selected = [this](int cell) {
         return Window().FindDeep("Items")->FindDeep(fmt::format("Item{}", cell))->FindDeep("Selected")->IsActive();
     };
-    ASSERT_EQ(page(), "1/2");
+    ASSERT_EQ(Page(), "1/2");
     EXPECT_TRUE(selected(0));
     Play("tap Pager/Next");
-    EXPECT_EQ(page(), "2/2");
+    EXPECT_EQ(Page(), "2/2");
     EXPECT_TRUE(Window().FindDeep("Items")->FindDeep("Item0")->IsActive());
     EXPECT_TRUE(selected(0));
     EXPECT_FALSE(Window().FindDeep("Items")->FindDeep("Item1")->IsActive());
     EXPECT_FALSE(Window().FindDeep("Pager")->FindDeep("Next")->Get<Button>()->Interactable());
     Play("tap Pager/Previous");
-    EXPECT_EQ(page(), "1/2");
+    EXPECT_EQ(Page(), "1/2");
     EXPECT_TRUE(selected(0));
+}
+
+// Pieces of one quality are listed by type and then by name, below the better ones; a tap on a cell of a later page
+// selects the piece of that page.
+TEST_F(RecastWindow, PiecesOfOneQualityGoByTypeThenNameAndACellSelectsOnItsOwnPage) {
+    std::string rolls;
+    for (const auto& [id, item] : {std::pair{"gear_1", "eq_wood_sword"}, std::pair{"gear_2", "armor_cloth"},
+                                   std::pair{"gear_3", "eq_stone_axe"}, std::pair{"gear_4", "eq_iron_sabre"},
+                                   std::pair{"gear_5", "armor_stone_vest"}, std::pair{"gear_6", "eq_wood_sword"}}) {
+        rolls += fmt::format(R"({}{{"instanceId":"{}","itemId":"{}","affix1":"sharp","affix2":"dodge","rarity":1}})",
+                             rolls.empty() ? "" : ",", id, item);
+    }
+    Play(fmt::format(R"(enter
+                        set inventory [{{"id":"eq_wood_sword","instanceId":"gear_1","amount":1}},{{"id":"armor_cloth","instanceId":"gear_2","amount":1}},{{"id":"eq_stone_axe","instanceId":"gear_3","amount":1}},{{"id":"eq_iron_sabre","instanceId":"gear_4","amount":1}},{{"id":"armor_stone_vest","instanceId":"gear_5","amount":1}},{{"id":"eq_wood_sword","instanceId":"gear_6","amount":1}}]
+                        set equipmentRolls [{}]
+                        tap 洞府
+                        tap 洞府/Tab2
+                        tap ForgeRoom/Detail/Inner/Recast
+                        wait 0.3)",
+                     rolls));
+    const auto cells = [this] {
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i) {
+            const Node& cell = *Window().FindDeep("Items")->FindDeep(fmt::format("Item{}", i));
+            if (cell.IsActive()) names.push_back(cell.Find("Name")->Get<Text>()->GetText());
+        }
+        return names;
+    };
+    EXPECT_EQ(cells(), (std::vector<std::string>{"雁翎刀", "粗布短褐", "青石护心甲", "桃木剑"}));
+    Play("tap Pager/Next");
+    EXPECT_EQ(cells(), (std::vector<std::string>{"桃木剑", "青石斧"}));
+    Play("tap Items/Item1");
+    EXPECT_EQ(Page(), "2/2");
+    EXPECT_EQ(Window().FindDeep("Header")->FindDeep("Name")->FirstBelow<Text>()->GetText(), "青石斧");
+}
+
+// A window whose last piece is gone says so and offers nothing.
+TEST_F(RecastWindow, WithoutPiecesNothingCanBeRecastOrLocked) {
+    Open(3);
+    Play(R"(set inventory [{"id":"pill_gather_qi","amount":1}]
+            set equippedWeaponInstanceId ""
+            set equippedArmorInstanceId ""
+            see 纳戒中还没有装备
+            see 暂无可重铸法器
+            see 请先在炼器室打造装备
+            see 重铸规则\n不锁定时，两条器纹都会改变；锁定一条后，仅重铸另一条。每完成5次重铸，装备稀有度提升1级，最高为绝品。)");
+    EXPECT_EQ(Page(), "1/1");
+    EXPECT_FALSE(RecastPressable());
+    for (const char* control : {"NoLock", "FirstLock", "SecondLock", "Previous", "Next"})
+        EXPECT_FALSE(Window().FindDeep(control)->Get<Button>()->Interactable()) << control;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_service.h"
 #include "support/founded_sect.h"
 
@@ -99,6 +100,8 @@ TEST_F(BuildingsPage, APriceThatCanBePaidToTheLastIsGreenAndBuysTheOrder) {
     Play(fmt::format("tap Building1/Upgrade \n see 资源不足，需要灵资{}、灵材{}。", cost.funds, cost.materials));
     EXPECT_EQ(Game::State().sect.Building("gate")->remainingTurns, 0);
     EXPECT_EQ(Game::State().sect.funds, cost.funds);
+    EXPECT_FALSE(SectGuideService::Has(Game::State(), SectGuideService::kBuilding))
+        << "a refused order teaches nothing";
 
     Arrange([&](SectState& sect) { sect.materials = cost.materials; });
     EXPECT_EQ(TextOf("Building1/UpgradeCost"), CostLine(cost.funds, cost.funds, cost.materials, cost.materials));
@@ -106,6 +109,7 @@ TEST_F(BuildingsPage, APriceThatCanBePaidToTheLastIsGreenAndBuysTheOrder) {
     const SectState& sect = Game::State().sect;
     EXPECT_EQ(std::pair(sect.funds, sect.materials), std::pair(0, 0));
     EXPECT_EQ(sect.Building("gate")->remainingTurns, cost.turns);
+    EXPECT_TRUE(SectGuideService::Has(Game::State(), SectGuideService::kBuilding));
     EXPECT_EQ(TextOf("Building1/Upgrade"), "建造中…");
     EXPECT_FALSE(Pressable("Building1/Upgrade"));
 }

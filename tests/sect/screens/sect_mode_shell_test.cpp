@@ -7,6 +7,7 @@
 #include "sect/rules/sect_guide_service.h"
 #include "sect/screens/sect_mode_runtime_installer.h"
 #include "sect/screens/sect_mode_shell.h"
+#include "sect/screens/sect_release_art.h"
 #include "support/held_save_thread.h"
 #include "support/log_capture.h"
 #include "support/played_game.h"
@@ -28,6 +29,16 @@ protected:
         for (const char* path : {"宗门模式", "宗门入口", "宗门模式切换控制"}) EXPECT_FALSE(Active(path)) << path;
     }
 
+    ScrollView& OpenTheMapOfANewSect() {
+        Play(R"(enter
+                set realmIndex 2
+                set mainStageClears 30
+                tap 宗门入口
+                tap Founding/Found
+                tap 宗门底部导航/Tab4)");
+        return *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    }
+
     static int Errors(const LogCapture& log) {
         return static_cast<int>(
             std::ranges::count_if(log.errors, [](const std::string& error) { return error.starts_with(kIncomplete); }));
@@ -43,6 +54,9 @@ TEST_F(SectShell, TheEntryWaitsBehindTheGateAndAppearsWithTheGame) {
     EXPECT_TRUE(Part("宗门入口").IsShown());
     EXPECT_FALSE(Active("宗门模式"));
     EXPECT_TRUE(log.errors.empty());
+    const Sprite* icon = Part("宗门入口/Icon").Get<Image>()->GetSprite();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon, SectReleaseArt::Navigation(0)) << "the entry wears the sect page's own picture";
 }
 
 TEST_F(SectShell, AnIncompleteScreenTakesTheWholeModeAwayWithOneError) {
@@ -164,6 +178,12 @@ TEST_F(SectShell, LeavingTheSectLeavesNothingOfItOnScreen) {
     Play("tap 宗门入口 \n audit");
     for (const char* popup : {"ExpeditionPopup", "MemberSelector"})
         EXPECT_FALSE(Part(std::string("宗门模式/") + popup).IsShown()) << popup;
+
+    Play("tap 宗门底部导航/Tab0 \n tap HistoryDetail \n wait 0.3");
+    ASSERT_TRUE(Part("宗门模式/SectHistoryPopup").IsShown());
+    The<SectModeShell>().ShowPersonal();
+    Play("tap 宗门入口 \n audit");
+    EXPECT_FALSE(Part("宗门模式/SectHistoryPopup").IsShown()) << "the chronicle closes on leaving";
 }
 
 TEST_F(SectShell, LockedTabsAndButtonsReadAsDarkAndFadedUntilTheyOpen) {
@@ -214,19 +234,43 @@ TEST_F(SectShell, ASectOutOfStepWithTheTablesIsSavedInStepOnOpeningAndOneInStepI
 }
 
 TEST_F(SectShell, TheMapKeepsItsPlaceWithinAVisitAndIsCentredOnTheNext) {
-    Play(R"(enter
-            set realmIndex 2
-            set mainStageClears 30
-            tap 宗门入口
-            tap Founding/Found
-            tap 宗门底部导航/Tab4)");
-    auto& map = *Part("宗门模式/宗门页面/Page4/MapViewport").FirstBelow<ScrollView>();
+    ScrollView& map = OpenTheMapOfANewSect();
     const Vec2 centred = map.NormalizedPosition();
     Play("drag MapViewport 300 -300 \n tap 宗门底部导航/Tab0 \n tap 宗门底部导航/Tab4");
     const Vec2 dragged = map.NormalizedPosition();
     EXPECT_NE(dragged, centred);
     Play("tap 返回个人 \n tap 宗门入口");
     EXPECT_EQ(map.NormalizedPosition(), centred);
+}
+
+TEST_F(SectShell, TheMapIsCentredOnTheActiveFormationWhereverItStands) {
+    ScrollView& map = OpenTheMapOfANewSect();
+    const Vec2 window = Part("宗门模式/宗门页面/Page4/MapViewport").Size();
+    const Vec2 content = Part("宗门模式/宗门页面/Page4/MapViewport/MapContent").Size();
+    const SectConfigs& configs = SectConfigs::Load();
+    // The node stands a little left of the middle across, and in the middle upright.
+    const auto centredOn = [&](std::string_view nodeId) {
+        const SectNodeConfig& row = *configs.Node(nodeId);
+        return Vec2{std::clamp((configs.WorldMapX(row) - 0.47f * window.x) / (content.x - window.x), 0.0f, 1.0f),
+                    std::clamp((configs.WorldMapY(row) - 0.5f * window.y) / (content.y - window.y), 0.0f, 1.0f)};
+    };
+    const auto visit = [&](std::string_view nodeId) {
+        Game::Change([&](GameState& state) { state.sect.formations[0].nodeId = nodeId; });
+        Play("tap 返回个人 \n tap 宗门入口 \n wait 0.1");
+        return map.NormalizedPosition();
+    };
+    for (const char* nodeId : {"node_sunset_garden", "node_star_shoal"}) {
+        const Vec2 wanted = centredOn(nodeId);
+        ASSERT_GT(wanted.y, 0) << nodeId;
+        ASSERT_LT(wanted.y, 1) << nodeId;
+        const Vec2 seen = visit(nodeId);
+        EXPECT_NEAR(seen.x, wanted.x, 0.001f) << nodeId;
+        EXPECT_NEAR(seen.y, wanted.y, 0.001f) << nodeId;
+    }
+    const Vec2 home = centredOn("node_home");
+    const Vec2 lost = visit("node_gone");
+    EXPECT_NEAR(lost.x, home.x, 0.001f) << "a formation on land the tables no longer know is brought home";
+    EXPECT_NEAR(lost.y, home.y, 0.001f);
 }
 
 }  // namespace

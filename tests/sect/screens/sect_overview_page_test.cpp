@@ -62,6 +62,10 @@ TEST_F(OverviewPage, TheRenameOffersOnlyThePresetNames) {
     EXPECT_EQ(name.GetText(), Game::State().sect.name);
     EXPECT_TRUE(name.ReadOnly());
     EXPECT_EQ(TextOf("RenamePopup/Card/Hint"), "只能从预设名称中随机选择");
+
+    Play("tap 确认更名 \n wait 0.3");
+    EXPECT_EQ(TextOf("ActionMessage"), "宗门名称没有变化。");
+    EXPECT_TRUE(Shown("RenamePopup")) << "a refused name leaves the choice open";
 }
 
 TEST_F(OverviewPage, TheChroniclesDotShowsWhileADefenceIsUnread) {

@@ -5,6 +5,8 @@
 #include "core/state/game_state.h"
 #include "engine/ui.h"
 #include "sect/rules/sect_disciples.h"
+#include "sect/rules/sect_guide_service.h"
+#include "sect/screens/sect_mode_layout.h"
 #include "sect/screens/sect_mode_shell.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/world/sect_conflict_response_service.h"
@@ -203,6 +205,7 @@ TEST_F(SectPages, ABattleScreenClosedFromOutsideRefundsTheBattleItWasShowingByNa
             wait 1
             see 回合
             expect sect.sectBattleSession.active true)");
+    EXPECT_TRUE(SectGuideService::Has(Game::State(), SectGuideService::kChallenge)) << "the battle is under way";
 
     BattleModule::Find()->GetNode().SetActive(false);
     Play(R"(wait 0.3
@@ -330,6 +333,14 @@ TEST_F(SectPages, AppointingAHeadIsMarkedFreeOfOrders) {
     EXPECT_EQ(TextOf("宗门页面/Page1/BuildingViewport/Content/Building0/AssignCost"), "无需宗令");
 }
 
+TEST_F(SectPages, WithoutATutorialPromptAMessageStaysThroughTheNextRedraw) {
+    Play("set guideActions []");
+    ASSERT_EQ(SectGuideService::Prompt(Game::State()), "");
+    SectScreen::ShowMessage("库房已清点。");
+    Arrange([](SectState&) {});
+    EXPECT_EQ(TextOf("ActionMessage"), "库房已清点。");
+}
+
 // A band that grew line by line would move the pages over it a few units at a time.
 TEST_F(SectPages, TheMessageBandIsSlimOrFullAndScrollsOnlyPastItsLargestHeight) {
     const auto band = [] { return Part("ActionMessage").WorldRect(); };
@@ -358,6 +369,11 @@ TEST_F(SectPages, TheMessageBandIsSlimOrFullAndScrollsOnlyPastItsLargestHeight) 
         Play("wait 0.1 \n audit");
     }
     Play("drag ActionMessage 0 2000 \n wait 0.3 \n see 第43名弟子 \n audit");
+}
+
+TEST(SectMessageBand, ATextThatNeedsTheLeastHeightToTheUnitStillGetsTheSlimBand) {
+    EXPECT_EQ(SectModeView::MessageBandHeight(130), 130);
+    EXPECT_EQ(SectModeView::MessageBandHeight(130.5f), 250);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "core/state/game_state.h"
 #include "core/time/game_clock.h"
 #include "engine/ui.h"
+#include "sect/rules/sect_guide_service.h"
 #include "sect/rules/sect_turns.h"
 #include "sect/screens/sect_screen.h"
+#include "support/log_capture.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -64,8 +66,10 @@ TEST_F(SectTurnFrame, BeforeTheFoundingTheHeaderWaitsAndTheTenetsMarkTheOneChose
     Play("set realmIndex 0 \n wait 0.1");
     EXPECT_FALSE(Shown(fmt::format("{}Tenet0", kFounding)));
     EXPECT_TRUE(Shown("宗门页面/Page0/Lock"));
-    EXPECT_THAT(TextOf("宗门页面/Page0/Lock/Text"),
-                testing::StartsWith("开宗条件\n\n1. 达到筑基境\n2. 完成落霞山全部主线\n\n当前状态："));
+    const std::string missing = SectService::CanUnlock(Game::State(), SectConfigs::Load()).message;
+    EXPECT_FALSE(missing.empty());
+    EXPECT_EQ(TextOf("宗门页面/Page0/Lock/Text"),
+              "开宗条件\n\n1. 达到筑基境\n2. 完成落霞山全部主线\n\n当前状态：" + missing);
 }
 
 TEST_F(SectTurnFrame, TheHeaderCountsTheTurnThePointsAndTheReserveUntilItsNextPoint) {
@@ -118,6 +122,30 @@ TEST_F(SectTurnFrame, OpenItemsAskForASecondPressWithinFiveSeconds) {
     EXPECT_EQ(Turn(), 2);
 }
 
+TEST_F(SectTurnFrame, TwoPressesInOneFrameCountAsOne) {
+    Play("tap Founding/Found \n wait 2");
+    Button& end = *Part("宗门顶栏/EndTurn").Get<Button>();
+    end.Click();
+    end.Click();
+    EXPECT_THAT(TextOf("ActionMessage"), testing::StartsWith("本回合仍有未处理事项："));
+    Play("wait 0.3");
+    EXPECT_EQ(Turn(), 1) << "the second press came in the frame of the first, not as its confirmation";
+}
+
+TEST_F(SectTurnFrame, AnEndOfTurnThatIsRolledBackIsStillReportedButTeachesNothing) {
+    Play("tap Founding/Found \n wait 2");
+    // A mission that the tables do not know makes the settlement fail, and the rules undo it.
+    Arrange([](SectState& sect) {
+        sect.activeMissions = {{.missionId = "unknown", .memberKind = SectMemberKind::kPlayer, .memberId = "player"}};
+    });
+    const LogCapture log;
+    Play("tap EndTurn \n wait 0.3 \n tap EndTurn \n wait 0.3 \n see 第0回合战报");
+    EXPECT_EQ(Turn(), 1);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], testing::StartsWith("宗门回合结算异常"));
+    EXPECT_FALSE(SectGuideService::Has(Game::State(), SectGuideService::kEndTurn));
+}
+
 TEST_F(SectTurnFrame, ABattleUnderWayHoldsTheTurnAtEveryPress) {
     Play(R"(tap Founding/Found
             wait 0.3
@@ -140,6 +168,20 @@ TEST_F(SectTurnFrame, TheFoundingNameIsDrawnOnceAndThenLeftToThePlayer) {
     EXPECT_EQ(Game::State().sect.name, "青云宗");
 }
 
+TEST_F(SectTurnFrame, ARefusalBeforeTheFoundingKeepsItsBandThroughTheNextRedraw) {
+    EXPECT_FALSE(Shown("ActionMessage")) << "nothing to tell before the founding";
+    SectScreen::ShowMessage("");
+    Play("wait 0.1");
+    EXPECT_FALSE(Shown("ActionMessage")) << "nor after an empty message";
+    Play("tap Founding/SectName \n key selectall \n type 宗 \n tap Founding/Found");
+    ASSERT_FALSE(Game::State().sect.founded) << "a name of one character";
+    const std::string refusal = TextOf("ActionMessage");
+    EXPECT_FALSE(refusal.empty());
+    Arrange([](SectState&) {});
+    EXPECT_TRUE(Shown("ActionMessage"));
+    EXPECT_EQ(TextOf("ActionMessage"), refusal);
+}
+
 TEST_F(SectTurnFrame, AMessageIsShownWholeWhileItsToastTellsOnlyItsFirstLine) {
     SectScreen::ShowMessage("第一行\n第二行\n第三行");
     Play("wait 0.1");
@@ -147,6 +189,13 @@ TEST_F(SectTurnFrame, AMessageIsShownWholeWhileItsToastTellsOnlyItsFirstLine) {
     const Node* toast = Scene::Current().Root().FindDeep("轻提示");
     ASSERT_TRUE(toast && toast->IsShown());
     EXPECT_EQ(toast->Find("Message")->Get<Text>()->GetText(), "第一行");
+
+    Play("wait 2");
+    ASSERT_FALSE(toast->IsShown());
+    SectScreen::ShowMessage("");
+    Play("wait 0.1");
+    EXPECT_EQ(TextOf("ActionMessage"), "");
+    EXPECT_FALSE(toast->IsShown()) << "nothing to say, nothing to toast";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "sect/screens/sect_member_card_view.h"
 #include "sect/screens/sect_screen.h"
 #include "sect/screens/world/sect_deployment_popup.h"
+#include "sect/screens/world/sect_node_popup.h"
+#include "sect/screens/world/sect_world_map_graphic.h"
 #include "sect/world/sect_battle_service.h"
 #include "support/founded_sect.h"
 
@@ -62,12 +64,66 @@ TEST_F(WorldPage, OnlyKnownLandIsMarkedAndEachFormationThereShowsItsFirstMember)
     EXPECT_EQ(faces(), 2) << "a formation shows the first of its members, in whichever seat";
 }
 
+TEST_F(WorldPage, ACellIsNeverDrawnSmallerThanTheLeastRadius) {
+    Play("tap 宗门底部导航/Tab4 \n wait 0.3");
+    Node& layer = Part("宗门页面/Page4/MapViewport/MapContent/TerritoryLayer");
+    auto& territory = *layer.Get<SectWorldMapGraphic>();
+    NodeVisual home;
+    home.id = "node_home";
+    home.ownerId = SectOwner::kPlayer;
+    home.position = {1000, 1000};
+    home.discovered = true;
+    struct Case {
+        float radius, reach;
+        bool hit;
+    };
+    // Eastwards a decagon of radius R ends at 0.989 R.
+    const Case cases[] = {{100, 175, true}, {100, 185, false}, {320, 310, true}, {320, 322, false}};
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(fmt::format("radius {} tapped at {}", wanted.radius, wanted.reach));
+        territory.Configure(false, wanted.radius);
+        territory.Refresh({home});
+        territory.OnTap(layer.ToWorld(home.position + Vec2{wanted.reach, 0}));
+        Play("wait 0.1");
+        EXPECT_EQ(Shown("宗门页面/Page4/NodePopup"), wanted.hit);
+        if (Shown("宗门页面/Page4/NodePopup")) Play(fmt::format("tap {}CloseNodePopup", kCard));
+    }
+}
+
+TEST_F(WorldPage, ALandIsMarkedWhileSomethingIsForetoldThereButNotForARivalsBuilding) {
+    Play("tap 宗门底部导航/Tab4 \n wait 0.3");
+    const auto marked = [] { return std::pair(Shown("Node_node_home/Threat"), Shown("Node_node_field/Threat")); };
+    EXPECT_EQ(marked(), std::pair(false, false));
+    Arrange([](SectState& sect) {
+        sect.factionIntents.push_back({.intentId = "a", .type = "build", .targetNodeId = "node_field"});
+        sect.factionIntents.push_back({.intentId = "b", .type = "raid", .targetNodeId = "node_home"});
+    });
+    EXPECT_EQ(marked(), std::pair(true, false));
+    Arrange([](SectState& sect) {
+        sect.factionIntents[1].status = "resolved";
+        sect.nodeEvents.push_back({.eventId = "c", .nodeId = "node_field"});
+    });
+    EXPECT_EQ(marked(), std::pair(false, true));
+}
+
+TEST_F(WorldPage, LandStillInTheFogCannotBeSelectedAndTheFormerChoiceStands) {
+    Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
+    ASSERT_TRUE(Shown("宗门页面/Page4/NodePopup"));
+    The<SectNodePopup>().SelectNode("node_star_shoal");
+    Play("wait 0.1");
+    EXPECT_FALSE(Shown("宗门页面/Page4/NodePopup"));
+    EXPECT_EQ(TextOf("ActionMessage"), "该区域仍在迷雾之中。");
+    EXPECT_EQ(Game::State().sect.selectedNodeId, "node_field");
+}
+
 TEST_F(WorldPage, TheNodeCardNamesTheLandItsRegionItsThreatAndWhatIsKeptOfItsSupply) {
     Play("tap 宗门底部导航/Tab4 \n tap Node_node_field \n wait 0.3");
     EXPECT_EQ(TextOf(At(kCard, "NodePopupTitle")), "溪南灵田 · 青岚故里");
     EXPECT_EQ(TextOf(At(kCard, "NodeDetail")), "灵田 · 无主\n灵资 26　灵材 10\n声望 2　灵粮 98");
     EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), StartsWith("威胁 高　补给中断　守备 "))
         << "the leader alone is outmatched by the field's guard";
+    EXPECT_THAT(TextOf(At(kCard, "SupplyStatus")), testing::Not(HasSubstr("补给保留")))
+        << "what is kept of the supply is told of the sect's own land only";
     EXPECT_FALSE(Shown(At(kCard, "GarrisonEntry")));
 
     Play(fmt::format("tap {}CloseNodePopup \n tap Node_node_home \n wait 0.3", kCard));
@@ -109,6 +165,15 @@ TEST_F(WorldPage, TheBarsTellTheSupplyLineAndTheFormationsStrengthAndWhoIsUnfit)
     EXPECT_EQ(TextOf(summary), fmt::format("{} · 5/5 · 战力 {}\n驻守 青岚山门 · 可战 4/5\n{}", name, power(),
                                            SectService::FormationUnavailableSummary(Game::State(), Game::Configs(),
                                                                                     SectConfigs::Load(), 0)));
+    Arrange([](SectState& sect) {
+        SectDiscipleState& disciple = sect.disciples.back();
+        disciple.injured = false;
+        disciple.injuryTurns = 0;
+        sect.activeMissions = {
+            {.missionId = "night_patrol", .memberKind = SectMemberKind::kDisciple, .memberId = disciple.id}};
+    });
+    EXPECT_EQ(TextOf(summary),
+              fmt::format("{} · 5/5 · 战力 {}\n驻守 青岚山门 · 可战 4/5\n编队成员派遣中", name, power()));
     Arrange([](SectState& sect) { sect.formations[0].reorganizationReadyTurn = sect.turnNumber + 1; });
     EXPECT_THAT(TextOf(summary), HasSubstr("\n驻守 青岚山门 · 整编中，下回合生效"));
     Arrange([](SectState& sect) {
@@ -278,6 +343,7 @@ TEST_F(WorldPage, TheDeploymentTellsTheRealmsBoostAndAClearingThatIsStillCooling
     EXPECT_EQ(TextOf(At(kControls, "BattleCost")), "完成侦察后显示挑战总消耗");
 
     Arrange([](SectState& sect) { sect.Node("node_field")->battleCooldownUntilTurn = sect.turnNumber; });
+    EXPECT_EQ(TextOf(At(kCard, "NodeAction")), "驻地清剿") << "the cooldown ends as its turn begins";
     EXPECT_THAT(TextOf(At(kControls, "EnemyScroll")),
                 StartsWith("清剿残敌，获取奖励。\n由驻守编队出战，消耗宗令与灵粮，不重复领取首次占领奖励。\n"));
     EXPECT_TRUE(Pressable(At(kControls, "Tactics/Tactic0")));
@@ -300,6 +366,15 @@ TEST_F(WorldPage, ARivalsAlertnessAloneRaisesItsGuardsAndSaysSo) {
         << "the realm is below the one that strengthens the first regions";
     Arrange([](SectState& sect) { sect.conquestPressure = 0; });
     EXPECT_EQ(TextOf(At(kControls, "ReconInfo")), "敌阵情报 · 敌宗守军");
+
+    Arrange([](SectState& sect) {
+        sect.conquestPressure = 10;
+        sect.Node("node_field")->ownerId = SectOwner::kNeutral;
+        sect.reconStates.push_back({.nodeId = "node_field", .turnNumber = sect.turnNumber});
+    });
+    EXPECT_THAT(TextOf(At(kControls, "ReconInfo")), StartsWith("敌阵情报 · 本回合稳定　"));
+    EXPECT_THAT(TextOf(At(kControls, "ReconInfo")), testing::Not(HasSubstr("敌阵属性")))
+        << "unowned land is not on a rival's guard";
 }
 
 TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive) {
@@ -343,6 +418,14 @@ TEST_F(WorldPage, ADispositionOffersEachKnownChoiceOnceWithWhatTheLandWouldGive)
     Play("tap Disposition2 \n wait 0.3");
     EXPECT_FALSE(Shown("SectDispositionPopup"));
     EXPECT_FALSE(Shown("宗门页面/Page4/PendingDisposition"));
+
+    // Land that the tables no longer know gives nothing at once.
+    Play(R"(set sect.sectBattleSession.pendingDispositionNodeId "node_gone"
+            set sect.sectBattleSession.postBattlePending true
+            wait 0.3)");
+    ASSERT_TRUE(Shown("SectDispositionPopup"));
+    EXPECT_THAT(TextOf(At(kPopup, "Info")), EndsWith("\n目标节点：未知节点"));
+    EXPECT_THAT(card(0).second, HasSubstr("\n即时收益：无\n"));
 }
 
 TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
@@ -385,6 +468,11 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
     EXPECT_THAT(TextOf(At(kExpedition, "Summary")), EndsWith("\n可战 4/5　驻守 青岚山门"));
     EXPECT_THAT(TextOf(At(kExpedition, "SynergyScroll")), HasSubstr("\n阵缘｜暂无激活\n"))
         << "disciples bond with no one";
+    Arrange([](SectState& sect) {
+        SectDiscipleState& disciple = *sect.Disciple(sect.formations[0].members[3].memberId);
+        disciple.leaveUntilTurn = sect.turnNumber + 2;
+    });
+    EXPECT_THAT(TextOf(At(kExpedition, "Slot3/Label")), EndsWith(">休假中</color>"));
 
     // A change of heart away from home waits for the next turn, and the pending line-up is the one shown.
     Arrange([](SectState& sect) {
@@ -401,9 +489,11 @@ TEST_F(WorldPage, TheFormationPopupTellsEachSeatsRowAndWhatTheFormationCanDo) {
         SectFormationState& formation = sect.formations[0];
         formation.reorganizationReadyTurn = 0;
         formation.retreatArrivalTurn = sect.turnNumber + 1;
+        formation.nodeId = "node_field";
         formation.retreatTargetNodeId = "node_home";
     });
-    EXPECT_EQ(TextOf(At(kExpedition, "Summary")), name + "　5/5\n败退中 · 下回合抵达青岚山门");
+    EXPECT_EQ(TextOf(At(kExpedition, "Summary")), name + "　5/5\n败退中 · 下回合抵达青岚山门")
+        << "beaten at the field, the formation falls back to the home";
     EXPECT_THAT(TextOf(At(kExpedition, "Slot0/Label")), EndsWith("\n<color=#FF9E80>败退中</color>"));
 }
 

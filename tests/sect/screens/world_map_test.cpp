@@ -6,6 +6,7 @@
 
 #include "sect/rules/sect_world_records.h"
 #include "sect/screens/world/sect_map_geometry.h"
+#include "sect/screens/world/sect_map_view.h"
 #include "sect/screens/world/sect_world_texts.h"
 #include "sect/world/sect_realm_gate_service.h"
 
@@ -59,6 +60,51 @@ TEST(SectMapGeometry, TapsFindTheLastDiscoveredCellAndStopShortOfTheEdge) {
     EXPECT_EQ(Hit(nodes, {7, 600}), "sea");
     nodes[1].discovered = false;
     EXPECT_EQ(Hit(nodes, {9, 600}), "a");
+}
+
+TEST(SectMapGeometry, EachThirdCellIsTurnedALittleSoThatNoTwoNeighboursLineUp) {
+    std::vector nodes{Discovered("a", {400, 1000}), Discovered("b", {1000, 1000}), Discovered("c", {1600, 1000})};
+    // Far apart and strangers: each cell keeps its first corner, at 0.035 radians below, on and above the east.
+    const float rise[] = {-0.035f, 0, 0.035f};
+    for (int i = 0; i < 3; ++i) {
+        const Polygon cell = BuildCell(nodes, i, 200, kBounds);
+        ASSERT_EQ(cell.size(), 10u) << i;
+        EXPECT_NEAR(cell[0].x, nodes[i].position.x + 200 * std::cos(rise[i]), 0.01f) << i;
+        EXPECT_NEAR(cell[0].y, nodes[i].position.y + 200 * std::sin(rise[i]), 0.01f) << i;
+    }
+}
+
+TEST(SectMapGeometry, TheSelectedCellHasTheWidestEdgeAndANeighbourTheNextWidest) {
+    constexpr Color kGold{0.88f, 0.67f, 0.25f, 0.96f};
+    constexpr Color kKnownNeighbour{0.7f, 0.62f, 0.38f, 0.88f};
+    constexpr Color kDark{0.035f, 0.05f, 0.055f, 0.94f};
+    struct Case {
+        bool selected, neighbour, discovered;
+        Color edge;
+        float width;
+    };
+    const Case cases[] = {{true, true, true, kGold, 8},
+                          {false, true, true, kKnownNeighbour, 6},
+                          {false, true, false, kDark, 6},
+                          {false, false, true, kDark, 5}};
+    for (const Case& wanted : cases) {
+        NodeVisual node = Discovered("a", {1000, 1000});
+        node.ownerId = SectOwner::kNeutral;
+        std::tie(node.selected, node.adjacentToSelected, node.discovered) =
+            std::tuple(wanted.selected, wanted.neighbour, wanted.discovered);
+        Mesh mesh;
+        FillMesh(mesh, {node}, false, 320, kBounds);
+        const auto& corners = mesh.Corners();
+        const auto first = std::ranges::find_if(corners, [&](const Mesh::Corner& corner) {
+            const Color c = corner.color;
+            return std::abs(c.r - wanted.edge.r) + std::abs(c.g - wanted.edge.g) + std::abs(c.b - wanted.edge.b) +
+                       std::abs(c.a - wanted.edge.a) <
+                   0.01f;
+        });
+        ASSERT_NE(first, corners.end()) << wanted.width;
+        // A line's full colour spans its width less the two units over which its sides fade out.
+        EXPECT_NEAR((first->position - std::next(first)->position).Length(), wanted.width - 2, 0.01f) << wanted.width;
+    }
 }
 
 void ExpectColor(Color actual, Color expected, std::string_view what) {
@@ -125,6 +171,7 @@ TEST(SectMapGeometry, OwnedLandIsEdgedInItsOwnersColourAndEveryCellIsLitInTheMid
 
     Mesh mesh;
     FillMesh(mesh, {nodes[1]}, false, 320, kBounds);
+    ExpectColor(mesh.Corners()[0].color, {0.055f, 0.16f, 0.245f, 1}, "the sea comes first");
     const auto lightness = [](Color c) { return c.r + c.g + c.b; };
     // After the sea's two triangles comes the first of the cell's fan: its middle, then a corner.
     const Mesh::Corner& middle = mesh.Corners()[6];
@@ -137,6 +184,31 @@ TEST(SectWorldTexts, EnemyLinesLeadWithTheirRow) {
               "1. 前排 · 山猪 · 守卫　土 · 冲撞\n2. 不明\n3. 山猪｜守卫｜土｜冲撞")
         << "a line without its row is shown as it came";
     EXPECT_EQ(SectWorldTexts::FormatEnemyFormation({}), "敌阵数据暂缺，请重新侦察。");
+}
+
+TEST(SectWorldTexts, TheCardNamesTheRegionOrElseItsNumberCountedFromOne) {
+    SectConfigs configs;
+    configs.Regions = {{.index = 0, .name = "青岚故里"}, {.index = 1}};
+    SectNodeConfig row{.name = "溪南灵田"};
+    EXPECT_EQ(SectWorldTexts::NodeTitle(configs, row), "溪南灵田 · 青岚故里");
+    row.regionIndex = 1;
+    EXPECT_EQ(SectWorldTexts::NodeTitle(configs, row), "溪南灵田 · 第2域") << "a region without a name";
+    row.regionIndex = 4;
+    EXPECT_EQ(SectWorldTexts::NodeTitle(configs, row), "溪南灵田 · 第5域") << "a region without a row";
+}
+
+TEST(SectWorldTexts, TheThreatIsHighOnlyWhenTheGuardOutmatchesTheFormation) {
+    const std::tuple<int, int, std::string_view> cases[] = {{101, 100, "高"}, {100, 100, "中"}, {99, 100, "中"}};
+    for (const auto& [guard, formation, word] : cases)
+        EXPECT_EQ(SectWorldTexts::ThreatWord(guard, formation), word) << guard << " against " << formation;
+}
+
+TEST(SectWorldTexts, OwnersAreTheSectTheLandsRivalsByNameOrNobody) {
+    SectConfigs configs;
+    configs.Factions = {{.id = "taixuan", .name = "太玄宗"}, {.id = "nameless"}};
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"player", "我方"}, {"neutral", "无主"}, {"taixuan", "太玄宗"}, {"nameless", "无主"}, {"gone", "无主"}};
+    for (const auto& [owner, name] : cases) EXPECT_EQ(SectWorldTexts::OwnerName(configs, owner), name) << owner;
 }
 
 TEST(SectWorldTexts, NodeDetailPutsTwoYieldsToALine) {
@@ -211,6 +283,21 @@ TEST(SectWorldTexts, ADispositionWithoutGainsSaysSo) {
     EXPECT_EQ(SectWorldTexts::DispositionDetail(nullptr, &field), "该处置配置暂不可用。");
 }
 
+TEST(SectWorldTexts, EachGainOfADispositionTakesItsOwnShareOfTheLandsYield) {
+    const SectDispositionConfig levy{.description = "征收。",
+                                     .fundsPercent = 50,
+                                     .materialsPercent = 20,
+                                     .prestigePercent = 25,
+                                     .suppliesPercent = 10,
+                                     .nextTurnYieldPercent = 80,
+                                     .defensePercent = 5};
+    const SectNodeConfig land{.funds = 120, .materials = 10, .prestige = 8, .supplies = 30};
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&levy, &land),
+              "征收。\n即时收益：灵资 +60　灵材 +2　声望 +2　灵粮 +3\n后续：下回合产出 80%　驻防 +5%");
+    EXPECT_EQ(SectWorldTexts::DispositionDetail(&levy, nullptr), "征收。\n即时收益：无\n后续：下回合产出 80%　驻防 +5%")
+        << "no land, nothing to take";
+}
+
 TEST(SectWorldTexts, TheFrontCountsEachBorderBetweenTwoOwnersOnce) {
     SectConfigs configs;
     SectState sect;
@@ -229,6 +316,29 @@ TEST(SectWorldTexts, TheFrontCountsEachBorderBetweenTwoOwnersOnce) {
     EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "one owner on both sides is no front";
     configs.Nodes.push_back({.id = "sea", .adjacent = "home"});
     EXPECT_EQ(SectWorldTexts::FrontierRouteCount(sect, configs), 3) << "land without a state is no front";
+}
+
+TEST(SectMapView, LandWithoutAnOwnerTakesTheTablesAndOnlyUnknownLandBesideKnownLandIsFrontier) {
+    SectConfigs configs;
+    configs.Nodes = {{.id = "home", .adjacent = "farm|field", .initialOwner = SectOwner::kPlayer},
+                     {.id = "farm", .adjacent = "home"},
+                     {.id = "field", .adjacent = "home|moor"},
+                     {.id = "moor", .adjacent = "field", .initialOwner = "taixuan"}};
+    SectState sect;
+    sect.nodes = {{.id = "home", .ownerId = SectOwner::kPlayer, .discovered = true},
+                  {.id = "farm", .ownerId = SectOwner::kPlayer, .discovered = true},
+                  {.id = "field", .ownerId = ""}};
+    sect.selectedNodeId = "field";
+    using Drawn = std::tuple<std::string, std::string, bool, bool, bool, bool>;
+    std::vector<Drawn> drawn;
+    for (const NodeVisual& node : SectMapView::Visuals(sect, configs))
+        drawn.emplace_back(node.id, node.ownerId, node.discovered, node.frontier, node.selected,
+                           node.adjacentToSelected);
+    // id, owner, discovered, frontier, selected, next to the selection
+    EXPECT_EQ(drawn, (std::vector<Drawn>{{"home", "player", true, false, false, true},
+                                         {"farm", "player", true, false, false, false},
+                                         {"field", "neutral", false, true, true, false},
+                                         {"moor", "taixuan", false, false, false, true}}));
 }
 
 }  // namespace

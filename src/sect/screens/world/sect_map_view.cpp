@@ -26,7 +26,9 @@ constexpr std::pair<std::string_view, std::string_view> kNodePictures[] = {
     {"药圃", "herb_garden"}, {"药潭", "pool"},          {"遗址", "ruin"},  {"冰谷", "ice_valley"},
     {"火台", "fire_altar"}};
 
-Vec2 PositionOf(const SectNodeConfig& row) { return {Configs().WorldMapX(row), Configs().WorldMapY(row)}; }
+Vec2 PositionOf(const SectConfigs& configs, const SectNodeConfig& row) {
+    return {configs.WorldMapX(row), configs.WorldMapY(row)};
+}
 
 bool Threatened(const SectWorldNodeState& node) {
     return SectWorldConflictService::HasPendingEvent(Sect(), node.id) ||
@@ -76,7 +78,7 @@ void SectMapView::Bind() {
     fogGraphic->Configure(true, radius);
     Vec2 size = GetNode().Size();
     for (const SectNodeConfig& row : Configs().Nodes) {
-        const Vec2 reach = PositionOf(row) + Vec2{radius + kShore, radius + kShore};
+        const Vec2 reach = PositionOf(Configs(), row) + Vec2{radius + kShore, radius + kShore};
         size = {std::max(size.x, reach.x), std::max(size.y, reach.y)};
         markers.push_back(BuildMarker(row));
     }
@@ -86,7 +88,7 @@ void SectMapView::Bind() {
 SectMapView::Marker SectMapView::BuildMarker(const SectNodeConfig& row) {
     constexpr Vec2 kSize{270, 240};
     Node& node = scroll->Content().AddChild("Node_" + row.id);
-    node.PlaceAt(Anchor::BottomLeft, PositionOf(row) - kSize / 2, kSize);
+    node.PlaceAt(Anchor::BottomLeft, PositionOf(Configs(), row) - kSize / 2, kSize);
     node.Add<Button>([this, id = row.id] { nodeTapped(id); });
     kit::Icon(node.AddChild("Icon").PlaceAt(Anchor::Top, {}, {150, 150}), NodePicture(row));
     kit::SceneryLabel(node.AddChild("Label").DockBottom(46, {.bottom = 42}), row.name, 34);
@@ -115,7 +117,7 @@ void SectMapView::CenterWorldMapOnSect() {
     if (!row) return;
     const Vec2 window = GetNode().Size();
     const Vec2 range = scroll->Content().Size() - window;
-    const Vec2 corner = PositionOf(*row) - window * Vec2{0.47f, 0.5f};
+    const Vec2 corner = PositionOf(Configs(), *row) - window * Vec2{0.47f, 0.5f};
     for (const Axis axis : {Axis::X, Axis::Y})
         scroll->SetNormalizedPosition(axis,
                                       range[axis] > 0 ? std::clamp(corner[axis] / range[axis], 0.0f, 1.0f) : 0.5f);
@@ -143,21 +145,20 @@ void SectMapView::RefreshMarker(const Marker& marker, const SectWorldNodeState& 
     }
 }
 
-void SectMapView::RefreshLayers() {
-    const SectState& sect = Sect();
+std::vector<NodeVisual> SectMapView::Visuals(const SectState& sect, const SectConfigs& configs) {
     const auto discovered = [&](std::string_view id) {
         const SectWorldNodeState* node = sect.Node(id);
         return node && node->discovered;
     };
-    const auto besideSelected = SectRealmGateService::AdjacentIds(sect, Configs(), sect.selectedNodeId);
+    const auto besideSelected = SectRealmGateService::AdjacentIds(sect, configs, sect.selectedNodeId);
     std::vector<NodeVisual> visuals;
-    for (const SectNodeConfig& row : Configs().Nodes) {
+    for (const SectNodeConfig& row : configs.Nodes) {
         const SectWorldNodeState* node = sect.Node(row.id);
-        const auto adjacent = SectRealmGateService::AdjacentIds(sect, Configs(), row.id);
+        const auto adjacent = SectRealmGateService::AdjacentIds(sect, configs, row.id);
         const bool known = node && node->discovered;
         visuals.push_back({.id = row.id,
                            .ownerId = node && !node->ownerId.empty() ? node->ownerId : row.initialOwner,
-                           .position = PositionOf(row),
+                           .position = PositionOf(configs, row),
                            .regionIndex = row.regionIndex,
                            .discovered = known,
                            .frontier = !known && AnyOf(adjacent, discovered),
@@ -165,6 +166,11 @@ void SectMapView::RefreshLayers() {
                            .adjacentToSelected = Has(besideSelected, row.id),
                            .adjacentIds = {adjacent.begin(), adjacent.end()}});
     }
+    return visuals;
+}
+
+void SectMapView::RefreshLayers() {
+    const auto visuals = Visuals(Sect(), Configs());
     territoryGraphic->Refresh(visuals);
     fogGraphic->Refresh(visuals);
 }

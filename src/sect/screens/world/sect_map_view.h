@@ -8,6 +8,8 @@ class SectMapView final : public GameScreen {
 public:
     static SectMapView& Build(Node& viewport, SectWorldMapGraphic::ClickHandler nodeTapped);
     static std::string NodePicture(const SectNodeConfig& row);
+    /// What the map's layers draw of each row of the node table, in its order.
+    static std::vector<NodeVisual> Visuals(const SectState& sect, const SectConfigs& configs);
 
     void Refresh() override;
     /// Scrolls to the active formation.

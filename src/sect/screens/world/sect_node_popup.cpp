@@ -13,19 +13,13 @@ using namespace SectScreen;
 
 namespace {
 
-std::string TitleOf(const SectNodeConfig& row) {
-    const SectRegionConfig* region = Configs().Region(row.regionIndex);
-    if (region && !region->name.empty()) return row.name + " · " + region->name;
-    return fmt::format("{} · 第{}域", row.name, row.regionIndex + 1);
-}
-
 std::string SupplyStatus(const SectWorldNodeState& node, int targetPower) {
-    const bool outmatched = targetPower > SectService::ExpeditionPower(Game::State(), Game::Configs(), Configs());
+    const int formationPower = SectService::ExpeditionPower(Game::State(), Game::Configs(), Configs());
     const char* supply = SectWorldTexts::Blockaded(Sect(), node) ? "封锁中"
                          : node.supplyConnected                  ? "补给连通"
                                                                  : "补给中断";
     std::string text =
-        fmt::format("威胁 {}　{}　守备 {}", outmatched ? "高" : "中", supply,
+        fmt::format("威胁 {}　{}　守备 {}", SectWorldTexts::ThreatWord(targetPower, formationPower), supply,
                     SectSupplyLineService::NodeDefensePower(Game::State(), Game::Configs(), Configs(), node.id));
     if (node.PlayerOwned())
         text += fmt::format("\n补给保留：产出 {}% · 守备 {}%", node.supplyYieldPercent, node.supplyDefensePercent);
@@ -91,7 +85,7 @@ void SectNodePopup::Refresh() {
     if (!row || !node) return Close();
     const auto action = SectNodeAction::Rate(Game::State(), Game::Configs(), Configs(), *row, *node,
                                              Find<SectDeploymentPopup>().SupplyTier());
-    title->SetText(TitleOf(*row));
+    title->SetText(SectWorldTexts::NodeTitle(Configs(), *row));
     picture->SetPicture(kit::Picture(SectMapView::NodePicture(*row)));
     nodeDetailText->SetText(SectWorldTexts::NodeDetail(sect, Configs(), *row, *node));
     supplyStatusText->SetText(SupplyStatus(*node, action.targetPower));

@@ -44,7 +44,10 @@ std::vector<std::string_view> Columns(std::string_view line) {
 
 std::string OwnerName(const SectConfigs& configs, std::string_view ownerId) {
     if (ownerId == SectOwner::kNeutral) return "无主";
-    return ownerId == SectOwner::kPlayer ? "我方" : configs.FactionName(ownerId, "无主");
+    if (ownerId == SectOwner::kPlayer) return "我方";
+    // A rival's row without a name counts as nobody's, as unknown owners and unowned land do.
+    const std::string name = configs.FactionName(ownerId, "");
+    return name.empty() ? "无主" : name;
 }
 
 bool Blockaded(const SectState& sect, const SectWorldNodeState& node) {
@@ -70,6 +73,14 @@ std::string NodeStatus(const SectState& sect, const SectConfigs& configs, const 
     for (int i = 0; i < std::min(2, Count(tags)); ++i) text += " · " + tags[i];
     return text;
 }
+
+std::string NodeTitle(const SectConfigs& configs, const SectNodeConfig& row) {
+    const SectRegionConfig* region = configs.Region(row.regionIndex);
+    if (region && !region->name.empty()) return row.name + " · " + region->name;
+    return fmt::format("{} · 第{}域", row.name, row.regionIndex + 1);
+}
+
+std::string_view ThreatWord(int targetPower, int formationPower) { return targetPower > formationPower ? "高" : "中"; }
 
 std::string NodeDetail(const SectState& sect, const SectConfigs& configs, const SectNodeConfig& row,
                        const SectWorldNodeState& node) {

@@ -12,6 +12,10 @@ bool Blockaded(const SectState& sect, const SectWorldNodeState& node);
 std::vector<const SectFormationState*> FormationsAt(const SectState& sect, std::string_view nodeId);
 /// The owner and the two most pressing tags.
 std::string NodeStatus(const SectState& sect, const SectConfigs& configs, const SectWorldNodeState& node);
+/// The land's name and its region's; a region without a name is told by its number, counted from 1.
+std::string NodeTitle(const SectConfigs& configs, const SectNodeConfig& row);
+/// "高" when the land's guard is stronger than the formation, else "中".
+std::string_view ThreatWord(int targetPower, int formationPower);
 /// Kind, owner, yields and any gate token.
 std::string NodeDetail(const SectState& sect, const SectConfigs& configs, const SectNodeConfig& row,
                        const SectWorldNodeState& node);
