@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "base/lists.h"
 #include "base/settings_store.h"
@@ -256,6 +257,49 @@ TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     EXPECT_EQ(Loaded(), 2);
 }
 
+TEST_P(SaveShortage, AMainFileMissingBeforeASaveThatFailsOtherThanOnTheDiskIsCopiedBackFromTheBackup) {
+    GameState state = NewState();
+    // Enough of a state that the lanes take part of it.
+    state.playerName = std::string(200'000, 'x');
+    ASSERT_TRUE(Save(state));
+    ++state.spiritStones;
+    ASSERT_TRUE(Save(state));
+    const std::string temporary = saves.TempPath();
+    const auto throwing = [&](FileOperation failing, auto error) {
+        return [=](FileOperation operation, const std::string& path) {
+            if (operation == failing && path == temporary) throw error;
+            return FileFault::None;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<FileFault(FileOperation, const std::string&)> fault;
+        bool checksumFails;
+    } failures[] = {
+        {"the checksum cannot be taken", nullptr, true},
+        {"memory runs out", throwing(FileOperation::Write, std::bad_alloc()), false},
+        {"a fault no step names", throwing(FileOperation::Read, std::runtime_error("unforeseen")), false},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        const std::string backup = host.ReadFile(saves.BackupPath());
+        host.DeleteFile(saves.MainPath());
+        ++state.spiritStones;
+        host.fileFault = failure.fault;
+        piecesFail = failure.checksumFails;
+        EXPECT_NO_THROW(Write(state));
+        piecesFail = false;
+        host.fileFault = nullptr;
+        saves.Collect();
+        EXPECT_THAT(TakeNotices(saves), testing::SizeIs(1));
+        ASSERT_TRUE(host.FileExists(saves.MainPath()));
+        EXPECT_EQ(host.ReadFile(saves.MainPath()), backup);
+        EXPECT_EQ(host.ReadFile(saves.BackupPath()), backup);
+        ASSERT_TRUE(Save(state));
+        TakeNotices(saves);
+    }
+}
+
 TEST_P(SaveShortage, NoticesThatCannotBeSealedStillShowAndAreWrittenByALaterSave) {
     GameState state = NewState();
     ASSERT_TRUE(Save(state));
@@ -327,6 +371,55 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
         EXPECT_FALSE(host.FileExists(main + ".invalid.recovery"));
         EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
     }
+}
+
+TEST(LoadShortage, AChecksumThatCannotBeTakenAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
+    TestHost host;
+    GameState state = NewState();
+    // Enough of a state that its checksum is taken in more than one piece.
+    state.playerName = std::string(200'000, 'x');
+    state.spiritStones = 77;
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+        ASSERT_TRUE(saves.Save(state));
+    }
+    SaveService saves;
+    const std::string sound = host.ReadFile(saves.MainPath());
+    std::optional<int64_t> loaded;
+    piecesFail = true;
+    try {
+        loaded = saves.Load().spiritStones;
+    } catch (const CryptoError&) {
+        // The start fails, saying so, and nothing is written.
+    }
+    piecesFail = false;
+    if (loaded) {
+        EXPECT_EQ(*loaded, 77);
+    }
+    EXPECT_EQ(host.ReadFile(saves.MainPath()), sound);
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), sound);
+    EXPECT_FALSE(host.FileExists(saves.MainPath() + ".invalid.recovery"));
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+}
+
+TEST(LoadShortage, AStartThatCannotTakeTheSavesChecksumSaysSoInThePlayersWords) {
+    TestHost host;
+    GameState state = NewState();
+    state.playerName = std::string(200'000, 'x');
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+    }
+    const std::string sound = host.ReadFile(SaveService().MainPath());
+    GameBootstrap root;
+    piecesFail = true;
+    const bool started = root.Start(SmallConfigs);
+    piecesFail = false;
+    EXPECT_FALSE(started);
+    EXPECT_EQ(root.StartupError(), "无法计算存档的校验码，存档没有被改动");
+    EXPECT_EQ(host.ReadFile(SaveService().MainPath()), sound);
 }
 
 TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
