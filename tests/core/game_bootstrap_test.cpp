@@ -358,39 +358,25 @@ TEST_F(Root, TheDiagnosticReportHasEveryLineInItsPlace) {
     reported.timeGuardBootUtcTicks = TestHost::kDefaultUtc - Hours(1);
     reported.timeGuardBootUptimeMilliseconds = 3600000;
     const auto lines = Split(OfflineDiagnosticService::BuildReport(reported, game.Configs()), "\n");
-    // The reckoning of the boot follows the uptime that the guard read last.
-    ASSERT_EQ(lines.size(), 82u);
+    ASSERT_EQ(lines.size(), 79u);
     const std::pair<int, std::string_view> expected[] = {
         {2, "生成时间: 2026-01-05 04:00:00 UTC"},
         {10, "离线封顶时长: 28800 秒（8.0 小时）"},
         {17, "修为(当前/上限): 0 / 无限"},
         {35, "自动时间开启: True"},
         {40, "时间守卫运行毫秒: 7200000"},
-        {41, "时间守卫启动标识: 3f2c9e1a-boot"},
-        {42, "本次启动校准UTC: 2026-01-05 03:00:00 UTC"},
-        {43, "本次启动校准运行毫秒: 3600000"},
-        {47, "灵田采集基准: 未初始化(0)"},
-        {53, "日课基准日期: 2026-01-04（待跨天重置）"},
-        {57, "日课领取掩码: 110(0x6) / 活跃宝箱掩码: 0000(0x0)"},
-        {65, "爬塔每日奖励日期: （基准空·首次/待重置）"},
-        {73, "丹药每日使用: [a:0][b:0·待重置]"},
-        {74, "灵契丹药吸收(今日): 无"},
-        {81, "==== 结束 ===="},
+        {44, "灵田采集基准: 未初始化(0)"},
+        {50, "日课基准日期: 2026-01-04（待跨天重置）"},
+        {54, "日课领取掩码: 110(0x6) / 活跃宝箱掩码: 0000(0x0)"},
+        {62, "爬塔每日奖励日期: （基准空·首次/待重置）"},
+        {70, "丹药每日使用: [a:0][b:0·待重置]"},
+        {71, "灵契丹药吸收(今日): 无"},
+        {78, "==== 结束 ===="},
     };
     for (const auto& [number, text] : expected) EXPECT_EQ(lines[number - 1], text);
-    EXPECT_THAT(lines[67], HasSubstr("购买掩码:1111111111111111(0xFFFFFFFF)"));
-}
-
-TEST_F(Root, TheDiagnosticReportShowsABootNotYetReckoned) {
-    GameState reported = game.State();
-    reported.timeGuardBootId.clear();
-    reported.timeGuardBootUtcTicks = 0;
-    reported.timeGuardBootUptimeMilliseconds = 0;
-    const auto lines = Split(OfflineDiagnosticService::BuildReport(reported, game.Configs()), "\n");
-    ASSERT_GE(lines.size(), 43u);
-    EXPECT_EQ(lines[40], "时间守卫启动标识: 无");
-    EXPECT_EQ(lines[41], "本次启动校准UTC: 未初始化(0)");
-    EXPECT_EQ(lines[42], "本次启动校准运行毫秒: 0");
+    // The uptime now, which the guard's own follows straight, whatever the guard knows of the boot.
+    EXPECT_THAT(lines[40], testing::StartsWith("当前运行毫秒: "));
+    EXPECT_THAT(lines[64], HasSubstr("购买掩码:1111111111111111(0xFFFFFFFF)"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <new>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -210,6 +211,38 @@ TEST(StoreWithoutThread, DecodesOnTheCallersThreadAtOnce) {
     EXPECT_EQ(decodedOn, std::this_thread::get_id());
     EXPECT_FALSE(store.Collect(1));
     EXPECT_EQ(store.Appearance("x"), 1);
+}
+
+TEST(StoreWithoutThread, ReadsAPictureThatMayBeReadLaterAgainAfterWaitsThatDoubleToTheLongest) {
+    const LogCapture log;
+    PictureStore store;
+    std::vector<double> decodedAt;
+    double now = 0;
+    store.Connect([&](const std::string&) -> Bitmap {
+        decodedAt.push_back(now);
+        throw std::bad_alloc();
+    });
+    // A frame every quarter second, each drawing the picture where a frame is due.
+    EXPECT_FALSE(store.TryTake("x").has_value());
+    std::vector<double> drawnAt;
+    for (now = 0.25; now <= 100; now += 0.25) {
+        if (!store.Collect(now)) continue;
+        drawnAt.push_back(now);
+        EXPECT_FALSE(store.TryTake("x").has_value());
+    }
+    EXPECT_THAT(decodedAt, testing::ElementsAre(0, 1, 3, 7, 15, 31, 63, 95));
+    EXPECT_THAT(drawnAt, testing::ElementsAre(1, 3, 7, 15, 31, 63, 95));
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(StoreWithoutThread, AsksForOneFrameWhenAPictureFallsDueThatNobodyDrawsThen) {
+    const LogCapture log;
+    PictureStore store;
+    store.Connect([](const std::string&) -> Bitmap { throw std::bad_alloc(); });
+    EXPECT_FALSE(store.TryTake("x").has_value());
+    int frames = 0;
+    for (double now = 0.25; now <= 10; now += 0.25) frames += store.Collect(now);
+    EXPECT_EQ(frames, 1);
 }
 
 TEST(StoreGoingDown, DropsWhatIsQueued) {

@@ -98,15 +98,19 @@ TEST(FileShortage, AFileThatTurnsIntoAFolderAsItIsOpenedIsLetGoWhenMemoryRunsOut
     // Links to each, moved in turn over the name, so that the look at what stands there and the opening of it may
     // find different things. Nothing is allocated on the way.
     std::atomic<bool> done = false;
+    std::atomic<int64_t> flips = 0;
     std::thread flipping([&] {
         for (bool toFolder = false; !done; toFolder = !toFolder) {
             symlink((toFolder ? folder : file).c_str(), flipped.c_str());
             rename(flipped.c_str(), name.c_str());
+            flips.fetch_add(1, std::memory_order_relaxed);
         }
     });
     const int64_t before = OpenDescriptors();
     int64_t refused = 0;
-    for (int round = 0; round < 20000; ++round) {
+    // However late the flipping starts and however seldom it runs, the reads go on until it has moved each link over
+    // the name many times.
+    for (int round = 0; round < 20000 || flips < 2000; ++round) {
         // The words of the failure, which are all that the read allocates, cannot be had.
         const FailingAllocations running(0, int64_t{1} << 60);
         try {

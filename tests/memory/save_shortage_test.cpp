@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "base/lists.h"
 #include "base/settings_store.h"
@@ -256,6 +257,49 @@ TEST_P(SaveShortage, AChecksumThatCannotBeTakenOnALaneIsToldAsSuch) {
     EXPECT_EQ(Loaded(), 2);
 }
 
+TEST_P(SaveShortage, AMainFileMissingBeforeASaveThatFailsOtherThanOnTheDiskIsCopiedBackFromTheBackup) {
+    GameState state = NewState();
+    // Enough of a state that the lanes take part of it.
+    state.playerName = std::string(200'000, 'x');
+    ASSERT_TRUE(Save(state));
+    ++state.spiritStones;
+    ASSERT_TRUE(Save(state));
+    const std::string temporary = saves.TempPath();
+    const auto throwing = [&](FileOperation failing, auto error) {
+        return [=](FileOperation operation, const std::string& path) {
+            if (operation == failing && path == temporary) throw error;
+            return FileFault::None;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<FileFault(FileOperation, const std::string&)> fault;
+        bool checksumFails;
+    } failures[] = {
+        {"the checksum cannot be taken", nullptr, true},
+        {"memory runs out", throwing(FileOperation::Write, std::bad_alloc()), false},
+        {"a fault no step names", throwing(FileOperation::Read, std::runtime_error("unforeseen")), false},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        const std::string backup = host.ReadFile(saves.BackupPath());
+        host.DeleteFile(saves.MainPath());
+        ++state.spiritStones;
+        host.fileFault = failure.fault;
+        piecesFail = failure.checksumFails;
+        EXPECT_NO_THROW(Write(state));
+        piecesFail = false;
+        host.fileFault = nullptr;
+        saves.Collect();
+        EXPECT_THAT(TakeNotices(saves), testing::SizeIs(1));
+        ASSERT_TRUE(host.FileExists(saves.MainPath()));
+        EXPECT_EQ(host.ReadFile(saves.MainPath()), backup);
+        EXPECT_EQ(host.ReadFile(saves.BackupPath()), backup);
+        ASSERT_TRUE(Save(state));
+        TakeNotices(saves);
+    }
+}
+
 TEST_P(SaveShortage, NoticesThatCannotBeSealedStillShowAndAreWrittenByALaterSave) {
     GameState state = NewState();
     ASSERT_TRUE(Save(state));
@@ -329,6 +373,55 @@ TEST(LoadShortage, MemoryThatRunsOutAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
     }
 }
 
+TEST(LoadShortage, AChecksumThatCannotBeTakenAsTheSaveIsReadNeverSetsItAsideAsDamaged) {
+    TestHost host;
+    GameState state = NewState();
+    // Enough of a state that its checksum is taken in more than one piece.
+    state.playerName = std::string(200'000, 'x');
+    state.spiritStones = 77;
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+        ASSERT_TRUE(saves.Save(state));
+    }
+    SaveService saves;
+    const std::string sound = host.ReadFile(saves.MainPath());
+    std::optional<int64_t> loaded;
+    piecesFail = true;
+    try {
+        loaded = saves.Load().spiritStones;
+    } catch (const CryptoError&) {
+        // The start fails, saying so, and nothing is written.
+    }
+    piecesFail = false;
+    if (loaded) {
+        EXPECT_EQ(*loaded, 77);
+    }
+    EXPECT_EQ(host.ReadFile(saves.MainPath()), sound);
+    EXPECT_EQ(host.ReadFile(saves.BackupPath()), sound);
+    EXPECT_FALSE(host.FileExists(saves.MainPath() + ".invalid.recovery"));
+    EXPECT_FALSE(host.FileExists(saves.NoticesPath()));
+    EXPECT_THAT(TakeNotices(saves), testing::IsEmpty());
+}
+
+TEST(LoadShortage, AStartThatCannotTakeTheSavesChecksumSaysSoInThePlayersWords) {
+    TestHost host;
+    GameState state = NewState();
+    state.playerName = std::string(200'000, 'x');
+    {
+        SaveService saves;
+        ASSERT_TRUE(saves.Save(state));
+    }
+    const std::string sound = host.ReadFile(SaveService().MainPath());
+    GameBootstrap root;
+    piecesFail = true;
+    const bool started = root.Start(SmallConfigs);
+    piecesFail = false;
+    EXPECT_FALSE(started);
+    EXPECT_EQ(root.StartupError(), "无法计算存档的校验码，存档没有被改动");
+    EXPECT_EQ(host.ReadFile(SaveService().MainPath()), sound);
+}
+
 TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAsDamaged) {
     TestHost host;
     const std::string path = host.DataFolder() + "/settings.json";
@@ -358,14 +451,54 @@ TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAs
     }
 }
 
-/// Starts on a save whose state is padded far beyond the memory left to the process, and ends by what came of it: 3
-/// when the start failed as out of memory and left the files as they were, 4 when it failed otherwise or touched them,
-/// 0 when it started.
+namespace {
+
+/// While it lives, leaves the process `bytes` more of memory, as LeaveMemory does, from when `file` is read until a
+/// file is first written, moved, linked, flushed or removed: a start reads all of the save's files before it changes
+/// any, so that only its reading runs short, and what it writes after has the room of a player's machine.
+class ShortWhileReading {
+public:
+    ShortWhileReading(TestHost& host, std::string file, size_t bytes) : host(host) {
+        // Asked on whichever thread touches a file; only one does until the limit is lifted.
+        host.fileFault = [this, file = std::move(file), bytes](FileOperation operation, const std::string& path) {
+            if (phase == Phase::Waiting && operation == FileOperation::Read && path == file) {
+                LeaveMemory(bytes);
+                phase = Phase::Limited;
+            } else if (phase == Phase::Limited && operation != FileOperation::Read &&
+                       operation != FileOperation::Stat) {
+                LiftMemoryLimit();
+                phase = Phase::Lifted;
+            }
+            return FileFault::None;
+        };
+    }
+    ~ShortWhileReading() {
+        LiftMemoryLimit();
+        host.fileFault = nullptr;
+    }
+    ShortWhileReading(const ShortWhileReading&) = delete;
+    ShortWhileReading& operator=(const ShortWhileReading&) = delete;
+
+    /// Whether the file was read under the limit.
+    bool Limited() const { return phase != Phase::Waiting; }
+
+private:
+    enum class Phase { Waiting, Limited, Lifted };
+    TestHost& host;
+    std::atomic<Phase> phase = Phase::Waiting;
+};
+
+}  // namespace
+
+/// Starts on a save whose state is padded far beyond the memory left to the process as it is read, and ends by what
+/// came of it: 3 when the start failed as out of memory and left the files as they were, 4 when it failed otherwise,
+/// before reading the save or touching the files, 0 when it started.
 [[noreturn]] void StartBeyondTheMemoryLeft() {
     TestHost host;
     // Each figure of the padding is a value of its own in the tree that reads it, eight times the room it takes here.
     const std::string padded = R"({"padding":[)" + Repeat("0,", 1 << 21) + "0]," + ToJson(NewState()).substr(1);
-    host.WriteFile(SaveService().MainPath(), SealedAround(padded, host.utc));
+    const std::string path = SaveService().MainPath();
+    host.WriteFile(path, SealedAround(padded, host.utc));
     const auto files = [&] {
         std::vector<std::string> names;
         for (const auto& file : std::filesystem::directory_iterator(host.DataFolder()))
@@ -375,19 +508,21 @@ TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAs
     };
     const auto before = files();
     GameBootstrap root;
-
-    LeaveMemory(40 << 20);
-    const bool started = root.Start(SmallConfigs);
-    LiftMemoryLimit();
+    bool limited = false;
+    bool started = false;
+    {
+        const ShortWhileReading reading(host, path, 40 << 20);
+        started = root.Start(SmallConfigs);
+        limited = reading.Limited();
+    }
     if (started) std::_Exit(0);
-    std::_Exit(root.StartupError() == "内存不足" && files() == before ? 3 : 4);
+    std::_Exit(limited && root.StartupError() == "内存不足" && files() == before ? 3 : 4);
 }
 
-/// Starts with far less memory left than a tree of `main` would take, on a sound backup, and ends by what came of it: 3
-/// when the start went on from the backup, with the damaged main kept aside and the player told, 4 when it started
-/// otherwise, and 5 when it failed. The saves that the start makes after reading may run out of memory too, as threads
-/// that share the room left run beside them: that is sound when the player is told so and the next start still goes on
-/// from the backup.
+/// Starts with far less memory left than a tree of `main` would take as it is read, on a sound backup, and ends by what
+/// came of it: 3 when the start went on from the backup, with the damaged main kept aside, the player told of that
+/// alone and the backup's play saved over the main; 4, saying what went wrong, when it started otherwise, and 5 when it
+/// failed.
 [[noreturn]] void StartPastADamagedMain(const std::string& main) {
     TestHost host;
     GameState state = NewState();
@@ -400,22 +535,32 @@ TEST(SettingsShortage, MemoryThatRunsOutAsTheSettingsAreReadNeverSetsThemAsideAs
     const std::string path = SaveService().MainPath();
     host.WriteFile(path, main);
     GameBootstrap root;
-
-    // Reading the file takes its text, the reader's copy of its longest string and the tree's, each about its size,
-    // wherever the allocator finds room for them: five times its size leaves room enough, and is far less than a tree
-    // that grew with the file's depth would take.
-    LeaveMemory(std::max(size_t{40} << 20, 5 * main.size()));
-    const bool started = root.Start(SmallConfigs);
-    LiftMemoryLimit();
+    bool limited = false;
+    bool started = false;
+    {
+        // Reading the file takes its text, the reader's copy of its longest string and the tree's, each about its
+        // size, wherever the allocator finds room for them: five times its size leaves room enough, and is far less
+        // than a tree that grew with the file's depth would take.
+        const ShortWhileReading reading(host, path, std::max(size_t{40} << 20, 5 * main.size()));
+        started = root.Start(SmallConfigs);
+        limited = reading.Limited();
+    }
     if (!started) std::_Exit(5);
-    const std::string recovered =
-        "检测到主档异常，已从veyrhold_save.json.bak自动恢复，异常主档已另存为 veyrhold_save.json.invalid.recovery";
-    const std::string outOfMemory(kOutOfMemory);
-    const std::vector<std::vector<std::string>> sound = {
-        {recovered}, {recovered, outOfMemory}, {recovered, outOfMemory, "存档已恢复正常写入，当前进度已保存"}};
-    const bool keptAndTold = root.State().spiritStones == 77 && host.ReadFile(path + ".invalid.recovery") == main &&
-                             Has(sound, TakeNotices(root.Saves())) && SaveService().Load().spiritStones == 77;
-    std::_Exit(keptAndTold ? 3 : 4);
+    std::vector<std::string> faults;
+    const auto expect = [&](bool held, const std::string& fault) {
+        if (!held) faults.push_back(fault);
+    };
+    expect(limited, "the main file was not read");
+    expect(root.State().spiritStones == 77, fmt::format("the start went on from {}", root.State().spiritStones));
+    expect(host.ReadFile(path + ".invalid.recovery") == main, "the damaged main was not kept aside");
+    const auto told = TakeNotices(root.Saves());
+    expect(told == std::vector<std::string>{"检测到主档异常，已从veyrhold_save.json.bak自动恢复，"
+                                            "异常主档已另存为 veyrhold_save.json.invalid.recovery"},
+           fmt::format("the player is told: {}", Join(told, " | ")));
+    const auto saved = SaveEnvelope::Open(host.ReadFile(path)).state;
+    expect(saved && saved->spiritStones == 77, "the main file does not hold the backup's play");
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::_Exit(faults.empty() ? 3 : 4);
 }
 
 TEST(LoadShortage, ASaveThatNestsTooDeepIsDamagedAndNotTooLarge) {
@@ -462,20 +607,20 @@ TEST(LoadShortage, ASaveTooLargeForTheMemoryLeftFailsTheStartAsSuchAndWritesNoth
     };
     GameState state = NewState();
 
-    // No other thread has started in this process, so none has left a stack behind for the save's to take. The room
-    // left is less than the 8 MB that a thread's stack takes under the usual stack limit, and enough to write and read
-    // back a new player's state several times over.
-    LeaveMemory(4 << 20);
     for (const int64_t stones : {1, 2}) {
         state.spiritStones = stones;
+        // No other thread has started in this process, so none has left a stack behind for the save's to take. The
+        // room left is less than the 8 MB that a thread's stack takes under the usual stack limit, and enough to write
+        // and read back a new player's state several times over. What is checked after has room of its own.
+        LeaveMemory(4 << 20);
         const SaveNumber save = saves.SaveInBackground(state);
+        LiftMemoryLimit();
         const auto written = onDisk();
         expect(saves.Ended(save), fmt::format("save {} has not ended", stones));
         expect(written == stones, fmt::format("save {} is not on disk: {}", stones, written.value_or(-1)));
     }
     saves.Collect();
     const auto told = TakeNotices(saves);
-    LiftMemoryLimit();
 
     expect(std::ranges::count_if(log.warnings,
                                  [](const std::string& warning) {

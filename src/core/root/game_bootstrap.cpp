@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/build_settings.h"
+#include "base/crypto.h"
 #include "base/host.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -60,6 +61,13 @@ Ticks PhaseAt(Ticks departure, Ticks clock, Ticks interval) {
 /// What a daily counter gained since it was last observed. One that fell was reset and counts from 0.
 int GrowthSince(int observed, int daily) { return std::max(0, daily < observed ? daily : daily - observed); }
 
+/// The cause of a failed start in the player's words where the error's own are the library's.
+std::string WhyNotStarted(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "内存不足";
+    if (dynamic_cast<const CryptoError*>(&error)) return "无法计算存档的校验码，存档没有被改动";
+    return error.what();
+}
+
 }  // namespace
 
 GameBootstrap* GameBootstrap::Instance() { return *instance; }
@@ -76,7 +84,7 @@ bool GameBootstrap::Start(const std::function<GameConfigs()>& loadConfigs) {
         Log::Info("[启动] Ambrevast 数据初始化完成。");
     } catch (const std::exception& error) {
         Release();
-        startupError = dynamic_cast<const std::bad_alloc*>(&error) ? "内存不足" : error.what();
+        startupError = WhyNotStarted(error);
         Log::Error("[启动] GameBootstrap初始化失败，已停止后续模块生命周期，避免半初始化状态继续写档：\n" +
                    startupError);
     }

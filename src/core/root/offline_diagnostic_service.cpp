@@ -100,9 +100,6 @@ void WriteClocks(Report& r, const GameState& s) {
     r.Line("异常方向: {}（1=前调 / -1=回拨 / 0=无）", s.timeAnomalyDirection);
     r.Line("上次可信UTC: {}", FmtUtc(s.lastTrustedUtcTicks));
     r.Line("时间守卫运行毫秒: {}", s.timeGuardUptimeMilliseconds);
-    r.Line("时间守卫启动标识: {}", s.timeGuardBootId.empty() ? "无" : s.timeGuardBootId);
-    r.Line("本次启动校准UTC: {}", FmtUtc(s.timeGuardBootUtcTicks));
-    r.Line("本次启动校准运行毫秒: {}", s.timeGuardBootUptimeMilliseconds);
     r.Line("当前运行毫秒: {}", DeviceTimeGuardService::CurrentUptimeMilliseconds());
     r.Section("洞府采集基准");
     r.Line("灵田采集基准: {}", FmtUtc(s.fieldLastCollectUtcTicks));

@@ -48,8 +48,9 @@ SaveEnvelope::Contents ReadOnce(const std::string& path) {
     return contents;
 }
 
-/// A file that could not be read for want of memory is not damaged: only what says the file itself cannot be read is
-/// caught, and memory that runs out is thrown on.
+/// A file that could not be read for want of memory is not damaged, nor one whose checksum could not be taken, as
+/// the library fails when it has no memory left: only what says the file itself cannot be read is caught, and those
+/// are thrown on.
 SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
     const auto unreadable = [&](const std::exception& error) -> SaveEnvelope::Contents {
         if (logFailures) LogUnreadable(path, error);
@@ -63,8 +64,6 @@ SaveEnvelope::Contents TryRead(const std::string& path, bool logFailures) {
     } catch (const FileError& error) {
         return unreadable(error);
     } catch (const JsonError& error) {
-        return unreadable(error);
-    } catch (const CryptoError& error) {
         return unreadable(error);
     }
 }

@@ -41,7 +41,7 @@ struct WriteOutcome {
 /// The local save: a main file, the temporary file that every save is written to first, and the previous main file
 /// as a backup. Whatever fails, and wherever the process dies, one of them holds the old state or the new, and where
 /// the file system links files there is a main file at every moment. Failures are logged and never thrown, but for
-/// memory that runs out as a load reads the files.
+/// memory that runs out, or a checksum that cannot be taken, as a load reads the files.
 class SaveService {
 public:
     static constexpr std::string_view FileName = "veyrhold_save.json";
@@ -55,8 +55,8 @@ public:
     SaveService& operator=(const SaveService&) = delete;
 
     /// The newest sound copy, normalised. Without one it is a new game, and damaged files are first copied aside.
-    /// Memory that runs out as the files are read is thrown on as std::bad_alloc, as a file that could not be read
-    /// for want of it is not damaged.
+    /// Memory that runs out as the files are read is thrown on as std::bad_alloc, and a checksum that cannot be taken
+    /// as CryptoError, as a file that could not be read for want of either is not damaged.
     GameState Load();
     /// The state that Load would go on from, only read: nothing is repaired, kept aside, told or written, and it is
     /// not normalised. Nothing without a sound copy.

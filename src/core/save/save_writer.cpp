@@ -101,12 +101,16 @@ WriteOutcome SaveWriter::WriteState(const GameState& state) {
         // The step that failed has said so.
         reason = ReasonFor(error);
     } catch (const std::bad_alloc&) {
-        // Told by the caller, with a reason that needs no memory.
+        // Told by the caller, with a reason that needs no memory. A main file that is missing, whether or not this
+        // write moved it aside, is copied back from the backup as any other failure has it copied.
+        IfMemoryAllows([&] { RestoreMissingMain(); });
         throw;
     } catch (const std::exception& error) {
-        // A checksum that cannot be taken, or any other fault, leaves the files as they were.
+        // A checksum that cannot be taken, or any other fault, leaves a main file: the backup's copy where there was
+        // none.
         Log::Error(fmt::format("[存档] 写入失败，已保留可恢复档案：{}", error.what()));
         reason = ReasonFor(error);
+        RestoreMissingMain();
     }
     return outcome;
 }

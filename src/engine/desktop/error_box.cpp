@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <string>
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +45,7 @@ extern "C" void EndTheBox(int) { kill(0, SIGKILL); }
     // None of the game's files is the box's business, and at the limit on open files the box needs every descriptor
     // that they hold: the display's connection, a pipe to the process that SDL shows it by, and the display's locale
     // files, besides the standard streams. Closed here, they stay the game's in the game.
-    close_range(3, ~0u, 0);
+    CloseDescriptorsFrom(3);
     Show(title, text);
     _exit(0);
 }
@@ -60,6 +62,16 @@ void ShowErrorBox(std::string_view title, std::string_view text) {
     if (box < 0) return Show(titleText, boxText);
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+void CloseDescriptorsFrom(int first) {
+    if (close_range(static_cast<unsigned>(first), ~0u, 0) == 0) return;
+    // One at a time where the system has no call for them all: those under the limit, which are the ones that stand in
+    // the way of opening another.
+    constexpr rlim_t kMost = 1 << 20;
+    rlimit limit{};
+    const rlim_t end = getrlimit(RLIMIT_NOFILE, &limit) == 0 ? std::min(limit.rlim_cur, kMost) : kMost;
+    for (rlim_t descriptor = first; descriptor < end; ++descriptor) close(static_cast<int>(descriptor));
 }
 
 void ReadyErrorBox() {

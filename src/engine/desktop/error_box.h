@@ -9,6 +9,10 @@
 /// which holds none of the game's files, so that it shows where the game has as many open as it may.
 void ShowErrorBox(std::string_view title, std::string_view text);
 
+/// Closes every descriptor from `first` on, also where the system cannot close them all in one call. Safe in a process
+/// just forked, as the box's process does with the game's files.
+void CloseDescriptorsFrom(int first);
+
 /// Reads, while files can still be opened, what the box needs of the system besides the display: the player's locale,
 /// without which it shows no Chinese. Kept for the run, it is read once. Called first thing by a program that may show
 /// the box.
