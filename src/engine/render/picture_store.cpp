@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "base/allocation.h"
 #include "base/host.h"
 #include "base/log.h"
 
@@ -65,9 +66,8 @@ Bitmap PictureStore::Take(const std::string& file) {
         std::unique_lock lock(mutex);
         if (requested.insert(request).second) {
             Queue(request, true);
-        } else if (const auto queued = std::ranges::find(queue, request); queued != queue.end()) {
-            queue.erase(queued);
-            queue.push_front(request);
+        } else if (const auto queued = std::ranges::find(queue, request, &Job::first); queued != queue.end()) {
+            queue.splice(queue.begin(), queue, queued);
         }
         landed.wait(lock, [&] { return (decoded = TakeDone(request)).has_value(); });
         lock.unlock();
@@ -99,7 +99,7 @@ bool PictureStore::Collect(double time) {
         if (failure.passes && !failure.announced && failure.retry.Due(now)) changing = failure.announced = true;
     }
     if (!DecodesInBackground()) return changing;
-    std::vector<std::pair<Request, Decoded>> decoded;
+    std::list<Job> decoded;
     {
         const std::lock_guard lock(mutex);
         decoded.swap(done);
@@ -151,24 +151,26 @@ PictureStore::Decoded PictureStore::Decode(const Request& request) const {
         if (pixels.Empty()) return {{}, Problem{fmt::format("{}: {}", request.file, kNotAPicture), false}};
         return {ReadyToDraw(std::move(pixels), request.halvings), std::nullopt};
     } catch (...) {
-        return {{}, Caught(request.file)};
+        // Memory that runs out as the reason is put in words is told as such, by the scene's thread.
+        Problem problem{.passes = true};
+        IfMemoryAllows([&] { problem = Caught(request.file); });
+        return {{}, std::move(problem)};
     }
 }
 
 void PictureStore::Work() {
     while (true) {
-        Request request;
+        std::list<Job> job;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
             if (stopping) return;
-            request = std::move(queue.front());
-            queue.pop_front();
+            job.splice(job.end(), queue, queue.begin());
         }
-        Decoded decoded = Decode(request);
+        job.front().second = Decode(job.front().first);
         {
             const std::lock_guard lock(mutex);
-            done.emplace_back(std::move(request), std::move(decoded));
+            done.splice(done.end(), job);
             --pending;
         }
         landed.notify_all();
@@ -184,7 +186,7 @@ std::optional<DrawnPixels> PictureStore::TakeArrived(const Request& request) {
 }
 
 std::optional<PictureStore::Decoded> PictureStore::TakeDone(const Request& request) {
-    const auto found = std::ranges::find(done, request, &std::pair<Request, Decoded>::first);
+    const auto found = std::ranges::find(done, request, &Job::first);
     if (found == done.end()) return std::nullopt;
     Decoded decoded = std::move(found->second);
     done.erase(found);
@@ -192,7 +194,9 @@ std::optional<PictureStore::Decoded> PictureStore::TakeDone(const Request& reque
 }
 
 void PictureStore::Queue(const Request& request, bool first) {
-    first ? queue.push_front(request) : queue.push_back(request);
+    std::list<Job> job;
+    job.emplace_back(request, Decoded{});
+    queue.splice(first ? queue.begin() : queue.end(), job);
     ++pending;
     wake.notify_one();
 }
@@ -215,7 +219,8 @@ std::optional<DrawnPixels> PictureStore::Settle(const std::string& file, Decoded
 }
 
 void PictureStore::Fail(const std::string& file, const Problem& problem) {
-    if (told.insert(file).second) Log::Error("[引擎] 图片无法读取：" + problem.why);
+    if (told.insert(file).second)
+        Log::Error("[引擎] 图片无法读取：" + (problem.why.empty() ? file + ": 内存不足" : problem.why));
     const auto [entry, first] = failures.try_emplace(file);
     Failure& failure = entry->second;
     failure.passes = problem.passes;

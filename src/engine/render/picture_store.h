@@ -1,8 +1,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -95,6 +95,7 @@ private:
         DrawnPixels pixels;
         std::optional<Problem> problem;
     };
+    using Job = std::pair<Request, Decoded>;
     /// A file that could not be read.
     struct Failure {
         bool passes = false;
@@ -127,8 +128,10 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable landed;
-    std::deque<Request> queue;
-    std::vector<std::pair<Request, Decoded>> done;
+    // Each request is given its place as it is queued, and moves from `queue` to `done` in it, so that the store's
+    // thread hands a picture over without asking for memory.
+    std::list<Job> queue;
+    std::list<Job> done;
     int pending = 0;
     bool stopping = false;
 
