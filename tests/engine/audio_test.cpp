@@ -1,4 +1,8 @@
+#include <array>
+#include <atomic>
 #include <future>
+#include <map>
+#include <new>
 #include <thread>
 
 #include "engine/scene_fixture.h"
@@ -182,5 +186,114 @@ TEST_F(Audio, MusicThatBreaksOffIsToldOnceOnTheScenesThreadThoughNothingElsePlay
     EXPECT_TRUE(display.mixer.Has(music));
     log.errors.clear();
 }
+
+/// Why a sound cannot be read at first.
+enum class Unheard { Damaged, Missing, OpenFileLimit, OutOfMemory };
+
+struct Failing {
+    Unheard cause;
+    /// Music, opened to be read as it loops; otherwise a cue, read whole.
+    bool music;
+    bool inTheBackground;
+};
+
+/// A sound whose file cannot be read at first, for a cause that may pass or not, then can.
+struct SoundsThatFail : Audio, testing::WithParamInterface<Failing> {
+    SoundsThatFail() {
+        const auto open = [this] {
+            ++reads;
+            if (lifted) return;
+            switch (GetParam().cause) {
+                case Unheard::Damaged: throw std::runtime_error("[引擎] 声音无法读取：clip.ogg");
+                case Unheard::Missing: throw FileError("[引擎] 声音无法读取：clip.ogg: 没有这个文件或文件夹");
+                case Unheard::OpenFileLimit:
+                    throw FileError("[引擎] 声音无法读取：clip.ogg: " + std::string(kOpenFileLimit),
+                                    FileProblem::OpenFileLimit, "clip.ogg");
+                case Unheard::OutOfMemory: throw std::bad_alloc();
+            }
+        };
+        if (GetParam().music) {
+            display.mixer.Connect([](const std::string&) -> Pcm { throw std::logic_error("read whole"); },
+                                  [this, open](const std::string&, bool loop) {
+                                      open();
+                                      return std::make_unique<ListStream>(samples, loop);
+                                  });
+        } else {
+            display.mixer.Connect([this, open](const std::string&) {
+                open();
+                return Pcm{kSoundRate, 1, samples};
+            });
+        }
+        if (GetParam().inTheBackground) display.mixer.DecodeInBackground();
+    }
+
+    static bool Passes() {
+        return GetParam().cause == Unheard::OpenFileLimit || GetParam().cause == Unheard::OutOfMemory;
+    }
+
+    /// Plays that many seconds, starting a cue every frame or the music once, and gives whether anything was heard.
+    bool Play(double seconds) {
+        bool heard = false;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Frames();
+            if (!GetParam().music || !display.mixer.Has(music)) {
+                const VoiceId voice = display.mixer.Play(clip, 1, 1, GetParam().music);
+                if (GetParam().music) music = voice;
+            }
+            display.mixer.WaitForDecodes();
+            for (const int sample : Hear(3)) heard |= sample != 0;
+        }
+        return heard;
+    }
+
+    const std::vector<int16_t> samples{6553, 13107, 19660};
+    const Sound clip{"clip", "clip.ogg", {}};
+    VoiceId music{};
+    std::atomic<int> reads = 0;
+    std::atomic<bool> lifted = false;
+};
+
+TEST_P(SoundsThatFail, AreToldOnceWithWhyAndReadAgainOnlyWhereThatPasses) {
+    const std::map<Unheard, std::string> kWhy{
+        {Unheard::Damaged, "[引擎] 声音无法读取：clip.ogg"},
+        {Unheard::Missing, "[引擎] 声音无法读取：clip.ogg: 没有这个文件或文件夹"},
+        {Unheard::OpenFileLimit, "[引擎] 声音无法读取：clip.ogg: " + std::string(kOpenFileLimit)},
+        {Unheard::OutOfMemory, "[引擎] 声音无法读取：clip.ogg: 内存不足"},
+    };
+    EXPECT_FALSE(Play(10));
+    EXPECT_THAT(log.errors, ElementsAre(kWhy.at(GetParam().cause)));
+    if (Passes()) {
+        EXPECT_GT(reads, 1) << "read again";
+        EXPECT_LE(reads, 10) << "at most once a second";
+    } else {
+        EXPECT_EQ(reads, 1) << "never read again";
+    }
+    EXPECT_TRUE(!GetParam().music || display.mixer.Has(music)) << "the music plays on in silence";
+    lifted = true;
+    EXPECT_EQ(Play(Backoff::kLast + 1), Passes());
+    EXPECT_EQ(log.errors.size(), 1u) << "told once";
+    if (GetParam().music) {
+        EXPECT_EQ(music, VoiceId{1}) << "the music that was to play starts, not another";
+    }
+    log.errors.clear();
+}
+
+std::vector<Failing> EveryFailing() {
+    std::vector<Failing> failings;
+    for (const auto cause : {Unheard::Damaged, Unheard::Missing, Unheard::OpenFileLimit, Unheard::OutOfMemory}) {
+        for (const bool music : {false, true}) {
+            for (const bool inTheBackground : {false, true}) failings.push_back({cause, music, inTheBackground});
+        }
+    }
+    return failings;
+}
+
+std::string NameOf(const testing::TestParamInfo<Failing>& info) {
+    constexpr std::array kNames{"Damaged", "Missing", "OpenFileLimit", "OutOfMemory"};
+    return std::string(kNames[static_cast<size_t>(info.param.cause)]) + (info.param.music ? "Music" : "Cue") +
+           (info.param.inTheBackground ? "InTheBackground" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SoundsThatFail, testing::ValuesIn(EveryFailing()), NameOf);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
+#include "base/host.h"
+#include "base/log.h"
 #include "engine/text/font.h"
 
 namespace {
@@ -19,7 +22,13 @@ public:
         const int width = static_cast<int>(codePoint % 7) + 1, height = pixelsPerEm / 4;
         return {width, height, 1, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 200)};
     }
-    std::unique_ptr<FontFace> Another() override { return helps ? std::make_unique<BarFace>(counts) : nullptr; }
+    std::unique_ptr<FontFace> Another() override {
+        if (opening) opening();
+        return helps ? std::make_unique<BarFace>(counts) : nullptr;
+    }
+
+    /// Called as another face is opened; it may throw as that fails.
+    std::function<void()> opening;
 
 private:
     std::vector<std::shared_ptr<std::atomic<int>>>& counts;
@@ -70,6 +79,47 @@ TEST(GlyphHelpers, AFontWithoutHelpersMakesEachGlyphWhenAsked) {
     EXPECT_FALSE(font.Glyph(U'永', {12, 0}).bounds.Empty());
     EXPECT_EQ(Sum(counts), 1);
     EXPECT_FALSE(font.MakeGathered());
+}
+
+TEST(GlyphHelpers, AreOpenedAgainOnALaterPaintOnlyWhereTheirFaceMayOpenLater) {
+    for (const bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "at the open-file limit" : "damaged");
+        std::vector<std::shared_ptr<std::atomic<int>>> counts;
+        auto first = std::make_unique<BarFace>(counts);
+        int opened = 0;
+        bool lifted = false;
+        first->opening = [&] {
+            ++opened;
+            if (lifted) return;
+            if (passes)
+                throw FileError("font.ttf: 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit, "font.ttf");
+            throw FileError("字体 font.ttf 已无法使用", FileProblem::Other, "font.ttf");
+        };
+        std::vector<std::string> warned;
+        const Subscription listening =
+            Log::Listen([&](Log::Level, std::string_view line) { warned.emplace_back(line); });
+        Font font(std::move(first), 2);
+        const auto paint = [&font](int count) {
+            bool gathered = false;
+            for (int i = 0; i < count; ++i) {
+                font.StartPaint();
+                gathered = font.StartGathering();
+                font.MakeGathered();
+            }
+            return gathered;
+        };
+        EXPECT_FALSE(paint(10));
+        if (passes) {
+            EXPECT_GT(opened, 1) << "opened again";
+            EXPECT_LE(opened, 5) << "ever more seldom";
+        } else {
+            EXPECT_EQ(opened, 1) << "never opened again";
+        }
+        lifted = true;
+        EXPECT_EQ(paint(Backoff::kLast + 1), passes);
+        EXPECT_EQ(counts.size(), passes ? 3u : 1u);
+        EXPECT_EQ(warned.size(), 1u) << "told once";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the game where no more files can be opened, first for its tables and its pictures, then for its font, and
 # checks that each time a box says so, in the player's words, once the game's window has gone, and that the game ends
-# when it is closed; then for its music, which only goes unheard.
+# when it is closed; then for its sounds, which are told once and go unheard only until files can be opened again.
 # Usage: open_file_limit.sh GAME OPEN_FILE_LIMIT
 set -euo pipefail
 
@@ -38,10 +38,21 @@ refused() {
 refused /Veyrhold/ "无法启动: 游戏数据未能载入，存档没有被改动。"
 refused ChineseFont.ttf:/usr/share/fonts/ "无法启动: 游戏的字体无法打开：.*ChineseFont.ttf"
 
-# A sound that cannot be opened only goes unheard, with why in the log, and the game plays on.
-OPEN_FILE_LIMIT=.ogg LD_PRELOAD=$open_file_limit "$game" --data "$work/data" 2>"$work/log" &
+# A sound that cannot be opened is told once, with why, and the game plays on; once files can be opened again, the
+# music that was to play starts, and holds its file open as it plays.
+fresh_log
+: >"$work/limit"
+OPEN_FILE_LIMIT=.ogg OPEN_FILE_LIMIT_WHILE=$work/limit LD_PRELOAD=$open_file_limit "$game" --data "$work/data" \
+    2>"$work/log" &
 pid=$!
 await grep -q "声音无法读取：.*\.ogg: 同时打开的文件数已达系统上限" "$work/log" || fail "it did not say why a sound went unheard"
+rm "$work/limit"
+music_open() {
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q '\.ogg$'
+}
+await music_open || fail "the music did not start once its file could be opened"
+told_again=$(grep -o "声音无法读取：.*\.ogg" "$work/log" | sort | uniq -d)
+[ -z "$told_again" ] || fail "a sound that could not be opened was told more than once: $told_again"
 kill -TERM "$pid"
 ended_by TERM
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "base/log.h"
 
@@ -25,9 +29,15 @@ void Mixer::StopDecoding() {
         queue.clear();
     }
     wake.notify_one();
+    landed.notify_all();
     worker.join();
     const std::lock_guard lock(mutex);
     stopping = false;
+}
+
+void Mixer::WaitForDecodes() {
+    std::unique_lock lock(mutex);
+    landed.wait(lock, [this] { return queue.empty(); });
 }
 
 void Mixer::DecodeInBackground() {
@@ -41,12 +51,37 @@ Pcm Mixer::Decode(const Sound& sound) const {
 }
 
 const Pcm* Mixer::Decoded(const Sound& sound) {
+    Due(sound);
     if (const auto entry = decoded.find(&sound); entry != decoded.end()) return &entry->second;
     if (worker.joinable() && std::ranges::find(queue, &sound) == queue.end()) {
         queue.push_back(&sound);
         wake.notify_one();
     }
     return nullptr;
+}
+
+void Mixer::DecodeHere(const Sound& sound, std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    Pcm read;
+    try {
+        read = Decode(sound);
+    } catch (...) {
+        lock.lock();
+        Fail(sound);
+        Land(sound, {});
+        return;
+    }
+    lock.lock();
+    unread.erase(&sound);
+    Land(sound, std::move(read));
+}
+
+const Pcm* Mixer::Land(const Sound& sound, Pcm pcm) {
+    const Pcm* ready = &decoded.try_emplace(&sound, std::move(pcm)).first->second;
+    for (auto& [id, voice] : voices) {
+        if (!voice.pcm && !voice.stream && voice.sound == &sound) voice.pcm = ready;
+    }
+    return ready;
 }
 
 void Mixer::Work() {
@@ -59,19 +94,85 @@ void Mixer::Work() {
             sound = queue.front();
         }
         Pcm pcm;
+        bool read = true;
         try {
             pcm = Decode(*sound);
-        } catch (const std::exception& error) {
+        } catch (...) {
             const std::lock_guard lock(mutex);
-            failures.emplace_back(error.what());
-            failed = true;
+            Fail(*sound);
+            read = false;
         }
-        const std::lock_guard lock(mutex);
-        queue.pop_front();
-        const Pcm* ready = &decoded.emplace(sound, std::move(pcm)).first->second;
-        for (auto& [id, voice] : voices) {
-            if (!voice.pcm && voice.sound == sound) voice.pcm = ready;
+        {
+            const std::lock_guard lock(mutex);
+            queue.pop_front();
+            if (read) unread.erase(sound);
+            Land(*sound, std::move(pcm));
         }
+        landed.notify_all();
+    }
+}
+
+bool Mixer::Due(const Sound& sound) {
+    const auto found = unread.find(&sound);
+    if (found == unread.end() || !found->second || !found->second->Due(now)) return false;
+    decoded.erase(&sound);
+    for (auto& [id, voice] : voices) {
+        if (voice.sound == &sound) voice.pcm = nullptr;
+    }
+    return true;
+}
+
+void Mixer::Fail(const Sound& sound) {
+    std::string why;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        why = fmt::format("[引擎] 声音无法读取：{}: 内存不足", sound.file);
+    } catch (const std::exception& error) {
+        why = error.what();
+    } catch (...) {
+        why = "[引擎] 声音无法读取：" + sound.file;
+    }
+    const auto entry = unread.try_emplace(&sound).first;
+    if (told.insert(&sound).second) {
+        failures.push_back(std::move(why));
+        failed = true;
+    }
+    if (!FailurePasses()) {
+        entry->second.reset();
+        return;
+    }
+    if (!entry->second) entry->second.emplace();
+    entry->second->Failed(now);
+}
+
+void Mixer::Retry() {
+    std::unique_lock lock(mutex);
+    std::set<const Sound*> due;
+    for (const auto& [id, voice] : voices) {
+        const auto found = unread.find(voice.sound);
+        if (voice.loop && found != unread.end() && found->second && found->second->Due(now)) due.insert(voice.sound);
+    }
+    for (const Sound* sound : due) {
+        Due(*sound);
+        std::vector<VoiceId> loops;
+        for (const auto& [id, voice] : voices) {
+            if (voice.loop && voice.sound == sound) loops.push_back(id);
+        }
+        bool streams = false;
+        for (const VoiceId id : loops) {
+            lock.unlock();
+            std::unique_ptr<PcmStream> streamed = OpenStream(*sound, true);
+            lock.lock();
+            if (!streamed) break;
+            streams = true;
+            if (const auto voice = voices.find(id); voice != voices.end() && !voice->second.stream) {
+                voice->second.stream = std::move(streamed);
+                voice->second.position = 0;
+            }
+        }
+        // One that is not read as it plays is read whole, as when it first played.
+        if (!streams && !decoded.contains(sound) && !Decoded(*sound) && !worker.joinable()) DecodeHere(*sound, lock);
     }
 }
 
@@ -79,15 +180,18 @@ std::unique_ptr<PcmStream> Mixer::OpenStream(const Sound& sound, bool loop) {
     if (!stream || sound.file.empty()) return nullptr;
     {
         const std::lock_guard lock(mutex);
-        // One that could not be opened plays as the silence that it was read to.
-        if (decoded.contains(&sound)) return nullptr;
+        // One that could not be opened plays as the silence that it was read to, until it is due to be opened again.
+        if (!Due(sound) && decoded.contains(&sound)) return nullptr;
     }
     try {
-        return stream(sound.file, loop);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
+        std::unique_ptr<PcmStream> opened = stream(sound.file, loop);
         const std::lock_guard lock(mutex);
-        decoded.try_emplace(&sound);
+        if (opened) unread.erase(&sound);
+        return opened;
+    } catch (...) {
+        const std::lock_guard lock(mutex);
+        Fail(sound);
+        Land(sound, {});
         return nullptr;
     }
 }
@@ -99,26 +203,27 @@ VoiceId Mixer::Play(const Sound& sound, float gain, float pitch, bool loop) {
     std::unique_lock lock(mutex);
     const Pcm* pcm = streamed ? nullptr : decode ? Decoded(sound) : &decoded[&sound];
     if (!streamed && !pcm && !worker.joinable()) {
-        // Read on this thread, without holding up the device's.
-        lock.unlock();
-        Pcm read;
-        try {
-            read = Decode(sound);
-        } catch (const std::exception& error) {
-            Log::Error(error.what());
-        }
-        lock.lock();
-        pcm = &decoded.try_emplace(&sound, std::move(read)).first->second;
+        DecodeHere(sound, lock);
+        pcm = &decoded.at(&sound);
     }
     Voice voice{&sound, pcm, gain, std::max(pitch, 0.01f), loop};
     voice.stream = std::move(streamed);
     const VoiceId id = voices.emplace(VoiceId{++lastId}, std::move(voice)).first->first;
     lock.unlock();
-    TellFailures();
+    Tell();
     return id;
 }
 
-void Mixer::TellFailures() {
+void Mixer::TellFailures(double time) {
+    {
+        const std::lock_guard lock(mutex);
+        now = time;
+    }
+    Retry();
+    Tell();
+}
+
+void Mixer::Tell() {
     if (!failed.exchange(false)) return;
     std::unique_lock lock(mutex);
     const std::vector<std::string> told = std::exchange(failures, {});

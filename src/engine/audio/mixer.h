@@ -8,12 +8,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "base/event.h"
+#include "base/retry.h"
 #include "engine/audio/sound.h"
 
 /// Names a sound while it plays. The default value names none.
@@ -42,8 +45,14 @@ public:
 
 /// Adds up the sounds that play, each resampled to its pitch. `Mix` may be called from another thread.
 /// Until a device is connected nothing is heard: a loop counts as playing, and any other sound is over at once.
+///
+/// A sound that cannot be read is logged once, with why, and is silent. One that may be read later, as the game or the
+/// system had as many files open as it may or memory ran short, is read again when it is next played once a while has
+/// passed, a longer while after each failure, and a loop that plays meanwhile starts once it can be read; one that is
+/// missing, may not be read or is damaged is read no more.
 class Mixer {
 public:
+    /// Throws when the file cannot be read: a FileError when it cannot be opened, std::bad_alloc when memory runs out.
     using Decoder = std::function<Pcm(const std::string& file)>;
     /// Opens `file` to be read as it plays, starting over at its end when `loop`; or null, to have it read whole.
     using Streamer = std::function<std::unique_ptr<PcmStream>(const std::string& file, bool loop)>;
@@ -64,6 +73,8 @@ public:
     void DecodeInBackground();
     /// Waits for the sound being read, and reads any later one on the thread that plays it.
     void StopDecoding();
+    /// Waits until every sound asked for in the background is read.
+    void WaitForDecodes();
 
     VoiceId Play(const Sound& sound, float gain, float pitch, bool loop);
     void SetGain(VoiceId id, float gain);
@@ -77,8 +88,9 @@ public:
     /// Fills `stereo` with the next stretch of sound at `rate` frames a second.
     void Mix(std::span<int16_t> stereo, int rate);
     /// Logs what the mixer's threads could not read since it was last called, such as music that broke off in the
-    /// middle; on the scene's thread, every frame.
-    void TellFailures();
+    /// middle, and reads again the loops that play and are due to be; on the scene's thread, every frame, at scene time
+    /// `now`.
+    void TellFailures(double now);
 
     /// Raised for each sound that starts, with its gain.
     Event<const Sound&, float> started;
@@ -111,7 +123,20 @@ private:
     /// With the lock held: the sound's samples, or null if they are yet to be read; in the background, they are asked
     /// for.
     const Pcm* Decoded(const Sound& sound);
+    /// Reads `sound` on this thread, without holding up the device's.
+    void DecodeHere(const Sound& sound, std::unique_lock<std::mutex>& lock);
+    /// With the lock held: keeps what `sound` was read to, for every voice of it that waits.
+    const Pcm* Land(const Sound& sound, Pcm pcm);
     void Work();
+    /// With the lock held: whether `sound` could not be read, for now, and is due to be read again, in which case it
+    /// is forgotten, and its voices wait for it anew.
+    bool Due(const Sound& sound);
+    /// With the lock held, within a catch: `sound` could not be read. Its first failure is told.
+    void Fail(const Sound& sound);
+    /// Logs what the mixer's threads could not read.
+    void Tell();
+    /// Reads again the loops that play in silence as their sounds could not be read, where that is due.
+    void Retry();
 
     /// Opens a sound that streams on the scene's thread; null when it failed, which has been logged.
     std::unique_ptr<PcmStream> OpenStream(const Sound& sound, bool loop);
@@ -124,6 +149,12 @@ private:
     std::deque<const Sound*> queue;
     /// Why sounds could not be read, for the scene's thread to log.
     std::vector<std::string> failures;
+    /// The sounds that could not be read; of those that may be read later, when.
+    std::map<const Sound*, std::optional<Backoff>> unread;
+    /// The sounds whose failure was logged.
+    std::set<const Sound*> told;
+    /// The scene's time, as it was last told.
+    double now = 0;
     /// Whether `failures` may hold any, so that the scene's thread looks at them without waiting for a mix under way.
     std::atomic<bool> failed = false;
     std::map<VoiceId, Voice> voices;
@@ -132,5 +163,6 @@ private:
     bool suspended = false;
     bool stopping = false;
     std::condition_variable wake;
+    std::condition_variable landed;
     std::thread worker;
 };

@@ -49,12 +49,12 @@ bool OpenDevice() {
 }
 
 /// A sound's file opened to be read, or what the system said of it, in the player's words, thrown as the mixer tells
-/// it.
+/// it, with whether that may pass.
 std::FILE* OpenSound(const std::string& file) {
     std::FILE* stream = std::fopen(file.c_str(), "rbe");
-    if (!stream)
-        throw std::runtime_error(fmt::format("[引擎] 声音无法读取：{}", DesktopHost::FailureAt(file, errno).what()));
-    return stream;
+    if (stream) return stream;
+    const FileError failure = DesktopHost::FailureAt(file, errno);
+    throw FileError(fmt::format("[引擎] 声音无法读取：{}", failure.what()), failure.problem, failure.path);
 }
 
 Pcm Decode(const std::string& file) {

@@ -96,7 +96,7 @@ bool PictureStore::Collect(double time) {
     bool changing = false;
     // A file due to be read again is read as the next frame draws it.
     for (auto& [file, failure] : failures) {
-        if (failure.passes && !failure.announced && now >= failure.retryAt) changing = failure.announced = true;
+        if (failure.passes && !failure.announced && failure.retry.Due(now)) changing = failure.announced = true;
     }
     if (!DecodesInBackground()) return changing;
     std::list<Job> decoded;
@@ -135,12 +135,10 @@ void PictureStore::WaitForDecodes() {
 PictureStore::Problem PictureStore::Caught(const std::string& file) {
     try {
         throw;
-    } catch (const FileError& error) {
-        return {error.what(), error.problem == FileProblem::OpenFileLimit};
     } catch (const std::bad_alloc&) {
         return {fmt::format("{}: 内存不足", file), true};
     } catch (const std::exception& error) {
-        return {error.what(), false};
+        return {error.what(), FailurePasses()};
     } catch (...) {
         return {fmt::format("{}: {}", file, kNotAPicture), false};
     }
@@ -207,7 +205,7 @@ PictureStore::Standing PictureStore::StandingOf(const std::string& file) const {
     const auto found = failures.find(file);
     if (found == failures.end()) return Standing::Readable;
     if (!found->second.passes) return Standing::Unreadable;
-    return now >= found->second.retryAt ? Standing::Readable : Standing::Waiting;
+    return found->second.retry.Due(now) ? Standing::Readable : Standing::Waiting;
 }
 
 std::optional<DrawnPixels> PictureStore::Settle(const std::string& file, Decoded decoded) {
@@ -228,8 +226,7 @@ void PictureStore::Fail(const std::string& file, const Problem& problem) {
     failure.passes = problem.passes;
     if (!problem.passes) return;
     // Two sizes of a picture that fail together put its next read off once.
-    if (!first && now < failure.retryAt) return;
-    failure.retryAt = now + failure.wait;
-    failure.wait = std::min(failure.wait * 2, kLastRetry);
+    if (!first && !failure.retry.Due(now)) return;
+    failure.retry.Failed(now);
     failure.announced = false;
 }

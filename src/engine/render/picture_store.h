@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/retry.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/picture_header.h"
 
@@ -37,8 +38,8 @@ public:
     static constexpr double kFadeIn = 0.15;
     /// How long a file that could not be read for now is left before it is read again, in seconds: at first, and at
     /// most, as the wait doubles with each failure.
-    static constexpr double kFirstRetry = 1;
-    static constexpr double kLastRetry = 32;
+    static constexpr double kFirstRetry = Backoff::kFirst;
+    static constexpr double kLastRetry = Backoff::kLast;
 
     PictureStore() = default;
     PictureStore(const PictureStore&) = delete;
@@ -98,9 +99,8 @@ private:
     /// A file that could not be read.
     struct Failure {
         bool passes = false;
-        /// When one that passes is read again, and how long the wait after the next failure is.
-        double retryAt = 0;
-        double wait = kFirstRetry;
+        /// When one that passes is read again.
+        Backoff retry;
         /// Whether a frame was asked for once it fell due.
         bool announced = false;
     };

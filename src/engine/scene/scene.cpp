@@ -78,7 +78,7 @@ void Scene::RunFrame(double seconds) {
     frameDelta = static_cast<float>(std::min(seconds, kLongestFrame));
     ++frameCount;
     if (devices.pictures.Collect(time)) view->Repaint();
-    devices.mixer.TellFailures();
+    devices.mixer.TellFailures(time);
     RunUpdates();
     input->EndFrame();
     FreeDestroyed();

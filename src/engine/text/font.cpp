@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "base/host.h"
 #include "base/log.h"
@@ -134,16 +135,30 @@ std::optional<float> Font::Lookup(char32_t codePoint) {
     return entry->second;
 }
 
-Font::Font(std::unique_ptr<FontFace> source, int helperCount) : face(std::move(source)) {
-    for (int i = 0; i < helperCount; ++i) {
+Font::Font(std::unique_ptr<FontFace> source, int helperCount)
+    : face(std::move(source)), wantedHelpers(static_cast<size_t>(helperCount)) {
+    OpenHelpers();
+}
+
+void Font::OpenHelpers() {
+    while (helpers.size() < wantedHelpers) {
         try {
-            if (auto helper = face->Another()) helpers.push_back(std::move(helper));
+            std::unique_ptr<FontFace> helper = face->Another();
+            if (!helper) break;
+            helpers.push_back(std::move(helper));
         } catch (const FileError& error) {
             // The glyphs are then all made on the frame's thread, or on the helpers that could open their faces.
-            Log::Warning(fmt::format("[引擎] 字体辅助线程无法打开字体：{}", error.what()));
-            break;
+            if (!std::exchange(helperFailureTold, true)) {
+                Log::Warning(fmt::format("[引擎] 字体辅助线程无法打开字体：{}", error.what()));
+            }
+            if (!FailurePasses()) break;
+            if (!helperRetry) helperRetry.emplace();
+            helperRetry->Failed(paints);
+            return;
         }
     }
+    wantedHelpers = helpers.size();
+    helperRetry.reset();
 }
 
 const AtlasGlyph& Font::Glyph(char32_t codePoint, const GlyphStyle& style) {
@@ -165,6 +180,8 @@ const AtlasGlyph& Font::Make(char32_t codePoint, const GlyphStyle& style) {
 }
 
 bool Font::StartGathering() {
+    ++paints;
+    if (helperRetry && helperRetry->Due(paints)) OpenHelpers();
     gathering = !helpers.empty();
     return gathering;
 }

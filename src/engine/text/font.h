@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/retry.h"
 #include "engine/text/font_face.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -26,7 +27,9 @@ public:
     static constexpr float kBaselineDrop = 0.36f;
 
     /// With `helpers` more of the face, a paint that lacks many glyphs has them made on as many threads besides its
-    /// own.
+    /// own. A helper whose face cannot be opened is logged once; one that may be opened later, as the game or the
+    /// system had as many files open as it may, is opened again as a later paint starts, after a number of paints
+    /// that doubles with each failure.
     explicit Font(std::unique_ptr<FontFace> source, int helpers = 0);
 
     /// In ems.
@@ -63,6 +66,8 @@ private:
     std::optional<float> Lookup(char32_t codePoint);
     const AtlasGlyph* StandIn(char32_t codePoint, const GlyphStyle& style, float& size) const;
     const AtlasGlyph& Make(char32_t codePoint, const GlyphStyle& style);
+    /// Between paints, when no helper runs: opens the helpers' faces that are missing.
+    void OpenHelpers();
 
     struct Wanted {
         char32_t codePoint;
@@ -71,6 +76,12 @@ private:
 
     std::unique_ptr<FontFace> face;
     std::vector<std::unique_ptr<FontFace>> helpers;
+    /// How many helpers there are to be.
+    size_t wantedHelpers = 0;
+    /// Of missing helpers that may be opened later: when, in paints started.
+    std::optional<Backoff> helperRetry;
+    int paints = 0;
+    bool helperFailureTold = false;
     bool gathering = false;
     std::vector<Wanted> gathered;
     std::unordered_set<uint64_t> gatheredKeys;

@@ -1,9 +1,10 @@
 // Loaded into the game before the C library, for the tests of its real window: every file whose path holds one of the
 // texts that OPEN_FILE_LIMIT lists, separated by ':', fails to open as it would once the process has as many files
-// open as it may.
+// open as it may; while the file that OPEN_FILE_LIMIT_WHILE names is there, if it names one.
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -16,6 +17,7 @@ namespace {
 bool Limited(const char* path) {
     const char* listed = std::getenv("OPEN_FILE_LIMIT");
     if (!listed || !path) return false;
+    if (const char* lasting = std::getenv("OPEN_FILE_LIMIT_WHILE"); lasting && access(lasting, F_OK) != 0) return false;
     const std::string_view name(path);
     for (std::string_view rest(listed); !rest.empty();) {
         const size_t end = rest.find(':');
