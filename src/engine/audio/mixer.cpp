@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "base/allocation.h"
 #include "base/log.h"
 
 namespace {
@@ -99,14 +100,15 @@ void Mixer::Work() {
             pcm = Decode(*sound);
         } catch (...) {
             const std::lock_guard lock(mutex);
-            Fail(*sound);
+            // Memory that runs out as the failure is noted leaves the sound unread, to be read when it next plays.
+            IfMemoryAllows([&] { Fail(*sound); });
             read = false;
         }
         {
             const std::lock_guard lock(mutex);
             queue.pop_front();
             if (read) unread.erase(sound);
-            Land(*sound, std::move(pcm));
+            IfMemoryAllows([&] { Land(*sound, std::move(pcm)); });
         }
         landed.notify_all();
     }

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "base/host.h"
+#include "base/lists.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound.h"
+#include "memory/failing_allocations.h"
+
+namespace {
+
+TEST(SoundShortage, MemoryThatRunsOutAsTheMixersThreadNotesAFailureLeavesTheSoundToBeReadWhenItNextPlays) {
+    std::optional<FailingAllocations> failing;
+    std::atomic<int> reads = 0;
+    Mixer mixer;
+    mixer.Connect([&](const std::string& file) {
+        if (reads++ > 0) return Pcm{kSoundRate, 1, {6553, 13107, 19660}};
+        const FileError error(file + ": 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit);
+        // From here no allocation succeeds, on any thread, until the mixer's thread is done with the failure.
+        failing.emplace(0, int64_t{1} << 60);
+        throw error;
+    });
+    mixer.DecodeInBackground();
+    const Sound clip{"clip", "clip.ogg", {}};
+
+    mixer.Play(clip, 1, 1, false);
+    mixer.WaitForDecodes();
+    failing.reset();
+    mixer.TellFailures(0.5);
+    mixer.Play(clip, 1, 1, false);
+    mixer.WaitForDecodes();
+    EXPECT_EQ(reads, 2);
+    std::vector<int16_t> stereo(6);
+    mixer.Mix(stereo, kSoundRate);
+    EXPECT_TRUE(AnyOf(stereo, [](int16_t sample) { return sample != 0; }));
+}
+
+}  // namespace
