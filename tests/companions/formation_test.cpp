@@ -94,6 +94,22 @@ TEST_F(FormationTest, TheSynergySummaryNamesWhatIsActiveOrThatNothingIs) {
         << CompanionService::Synergy(state, configs);
 }
 
+// A load the capacity just bears is not marked; one unit more is.
+TEST_F(FormationTest, TheSynergySummaryMarksALoadOnlyWhenItExceedsTheCapacity) {
+    configs.Items = {{.id = "bell", .type = "artifact", .load = 3}, {.id = "mirror", .type = "artifact", .load = 3}};
+    state.inventory = {{"bell", 1, "gear_bell"}, {"mirror", 1, "gear_mirror"}};
+    state.equippedArtifactInstanceId = "gear_bell";
+    state.fellows[0].artifactInstanceId = "gear_mirror";
+    state.formation = {"player", "a", "", "", ""};
+    const auto loadLine = [&] {
+        const std::string summary = CompanionService::Synergy(state, configs);
+        return summary.substr(summary.find(" ｜ "));
+    };
+    EXPECT_EQ(loadLine(), " ｜ 御器 6/6");
+    configs.Items[1].load = 4;
+    EXPECT_EQ(loadLine(), " ｜ 御器 7/6 · 已超载");
+}
+
 TEST_F(FormationTest, TheBondPageNamesWhoIsMissing) {
     AddBond("同路", "a|b", "hit", 5);
     AddBond("旧识", "a|c|d", "hp_pct", 8);

@@ -7,7 +7,9 @@
 #include "core/state/game_state.h"
 #include "core/tables/game_configs.h"
 #include "drive/driver.h"
+#include "engine/scene/input.h"
 #include "engine/ui.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/played_game.h"
 #include "ui/shell/game_screen.h"
 
@@ -175,6 +177,25 @@ TEST_F(FormationSlots, TheRosterMarksTheFellowsDeployed) {
     Play("tap Roster/Category1");
     EXPECT_EQ(marked(0), std::pair(std::string("赤豆"), true));
     EXPECT_FALSE(roster.FindDeep("Card1")->IsActive());
+}
+
+// With every fellow owned, a roster tab shows its kind of fellow from the top, however far down the list had
+// been scrolled.
+TEST_F(FormationSlots, ARosterTabOpensItsListAtTheTop) {
+    std::string owned;
+    for (const FellowConfig& fellow : Game::Configs().Fellows) {
+        owned += fmt::format(R"({}{{"id":"{}","acquired":true}})", owned.empty() ? "" : ",", fellow.id);
+    }
+    Play(fmt::format("set fellows [{}] \n wait 0.2", owned));
+    Node& roster = *driver.Session().GetScene().Root().FindDeep("RosterScroll");
+    ScrollView& scroll = *roster.Get<ScrollView>();
+    for (const char* tab : {"Roster/Category5", "Roster/Category0"}) {
+        driver.Session().GetScene().GetInput().Wheel(roster.WorldRect().Center(), {0, -50});
+        driver.Session().RunFrames(1);
+        ASSERT_LT(scroll.NormalizedPosition().y, 1) << "scrolled before " << tab;
+        Play(fmt::format("tap {}", tab));
+        EXPECT_EQ(scroll.NormalizedPosition().y, 1) << tab;
+    }
 }
 
 }  // namespace
