@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "base/host.h"
 #include "base/log.h"
@@ -120,6 +121,36 @@ TEST(GlyphHelpers, AreOpenedAgainOnALaterPaintOnlyWhereTheirFaceMayOpenLater) {
         EXPECT_EQ(counts.size(), passes ? 3u : 1u);
         EXPECT_EQ(warned.size(), 1u) << "told once";
     }
+}
+
+TEST(GlyphHelpers, MemoryThatRunsOutAsOneOpensOnALaterPaintLeavesItToALaterOneStill) {
+    std::vector<std::shared_ptr<std::atomic<int>>> counts;
+    auto first = std::make_unique<BarFace>(counts);
+    int opened = 0;
+    bool lifted = false;
+    first->opening = [&] {
+        if (lifted) return;
+        if (++opened == 1)
+            throw FileError("font.ttf: 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit, "font.ttf");
+        throw std::bad_alloc();
+    };
+    Font font(std::move(first), 1);
+    const auto paint = [&font](int count) {
+        bool gathered = false;
+        for (int i = 0; i < count; ++i) {
+            font.StartPaint();
+            gathered = font.StartGathering();
+            font.MakeGathered();
+        }
+        return gathered;
+    };
+    bool gathered = true;
+    EXPECT_NO_THROW(gathered = paint(10));
+    EXPECT_FALSE(gathered);
+    EXPECT_GT(opened, 2) << "opened again after memory ran out";
+    lifted = true;
+    EXPECT_TRUE(paint(Backoff::kLast + 1));
+    EXPECT_EQ(counts.size(), 2u);
 }
 
 }  // namespace
