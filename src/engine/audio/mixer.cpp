@@ -113,7 +113,8 @@ void Mixer::Work() {
         }
         {
             const std::lock_guard lock(mutex);
-            queue.pop_front();
+            // A stop empties the queue under the sound being read.
+            if (!queue.empty()) queue.pop_front();
             if (read) unread.erase(sound);
             // Memory that runs out as the failure is noted, or the samples kept, leaves the sound unread, to be read
             // when it next plays; what waited for it is silent.
