@@ -83,6 +83,27 @@ TEST_F(Audio, ASoundDecodedInTheBackgroundIsSilentTillReadyThenHeardFromItsStart
     EXPECT_EQ(reads, 1);
 }
 
+TEST_F(Audio, ReadingInTheBackgroundStopsWhileASoundIsBeingRead) {
+    std::promise<void> decodable;
+    const std::shared_future<void> released = decodable.get_future().share();
+    std::promise<void> reading;
+    display.mixer.Connect([&reading, released](const std::string&) {
+        reading.set_value();
+        released.wait();
+        return Pcm{kSoundRate, 1, {6553, 13107, 19660}};
+    });
+    display.mixer.DecodeInBackground();
+    static const Sound clip{"clip", "clip.ogg", {}};
+    display.mixer.Play(clip, 1, 1, false);
+    reading.get_future().wait();
+    std::thread stopping([this] { display.mixer.StopDecoding(); });
+    // Nothing is left to be read once the stop is under way; the sound being read is then let go.
+    display.mixer.WaitForDecodes();
+    decodable.set_value();
+    stopping.join();
+    EXPECT_NE(Hear(3), std::vector<int>(3, 0)) << "the sound that was being read is heard";
+}
+
 TEST_F(Audio, ASoundThatCannotBeReadInTheBackgroundIsToldOnTheScenesThreadAndStaysSilent) {
     display.mixer.Connect([](const std::string& file) -> Pcm { throw std::runtime_error("unreadable " + file); });
     display.mixer.DecodeInBackground();

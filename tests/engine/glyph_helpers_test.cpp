@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "base/host.h"
 #include "base/log.h"
@@ -40,6 +41,17 @@ int Sum(const std::vector<std::shared_ptr<std::atomic<int>>>& counts) {
     int sum = 0;
     for (const auto& count : counts) sum += *count;
     return sum;
+}
+
+/// Paints `count` times, and gives whether the last paint had helpers to make its glyphs.
+bool Paint(Font& font, int count) {
+    bool gathered = false;
+    for (int i = 0; i < count; ++i) {
+        font.StartPaint();
+        gathered = font.StartGathering();
+        font.MakeGathered();
+    }
+    return gathered;
 }
 
 TEST(GlyphHelpers, GlyphsGatheredInAPaintAreMadeOnceEachAcrossTheFacesAndMatchThoseMadeOneByOne) {
@@ -99,16 +111,7 @@ TEST(GlyphHelpers, AreOpenedAgainOnALaterPaintOnlyWhereTheirFaceMayOpenLater) {
         const Subscription listening =
             Log::Listen([&](Log::Level, std::string_view line) { warned.emplace_back(line); });
         Font font(std::move(first), 2);
-        const auto paint = [&font](int count) {
-            bool gathered = false;
-            for (int i = 0; i < count; ++i) {
-                font.StartPaint();
-                gathered = font.StartGathering();
-                font.MakeGathered();
-            }
-            return gathered;
-        };
-        EXPECT_FALSE(paint(10));
+        EXPECT_FALSE(Paint(font, 10));
         if (passes) {
             EXPECT_GT(opened, 1) << "opened again";
             EXPECT_LE(opened, 5) << "ever more seldom";
@@ -116,10 +119,31 @@ TEST(GlyphHelpers, AreOpenedAgainOnALaterPaintOnlyWhereTheirFaceMayOpenLater) {
             EXPECT_EQ(opened, 1) << "never opened again";
         }
         lifted = true;
-        EXPECT_EQ(paint(Backoff::kLast + 1), passes);
+        EXPECT_EQ(Paint(font, Backoff::kLast + 1), passes);
         EXPECT_EQ(counts.size(), passes ? 3u : 1u);
         EXPECT_EQ(warned.size(), 1u) << "told once";
     }
+}
+
+TEST(GlyphHelpers, MemoryThatRunsOutAsOneOpensOnALaterPaintLeavesItToALaterOneStill) {
+    std::vector<std::shared_ptr<std::atomic<int>>> counts;
+    auto first = std::make_unique<BarFace>(counts);
+    int opened = 0;
+    bool lifted = false;
+    first->opening = [&] {
+        if (lifted) return;
+        if (++opened == 1)
+            throw FileError("font.ttf: 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit, "font.ttf");
+        throw std::bad_alloc();
+    };
+    Font font(std::move(first), 1);
+    bool gathered = true;
+    EXPECT_NO_THROW(gathered = Paint(font, 10));
+    EXPECT_FALSE(gathered);
+    EXPECT_GT(opened, 2) << "opened again after memory ran out";
+    lifted = true;
+    EXPECT_TRUE(Paint(font, Backoff::kLast + 1));
+    EXPECT_EQ(counts.size(), 2u);
 }
 
 }  // namespace

@@ -85,6 +85,13 @@ const Pcm* Mixer::Land(const Sound& sound, Pcm pcm) {
     return ready;
 }
 
+void Mixer::Silence(const Sound& sound) {
+    static const Pcm kSilence;
+    for (auto& [id, voice] : voices) {
+        if (!voice.pcm && !voice.stream && voice.sound == &sound) voice.pcm = &kSilence;
+    }
+}
+
 void Mixer::Work() {
     while (true) {
         const Sound* sound = nullptr;
@@ -96,19 +103,22 @@ void Mixer::Work() {
         }
         Pcm pcm;
         bool read = true;
+        bool noted = true;
         try {
             pcm = Decode(*sound);
         } catch (...) {
             const std::lock_guard lock(mutex);
-            // Memory that runs out as the failure is noted leaves the sound unread, to be read when it next plays.
-            IfMemoryAllows([&] { Fail(*sound); });
+            noted = IfMemoryAllows([&] { Fail(*sound); });
             read = false;
         }
         {
             const std::lock_guard lock(mutex);
-            queue.pop_front();
+            // A stop empties the queue under the sound being read.
+            if (!queue.empty()) queue.pop_front();
             if (read) unread.erase(sound);
-            IfMemoryAllows([&] { Land(*sound, std::move(pcm)); });
+            // Memory that runs out as the failure is noted, or the samples kept, leaves the sound unread, to be read
+            // when it next plays; what waited for it is silent.
+            if (!noted || !IfMemoryAllows([&] { Land(*sound, std::move(pcm)); })) Silence(*sound);
         }
         landed.notify_all();
     }

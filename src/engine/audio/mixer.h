@@ -127,6 +127,8 @@ private:
     void DecodeHere(const Sound& sound, std::unique_lock<std::mutex>& lock);
     /// With the lock held: keeps what `sound` was read to, for every voice of it that waits.
     const Pcm* Land(const Sound& sound, Pcm pcm);
+    /// With the lock held: every voice of `sound` that waits for it is silent, without asking for memory.
+    void Silence(const Sound& sound);
     void Work();
     /// With the lock held: whether `sound` could not be read, for now, and is due to be read again, in which case it
     /// is forgotten, and its voices wait for it anew.

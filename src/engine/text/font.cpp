@@ -1,9 +1,11 @@
 #include "engine/text/font.h"
 
 #include <algorithm>
+#include <new>
 #include <thread>
 #include <utility>
 
+#include "base/allocation.h"
 #include "base/host.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -152,13 +154,24 @@ void Font::OpenHelpers() {
                 Log::Warning(fmt::format("[引擎] 字体辅助线程无法打开字体：{}", error.what()));
             }
             if (!FailurePasses()) break;
-            if (!helperRetry) helperRetry.emplace();
-            helperRetry->Failed(paints);
+            OpenHelpersLater();
+            return;
+        } catch (const std::bad_alloc&) {
+            // Memory that runs out as a face opens, on a paint as much as at the start, leaves it to a later paint.
+            if (!std::exchange(helperFailureTold, true)) {
+                IfMemoryAllows([] { Log::Warning("[引擎] 字体辅助线程无法打开字体：内存不足"); });
+            }
+            OpenHelpersLater();
             return;
         }
     }
     wantedHelpers = helpers.size();
     helperRetry.reset();
+}
+
+void Font::OpenHelpersLater() {
+    if (!helperRetry) helperRetry.emplace();
+    helperRetry->Failed(paints);
 }
 
 const AtlasGlyph& Font::Glyph(char32_t codePoint, const GlyphStyle& style) {

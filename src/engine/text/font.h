@@ -28,8 +28,8 @@ public:
 
     /// With `helpers` more of the face, a paint that lacks many glyphs has them made on as many threads besides its
     /// own. A helper whose face cannot be opened is logged once; one that may be opened later, as the game or the
-    /// system had as many files open as it may, is opened again as a later paint starts, after a number of paints
-    /// that doubles with each failure.
+    /// system had as many files open as it may or memory ran short, is opened again as a later paint starts, after a
+    /// number of paints that doubles with each failure.
     explicit Font(std::unique_ptr<FontFace> source, int helpers = 0);
 
     /// In ems.
@@ -68,6 +68,8 @@ private:
     const AtlasGlyph& Make(char32_t codePoint, const GlyphStyle& style);
     /// Between paints, when no helper runs: opens the helpers' faces that are missing.
     void OpenHelpers();
+    /// Puts the next opening of the missing helpers off.
+    void OpenHelpersLater();
 
     struct Wanted {
         char32_t codePoint;
