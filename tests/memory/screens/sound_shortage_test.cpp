@@ -13,34 +13,11 @@
 namespace {
 
 TEST(SoundShortage, MemoryThatRunsOutAsTheMixersThreadNotesAFailureLeavesTheSoundToBeReadWhenItNextPlays) {
-    std::optional<FailingAllocations> failing;
-    std::atomic<int> reads = 0;
-    Mixer mixer;
-    mixer.Connect([&](const std::string& file) {
-        if (reads++ > 0) return Pcm{kSoundRate, 1, {6553, 13107, 19660}};
-        const FileError error(file + ": 同时打开的文件数已达系统上限", FileProblem::OpenFileLimit);
-        // From here no allocation succeeds, on any thread, until the mixer's thread is done with the failure.
-        failing.emplace(0, int64_t{1} << 60);
-        throw error;
-    });
-    mixer.DecodeInBackground();
-    const Sound clip{"clip", "clip.ogg", {}};
-
-    mixer.Play(clip, 1, 1, false);
-    mixer.WaitForDecodes();
-    failing.reset();
-    mixer.TellFailures(0.5);
-    mixer.Play(clip, 1, 1, false);
-    mixer.WaitForDecodes();
-    EXPECT_EQ(reads, 2);
-    std::vector<int16_t> stereo(6);
-    mixer.Mix(stereo, kSoundRate);
-    EXPECT_TRUE(AnyOf(stereo, [](int16_t sample) { return sample != 0; }));
-}
-
-TEST(SoundShortage, MemoryThatRunsOutForAWhileAsTheMixersThreadNotesAFailureLeavesTheSoundToBeReadWhenItNextPlays) {
-    // However soon memory comes back, the failure is noted or the sound is left unread, never kept as silence.
-    for (int64_t refusals = 1; refusals <= 12; ++refusals) {
+    // However soon memory comes back, if at all before the mixer's thread is done with the failure, the failure is
+    // noted or the sound is left unread, never kept as silence.
+    std::vector<int64_t> refusalCounts{int64_t{1} << 60};
+    for (int64_t refusals = 1; refusals <= 12; ++refusals) refusalCounts.push_back(refusals);
+    for (const int64_t refusals : refusalCounts) {
         SCOPED_TRACE(refusals);
         std::optional<FailingAllocations> failing;
         std::atomic<int> reads = 0;
